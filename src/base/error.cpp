@@ -1,0 +1,61 @@
+#include "base/error.h"
+
+#include <mutex>
+#include <unordered_map>
+
+#define BOOST_STACKTRACE_USE_BACKTRACE
+#define BOOST_STACKTRACE_BACKTRACE_FORCE_STATIC
+#include <boost/stacktrace.hpp>
+
+namespace brannock::inline base {
+namespace {
+
+constexpr size_t kMaxFrames = 24;
+constexpr size_t kMaxNameLength = 160;
+
+const char* UsualText(ErrorKind kind) {
+    switch (kind) {
+        case ErrorKind::NullReference: return "Null reference: the object is absent or has been destroyed.";
+        case ErrorKind::KeyNotFound: return "The key was not found.";
+        case ErrorKind::DuplicateKey: return "An item with the same key has already been added.";
+        case ErrorKind::IndexOutOfRange: return "The index is out of range.";
+        case ErrorKind::Cast: return "The value is not of the expected type.";
+        case ErrorKind::Format: return "The text is not in the expected format.";
+        case ErrorKind::Overflow: return "The value is too large or too small for its type.";
+        case ErrorKind::NotSupported: return "The operation is not supported.";
+        case ErrorKind::NotImplemented: return "The operation is not implemented.";
+        case ErrorKind::Argument: return "An argument is not valid.";
+        default: return "The operation failed.";
+    }
+}
+
+}  // namespace
+
+StackTrace StackTrace::Capture() {
+    StackTrace trace;
+    for (const auto& frame : boost::stacktrace::stacktrace(1, kMaxFrames)) trace.m_frames.push_back(frame.address());
+    return trace;
+}
+
+std::string StackTrace::ToString() const {
+    static std::mutex mutex;
+    static std::unordered_map<const void*, std::string> names;
+    const std::scoped_lock lock(mutex);
+
+    std::string text;
+    for (const void* address : m_frames) {
+        const auto [entry, isNew] = names.try_emplace(address);
+        if (isNew) entry->second = boost::stacktrace::frame(address).name().substr(0, kMaxNameLength);
+        if (!entry->second.empty()) text += "\n  at " + entry->second;
+    }
+    return text;
+}
+
+Error::Error(ErrorKind kind, const std::string& message)
+    : std::runtime_error(message), m_kind(kind), m_trace(StackTrace::Capture()) {}
+
+Error::Error(ErrorKind kind) : Error(kind, UsualText(kind)) {}
+
+void Throw(ErrorKind kind) { throw Error(kind); }
+
+}  // namespace brannock::inline base

@@ -1,0 +1,136 @@
+#include "base/text.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <utf8.h>
+
+#include "base/error.h"
+#include "base/number.h"
+
+namespace brannock::inline base {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 'a' - 'A') : c; }
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c + 'A' - 'a') : c; }
+bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
+bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
+
+std::string Valid(std::string_view text) {
+    std::string valid;
+    // A blank is added because the library refuses to mend a sequence that the end of the text cuts short.
+    const std::string padded = std::string(text) + ' ';
+    utf8::replace_invalid(padded.begin(), padded.end(), std::back_inserter(valid), kReplacement);
+    valid.pop_back();
+    return valid;
+}
+
+void AppendCodePoint(std::string& text, char32_t point) {
+    const bool valid = point <= 0x10FFFF && !IsHighSurrogate(point) && !IsLowSurrogate(point);
+    utf8::append(valid ? point : kReplacement, std::back_inserter(text));
+}
+
+}  // namespace
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, Lower, Lower); }
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\n\v\f\r";
+    const size_t first = text.find_first_not_of(kBlanks);
+    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::string ToLower(std::string_view text) {
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), Lower);
+    return result;
+}
+
+std::string ToUpper(std::string_view text) {
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), Upper);
+    return result;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (size_t found; !from.empty() && (found = text.find(from)) != text.npos;) {
+        result.append(text.substr(0, found)).append(to);
+        text.remove_prefix(found + from.size());
+    }
+    return result.append(text);
+}
+
+std::vector<std::string> Split(std::string_view text, char separator, EmptyPieces empty) {
+    std::vector<std::string> pieces;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find(separator, start), text.size());
+        if (end > start || empty == EmptyPieces::Keep) pieces.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return pieces;
+}
+
+std::string Join(std::span<const std::string> pieces, std::string_view separator) {
+    return fmt::to_string(fmt::join(pieces, separator));
+}
+
+std::string FormatComposite(std::string_view pattern, std::span<const std::string> arguments) {
+    std::string result;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c != '{' && c != '}') {
+            result += c;
+        } else if (i + 1 < pattern.size() && pattern[i + 1] == c) {
+            result += pattern[i++];
+        } else {
+            const size_t close = pattern.find('}', i);
+            if (c == '}' || close == pattern.npos) throw Error(ErrorKind::Format);
+            const auto index = TryParse<uint32_t>(pattern.substr(i + 1, pattern.find_first_of(",:}", i) - i - 1));
+            if (!index || *index >= arguments.size()) throw Error(ErrorKind::Format);
+            result += arguments[*index];
+            i = close;
+        }
+    }
+    return result;
+}
+
+std::u16string ToUtf16(std::string_view text) {
+    const std::string valid = Valid(text);
+    std::u16string units;
+    utf8::utf8to16(valid.begin(), valid.end(), std::back_inserter(units));
+    return units;
+}
+
+std::u32string ToUtf32(std::string_view text) {
+    const std::string valid = Valid(text);
+    std::u32string points;
+    utf8::utf8to32(valid.begin(), valid.end(), std::back_inserter(points));
+    return points;
+}
+
+std::string ToUtf8(std::u16string_view text) {
+    std::string result;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t point = text[i];
+        if (IsHighSurrogate(point) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            point = 0x10000 + ((point - 0xD800) << 10) + (text[++i] - 0xDC00);
+        }
+        AppendCodePoint(result, point);
+    }
+    return result;
+}
+
+std::string ToUtf8(std::u32string_view text) {
+    std::string result;
+    for (const char32_t point : text) AppendCodePoint(result, point);
+    return result;
+}
+
+int Utf16Length(std::string_view text) { return static_cast<int>(ToUtf16(text).size()); }
+
+bool IsValidUtf8(std::string_view text) { return utf8::is_valid(text.begin(), text.end()); }
+
+}  // namespace brannock::inline base

@@ -1,0 +1,87 @@
+#include "base/codec.h"
+#include "base/date_time.h"
+#include "base/geometry.h"
+#include "base/json_record.h"
+#include "support/checks.h"
+
+namespace brannock {
+namespace {
+
+struct Purse {
+    int64_t word = 0;
+    float rate = 2;
+    OptionalText owner = "nobody";
+    OrderedMap<int, std::vector<int>> slots;
+
+    static void Fields(auto& self, auto&& field) {
+        field("word", self.word);
+        field("rate", self.rate);
+        field("owner", self.owner);
+        field("slots", self.slots);
+    }
+};
+
+TEST(Json, ARecordKeepsOrderAndAll64Bits) {
+    const auto purse =
+        FromJson<Purse>(Json::Parse(R"({"slots":{"9":[1],"2":[]},"owner":null,"word":-9007199254740993})"));
+    EXPECT_EQ(ToJson(purse), R"({"word":-9007199254740993,"rate":2.0,"owner":null,"slots":{"9":[1],"2":[]}})");
+}
+
+TEST(Json, BadInputIsAnError) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "{", "[]", R"({"word":1.5})", R"({"slots":{"x":[]}})", std::string(9999, '[')}) {
+        EXPECT_TRUE(ErrorOf([&] { FromJson<Purse>(Json::Parse(text)); })) << text;
+    }
+}
+
+TEST(Json, TextsAreEscapedByStyleAndAlwaysReadBack) {
+    const std::string text = "a;\"\né😀";
+    EXPECT_EQ(ToJson(text, {.alsoEscape = ";"}), R"("a\u003b\"\né😀")");
+    EXPECT_EQ(ToJson(text, {.asciiOnly = true}), R"("a;\"\n\u00E9\uD83D\uDE00")");
+    EXPECT_EQ(Json::Parse(ToJson(std::string("cut\xE4\xB8"))).AsText(), "cut\uFFFD");
+}
+
+TEST(Number, ParsesStrictlyAndRoundsToEven) {
+    EXPECT_EQ(Parse<int>(" +12 "), 12);
+    EXPECT_EQ(ErrorOf([] { Parse<int>("1.0"); }), ErrorKind::Format);
+    EXPECT_EQ(ErrorOf([] { Parse<int>("2147483648"); }), ErrorKind::Overflow);
+    EXPECT_EQ(RoundToInt(2.5), 2);
+    EXPECT_EQ(RoundToInt(NAN), INT32_MIN);
+    EXPECT_EQ(ToText(0.1f), "0.1");
+}
+
+TEST(Text, CompositeFormat) {
+    const std::string arguments[] = {"x", "y"};
+    EXPECT_EQ(FormatComposite("{1}{{{0:D2}}}", arguments), "y{x}");
+    for (const char* bad : {"{2}", "{", "}", "{a}"}) {
+        EXPECT_EQ(ErrorOf([&] { FormatComposite(bad, arguments); }), ErrorKind::Format) << bad;
+    }
+}
+
+TEST(Geometry, EulerAnglesReadBack) {
+    for (const Vector3& angles : {Vector3(0, 0, 0), Vector3(30, 200, 310), Vector3(90, 40, 0), Vector3(350, 0, 90)}) {
+        EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.05f);
+    }
+    EXPECT_LT(glm::distance(FromEuler({0, 90, 0}) * kForward, kRight), 1e-5f);
+}
+
+TEST(Codec, GzipRefusesCutAndOversizedData) {
+    const std::string data(100'000, 'x'), packed = Gzip(data);
+    EXPECT_EQ(Gunzip(packed), data);
+    EXPECT_EQ(ErrorOf([&] { Gunzip(packed.substr(0, packed.size() - 4)); }), ErrorKind::Format);
+    EXPECT_EQ(ErrorOf([&] { Gunzip(packed, 1000); }), ErrorKind::Format);
+}
+
+TEST(File, NamesThatLeaveTheFolderAreTold) {
+    EXPECT_TRUE(StaysInsideFolder("Assets/a..b/c.txt"));
+    for (const char* name : {"", "/etc/passwd", "..", "a/../../b", "a\\b"})
+        EXPECT_FALSE(StaysInsideFolder(name)) << name;
+}
+
+TEST(DateTime, FormatsBeforeAndAfterTheEpoch) {
+    EXPECT_EQ(DateTime::Utc(951'827'696'789).Format("yyyy-MM-dd HH:mm:ss:fff"), "2000-02-29 12:34:56:789");
+    EXPECT_EQ(DateTime::Utc(-1).Format("yyyy-MM-dd HH:mm:ss:fff"), "1969-12-31 23:59:59:999");
+}
+
+}  // namespace
+}  // namespace brannock
