@@ -1,5 +1,6 @@
 #include "data/config/data_row.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
