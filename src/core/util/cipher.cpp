@@ -1,4 +1,4 @@
-#include "core/utils/cipher.h"
+#include "core/util/cipher.h"
 
 #include <openssl/evp.h>
 
