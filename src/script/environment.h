@@ -34,10 +34,11 @@ public:
     Environment& operator=(const Environment&) = delete;
     ~Environment();
 
-    // Runs the text, and returns its last value as text. An error that a script does not catch, here or in a callback,
-    // is thrown as an `Error` with the script's message, file, line and stack.
+    // Runs the text, and returns its last value as text ("" for an object). An error that a script does not catch,
+    // here or in a callback, is thrown as an `Error` with the script's message, file, line and stack.
     std::string Eval(std::string_view text, const std::string& chunkName = "chunk");
-    // Once a frame: runs the promise jobs, logs unhandled rejections and releases the objects that scripts have dropped.
+    // Once a frame: runs the promise jobs, logs unhandled rejections and releases the objects that scripts have
+    // dropped.
     void Tick();
     void CollectGarbage();
 
