@@ -1,0 +1,106 @@
+// What a scene object is made of, and the behaviours among those that take part in the frame.
+#pragma once
+
+#include "engine/scene/engine_object.h"
+#include "engine/scene/routine.h"
+
+namespace brannock::engine {
+
+class SceneObject;
+class Transform;
+
+// Made by `SceneObject::AddComponent`, by a file or by cloning.
+class Component : public EngineObject {
+public:
+    // A null-reference error once the object is destroyed.
+    SceneObject& GetSceneObject() const;
+    Transform& GetTransform() const;
+
+    // The scene object's.
+    const std::string& Name() const override;
+    void SetName(const std::string& name) override;
+
+    // Defined in scene_object.h.
+    template <class T>
+    Ref<T> GetComponent() const;
+
+protected:
+    void DestroyNow() override;
+
+private:
+    friend class SceneObject;
+
+    Ref<SceneObject> m_sceneObject;
+};
+
+// The engine calls the notices below; an error in one is logged and goes no further.
+class Behaviour : public Component {
+public:
+    bool IsEnabled() const { return m_isEnabled; }
+    void SetEnabled(bool isEnabled);
+    // True from `OnEnable` until `OnDisable`.
+    bool IsActiveAndEnabled() const { return m_isLive; }
+    bool IsAwake() const { return m_isAwake; }
+
+    // Runs the first step at once. The routine ends when the object is deactivated or this is destroyed; on an
+    // inactive object it is refused with an error line.
+    Ref<RunningRoutine> StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+    // Lower ones are updated, and hear of pause and quit, first. Equal ones go in order of enabling.
+    virtual int UpdateOrder() const { return 0; }
+
+    // Every awake behaviour hears these, enabled or not.
+    virtual void OnApplicationPause(bool /*isPaused*/) {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // Only an active and enabled behaviour hears these.
+    // The size or pivot of the object's rect transform changed.
+    virtual void OnRectChanged() {}
+    // The object, or one above it, got another parent.
+    virtual void OnParentChanged() {}
+    // A child came, went, moved among its siblings, or was switched on or off.
+    virtual void OnChildrenChanged() {}
+
+protected:
+    // Once, when the object is first active, enabled or not. Fields have been set by then.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    // Once, before the first update.
+    virtual void Start() {}
+    virtual void OnDisable() {}
+    // Only after `Awake`. Everything that is destroyed with this one can still be used.
+    virtual void OnDestroy() {}
+
+    void DestroyNow() override;
+
+private:
+    friend class SceneObject;
+    friend class BehaviourList;
+
+    enum Step { kFixedUpdate, kStart, kUpdate, kAnimate, kLateUpdate, kStepCount };
+
+    // A behaviour that does not override a step says so on its first visit, and is never visited again.
+    virtual void FixedUpdate() { m_wantsStep[kFixedUpdate] = false; }
+    virtual void Update() { m_wantsStep[kUpdate] = false; }
+    // With the engine's animation, timelines and agents: after tweens and routines.
+    virtual void Animate() { m_wantsStep[kAnimate] = false; }
+    virtual void LateUpdate() { m_wantsStep[kLateUpdate] = false; }
+
+    // Wakes, enables or disables, as the state of the object asks.
+    void FollowState();
+    void Retire();
+
+    bool m_isEnabled = true;
+    bool m_isAwake = false;
+    bool m_isLive = false;
+    bool m_isRetired = false;
+    bool m_wantsStep[kStepCount] = {true, true, true, true, true};
+    bool m_isListed[kStepCount] = {};
+    std::vector<Ref<RunningRoutine>> m_routines;
+};
+
+void DescribeComponents(TypeRegistry& types);
+
+}  // namespace brannock::engine

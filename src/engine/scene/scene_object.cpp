@@ -1,0 +1,183 @@
+#include "engine/scene/scene_object.h"
+
+#include "base/json_record.h"
+#include "base/reflection/type_registry.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/scene.h"
+
+namespace brannock::engine {
+namespace {
+
+constexpr int kLayerCount = 32;
+
+Ref<SceneObject> CreatePlaced(const std::string& name, bool hasRect, const Ref<Transform>& parent) {
+    const Ref<SceneObject> object = SceneObject::CreateDetached(name, hasRect);
+    object->Place(parent, Scenes::Active());
+    object->RefreshActivity();
+    return object;
+}
+
+}  // namespace
+
+Ref<SceneObject> SceneObject::Create(const std::string& name, const Ref<Transform>& parent) {
+    return CreatePlaced(name, false, parent);
+}
+
+Ref<SceneObject> SceneObject::CreateRect(const std::string& name, const Ref<Transform>& parent) {
+    return CreatePlaced(name, true, parent);
+}
+
+Ref<SceneObject> SceneObject::CreateDetached(const std::string& name, bool hasRect) {
+    const auto object = MakeRef<SceneObject>();
+    object->SetName(name);
+    object->m_transform = hasRect ? Ref<Transform>(MakeRef<RectTransform>()) : MakeRef<Transform>();
+    object->m_transform->m_sceneObject = object;
+    object->m_components.push_back(object->m_transform);
+    return object;
+}
+
+void SceneObject::Place(const Ref<Transform>& parent, const Ref<Scene>& scene) {
+    m_scene = parent ? nullptr : scene;
+    m_transform->Link(parent ? parent : nullptr);
+    Transform::TellChildrenChanged(parent);
+}
+
+RectTransform& SceneObject::EnsureRectTransform() {
+    if (const Ref<RectTransform> present = m_transform.As<RectTransform>()) return *present;
+
+    const Ref<Transform> plain = m_transform, rect = MakeRef<RectTransform>();
+    if (auto* siblings = plain->Siblings()) (*siblings)[plain->SiblingIndex()] = rect;
+    m_components[0] = m_transform = rect;
+    rect->m_sceneObject = this;
+    rect->m_parent = std::move(plain->m_parent);
+    rect->m_children = std::move(plain->m_children);
+    for (const Ref<Transform>& child : rect->m_children) child->m_parent = rect;
+    rect->FollowParent();
+    rect->CopyPlacement(*plain);
+    rect->TellChildrenToFollow();
+    plain->Finish();
+    return GetRectTransform();
+}
+
+const Ref<Scene>& SceneObject::GetScene() const { return m_transform->Root().GetSceneObject().m_scene; }
+
+void SceneObject::MoveToScene(Scene& scene) {
+    m_transform->SetParent(nullptr);
+    m_transform->Unlink();
+    Place(nullptr, scene);
+    RefreshActivity();
+}
+
+void SceneObject::SetActive(bool isActive) {
+    if (std::exchange(m_isActiveSelf, isActive) == isActive) return;
+    const Ref<Transform> parent = m_transform->Parent();
+    RefreshActivity();
+    Transform::TellChildrenChanged(parent);
+}
+
+void SceneObject::RefreshActivity() {
+    if (const Ref<SceneObject> self = this) RefreshActivity({&self, 1});
+}
+
+void SceneObject::RefreshActivity(std::span<const Ref<SceneObject>> trees) {
+    std::vector<Ref<Behaviour>> affected;
+    for (const Ref<SceneObject>& tree : trees) {
+        const Ref<Transform>& parent = tree->m_transform->Parent();
+        tree->MarkActivity(parent ? parent->GetSceneObject().m_isActiveInHierarchy : !tree->m_scene.IsNull(), affected);
+    }
+    for (const Ref<Behaviour>& behaviour : affected) {
+        if (behaviour) behaviour->FollowState();
+    }
+}
+
+void SceneObject::MarkActivity(bool isParentActive, std::vector<Ref<Behaviour>>& affected) {
+    const bool isActive = isParentActive && m_isActiveSelf;
+    if (std::exchange(m_isActiveInHierarchy, isActive) == isActive) return;
+    CollectComponents(affected);
+    for (const Ref<Transform>& child : m_transform->Children())
+        child->GetSceneObject().MarkActivity(isActive, affected);
+}
+
+void SceneObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= kLayerCount) return Log::Error("A layer lies between 0 and 31; {} does not.", layer);
+    m_layer = layer;
+}
+
+Ref<Component> SceneObject::AddComponent(const Type& type) {
+    if (&type == &TypeOf<RectTransform>()) return EnsureRectTransform();
+    if (&type == &TypeOf<Transform>()) return m_transform;
+    if (!type.IsA(TypeOf<Component>())) throw Error(ErrorKind::Argument, "'" + type.name + "' is not a component.");
+    const Ref<Component> component = type.Create().As<Component>();
+    Attach(component);
+    return component;
+}
+
+void SceneObject::Attach(const Ref<Component>& component) {
+    component->m_sceneObject = this;
+    m_components.push_back(component);
+    if (const Ref<Behaviour> behaviour = component.As<Behaviour>()) behaviour->FollowState();
+}
+
+void SceneObject::Detach(Component& component) { std::erase(m_components, &component); }
+
+Ref<Component> SceneObject::GetComponent(const Type& type) const {
+    for (const Ref<Component>& component : m_components) {
+        if (component->GetType().IsA(type)) return component;
+    }
+    return nullptr;
+}
+
+void SceneObject::DestroyNow() {
+    if (std::exchange(m_isDestroying, true)) return;
+    for (const Ref<Behaviour>& behaviour : GetComponentsInChildren<Behaviour>(true)) {
+        if (behaviour) behaviour->Retire();
+    }
+    if (IsDestroyed()) return;  // An `OnDestroy` took an ancestor down.
+
+    const Ref<Transform> parent = m_transform->Parent();
+    TearDown();
+    Transform::TellChildrenChanged(parent);
+}
+
+void SceneObject::TearDown() {
+    const Ref<SceneObject> held = this;
+    m_isDestroying = true;
+    m_isActiveInHierarchy = false;
+    while (m_transform->ChildCount() > 0) m_transform->Children().back()->GetSceneObject().TearDown();
+    while (m_components.size() > 1) DestroyImmediate(m_components.back());
+
+    m_transform->Unlink();
+    m_transform->Finish();
+    m_components.clear();
+    m_transform = nullptr;
+    m_scene = nullptr;
+    Finish();
+}
+
+int NameToLayer(std::string_view name) {
+    static const std::vector<std::string> names = [] {
+        const std::optional<Json> listed = Assets::ReadSettings("Layers");
+        return listed ? FromJson<std::vector<std::string>>(*listed) : std::vector<std::string>{"Default", "UI"};
+    }();
+    return name.empty() ? -1 : IndexOf(names, name);
+}
+
+void DescribeSceneObject(TypeRegistry& types) {
+    types.Class<SceneObject, EngineObject>("SceneObject")
+        .Static("Create", &SceneObject::Create, {nullptr})
+        .Static("Find", &Scenes::Find)
+        .Static("Instantiate",
+                [](SceneObject& original, const Ref<Transform>& parent) { return Instantiate(original, parent); },
+                {nullptr})
+        .Property("Transform", &SceneObject::GetTransform)
+        .Property("ActiveSelf", &SceneObject::IsActiveSelf)
+        .Property("ActiveInHierarchy", &SceneObject::IsActiveInHierarchy)
+        .Property("Layer", &SceneObject::Layer, &SceneObject::SetLayer)
+        .Property("Tag", &SceneObject::Tag, &SceneObject::SetTag)
+        .Method("SetActive", &SceneObject::SetActive)
+        .Method("AddComponent", [](SceneObject& self, const Type& type) { return self.AddComponent(type); })
+        .Method("GetComponent", [](SceneObject& self, const Type& type) { return self.GetComponent(type); });
+}
+
+}  // namespace brannock::engine

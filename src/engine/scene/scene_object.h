@@ -1,0 +1,169 @@
+// A node of a scene or of a template: a transform and any other components.
+#pragma once
+
+#include <span>
+
+#include "base/log.h"
+#include "engine/scene/transform.h"
+
+namespace brannock::engine {
+
+class Scene;
+
+class SceneObject : public EngineObject {
+public:
+    // At the parent's origin, or as a root of the active scene.
+    static Ref<SceneObject> Create(const std::string& name, const Ref<Transform>& parent = nullptr);
+    static Ref<SceneObject> CreateRect(const std::string& name, const Ref<Transform>& parent = nullptr);
+
+    Transform& GetTransform() const { return *m_transform; }
+    // A null-reference error when the transform is a plain one.
+    RectTransform& GetRectTransform() const { return *m_transform.As<RectTransform>(); }
+    // Replaces a plain transform, which is then destroyed.
+    RectTransform& EnsureRectTransform();
+
+    // Null for a template.
+    const Ref<Scene>& GetScene() const;
+    // The object becomes a root of that scene.
+    void MoveToScene(Scene& scene);
+
+    bool IsActiveSelf() const { return m_isActiveSelf; }
+    // Never true in a template.
+    bool IsActiveInHierarchy() const { return m_isActiveInHierarchy; }
+    void SetActive(bool isActive);
+
+    int Layer() const { return m_layer; }
+    void SetLayer(int layer);
+    const std::string& Tag() const { return m_tag; }
+    void SetTag(const std::string& tag) { m_tag = tag; }
+
+    // On an active object, the component wakes inside the call.
+    template <class T>
+    Ref<T> AddComponent() {
+        const Ref<T> component = MakeRef<T>();
+        Attach(component);
+        return component;
+    }
+    Ref<Component> AddComponent(const Type& type);
+    // For a new component that is set up before it wakes.
+    void Attach(const Ref<Component>& component);
+    template <class T>
+    Ref<T> GetOrAddComponent() {
+        const Ref<T> present = GetComponent<T>();
+        return present ? present : AddComponent<T>();
+    }
+
+    // The transform first.
+    const std::vector<Ref<Component>>& Components() const { return m_components; }
+    // Lookups honour base classes. This one also finds interfaces.
+    template <class T>
+    T* FindComponent() const {
+        for (const Ref<Component>& component : m_components) {
+            if (T* found = dynamic_cast<T*>(component.Get())) return found;
+        }
+        return nullptr;
+    }
+    template <class T>
+    Ref<T> GetComponent() const {
+        return FindComponent<T>();
+    }
+    Ref<Component> GetComponent(const Type& type) const;
+    template <class T>
+    std::vector<Ref<T>> GetComponents() const {
+        std::vector<Ref<T>> found;
+        CollectComponents(found);
+        return found;
+    }
+    // These search this object, then its descendants depth first, or its ancestors upward.
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) {
+        std::vector<Ref<T>> found;
+        Walk(includeInactive, [&](SceneObject& object) { object.CollectComponents(found); });
+        return found;
+    }
+    template <class T>
+    Ref<T> GetComponentInChildren(bool includeInactive = false) {
+        Ref<T> found;
+        Walk(includeInactive, [&](SceneObject& object) { found = found ? found : object.GetComponent<T>(); });
+        return found;
+    }
+    template <class T>
+    Ref<T> GetComponentInParent() const {
+        const Ref<T> found = GetComponent<T>();
+        const Ref<Transform>& parent = GetTransform().Parent();
+        return found || !parent ? found : parent->GetSceneObject().GetComponentInParent<T>();
+    }
+
+    // Visits this object, then its descendants depth first. The visit must not change the hierarchy.
+    void Walk(bool includeInactive, auto&& visit) {
+        visit(*this);
+        for (const Ref<Transform>& child : GetTransform().Children()) {
+            SceneObject& object = child->GetSceneObject();
+            if (includeInactive || object.m_isActiveSelf) object.Walk(includeInactive, visit);
+        }
+    }
+
+    // Calls a notice of `Behaviour`, or of an interface, on every active and enabled behaviour that has it.
+    // Returns whether one had.
+    template <class Listener, class... Parameters, class... Args>
+    bool Tell(void (Listener::*notice)(Parameters...), Args&&... args) {
+        bool heard = false;
+        const Ref<SceneObject> held = this;
+        for (size_t i = 1; i < m_components.size(); ++i) {
+            const Ref<Behaviour> behaviour = m_components[i].As<Behaviour>();
+            auto* listener = dynamic_cast<Listener*>(behaviour.Get());
+            if (!listener || !behaviour->IsActiveAndEnabled()) continue;
+            heard = true;
+            Guarded([&] { (listener->*notice)(args...); });
+        }
+        return heard;
+    }
+
+    // An object of no scene, as the root of a template, or of a tree that is being built and must not wake yet.
+    static Ref<SceneObject> CreateDetached(const std::string& name, bool hasRect);
+    // Puts a detached tree under the parent, or else among the scene's roots, keeping its local placement.
+    void Place(const Ref<Transform>& parent, const Ref<Scene>& scene = nullptr);
+    // Wakes, enables and disables the behaviours of this tree, as it now stands.
+    void RefreshActivity();
+    // The same for several trees, all of which are active before the first behaviour wakes.
+    static void RefreshActivity(std::span<const Ref<SceneObject>> trees);
+
+protected:
+    void DestroyNow() override;
+
+private:
+    friend class Component;
+    friend class Transform;
+
+    template <class T>
+    void CollectComponents(std::vector<Ref<T>>& found) const {
+        for (const Ref<Component>& component : m_components) {
+            if (T* match = dynamic_cast<T*>(component.Get())) found.push_back(match);
+        }
+    }
+    void Detach(Component& component);
+    void MarkActivity(bool isParentActive, std::vector<Ref<Behaviour>>& affected);
+    void TearDown();
+
+    Ref<Transform> m_transform;
+    std::vector<Ref<Component>> m_components;
+    // Of a root only.
+    Ref<Scene> m_scene;
+    std::string m_tag = "Untagged";
+    int m_layer = 0;
+    bool m_isActiveSelf = true;
+    bool m_isActiveInHierarchy = false;
+    bool m_isDestroying = false;
+};
+
+template <class T>
+Ref<T> Component::GetComponent() const {
+    return GetSceneObject().GetComponent<T>();
+}
+
+// The 32 layers are named by "Settings/Layers.json", an array of names. -1 when no layer has the name.
+int NameToLayer(std::string_view name);
+
+void DescribeSceneObject(TypeRegistry& types);
+
+}  // namespace brannock::engine

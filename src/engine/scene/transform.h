@@ -1,0 +1,133 @@
+// An object's place in the hierarchy and in space.
+#pragma once
+
+#include "base/geometry.h"
+#include "engine/scene/component.h"
+
+namespace brannock::engine {
+
+class Transform : public Component {
+public:
+    const Ref<Transform>& Parent() const { return m_parent; }
+    // Null makes it a root of its scene. A parent among its own descendants is an error.
+    void SetParent(const Ref<Transform>& parent, bool worldPositionStays = true);
+    Transform& Root();
+    // True for the transform itself, too.
+    bool IsChildOf(const Transform& ancestor) const;
+
+    // Copy the list before a walk that may change it.
+    const std::vector<Ref<Transform>>& Children() const { return m_children; }
+    int ChildCount() const { return static_cast<int>(m_children.size()); }
+    Transform& GetChild(int index) const { return *At(m_children, index); }
+    // Names joined by "/"; ".." is the parent, and "" this one. Inactive children are found too.
+    Ref<Transform> Find(std::string_view path);
+
+    int SiblingIndex() const;
+    // An index out of range means the last place.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(-1); }
+
+    Vector3 LocalPosition() const { return m_localPosition; }
+    virtual void SetLocalPosition(Vector3 position) { m_localPosition = position; }
+    Quaternion LocalRotation() const { return m_localRotation; }
+    void SetLocalRotation(Quaternion rotation) { m_localRotation = glm::normalize(rotation); }
+    Vector3 LocalEulerAngles() const { return ToEuler(m_localRotation); }
+    void SetLocalEulerAngles(Vector3 degrees) { m_localRotation = FromEuler(degrees); }
+    Vector3 LocalScale() const { return m_localScale; }
+    void SetLocalScale(Vector3 scale) { m_localScale = scale; }
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 position);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion rotation);
+    Vector3 EulerAngles() const { return ToEuler(Rotation()); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(FromEuler(degrees)); }
+    // The product of the scales above, which is the world scale unless a rotation skews it.
+    Vector3 LossyScale() const;
+
+    Vector3 Right() const { return Rotation() * kRight; }
+    Vector3 Up() const { return Rotation() * kUp; }
+    Vector3 Forward() const { return Rotation() * kForward; }
+    void LookAt(Vector3 point) { SetRotation(LookRotation(point - Position())); }
+
+    Matrix4 LocalToWorld() const;
+    Vector3 TransformPoint(Vector3 local) const;
+    // An axis that is scaled to nothing gives 0.
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    // Takes the other's local position, rotation and scale, and its anchors if both have them.
+    virtual void CopyPlacement(const Transform& other);
+
+protected:
+    // The parent, or its rectangle, changed.
+    virtual void FollowParent() {}
+    void TellChildrenToFollow();
+    void DestroyNow() override;
+
+private:
+    friend class SceneObject;
+
+    // The parent's children, or the scene's roots. Null for the root of a template.
+    std::vector<Ref<Transform>>* Siblings() const;
+    static void TellChildrenChanged(const Ref<Transform>& parent);
+    void Unlink();
+    void Link(const Ref<Transform>& parent);
+
+    Ref<Transform> m_parent;
+    std::vector<Ref<Transform>> m_children;
+    Vector3 m_localPosition{0};
+    Quaternion m_localRotation;
+    Vector3 m_localScale{1};
+};
+
+// A rectangle anchored in its parent's. Anchors, pivot, offsets, size and local position always agree.
+class RectTransform : public Transform {
+public:
+    enum class Axis { Horizontal, Vertical };
+
+    Vector2 AnchorMin() const { return m_layout.anchorMin; }
+    void SetAnchorMin(Vector2 anchor) { Change(m_layout.anchorMin, anchor); }
+    Vector2 AnchorMax() const { return m_layout.anchorMax; }
+    void SetAnchorMax(Vector2 anchor) { Change(m_layout.anchorMax, anchor); }
+    Vector2 Pivot() const { return m_layout.pivot; }
+    void SetPivot(Vector2 pivot) { Change(m_layout.pivot, pivot); }
+    Vector2 SizeDelta() const { return m_layout.sizeDelta; }
+    void SetSizeDelta(Vector2 size) { Change(m_layout.sizeDelta, size); }
+    Vector2 AnchoredPosition() const { return m_layout.anchoredPosition; }
+    void SetAnchoredPosition(Vector2 position) { Change(m_layout.anchoredPosition, position); }
+    Vector3 AnchoredPosition3D() const { return {AnchoredPosition(), LocalPosition().z}; }
+    void SetAnchoredPosition3D(Vector3 position);
+
+    Vector2 OffsetMin() const { return AnchoredPosition() - SizeDelta() * Pivot(); }
+    void SetOffsetMin(Vector2 offset) { SetOffsets(offset, OffsetMax()); }
+    Vector2 OffsetMax() const { return OffsetMin() + SizeDelta(); }
+    void SetOffsetMax(Vector2 offset) { SetOffsets(OffsetMin(), offset); }
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+    // In its own space, where the pivot is the origin.
+    const Rect& GetRect() const { return m_rect; }
+    // Bottom left, top left, top right, bottom right.
+    std::array<Vector3, 4> WorldCorners() const;
+
+    void SetLocalPosition(Vector3 position) override;
+    void CopyPlacement(const Transform& other) override;
+
+protected:
+    void FollowParent() override;
+
+private:
+    void Change(Vector2& field, Vector2 value);
+    void SetOffsets(Vector2 min, Vector2 max);
+    Vector2 AnchorPoint() const;
+
+    struct {
+        Vector2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f}, sizeDelta{100}, anchoredPosition{0};
+    } m_layout;
+    Rect m_rect{-50, -50, 100, 100};
+    Rect m_parentRect;
+};
+
+void DescribeTransforms(TypeRegistry& types);
+
+}  // namespace brannock::engine

@@ -1,0 +1,53 @@
+#include "engine/prefs/prefs.h"
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "support/engine_test.h"
+
+namespace brannock::engine {
+namespace {
+
+using PrefsTest = EngineTest;
+
+TEST_F(PrefsTest, OnlyWhatWasSavedIsThereAfterwardsEachWithItsKind) {
+    const std::string text("12\0x", 4);
+    Prefs::SetString("text", text);
+    Prefs::SetFloat("real", 2);
+    Prefs::SetInt("gone", 1);
+    Prefs::Save();
+    Prefs::DeleteKey("gone");
+    Prefs::Save();
+    Prefs::SetInt("unsaved", 1);
+
+    Prefs::Open(m_data / "prefs.db");
+    EXPECT_EQ(Prefs::GetString("text"), text);
+    EXPECT_EQ(Prefs::GetFloat("real"), 2);
+    EXPECT_EQ(Prefs::GetInt("real", -1), -1);
+    EXPECT_FALSE(Prefs::HasKey("gone") || Prefs::HasKey("unsaved"));
+}
+
+TEST_F(PrefsTest, AWriteThatFailsIsTriedAgain) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{.rlim_cur = 200'000, .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Prefs::SetString("save", std::string(1'000'000, 'x'));
+    EXPECT_FALSE(Prefs::Save());
+
+    limit.rlim_cur = RLIM_INFINITY;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_TRUE(Prefs::Save());
+    Prefs::Open(m_data / "prefs.db");
+    EXPECT_EQ(Prefs::GetString("save").size(), 1'000'000);
+}
+
+TEST_F(PrefsTest, ADamagedStoreIsNamedAndLeftAlone) {
+    const std::string junk(5000, 'j');
+    m_data.Write("junk.db", junk);
+    EXPECT_THAT(MessageOf([&] { Prefs::Open(m_data / "junk.db"); }), testing::HasSubstr("junk.db"));
+    EXPECT_EQ(ReadFile(m_data / "junk.db"), junk);
+}
+
+}  // namespace
+}  // namespace brannock::engine

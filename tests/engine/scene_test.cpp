@@ -1,0 +1,175 @@
+#include "engine/scene/scene.h"
+
+#include "base/reflection/type_registry.h"
+#include "engine/application.h"
+#include "engine/assets/assets.h"
+#include "engine/frame.h"
+#include "engine/scene/instantiate.h"
+#include "support/engine_test.h"
+
+namespace brannock::engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> g_heard;
+
+struct Link {
+    Ref<SceneObject> to;
+};
+
+struct Probe : Behaviour {
+    void Note(const char* what) { g_heard.push_back(Name() + "." + what); }
+    void Awake() override { Note("Awake"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"), onUpdate.CallIfSet(); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnApplicationQuit() override { Note("Quit"); }
+    void OnDestroy() override { Note("OnDestroy"), onDestroy.CallIfSet(); }
+    int UpdateOrder() const override { return order; }
+
+    Routine Inner() { co_await NextFrame(); }
+    Routine Count() {
+        Note("first");
+        co_await Inner();
+        Note("second");
+        co_await WaitForSeconds(1);
+        Note("third");
+    }
+
+    int order = 0;
+    Ref<Probe> peer;
+    std::vector<Link> links;
+    Action onUpdate, onDestroy;
+};
+
+class SceneTest : public EngineTest {
+protected:
+    SceneTest() {
+        TypeRegistry& types = TypeRegistry::Instance();
+        types.NativeClass<Link>("Link").Field("to", &Link::to);
+        types.NativeClass<Probe, Behaviour>("Probe")
+            .Field("order", &Probe::order)
+            .Field("peer", &Probe::peer)
+            .Field("links", &Probe::links);
+    }
+
+    static Ref<Probe> AddProbe(const std::string& name, const Ref<Transform>& parent = nullptr) {
+        return SceneObject::Create(name, parent)->AddComponent<Probe>();
+    }
+    static std::vector<std::string> Heard() { return std::exchange(g_heard, {}); }
+};
+
+TEST_F(SceneTest, AllWakeBeforeAnyStartsAndAllHearTheQuitBeforeAnyIsDestroyed) {
+    m_resources.Write("Assets/a.scene", R"({"objects": [
+        {"name": "A", "components": {"Probe": {"peer": "/B"}}},
+        {"name": "B", "components": {"Probe": {"order": -1}}},
+        {"name": "Off", "active": false, "components": {"Probe": {}}}]})");
+    Scenes::Load("Assets/a.scene");
+    Frames();
+    EXPECT_EQ(Scenes::Find("A")->GetComponent<Probe>()->peer->Name(), "B");
+    EXPECT_THAT(Heard(), ElementsAre("A.Awake", "B.Awake", "B.Start", "A.Start", "B.Update", "A.Update"));
+
+    Application::Shutdown();
+    EXPECT_THAT(Heard(), ElementsAre("B.Quit", "A.Quit", "A.OnDisable", "A.OnDestroy", "B.OnDisable", "B.OnDestroy"));
+}
+
+TEST_F(SceneTest, AFailingUpdateDoesNotStopTheFrameAndDestructionWaitsForItsEnd) {
+    const Ref<Probe> a = AddProbe("A"), b = AddProbe("B");
+    a->onUpdate = [&] { Destroy(b->GetSceneObject()), throw Error("broken"); };
+    Heard();
+    Frames();
+    EXPECT_THAT(Heard(), ElementsAre("A.Start", "B.Start", "A.Update", "B.Update", "B.OnDisable", "B.OnDestroy"));
+    EXPECT_FALSE(b);
+    EXPECT_EQ(m_log.Count("broken"), 1);
+}
+
+TEST_F(SceneTest, AnOnDestroyMayTakeItsAncestorDown) {
+    const Ref<Probe> parent = AddProbe("Parent"), child = AddProbe("Child", parent->GetTransform());
+    child->onDestroy = [&] { DestroyImmediate(parent->GetSceneObject()); };
+    DestroyImmediate(child->GetSceneObject());
+    EXPECT_FALSE(parent || child);
+    EXPECT_TRUE(Scenes::AllRoots().empty());
+}
+
+TEST_F(SceneTest, ACloneRefersIntoItselfAndSharesWhatLiesOutside) {
+    m_resources.Write("Assets/Part.prefab", R"({"components": {"Probe": {"order": 4}}})");
+    m_resources.Write("Assets/Whole.prefab", R"({
+        "components": {"Probe": {"peer": "Inner", "links": [{"to": "Inner"}, {"to": "Assets/Part.prefab"}]}},
+        "children": [{"name": "Inner", "template": "Assets/Part.prefab", "components": {"Probe": {"peer": ".."}}}]})");
+    const Ref<SceneObject> original = Assets::Load("Assets/Whole.prefab").As<SceneObject>();
+    EXPECT_THAT(Heard(), ElementsAre());
+
+    const Ref<Probe> copy = Instantiate(*original)->GetComponent<Probe>();
+    EXPECT_THAT(Heard(), ElementsAre("Whole(Clone).Awake", "Inner.Awake"));
+    EXPECT_EQ(copy->peer->order, 4);
+    EXPECT_TRUE(copy->peer->peer == copy);
+    EXPECT_TRUE(copy->links[0].to == &copy->peer->GetSceneObject());
+    EXPECT_TRUE(copy->links[1].to == Assets::Load("Assets/Part.prefab"));
+}
+
+TEST_F(SceneTest, ABadFileNamesItselfAndTheField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{", "Malformed JSON"},
+        {R"({"components": {"Prob": {}}})", "'Prob'"},
+        {R"({"components": {"Probe": {"order": "x"}}})", "Probe: order"},
+        {R"({"components": {"Probe": {"peer": "Nobody"}}})", "peer: There is no Probe at 'Nobody'"},
+        {R"({"components": {"Transform": {"position": [1]}}})", "position"},
+        {R"({"children": [{"name": "Kid", "actve": true}]})", "Kid: actve"},
+        {R"({"template": "Assets/Bad.prefab"})", "refers to itself"},
+        {R"({"template": "Assets/../../etc/passwd"})", "does not exist"}};
+    for (const auto& [text, expected] : cases) {
+        m_resources.Write("Assets/Bad.prefab", text);
+        EXPECT_THAT(MessageOf([] { Assets::Load("Assets/Bad.prefab"); }),
+                    testing::AllOf(testing::StartsWith("Assets/Bad.prefab"), HasSubstr(expected)));
+    }
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldOrTheLocalPlacement) {
+    Transform& parent = SceneObject::Create("Parent")->GetTransform();
+    parent.SetLocalPosition({10, 0, 0});
+    parent.SetLocalEulerAngles({0, 90, 0});
+    parent.SetLocalScale(Vector3(2));
+    Transform& child = SceneObject::Create("Child")->GetTransform();
+    child.SetLocalPosition({0, 0, 1});
+
+    child.SetParent(parent, false);
+    EXPECT_LT(glm::distance(child.Position(), {12, 0, 0}), 1e-4f);
+    EXPECT_EQ(ErrorOf([&] { parent.SetParent(child); }), ErrorKind::InvalidOperation);
+    child.SetParent(nullptr);
+    EXPECT_LT(glm::distance(child.LocalPosition(), {12, 0, 0}), 1e-4f);
+    EXPECT_EQ(child.LocalScale(), Vector3(2));
+}
+
+TEST_F(SceneTest, AStretchedRectFollowsItsParent) {
+    RectTransform& parent = SceneObject::CreateRect("Parent")->GetRectTransform();
+    RectTransform& child = SceneObject::Create("Child", parent)->EnsureRectTransform();
+    child.SetAnchorMin({0, 0});
+    child.SetAnchorMax({1, 0});
+    child.SetOffsetMin({10, 0});
+    child.SetOffsetMax({-30, 20});
+    parent.SetSizeDelta({200, 100});
+
+    EXPECT_EQ(child.GetRect(), (Rect{-80, -10, 160, 20}));
+    EXPECT_EQ(child.LocalPosition(), Vector3(-10, -40, 0));
+    child.SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(child.AnchoredPosition(), Vector2(0, 50));
+}
+
+TEST_F(SceneTest, ARoutineStepsAtOnceAndEndsWithItsOwner) {
+    const Ref<Probe> a = AddProbe("A"), b = AddProbe("B");
+    a->SetEnabled(false), b->SetEnabled(false);
+    Heard();
+    a->StartRoutine(a->Count());
+    b->StartRoutine(b->Count());
+    EXPECT_THAT(Heard(), ElementsAre("A.first", "B.first"));
+    Seconds(1);
+    EXPECT_THAT(Heard(), ElementsAre("A.second", "B.second"));
+    b->GetSceneObject().SetActive(false);
+    Frames(2);
+    EXPECT_THAT(Heard(), ElementsAre("A.third"));
+}
+
+}  // namespace
+}  // namespace brannock::engine
