@@ -2,6 +2,7 @@
 
 #include "base/reflection/type_registry.h"
 #include "core/types.h"
+#include "data/types.h"
 #include "engine/types.h"
 #include "framework/types.h"
 
@@ -12,6 +13,7 @@ void DescribeEverything(TypeRegistry& types) {
     engine::DescribeEngine(types);
     framework::DescribeFramework(types);
     core::DescribeCore(types);
+    data::DescribeData(types);
 }
 
 }  // namespace brannock::app

@@ -3,9 +3,11 @@
 #include "base/reflection/type_registry.h"
 #include "core/builtin_data_component.h"
 #include "core/scripting/hot_fix_component.h"
-#include "core/util/datetime_helper.h"
+#include "core/utils/datetime_helper.h"
+#include "data/config/config_data_component.h"
 #include "engine/scene/scene.h"
 #include "framework/event_component.h"
+#include "framework/localization_component.h"
 #include "framework/procedure_component.h"
 #include "framework/resource_component.h"
 #include "framework/scene_component.h"
@@ -16,19 +18,21 @@ namespace {
 using Client = BrannockGameClient;
 
 // Framework services that the client never calls. Scripts find their handles null.
-constexpr const char* kUnusedHandles[] = {"Config",  "DataNode",   "DataTable", "Debugger", "Download", "FileSystem",
-                                          "Fsm",     "Network",    "ObjectPool", "Setting",  "UI",       "WebRequest"};
+constexpr const char* kUnusedHandles[] = {"Config", "DataNode", "DataTable",  "Debugger", "Download", "FileSystem",
+                                          "Fsm",    "Network",  "ObjectPool", "Setting",  "UI",       "WebRequest"};
 
 Ref<Client> g_instance;
 
 void ForEachHandle(auto&& visit) {
     visit("Base", Client::Base);
     visit("Event", Client::Event);
+    visit("Localization", Client::Localization);
     visit("Procedure", Client::Procedure);
     visit("Resource", Client::Resource);
     visit("Scene", Client::Scene);
     visit("BuiltinData", Client::BuiltinData);
     visit("HotFix", Client::HotFix);
+    visit("ConfComponent", Client::ConfComponent);
 }
 
 Action InitializedListeners() {

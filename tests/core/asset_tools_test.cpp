@@ -1,8 +1,8 @@
 #include "base/reflection/type_registry.h"
 #include "core/bundles/asset_assign_config.h"
 #include "core/bundles/asset_bundle_config.h"
-#include "core/util/cipher.h"
-#include "core/util/file_tools.h"
+#include "core/utils/cipher.h"
+#include "core/utils/file_tools.h"
 #include "engine/assets/object_reader.h"
 #include "support/engine_test.h"
 

@@ -1,6 +1,6 @@
 #include "base/reflection/type_registry.h"
 #include "core/language/language_tool.h"
-#include "core/util/common_util.h"
+#include "core/utils/common_util.h"
 #include "engine/prefs/prefs.h"
 #include "support/engine_test.h"
 #include "support/tables.h"
@@ -27,9 +27,9 @@ class Language : public EngineTest {
 
 TEST_F(Language, ThePrefixPicksTheTableAndTheBuildTheColumn) {
     const std::pair<const char*, const char*> cases[] = {
-        {"task_bubble_1", "task"}, {"task_2", "task_2"}, {"SkinName_1", "skin"}, {"bubble_task_1", "bubble"},
-        {"zeraru_1", "own"}, {"Dialog_12", "early"}, {"Dialog_10012", "late"}, {"Dialog_20000", ""},
-        {"Dialog_x", ""}, {"Story_1", ""}, {"Time_Day", "days"}, {"it's", "it's"}};
+        {"task_bubble_1", "task"}, {"task_2", "task_2"},   {"SkinName_1", "skin"},   {"bubble_task_1", "bubble"},
+        {"zeraru_1", "own"},       {"Dialog_12", "early"}, {"Dialog_10012", "late"}, {"Dialog_20000", ""},
+        {"Dialog_x", ""},          {"Story_1", ""},        {"Time_Day", "days"},     {"it's", "it's"}};
     for (const auto& [key, text] : cases) EXPECT_EQ(C_LanguageTool::Get(key), text);
     EXPECT_EQ(C_LanguageTool::Get("Dialog_12", "3"), "love");
     EXPECT_EQ(C_LanguageTool::Get("Dialog_12", "9"), "Dialog_12");
@@ -51,18 +51,23 @@ TEST_F(Language, ThePlayersChoiceIsStoredAndDecidesOnlyRandomNames) {
 }
 
 TEST_F(Language, EveryNameTokenIsReplacedOnce) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"[c_7][c_7][c_7][c_7]", "AlAlAlAl"}, {"[p_0], [c_7] and [c：7]", "Zeraru, Al and Al"},
-        {"[c_7] [c_8]", "Al [c_7]"}, {"[[c_7]] [", "[Al] ["},
-        {"[p0][p_1][c_9][c_404][x_7]", "[p0][p_1][c_9][c_404][x_7]"}, {"", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"[c_7][c_7][c_7][c_7]", "AlAlAlAl"},
+                                                         {"[p_0], [c_7] and [c：7]", "Zeraru, Al and Al"},
+                                                         {"[c_7] [c_8]", "Al [c_7]"},
+                                                         {"[[c_7]] [", "[Al] ["},
+                                                         {"[p0][p_1][c_9][c_404][x_7]", "[p0][p_1][c_9][c_404][x_7]"},
+                                                         {"", ""}};
     for (const auto& [text, replaced] : cases) EXPECT_EQ(C_LanguageTool::ReplaceNames(text), replaced);
     EXPECT_EQ(C_LanguageTool::ReplaceNames("你[c_7][p_0][c_7]", 1), "你Al[p_0]Al");
     EXPECT_EQ(C_LanguageTool::ReplaceNames("[c_7]", 99), "Al");
 }
 
 TEST_F(Language, ClockTextsShowTheTwoLargestUnits) {
-    const std::tuple<int, const char*, const char*> cases[] = {{0, "00:00", "0s"}, {60, "01:00", "1m 0s"},
-        {3661, "01:01", "1h 1m"}, {86400, "24:00", "1d 0h"}, {86401, "2 days", "1d 0h"}};
+    const std::tuple<int, const char*, const char*> cases[] = {{0, "00:00", "0s"},
+                                                               {60, "01:00", "1m 0s"},
+                                                               {3661, "01:01", "1h 1m"},
+                                                               {86400, "24:00", "1d 0h"},
+                                                               {86401, "2 days", "1d 0h"}};
     for (const auto& [seconds, clock, countdown] : cases) {
         EXPECT_EQ(CommonUtil::SecondToTimeFormat(seconds), clock);
         EXPECT_EQ(CommonUtil::SecondToTimeFormatActivity(seconds), countdown);

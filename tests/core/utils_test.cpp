@@ -1,9 +1,9 @@
-#include "core/util/utils.h"
+#include "core/utils/utils.h"
 
-#include "core/util/math_helper.h"
-#include "core/util/string_utils.h"
-#include "core/util/time_utils.h"
-#include "core/util/tween_data.h"
+#include "core/utils/math_helper.h"
+#include "core/utils/string_utils.h"
+#include "core/utils/time_utils.h"
+#include "core/utils/tween_data.h"
 #include "support/engine_test.h"
 
 namespace brannock::core {

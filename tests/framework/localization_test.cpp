@@ -14,7 +14,8 @@ TEST(Localization, ReadsOnlyTheStringsOfItsLanguage) {
     EXPECT_FALSE(localization.HasRawString("Note"));
 
     for (const std::string entry : {R"(<String Key="Quit" Value="again"/>)", R"(<String Key="Bare"/>)", "<String"}) {
-        EXPECT_FALSE(localization.ParseData(R"(<Dictionaries><Dictionary Language="English">)" + entry + "</Dictionary></Dictionaries>"));
+        EXPECT_FALSE(localization.ParseData(R"(<Dictionaries><Dictionary Language="English">)" + entry +
+                                            "</Dictionary></Dictionaries>"));
     }
     EXPECT_FALSE(localization.ParseData("<Other/>"));
     EXPECT_EQ(localization.GetRawString("Quit"), "Save & quit");

@@ -1,7 +1,7 @@
 #include "core/bundles/asset_bundle_config.h"
 
 #include "base/reflection/type_registry.h"
-#include "core/util/file_tools.h"
+#include "core/utils/file_tools.h"
 
 namespace brannock::core {
 namespace {

@@ -1,7 +1,11 @@
 #include "data/config/script_tables.h"
 
+#include "base/log.h"
 #include "base/reflection/type_registry.h"
+#include "core/config/constants.h"
+#include "core/utils/string_utils.h"
 #include "data/config/config_manager.h"
+#include "engine/assets/assets.h"
 
 namespace brannock::data {
 namespace {
@@ -66,6 +70,17 @@ Ref<RowViews> GetDataRowsBySqlCondition(std::string_view table, std::string_view
 }
 
 }  // namespace
+
+std::string BrannockJSONDataProvider::GetTableJSONData(std::string tableName) {
+    std::string path = std::move(tableName);
+    if (!core::StringUtils::StartsWithFast(path, core::Const::TableJsonPath))
+        path.insert(0, core::Const::TableJsonPath);
+    if (!core::StringUtils::EndsWithFast(path, ".txt")) path += ".txt";
+
+    const std::string text = engine::Assets::Locate(path) ? engine::Assets::Read(path) : "";
+    if (text.empty()) Log::Error("找不到数据：" + path);
+    return text;
+}
 
 void DescribeScriptTables(TypeRegistry& types) {
     types.Class<TSDataRowAdapter>("TSDataRowAdapter").Property("RowDatas", &TSDataRowAdapter::RowDatas);

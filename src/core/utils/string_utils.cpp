@@ -1,4 +1,4 @@
-#include "core/util/string_utils.h"
+#include "core/utils/string_utils.h"
 
 #include <algorithm>
 #include <memory>

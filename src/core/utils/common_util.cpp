@@ -1,9 +1,9 @@
-#include "core/util/common_util.h"
+#include "core/utils/common_util.h"
 
 #include "base/codec.h"
 #include "base/number.h"
 #include "core/language/language_tool.h"
-#include "core/routine_manager.h"
+#include "core/utils/singleton.h"
 #include "engine/scene/scene_object.h"
 
 namespace brannock::core::CommonUtil {

@@ -1,4 +1,4 @@
-#include "core/util/cipher.h"
+#include "core/utils/cipher.h"
 
 #include <openssl/evp.h>
 

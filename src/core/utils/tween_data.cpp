@@ -1,4 +1,4 @@
-#include "core/util/tween_data.h"
+#include "core/utils/tween_data.h"
 
 #include "base/number.h"
 

@@ -1,4 +1,4 @@
-#include "core/util/time_utils.h"
+#include "core/utils/time_utils.h"
 
 #include <ctime>
 

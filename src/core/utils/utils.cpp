@@ -1,4 +1,4 @@
-#include "core/util/utils.h"
+#include "core/utils/utils.h"
 
 #include <numeric>
 #include <random>
@@ -7,9 +7,9 @@
 #include "base/number.h"
 #include "base/random.h"
 #include "base/reflection/type_registry.h"
-#include "core/util/int2.h"
-#include "core/util/string_utils.h"
-#include "core/util/time_utils.h"
+#include "core/utils/int2.h"
+#include "core/utils/string_utils.h"
+#include "core/utils/time_utils.h"
 #include "engine/application.h"
 #include "engine/scene/instantiate.h"
 

@@ -1,4 +1,4 @@
-#include "core/util/int2.h"
+#include "core/utils/int2.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "core/util/file_tools.h"
+#include "core/utils/file_tools.h"
 
 #include <algorithm>
 #include <fstream>
@@ -7,7 +7,7 @@
 
 #include "base/error.h"
 #include "core/config/game_config.h"
-#include "core/util/string_utils.h"
+#include "core/utils/string_utils.h"
 #include "engine/application.h"
 #include "engine/assets/assets.h"
 
