@@ -42,14 +42,16 @@ template <class K, class V>
 Ref<Dictionary<K, V>> CreateGenericDictionary(const Value::Items& keyAsObj, const Value::Items& valueAsObj) {
     if (keyAsObj.size() != valueAsObj.size()) throw Error("Key长度与Value长度不一致");
     const auto dictionary = MakeRef<Dictionary<K, V>>();
-    for (size_t i = 0; i < keyAsObj.size(); ++i) dictionary->Add(FromValue<K>(keyAsObj[i]), FromValue<V>(valueAsObj[i]));
+    for (size_t i = 0; i < keyAsObj.size(); ++i)
+        dictionary->Add(FromValue<K>(keyAsObj[i]), FromValue<V>(valueAsObj[i]));
     return dictionary;
 }
 
 // The first stored field that holds that very object, or "".
 std::string GetVariableName(Object& variableOwner, const Object& variable);
 // With a type, the first stored field of exactly that type, whatever its name.
-Value GetVariableValueByVariableName(Object& variableOwner, std::string_view variableName, const Type* variableType = nullptr);
+Value GetVariableValueByVariableName(Object& variableOwner, std::string_view variableName,
+                                     const Type* variableType = nullptr);
 
 // The topmost base below `Object`.
 const Type& GetHeightestParentTypeByType(const Type& type);

@@ -1,4 +1,4 @@
-#include "core/util/device_helper.h"
+#include "core/utils/device_helper.h"
 
 #include <ctime>
 
@@ -32,7 +32,8 @@ std::string GetTimezone() {
 int GetNetworkStatus() { return static_cast<int>(engine::Application::Reachability()) + 1; }
 
 std::string GetResolution() {
-    return fmt::format("{} x {} @ {}Hz", engine::Screen::Width(), engine::Screen::Height(), engine::Application::TargetFrameRate());
+    return fmt::format("{} x {} @ {}Hz", engine::Screen::Width(), engine::Screen::Height(),
+                       engine::Application::TargetFrameRate());
 }
 
 }  // namespace brannock::core::DeviceHelper

@@ -1,4 +1,4 @@
-#include "core/util/singleton.h"
+#include "core/utils/singleton.h"
 
 #include <boost/core/demangle.hpp>
 

@@ -17,7 +17,8 @@ struct Logger {
         if (CanLog()) Write(kType, text);
     }
     template <class First, class... Rest>
-    void operator()(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) const {
+    void operator()(fmt::format_string<const First&, const Rest&...> format, const First& first,
+                    const Rest&... rest) const {
         if (CanLog()) Write(kType, fmt::format(format, first, rest...));
     }
 };

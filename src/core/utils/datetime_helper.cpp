@@ -1,4 +1,4 @@
-#include "core/util/datetime_helper.h"
+#include "core/utils/datetime_helper.h"
 
 #include "base/log.h"
 #include "base/number.h"
@@ -26,7 +26,9 @@ bool DatetimeHelper::IsSameDay(int64_t seconds1, int64_t seconds2) { return GetD
 
 void DatetimeHelper::SetLogTimeBegin() { g_markTime = engine::Time::Realtime(); }
 
-void DatetimeHelper::SetLogTimeEnd(const std::string& text) { Log::Warning(text + ToText(engine::Time::Realtime() - g_markTime)); }
+void DatetimeHelper::SetLogTimeEnd(const std::string& text) {
+    Log::Warning(text + ToText(engine::Time::Realtime() - g_markTime));
+}
 
 void DescribeDatetimeHelper(TypeRegistry& types) {
     types.Facade("DatetimeHelper")

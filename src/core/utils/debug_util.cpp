@@ -1,4 +1,4 @@
-#include "core/util/debug_util.h"
+#include "core/utils/debug_util.h"
 
 #include "base/date_time.h"
 #include "base/reflection/type_registry.h"
@@ -20,8 +20,15 @@ template <LogType kType>
 void DescribeLogger(TypeBuilder<void>& debug, const char* name) {
     using Any = const Value&;
     debug.Static(name, [](const std::string& text) { LogFromScript<kType>(text, {}); })
-        .Static(name, [](const std::string& text, Any a) { LogFromScript<kType>(text, a.GetKind() == Kind::Array ? a.AsArray() : Value::Items{a}); })
-        .Static(name, [](const std::string& text, Any a, Any b, Any c, Any d) { LogFromScript<kType>(text, {a, b, c, d}); }, {nullptr, nullptr});
+        .Static(name,
+                [](const std::string& text, Any a) {
+                    LogFromScript<kType>(text, a.GetKind() == Kind::Array ? a.AsArray() : Value::Items{a});
+                })
+        .Static(name,
+                [](const std::string& text, Any a, Any b, Any c, Any d) {
+                    LogFromScript<kType>(text, {a, b, c, d});
+                },
+                {nullptr, nullptr});
 }
 
 void LogUngated(LogType type, const std::string& text) {

@@ -1,4 +1,4 @@
-#include "core/util/reflection_helper.h"
+#include "core/utils/reflection_helper.h"
 
 #include <boost/core/demangle.hpp>
 
@@ -42,7 +42,8 @@ bool DerivesFrom(const std::type_info& derived, const std::type_info& ancestor) 
 }
 
 Ref<Object> CreateInstanceFromValue(const Value& valueObject, const Value::Items& args) {
-    const Type& type = valueObject.GetKind() == Kind::Class ? *valueObject.AsClass() : Require(valueObject.AsObject()).GetType();
+    const Type& type =
+        valueObject.GetKind() == Kind::Class ? *valueObject.AsClass() : Require(valueObject.AsObject()).GetType();
     if (args.empty()) return type.Create();
     for (const Member& member : type.members) {
         if (member.role != Member::Role::Constructor || member.function.parameters.size() != args.size()) continue;
@@ -65,7 +66,8 @@ std::string GetVariableName(Object& variableOwner, const Object& variable) {
 
 Value GetVariableValueByVariableName(Object& variableOwner, std::string_view variableName, const Type* variableType) {
     for (const Member* field : variableOwner.GetType().StoredMembers()) {
-        if (variableType ? &field->ValueType() == variableType : field->name == variableName) return field->Get(&variableOwner);
+        if (variableType ? &field->ValueType() == variableType : field->name == variableName)
+            return field->Get(&variableOwner);
     }
     if (!variableType) Throw(ErrorKind::NullReference);
     return {};
