@@ -11,8 +11,6 @@ namespace {
 constexpr int kLargestScreenSide = 8192;
 constexpr int64_t kLatestClock = 99'999'999'999;
 
-Path BuiltSample() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "sample"; }
-
 Path UsualDataFolder() {
     const auto variable = [](const char* name) { return Path(std::getenv(name) ? std::getenv(name) : ""); };
     const Path dataHome = variable("XDG_DATA_HOME");
@@ -32,6 +30,8 @@ void ReadScreenSize(const std::string& text, Options& options) {
 }
 
 }  // namespace
+
+Path BuiltSample() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "sample"; }
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
     using enum engine::NetworkReachability;
