@@ -31,7 +31,7 @@ Cell ToId(std::string_view table, const Value& id) {
     }
 }
 
-// A script's copy of a row.
+// A script's view of a row. Each reading of the cells copies them, so the cached row never changes.
 class TSDataRowAdapter : public Object {
 public:
     explicit TSDataRowAdapter(Ref<DataRow> row) : m_row(std::move(row)) {}
