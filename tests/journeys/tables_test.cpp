@@ -1,5 +1,6 @@
-#include "support/journey.h"
 #include "support/tables.h"
+
+#include "support/journey.h"
 
 namespace brannock {
 namespace {
