@@ -32,7 +32,8 @@ protected:
 
     // Opens a copy of a form with these children.
     void Open(const std::string& children) {
-        m_resources.Write("Assets/Form.prefab", R"({"components": {"RectTransform": {}}, "children": [)" + children + "]}");
+        m_resources.Write("Assets/Form.prefab",
+                          R"({"components": {"RectTransform": {}}, "children": [)" + children + "]}");
         m_resources.Write("Assets/Ui.scene", R"({"objects": [
             {"name": "Eye", "tag": "MainCamera", "components": {"Camera": {}, "TouchGestures": {}}},
             {"name": "Canvas", "components": {"RectTransform": {}, "CanvasScaler": {},
@@ -76,7 +77,8 @@ TEST_F(Ui, CanvasCoversTheScreenInEveryMode) {
 }
 
 TEST_F(Ui, HitsFollowSortingMasksGroupsAndAlpha) {
-    Open(R"({"name": "Top", "components": {"RectTransform": {"sizeDelta": [20, 20]}, "Image": {}, "GraphicRaycaster": {},
+    Open(
+        R"({"name": "Top", "components": {"RectTransform": {"sizeDelta": [20, 20]}, "Image": {}, "GraphicRaycaster": {},
                                            "Canvas": {"overrideSorting": true, "sortingOrder": 1}}},
             {"name": "Mask", "components": {"RectTransform": {}, "RectMask2D": {}, "CanvasGroup": {"alpha": 0.5}},
              "children": [{"name": "Big", "components": {"RectTransform": {"sizeDelta": [400, 400]},
@@ -98,7 +100,8 @@ TEST_F(Ui, HitsFollowSortingMasksGroupsAndAlpha) {
 }
 
 TEST_F(Ui, ImagesBuildTheirGeometry) {
-    Open(R"({"name": "I", "components": {"RectTransform": {}, "Image": {"sprite": "Assets/Half.png", "fillAmount": 0.25},
+    Open(
+        R"({"name": "I", "components": {"RectTransform": {}, "Image": {"sprite": "Assets/Half.png", "fillAmount": 0.25},
                                          "Outline": {"enabled": false}}})");
     Image& image = Get<Image>("I");
     using enum Image::DrawType;
@@ -119,8 +122,8 @@ TEST_F(Ui, TextWrapsAndIsCutAtWholeLines) {
     const struct {
         const char* text;
         int visible;
-    } cases[] = {{"", 0},           {"one", 3},          {"one three", 4},  {"WWWWWWWW", 3},
-                 {"一二三四五", 3}, {"一二三，四", 2}, {"a\nb", 2}, {"<color=red>一二</color>三四", 22}};
+    } cases[] = {{"", 0},           {"one", 3},        {"one three", 4}, {"WWWWWWWW", 3},
+                 {"一二三四五", 3}, {"一二三，四", 2}, {"a\nb", 2},      {"<color=red>一二</color>三四", 22}};
     for (const auto& [text, visible] : cases) {
         EXPECT_EQ(LayOutText(text, {.fontSize = 20}, {0, 0, 65, 30}).visibleLength, visible) << text;
     }
@@ -155,7 +158,8 @@ TEST_F(Ui, GroupsFollowTheirContentAndRestOtherwise) {
     EXPECT_THAT(SizeOf("C"), IsAt(110, 2 + std::ceil(line) + 5 + 30));
 
     Get<Text>("C/Text").SetText("一二三四五六");
-    for (const char* name : {"Second", "Third"}) Instantiate(Node("C/Grid/Cell"), Node("C/Grid").GetTransform())->SetName(name);
+    for (const char* name : {"Second", "Third"})
+        Instantiate(Node("C/Grid/Cell"), Node("C/Grid").GetTransform())->SetName(name);
     RebuildLayout(Get<RectTransform>("C"));
     EXPECT_THAT(SizeOf("C"), IsAt(110, 2 + std::ceil(2 * line) + 5 + 70));
     EXPECT_THAT(PlaceOf("C/Grid/Second"), IsAt(70, -15));
@@ -232,7 +236,8 @@ TEST_F(Ui, AClickMayDestroyItsScreen) {
 }
 
 TEST_F(Ui, TogglesSlidersAndFieldsAnswer) {
-    Open(R"({"name": "A", "components": {"RectTransform": {"anchoredPosition": [0, 200]}, "Image": {}, "ToggleGroup": {},
+    Open(
+        R"({"name": "A", "components": {"RectTransform": {"anchoredPosition": [0, 200]}, "Image": {}, "ToggleGroup": {},
                                          "Toggle": {"isOn": true, "group": ""}}},
         {"name": "B", "components": {"RectTransform": {"anchoredPosition": [0, 400]}, "Image": {}, "Toggle": {"group": "../A"}}},
         {"name": "Slider", "components": {"RectTransform": {"sizeDelta": [400, 50]}, "Image": {},
@@ -269,7 +274,8 @@ TEST_F(Ui, GesturesPickTheWorldUnlessAGraphicCoversIt) {
     using enum GestureKind;
     std::vector<GestureKind> heard;
     TouchGestures& gestures = *TouchGestures::Instance();
-    for (const auto kind : {TouchStart, TouchUp, SimpleTap, DragStart, GestureKind::Drag, DragEnd, GestureKind::Pinch, PinchEnd, UIElementTouchUp}) {
+    for (const auto kind : {TouchStart, TouchUp, SimpleTap, DragStart, GestureKind::Drag, DragEnd, GestureKind::Pinch,
+                            PinchEnd, UIElementTouchUp}) {
         gestures.On(kind).Add([&, kind](const Gesture&) { heard.push_back(kind); });
     }
 
@@ -280,7 +286,8 @@ TEST_F(Ui, GesturesPickTheWorldUnlessAGraphicCoversIt) {
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre(TouchStart, DragStart, GestureKind::Drag, DragEnd, TouchUp));
     EXPECT_EQ(gestures.Current().pickedObject, far);
     brannock::Pinch({540, 300}, 100, 160, 1);
-    EXPECT_THAT(std::exchange(heard, {}), ElementsAre(TouchStart, TouchStart, GestureKind::Pinch, TouchUp, TouchUp, PinchEnd));
+    EXPECT_THAT(std::exchange(heard, {}),
+                ElementsAre(TouchStart, TouchStart, GestureKind::Pinch, TouchUp, TouchUp, PinchEnd));
     EXPECT_EQ(gestures.Current().deltaPinch, 60);
     Tap(Node("Hud"));
     EXPECT_THAT(heard, ElementsAre(TouchStart, UIElementTouchUp));

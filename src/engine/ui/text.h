@@ -11,7 +11,7 @@ namespace brannock::engine {
 class TextGraphic : public Graphic, public LayoutSource {
 public:
     const std::string& GetText() const { return m_text; }
-    void SetText(const std::string& text);
+    virtual void SetText(const std::string& text);
     const TextStyle& Style() const { return m_style; }
     void SetStyle(const TextStyle& style);
     int FontSize() const { return m_style.fontSize; }

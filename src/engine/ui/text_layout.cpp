@@ -9,11 +9,18 @@ namespace {
 // A rectangle that was sized to a text holds it in spite of rounding.
 constexpr float kSlack = 0.01f;
 constexpr size_t kLongestTag = 32;
+constexpr int kSpacesInTab = 4;
 constexpr int kLargestFont = 1000;
 
 bool IsBlank(char32_t c) { return c <= U' ' || c == U'\u3000'; }
 
-bool IsIdeographic(char32_t c) { return (c >= 0x2E80 && c < 0xAC00) || c >= 0xF900; }
+bool IsIdeographic(char32_t c) { return (c >= 0x2E80 && c < 0xAC00) || c >= 0xF900 || c == kPlaceholderGlyph; }
+
+float AdvanceOf(char32_t c) {
+    if (c == kPlaceholderGlyph) return 1;
+    if (c == U'\t') return kSpacesInTab * Font::Advance(U' ');
+    return c < U' ' ? 0 : Font::Advance(c);
+}
 
 bool MayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view kClosing = U",.!?;:)]，。、！？；：）》」』】”’…", kOpening = U"([（《「『【“‘";
@@ -34,8 +41,8 @@ public:
             const size_t tagLength = m_style.richText ? ReadTag(text) : 0, length = std::max<size_t>(tagLength, 1);
             if (const char32_t c = text.front(); tagLength == 0) {
                 const float size = Clamp(m_sizes.empty() ? m_style.fontSize : m_sizes.back(), 1, kLargestFont) * scale;
-                const float advance = c == U'\t' ? 4 * Font::Advance(U' ') : c < U' ' ? 0 : Font::Advance(c);
-                glyphs.push_back({c, index, size, advance * size, m_colors.empty() ? std::nullopt : m_colors.back()});
+                glyphs.push_back(
+                    {c, index, size, AdvanceOf(c) * size, m_colors.empty() ? std::nullopt : m_colors.back()});
             }
             for (const char32_t c : text.substr(0, length)) index += c > 0xFFFF ? 2 : 1;
             text.remove_prefix(length);
@@ -140,7 +147,7 @@ void TextLayout::AddTo(Geometry& geometry, Color color, float pixelsPerUnit) con
         geometry.indices.clear();
         geometry.texture = Font::Atlas();
         for (const Glyph& glyph : glyphs) {
-            if (IsBlank(glyph.character)) continue;
+            if (IsBlank(glyph.character) || glyph.character == kPlaceholderGlyph) continue;
             const auto [rect, uv] = Font::Rasterize(glyph.character, RoundToInt(glyph.fontSize * pixelsPerUnit));
             const Vector2 corner = glyph.position + rect.Min() * glyph.fontSize, extent = rect.Size() * glyph.fontSize;
             geometry.AddQuad({corner.x, corner.y, extent.x, extent.y}, uv,

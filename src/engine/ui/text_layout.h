@@ -6,6 +6,9 @@
 
 namespace brannock::engine {
 
+// Leaves a square as wide as the font size empty, for a picture to be laid over.
+inline constexpr char32_t kPlaceholderGlyph = U'\u2001';
+
 struct TextStyle {
     int fontSize = 14;
     float lineSpacing = 1;
@@ -35,7 +38,7 @@ struct Glyph {
 };
 
 struct TextLayout {
-    // One quad for each glyph that is not a blank, drawn at so many pixels to a unit.
+    // One quad for each glyph that is neither a blank nor a placeholder, drawn at so many pixels to a unit.
     void AddTo(Geometry& geometry, Color color, float pixelsPerUnit) const;
 
     // Those that are shown, blanks included.
