@@ -14,6 +14,7 @@
 #include "core/timers/timers_manager.h"
 #include "core/utils/datetime_helper.h"
 #include "core/utils/debug_util.h"
+#include "core/utils/scene_object_util.h"
 
 namespace brannock::core {
 
@@ -33,6 +34,7 @@ void DescribeCore(TypeRegistry& types) {
     DescribeMemoryServices(types);
     DescribeTimers(types);
     DescribeProcedureRunScripts(types);
+    DescribeSceneObjectUtil(types);
 }
 
 }  // namespace brannock::core
