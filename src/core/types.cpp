@@ -19,6 +19,7 @@
 #include "core/utils/debug_util.h"
 #include "core/utils/int2.h"
 #include "core/utils/utils.h"
+#include "core/utils/scene_object_util.h"
 
 namespace brannock::core {
 
@@ -43,6 +44,7 @@ void DescribeCore(TypeRegistry& types) {
     DescribeMemoryServices(types);
     DescribeTimers(types);
     DescribeProcedureRunScripts(types);
+    DescribeSceneObjectUtil(types);
 }
 
 }  // namespace brannock::core

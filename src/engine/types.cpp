@@ -1,5 +1,11 @@
 #include "engine/types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_players.h"
+#include "engine/animation/curve.h"
+#include "engine/animation/particles.h"
+#include "engine/animation/skeleton.h"
 #include "engine/application.h"
 #include "engine/assets/assets.h"
 #include "engine/frame.h"
@@ -62,6 +68,12 @@ void DescribeEngine(TypeRegistry& types) {
     DescribeSelectables(types);
     DescribeInputField(types);
     DescribeScrollRect(types);
+    DescribeCurves(types);
+    DescribeClips(types);
+    DescribeClipPlayers(types);
+    DescribeAnimator(types);
+    DescribeSkeletons(types);
+    DescribeParticles(types);
 }
 
 }  // namespace brannock::engine
