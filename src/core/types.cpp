@@ -18,8 +18,8 @@
 #include "core/utils/datetime_helper.h"
 #include "core/utils/debug_util.h"
 #include "core/utils/int2.h"
-#include "core/utils/utils.h"
 #include "core/utils/scene_object_util.h"
+#include "core/utils/utils.h"
 
 namespace brannock::core {
 
