@@ -11,6 +11,7 @@
 #include "framework/procedure_component.h"
 #include "framework/resource_component.h"
 #include "framework/scene_component.h"
+#include "framework/sound_component.h"
 
 namespace brannock::core {
 namespace {
@@ -30,6 +31,7 @@ void ForEachHandle(auto&& visit) {
     visit("Procedure", Client::Procedure);
     visit("Resource", Client::Resource);
     visit("Scene", Client::Scene);
+    visit("Sound", Client::Sound);
     visit("BuiltinData", Client::BuiltinData);
     visit("HotFix", Client::HotFix);
     visit("ConfComponent", Client::ConfComponent);

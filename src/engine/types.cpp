@@ -35,6 +35,10 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/audio/audio.h"
+#include "engine/nav/agent.h"
+#include "engine/timeline/timeline.h"
+#include "engine/timeline/items.h"
 
 namespace brannock::engine {
 
@@ -74,6 +78,10 @@ void DescribeEngine(TypeRegistry& types) {
     DescribeAnimator(types);
     DescribeSkeletons(types);
     DescribeParticles(types);
+    DescribeAudio(types);
+    DescribeNavMeshAgent(types);
+    DescribeTimeline(types);
+    DescribeTimelineItems(types);
 }
 
 }  // namespace brannock::engine

@@ -6,6 +6,7 @@
 #include "framework/procedure_component.h"
 #include "framework/resource_component.h"
 #include "framework/scene_component.h"
+#include "framework/sound_component.h"
 
 namespace brannock::framework {
 
@@ -16,6 +17,7 @@ void DescribeFramework(TypeRegistry& types) {
     DescribeProcedureComponent(types);
     DescribeResourceComponent(types);
     DescribeSceneComponent(types);
+    DescribeSoundComponent(types);
 }
 
 }  // namespace brannock::framework

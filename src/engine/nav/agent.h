@@ -13,6 +13,7 @@ public:
     bool IsOnNavMesh();
     // False while it is on no mesh; an enabled agent then sets out as soon as there is one.
     bool SetDestination(Vector3 target);
+    bool HasDestination() const { return m_hasDestination; }
     Vector3 Destination() const { return m_destination; }
     // It has a destination, but no mesh yet.
     bool PathPending() { return m_hasDestination && !IsOnNavMesh(); }
