@@ -7,7 +7,7 @@
 #include "base/reflection/convert.h"
 #include "core/config/game_config.h"
 #include "core/game_client.h"
-#include "core/util/debug_util.h"
+#include "core/utils/debug_util.h"
 #include "net/json/masking.h"
 
 namespace brannock::net {

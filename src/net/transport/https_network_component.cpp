@@ -3,7 +3,7 @@
 #include "base/codec.h"
 #include "base/date_time.h"
 #include "core/config/game_config.h"
-#include "core/util/debug_util.h"
+#include "core/utils/debug_util.h"
 #include "net/account/login_state.h"
 #include "net/json/masking.h"
 #include "net/json/message_parser.h"

@@ -5,7 +5,7 @@
 #include "net/clan/msg.proto3.pb.h"
 #include "net/clan/pb_message_handler.h"
 #include "net/transport/network_events.h"
-#include "tables/language.h"
+#include "tables/general.h"
 
 namespace brannock::net {
 namespace {

@@ -4,7 +4,7 @@
 #include "base/reflection/type_registry.h"
 #include "core/config/game_config.h"
 #include "core/game_client.h"
-#include "core/util/debug_util.h"
+#include "core/utils/debug_util.h"
 #include "engine/frame.h"
 #include "engine/web/web_settings.h"
 #include "net/account/login_state.h"

@@ -1,0 +1,19 @@
+#include "app/types.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/types.h"
+#include "engine/types.h"
+#include "framework/types.h"
+#include "net/types.h"
+
+namespace brannock::app {
+
+void DescribeEverything(TypeRegistry& types) {
+    DescribeBase(types);
+    engine::DescribeEngine(types);
+    framework::DescribeFramework(types);
+    core::DescribeCore(types);
+    net::DescribeNet(types);
+}
+
+}  // namespace brannock::app
