@@ -93,7 +93,8 @@ TEST(MessageHandler, CallsEachHandlerOnceAndAppliesChangesFromTheNextReply) {
 TEST(Masking, HidesCredentialsAtAnyDepthOfQuoting) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"loginSession":"s","name":"CSWsFirebaseToken"})", R"({"loginSession":"***","name":"CSWsFirebaseToken"})"},
-        {R"({"thirdtoken" : "a\"b:\\","authorizationCode":null})", R"({"thirdtoken" : "***","authorizationCode":null})"},
+        {R"({"thirdtoken" : "a\"b:\\","authorizationCode":null})",
+         R"({"thirdtoken" : "***","authorizationCode":null})"},
         {R"({"SESSION":123,"code":0})", R"({"SESSION":***,"code":0})"},
         {R"({"token":"cut sho)", R"({"token":"***)"},
         {R"(:":"token":)", R"(:":"token":)"},

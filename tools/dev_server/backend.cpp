@@ -145,7 +145,8 @@ std::string Backend::AnswerMaintenanceQuery(const HttpCall& call) const {
 }
 
 std::string Backend::Login(const Json& request) {
-    const std::string type = TextOf(request, "type"), id = TextOf(request, "id"), deviceId = TextOf(request, "deviceid");
+    const std::string type = TextOf(request, "type"), id = TextOf(request, "id"),
+                      deviceId = TextOf(request, "deviceid");
     // A guest who has reinstalled has no identifier, and is known by the device.
     const auto isThisGuest = [&](const Account& known) {
         return id.empty() ? known.deviceId == deviceId : known.identifier == id;
@@ -221,9 +222,8 @@ std::optional<net::ClanFrame> Backend::AnswerClan(SocketLogin& login, const net:
     CSLoginV2 request;
     if (frame.id != IdOf<CSLoginV2>() || !request.ParseFromString(frame.payload)) return std::nullopt;
 
-    login = FindAccount([&](const Account& known) {
-        return known.identifier == request.id() && Contains(sessions.Values(), &known);
-    });
+    login = FindAccount(
+        [&](const Account& known) { return known.identifier == request.id() && Contains(sessions.Values(), &known); });
     SCLoginV2 reply;
     reply.set_code(login ? REQUEST_SUCCESS : ERROR_CODE_USER_NOT_EXIT);
     reply.set_id(request.id());

@@ -2,7 +2,9 @@
 
 #include "base/reflection/type_registry.h"
 #include "core/game_client.h"
+#include "engine/render/texture.h"
 #include "engine/scene/instantiate.h"
+#include "engine/web/http.h"
 #include "framework/resource_component.h"
 
 namespace brannock::core {
@@ -31,6 +33,15 @@ void LoadAssetAsync(const std::string& path, const Type& assetType, const LoadOb
     const auto onFailed = [](const std::string& name, framework::LoadResourceStatus, const std::string& reason,
                              const Value&) { Log::Error("加载资源:" + name + " error,error message:" + reason); };
     BrannockGameClient::Resource->LoadAsset(path, &assetType, {onLoaded, onFailed});
+}
+
+void LoadTexture2DFromUrl(const std::string& url, const LoadTexture2DCallback& callback) {
+    MakeRef<engine::HttpRequest>(engine::HttpMethod::Get, url)->Send([url, callback](const auto& response) {
+        Ref<engine::Texture> texture;
+        if (response && response->IsSuccess()) Guarded([&] { texture = engine::Texture::Decode(response->body); });
+        if (!texture) Log::Error("Can't download texture :" + url);
+        callback.CallIfSet(texture);
+    });
 }
 
 void UnloadResource(const Ref<engine::EngineObject>& asset) { BrannockGameClient::Resource->UnloadAsset(asset); }

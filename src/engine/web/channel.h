@@ -130,7 +130,8 @@ private:
                                      error ? self->m_outbox.clear() : self->Flush();
                                  });
         } else if (m_isClosing && m_stream.is_open()) {
-            m_stream.async_close(beast::websocket::close_code::normal, [self = shared_from_this()](beast::error_code) {});
+            m_stream.async_close(beast::websocket::close_code::normal,
+                                 [self = shared_from_this()](beast::error_code) {});
         }
     }
 

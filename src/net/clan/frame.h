@@ -18,7 +18,8 @@ struct ClanFrame {
     static ClanFrame Read(std::string_view data) {
         if (data.size() < kHeaderSize) throw Error(ErrorKind::Format, "The clan frame ends within its header.");
         uint32_t id = 0;
-        for (size_t index = kHeaderSize; index > sizeof id; --index) id = id << 8 | static_cast<uint8_t>(data[index - 1]);
+        for (size_t index = kHeaderSize; index > sizeof id; --index)
+            id = id << 8 | static_cast<uint8_t>(data[index - 1]);
         return {static_cast<int>(id), std::string(data.substr(kHeaderSize))};
     }
 

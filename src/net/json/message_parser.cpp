@@ -20,7 +20,8 @@ template <JsonRecord T>
 void ReadRecord(const Json& json, T& record) {
     for (const auto& member : json.Members()) {
         T::Fields(record, [&](std::string_view name, auto& value) {
-            if (name.size() == member.first.size() && EqualsIgnoreCase(name, member.first)) ReadValue(member.second, value);
+            if (name.size() == member.first.size() && EqualsIgnoreCase(name, member.first))
+                ReadValue(member.second, value);
         });
     }
 }
@@ -46,7 +47,11 @@ std::unordered_map<std::string_view, Reader> ReadersOf() {
 }
 
 Reader FindReader(std::string_view name) {
-    static const auto readers = ReadersOf<SCLogin, SCBindUser, SCUnboundUser, SCGetConst, SCGetMaintain, SCCheckVersion, SCCheckDevice, SCSyncPlayData, SCGMGetPlayData, SCWsLogin, SCWsHeartBeat, SCWsKickOffClient, SCWsItemChanged, SCWsFirebaseToken, SCWsGetGoodCounts, SCWsGetTaskData, SCWsTaskOp, SCWsCompleteTask, SCWsTaskReward, SCWsTaskStatus, SCWsTaskSync, SCWsTaskVersion, SCTriggerTask>();
+    static const auto readers =
+        ReadersOf<SCLogin, SCBindUser, SCUnboundUser, SCGetConst, SCGetMaintain, SCCheckVersion, SCCheckDevice,
+                  SCSyncPlayData, SCGMGetPlayData, SCWsLogin, SCWsHeartBeat, SCWsKickOffClient, SCWsItemChanged,
+                  SCWsFirebaseToken, SCWsGetGoodCounts, SCWsGetTaskData, SCWsTaskOp, SCWsCompleteTask, SCWsTaskReward,
+                  SCWsTaskStatus, SCWsTaskSync, SCWsTaskVersion, SCTriggerTask>();
     const auto found = readers.find(name);
     return found == readers.end() ? nullptr : found->second;
 }

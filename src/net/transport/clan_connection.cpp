@@ -22,7 +22,8 @@ ClanConnection::ClanConnection(std::string address, INetListener& listener)
 
 void ClanConnection::Dispose() {
     Connection::Dispose();
-    PBMessageHandler::UnRegisterMessageHandler(MsgId::SCLOGINV2, {this, &ClanConnection::OnUserLoginClanServerSuccessed});
+    PBMessageHandler::UnRegisterMessageHandler(MsgId::SCLOGINV2,
+                                               {this, &ClanConnection::OnUserLoginClanServerSuccessed});
     PBMessageHandler::UnRegisterMessageHandler(MsgId::SCPING, {this, &ClanConnection::OnReceivedHeartBeat});
     m_received.clear();
 }

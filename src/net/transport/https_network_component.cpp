@@ -28,7 +28,8 @@ void HTTPSNetworkComponent::SendMessage(const C2SMessageBase& message) {
     const auto request = CreateHttpRequest(*m_url, engine::HttpMethod::Post);
     request->SetBody(message.Serialize());
     request->Send([self = Ref(this), request, name = message.name.value_or("")](const auto& response) {
-        response ? self->OnReceivedMessage(*response) : Log::Warning("{} got no response: {}", name, request->Failure());
+        response ? self->OnReceivedMessage(*response)
+                 : Log::Warning("{} got no response: {}", name, request->Failure());
     });
 }
 

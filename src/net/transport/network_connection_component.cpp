@@ -31,12 +31,14 @@ void NetworkConnectionComponent::Awake() {
     m_https = MakeRef<HTTPSNetworkComponent>();
     m_webSockets = MakeRef<WebSocketNetworkComponent>();
     m_monitor = MakeRef<NetworkMonitor>();
-    Client::OnGameClientComponentInitializedEvent.Add({this, &NetworkConnectionComponent::OnComponentInitializedHandler});
+    Client::OnGameClientComponentInitializedEvent.Add(
+        {this, &NetworkConnectionComponent::OnComponentInitializedHandler});
     TrustConfiguredAuthorities();
 }
 
 void NetworkConnectionComponent::OnComponentInitializedHandler() {
-    Client::OnGameClientComponentInitializedEvent.Remove({this, &NetworkConnectionComponent::OnComponentInitializedHandler});
+    Client::OnGameClientComponentInitializedEvent.Remove(
+        {this, &NetworkConnectionComponent::OnComponentInitializedHandler});
     m_webSockets->InitializeComponentInternalServices();
     m_monitor->StartMonite();
 }

@@ -46,9 +46,11 @@ void DescribeScriptNetwork(TypeRegistry& types) {
         .Static("SetTSMessageHandler", &SetTSMessageHandler)
         .Static("ClearTSMessageHandler", &ClearTSMessageHandler)
         .Static("SetTSPBMessageHandler", &PBMessageHandler::SetTSMessageHandler)
-        .Static("RegisterSigninCallback", [](NetCallBackType kind, const Action& callback) { Sockets().SignInCallBack(kind, callback); })
+        .Static("RegisterSigninCallback",
+                [](NetCallBackType kind, const Action& callback) { Sockets().SignInCallBack(kind, callback); })
         .Static("ClearAllSigninListeners", [] { Sockets().RemoverAllCallBack(); })
-        .Static("CheckConnectionStatus", [](int id) { return Sockets().CheckSocketIsActive(static_cast<ConnectID>(id)); })
+        .Static("CheckConnectionStatus",
+                [](int id) { return Sockets().CheckSocketIsActive(static_cast<ConnectID>(id)); })
         .Static("CheckClanServerStatus", [] { return Sockets().CheckConnectionIsValid(ConnectID::Clan); })
         // False although the connections do come back by themselves; the scripts act on this value.
         .Constant("IsAutoConnect", false);
