@@ -56,6 +56,7 @@ void DescribeResourceExtensions(TypeRegistry& types) {
         .Static("LoadAssetSync", &LoadAssetAsync<engine::EngineObject>)
         .Static("LoadAssetAsync", &LoadAssetAsync<engine::EngineObject>)
         .Static("LoadSceneObject", &LoadSceneObject)
+        .Static("LoadTexture2DFromUrl", &LoadTexture2DFromUrl)
         .Static("LoadSceneObjectAsync", &LoadAssetAsync<engine::SceneObject>)
         .Static("UnloadResource", &UnloadResource);
     types.Facade("TSResourceExtension")
