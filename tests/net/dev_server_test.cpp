@@ -13,8 +13,10 @@ class DevBackend : public testing::Test {
 protected:
     DevBackend() { m_backend.signingKey = "key"; }
 
-    Ref<S2CMessageBase> Post(const MessageBase& request, const std::string& session = "", const std::string& key = "key") {
-        const dev_server::HttpCall call{.headers = {{"appid", "a"}, {"time", "1"}, {"session", session}, {"sign", Md5("a1" + key)}}};
+    Ref<S2CMessageBase> Post(const MessageBase& request, const std::string& session = "",
+                             const std::string& key = "key") {
+        const dev_server::HttpCall call{
+            .headers = {{"appid", "a"}, {"time", "1"}, {"session", session}, {"sign", Md5("a1" + key)}}};
         return MessageParser::ParseMessage(m_backend.AnswerPost(call, Json::Parse(request.Serialize())));
     }
     SCLogin LogIn(const std::string& type, const std::string& id, const std::string& device) {
