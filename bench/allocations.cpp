@@ -4,10 +4,10 @@
 #include <new>
 
 namespace {
-thread_local size_t g_allocations = 0;
-}
 
-size_t brannock::bench::Allocations() { return g_allocations; }
+thread_local size_t g_allocations = 0;
+
+}  // namespace
 
 void* operator new(size_t size) {
     ++g_allocations;
@@ -18,3 +18,5 @@ void* operator new(size_t size) {
 void operator delete(void* memory) noexcept { std::free(memory); }
 
 void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+
+size_t brannock::bench::Allocations() { return g_allocations; }

@@ -1,11 +1,11 @@
-// Counts calls of `operator new`, for the targets that allow none.
+// Counts what the process allocates with `new`.
 #pragma once
 
 #include <cstddef>
 
 namespace brannock::bench {
 
-// By the calling thread, so far.
+// By this thread, so far.
 size_t Allocations();
 
 }  // namespace brannock::bench

@@ -1,13 +1,10 @@
 #include "allocations.h"
-#include "app/types.h"
-#include "base/log.h"
-#include "base/reflection/type_registry.h"
+#include "base/reflection/convert.h"
+#include "client.h"
 #include "core/config/game_config.h"
-#include "core/game_client.h"
 #include "dev_server/dev_server.h"
 #include "engine/frame.h"
 #include "engine/scene/scene_object.h"
-#include "framework/event_component.h"
 #include "net/json/message_handler.h"
 #include "net/json/message_parser.h"
 #include "net/transport/network_connection_component.h"
@@ -16,8 +13,6 @@
 
 namespace brannock::net {
 namespace {
-
-using Client = core::BrannockGameClient;
 
 // Half with a class of their own, and half for the scripts.
 std::vector<std::string> Burst() {
@@ -54,20 +49,20 @@ BENCHMARK(DispatchReplies);
 
 // With both sockets open.
 void IdleNetworkStep(benchmark::State& state) {
-    if (TypeRegistry& types = TypeRegistry::Instance(); !types.Find("BrannockGameClient"))
-        app::DescribeEverything(types);
-    Log::SetEnabled(false);
+    bench::BootClient();
     const dev_server::DevServer server;
     core::Servers::Instance().servers.Set(
         ToText(core::GameConfig::Instance().serverType()),
         {server.HttpUrl(), server.SocketUrl(dev_server::Service::Game), server.SocketUrl(dev_server::Service::Clan)});
     const auto host = engine::SceneObject::Create("Network");
-    const auto otherBus = std::exchange(Client::Event, host->AddComponent<framework::EventComponent>());
     const auto network = host->AddComponent<NetworkConnectionComponent>();
     WebSocketNetworkComponent& sockets = network->WebSocketComponent();
+    const auto reachability = engine::Application::Reachability();
+    engine::Application::SetReachability(engine::NetworkReachability::ViaLocalNetwork);
     sockets.Init();
+    engine::Application::SetReachability(reachability);
     while (!sockets.CheckSocketIsActive(ConnectID::Game) || !sockets.CheckSocketIsActive(ConnectID::Clan)) {
-        engine::RunFrame(0);
+        engine::RunFrame(0.0);
     }
 
     size_t allocations = 0;
@@ -78,10 +73,7 @@ void IdleNetworkStep(benchmark::State& state) {
     }
     state.counters["allocations"] = static_cast<double>(allocations);
 
-    sockets.Destroy();
     DestroyImmediate(host);
-    Client::Event = otherBus;
-    Log::SetEnabled(true);
 }
 BENCHMARK(IdleNetworkStep);
 

@@ -4,8 +4,10 @@
 #include "core/builtin_data_component.h"
 #include "core/scripting/hot_fix_component.h"
 #include "core/utils/datetime_helper.h"
+#include "data/config/config_data_component.h"
 #include "engine/scene/scene.h"
 #include "framework/event_component.h"
+#include "framework/localization_component.h"
 #include "framework/procedure_component.h"
 #include "framework/resource_component.h"
 #include "framework/scene_component.h"
@@ -25,6 +27,7 @@ Ref<Client> g_instance;
 void ForEachHandle(auto&& visit) {
     visit("Base", Client::Base);
     visit("Event", Client::Event);
+    visit("Localization", Client::Localization);
     visit("Procedure", Client::Procedure);
     visit("Resource", Client::Resource);
     visit("Scene", Client::Scene);
@@ -32,6 +35,7 @@ void ForEachHandle(auto&& visit) {
     visit("HotFix", Client::HotFix);
     visit("NetworkConnection", Client::NetworkConnection);
     visit("ClansComponent", Client::ClansComponent);
+    visit("ConfComponent", Client::ConfComponent);
 }
 
 Action InitializedListeners() {

@@ -4,6 +4,7 @@
 #include "core/game_client.h"
 #include "core/scripting/hot_fix_component.h"
 #include "core/scripting/script_events.h"
+#include "data/config/config_data_component.h"
 #include "framework/procedure_component.h"
 
 namespace brannock::core {
@@ -11,6 +12,7 @@ namespace {
 
 class ProcedureRunScripts : public framework::Procedure {
     void OnEnter() override {
+        BrannockGameClient::ConfComponent->InitializeConfigDataComponent();
         BrannockGameClient::HotFix->Initialize([] {
             BrannockGameClient::HotFix->OnEngineReady("");
             FireScriptEvent(HotFixBridgeEvents::ENTER_MAIN_SCENE_EVENT);
