@@ -29,7 +29,8 @@ Ref<SceneObject> MakeIdleInstance(SceneObject& original, const Ref<engine::Trans
 
 void EntityComponent::Awake() {
     FrameworkComponent::Awake();
-    for (const std::string& name : m_groupNames) m_groups[name].root = SceneObject::Create(name, GetTransform())->GetTransform();
+    for (const std::string& name : m_groupNames)
+        m_groups[name].root = SceneObject::Create(name, GetTransform())->GetTransform();
 }
 
 template <class Record>
@@ -42,7 +43,8 @@ void EntityComponent::Report(int id) {
 void EntityComponent::ShowEntity(int id, const Type& logic, const std::string& assetName, const std::string& groupName,
                                  const Ref<Object>& userData) {
     Group& group = m_groups.At(groupName);
-    if (m_shown.Contains(id) || IsLoadingEntity(id)) throw Error(ErrorKind::DuplicateKey, fmt::format("The entity id {} is in use.", id));
+    if (m_shown.Contains(id) || IsLoadingEntity(id))
+        throw Error(ErrorKind::DuplicateKey, fmt::format("The entity id {} is in use.", id));
 
     Pool& pool = group.idleByAsset[assetName];
     const Request request{id, &logic, {.group = &group, .pool = &pool}, userData};
@@ -55,7 +57,8 @@ void EntityComponent::ShowEntity(int id, const Type& logic, const std::string& a
 }
 
 void EntityComponent::Load(const std::string& assetName, const Request& request) {
-    const auto finish = [self = Ref(this), request, number = m_loading[request.id] = ++m_loadCount](const Ref<SceneObject>& original) {
+    const auto finish = [self = Ref(this), request,
+                         number = m_loading[request.id] = ++m_loadCount](const Ref<SceneObject>& original) {
         const auto waiting = self->m_loading.find(request.id);
         const bool isWanted = waiting != self->m_loading.end() && waiting->second == number;
         if (isWanted) self->m_loading.erase(waiting);
@@ -64,9 +67,14 @@ void EntityComponent::Load(const std::string& assetName, const Request& request)
         const Ref<SceneObject> instance = MakeIdleInstance(*original, request.place.group->root);
         isWanted ? self->Show(*instance, request) : request.place.pool->push_back(instance);
     };
-    GetFrameworkComponent<ResourceComponent>()->LoadAsset(assetName, &TypeOf<SceneObject>(),
-        {[=](const std::string&, const Ref<engine::EngineObject>& asset, float, const Value&) { finish(asset.As<SceneObject>()); },
-         [=](const std::string&, LoadResourceStatus, const std::string& reason, const Value&) { Log::Warning(reason), finish(nullptr); }});
+    GetFrameworkComponent<ResourceComponent>()->LoadAsset(
+        assetName, &TypeOf<SceneObject>(),
+        {[=](const std::string&, const Ref<engine::EngineObject>& asset, float, const Value&) {
+             finish(asset.As<SceneObject>());
+         },
+         [=](const std::string&, LoadResourceStatus, const std::string& reason, const Value&) {
+             Log::Warning(reason), finish(nullptr);
+         }});
 }
 
 void EntityComponent::Show(SceneObject& instance, const Request& request) {

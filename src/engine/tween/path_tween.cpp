@@ -22,8 +22,10 @@ std::vector<Waypoint> Subdivide(const std::vector<Vector3>& points) {
     std::vector<Waypoint> path{{point(0), 0}};
     for (int i = 0; i + 1 < std::ssize(points); ++i) {
         for (int step = 1; step <= kSubdivisions; ++step) {
-            const Vector3 next = step == kSubdivisions ? point(i + 1)
-                : glm::catmullRom(point(i - 1), point(i), point(i + 1), point(i + 2), static_cast<float>(step) / kSubdivisions);
+            const Vector3 next = step == kSubdivisions
+                                     ? point(i + 1)
+                                     : glm::catmullRom(point(i - 1), point(i), point(i + 1), point(i + 2),
+                                                       static_cast<float>(step) / kSubdivisions);
             path.push_back({next, path.back().distance + glm::distance(path.back().position, next)});
         }
     }
@@ -37,7 +39,8 @@ Tween& TweenPath(Transform& transform, const std::vector<Vector3>& points, float
         const float distance = Clamp01(t) * path.back().distance;
         const auto next = std::ranges::upper_bound(path, distance, {}, &Waypoint::distance);
         if (next == path.end() || next == path.begin()) return transform.SetPosition(path.back().position);
-        transform.SetPosition(Lerp(next[-1].position, next->position, InverseLerp(next[-1].distance, next->distance, distance)));
+        transform.SetPosition(
+            Lerp(next[-1].position, next->position, InverseLerp(next[-1].distance, next->distance, distance)));
     };
     return Tween::Start(duration, write).SetTarget(transform);
 }

@@ -2,6 +2,7 @@
 
 #include "base/number.h"
 #include "base/reflection/type_registry.h"
+#include "core/utils/utils.h"
 #include "engine/frame.h"
 
 namespace brannock::map {
@@ -10,19 +11,17 @@ namespace {
 // Flights stop just short of the end.
 constexpr float kArrival = 0.99f;
 
-Vector3 GetMiddlePointByDir(Vector3 start, Vector3 end, float ratio, float offset, float angle) {
-    return Lerp(start, end, ratio) + FromEuler({0, 0, -angle}) * Normalized(end - start) * offset;
-}
-
 // Both kinds of speed curve mean an even pace, and the move type was never used.
 void PlayArc(const Ref<engine::SceneObject>& target, Vector3 start, Vector3 end, float during, float delay,
              AnimationCurveType, const Value& /*moveType*/, const Action& callback) {
-    BezierTools::PlayBezier(target, Bezier(BezierTools::GetPoints(start, end, 0.3f, 1.5f, 240)), during, delay, {}, callback);
+    BezierTools::PlayBezier(target, Bezier(BezierTools::GetPoints(start, end, 0.3f, 1.5f, 240)), during, delay, {},
+                            callback);
 }
 
 void PlayThrough(const Ref<engine::SceneObject>& target, Vector3 start, Vector3 middle, Vector3 end, float during,
                  float delay, const std::optional<engine::AnimationCurve>& speedCurve, const Action& callback) {
-    BezierTools::PlayBezier(target, Bezier({start, middle, end}), during, delay, speedCurve.value_or(engine::AnimationCurve()), callback);
+    BezierTools::PlayBezier(target, Bezier({start, middle, end}), during, delay,
+                            speedCurve.value_or(engine::AnimationCurve()), callback);
 }
 
 }  // namespace
@@ -62,7 +61,8 @@ void Bezier::RemovePointAt(int index) {
 
 void Bezier::UpdatePoint(int index, Vector3 point) {
     if (index < 0) throw Error(ErrorKind::IndexOutOfRange, "坐标索引参数错误（取值必须大于0）");
-    if (index >= std::ssize(m_Points)) throw Error(ErrorKind::IndexOutOfRange, "坐标索引参数错误（取值必须x小于曲线顶点的个数）");
+    if (index >= std::ssize(m_Points))
+        throw Error(ErrorKind::IndexOutOfRange, "坐标索引参数错误（取值必须x小于曲线顶点的个数）");
     m_Points[index] = point;
 }
 
@@ -72,7 +72,9 @@ void BezierTools::PlayBezier(const Ref<engine::SceneObject>& target, Bezier curv
 }
 
 std::vector<Vector3> BezierTools::GetPoints(Vector3 start, Vector3 end, float ratio, float offset, float angle) {
-    const auto between = [&](Vector3 from, Vector3 to) { return GetMiddlePointByDir(from, to, ratio, offset, angle); };
+    const auto between = [&](Vector3 from, Vector3 to) {
+        return core::Utils::GetMiddlePointByDir(from, to, ratio, offset, angle);
+    };
     const Vector3 middle = between(end, start);
     return {start, between(middle, start), middle, between(end, middle), end};
 }
@@ -80,7 +82,8 @@ std::vector<Vector3> BezierTools::GetPoints(Vector3 start, Vector3 end, float ra
 void BezierTools::Update() {
     // One that a callback starts waits for the next frame.
     auto path = m_movePaths.begin();
-    for (size_t count = m_movePaths.size(); count > 0; --count, ++path) Guarded([&] { path->Step(engine::Time::Delta()); });
+    for (size_t count = m_movePaths.size(); count > 0; --count, ++path)
+        Guarded([&] { path->Step(engine::Time::Delta()); });
     m_movePaths.remove_if([](const MovePath& flight) { return !flight.target; });
 }
 
@@ -99,7 +102,8 @@ void BezierTools::MovePath::Step(float seconds) {
 }
 
 void DescribeBezierTools(TypeRegistry& types) {
-    types.Enum<AnimationCurveType>("AnimationCurveType", {{"None", AnimationCurveType::None}, {"Normal", AnimationCurveType::Normal}});
+    types.Enum<AnimationCurveType>("AnimationCurveType",
+                                   {{"None", AnimationCurveType::None}, {"Normal", AnimationCurveType::Normal}});
     types.Class<BezierTools>("BezierTools").Static("PlayBezier", &PlayArc).Static("PlayBezier", &PlayThrough);
 }
 

@@ -16,11 +16,15 @@ using engine::Transform;
 constexpr float kStagger = 0.1f, kLinger = 0.3f, kPunchSeconds = 0.1f;
 constexpr int kPunchVibrato = 10;
 
-std::vector<Vector3> Arc(Vector3 from, Vector3 to, float delta) { return {from, core::Utils::GetMiddlePoint(from, to, delta), to}; }
+std::vector<Vector3> Arc(Vector3 from, Vector3 to, float delta) {
+    return {from, core::Utils::GetMiddlePoint(from, to, delta), to};
+}
 
 void Send(SceneObject& object, const std::vector<Vector3>& path, float duration, float delay, const Action& onArrival) {
     object.SetActive(true);
-    engine::TweenPath(object.GetTransform(), path, duration).SetDelay(delay).SetEase(engine::Ease::InOutCubic)
+    engine::TweenPath(object.GetTransform(), path, duration)
+        .SetDelay(delay)
+        .SetEase(engine::Ease::InOutCubic)
         .OnComplete([flier = Ref(&object), onArrival] {
             Destroy(flier, kLinger);
             onArrival.CallIfSet();
@@ -46,7 +50,8 @@ void FlyItem::Fly(Vector3 from, Transform& target, const Flock& flock) {
 
 engine::Routine FlyItem::Release(std::vector<Vector3> path, Ref<Transform> target, Flock flock) {
     for (int i = 0; i < flock.count; ++i) {
-        const Ref<SceneObject> copy = Instantiate(*iconAndEffectTemplate, iconAndEffectTemplate->GetTransform().Parent());
+        const Ref<SceneObject> copy =
+            Instantiate(*iconAndEffectTemplate, iconAndEffectTemplate->GetTransform().Parent());
         Send(*copy, path, flock.duration, static_cast<float>(i) * kStagger, [=, punch = PunchParam] {
             if (flock.isParticle) copy->GetComponentInChildren<engine::ParticleSystem>()->Play();
             if (target) engine::TweenPunchScale(*target, Vector3(punch), kPunchSeconds, kPunchVibrato);
@@ -56,9 +61,11 @@ engine::Routine FlyItem::Release(std::vector<Vector3> path, Ref<Transform> targe
     }
 }
 
-void FlyItem::FlySkins(const std::vector<Ref<SceneObject>>& objects, Transform& target, float duration, float delta, const Action& callback) {
+void FlyItem::FlySkins(const std::vector<Ref<SceneObject>>& objects, Transform& target, float duration, float delta,
+                       const Action& callback) {
     for (const Ref<SceneObject>& object : objects) {
-        Send(*object, Arc(object->GetTransform().Position(), target.Position(), delta), duration, kStagger, &object == &objects.back() ? callback : nullptr);
+        Send(*object, Arc(object->GetTransform().Position(), target.Position(), delta), duration, kStagger,
+             &object == &objects.back() ? callback : nullptr);
     }
 }
 
@@ -67,8 +74,10 @@ void DescribeFlyItem(TypeRegistry& types) {
         .Field("iconAndEffectTemplate", &FlyItem::iconAndEffectTemplate)
         .Field("PunchParam", &FlyItem::PunchParam)
         .Method("Fly", &FlyFromScript, {nullptr, false})
-        .Static("FlySkins", [](const std::vector<Ref<SceneObject>>& objects, Transform& target, float duration, float delta,
-                               float /*punch*/, const Action& callback) { FlyItem::FlySkins(objects, target, duration, delta, callback); });
+        .Static("FlySkins", [](const std::vector<Ref<SceneObject>>& objects, Transform& target, float duration,
+                               float delta, float /*punch*/, const Action& callback) {
+            FlyItem::FlySkins(objects, target, duration, delta, callback);
+        });
 }
 
 }  // namespace brannock::map

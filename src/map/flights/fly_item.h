@@ -22,8 +22,8 @@ public:
 
     void Fly(Vector3 from, engine::Transform& target, const Flock& flock);
     // Flies the objects themselves, and destroys them afterwards.
-    static void FlySkins(const std::vector<Ref<engine::SceneObject>>& objects, engine::Transform& target, float duration,
-                         float delta, const Action& callback);
+    static void FlySkins(const std::vector<Ref<engine::SceneObject>>& objects, engine::Transform& target,
+                         float duration, float delta, const Action& callback);
 
     Ref<engine::SceneObject> iconAndEffectTemplate;
     float PunchParam = 0;

@@ -32,7 +32,8 @@ Ref<engine::Sprite> LoadOrNull(const std::string& path) {
 }
 
 void LoadMasks(Sprites& sprites, std::string_view folder) {
-    for (int mask = 1; mask <= kLargestMask; ++mask) sprites.Add(mask, LoadOrNull(fmt::format("{}{}.png", folder, mask)));
+    for (int mask = 1; mask <= kLargestMask; ++mask)
+        sprites.Add(mask, LoadOrNull(fmt::format("{}{}.png", folder, mask)));
 }
 
 void InitializeLevelChessboardHelper() {
@@ -40,7 +41,9 @@ void InitializeLevelChessboardHelper() {
     LoadMasks(g_decorators, DecoratorSpritePathPrefix);
     for (int color = 0; color < std::ssize(elementColor); ++color) {
         for (int type = 0; type < std::ssize(elementType); ++type) {
-            g_pieces.Add(100 * (color + 1) + 10 * type, LoadOrNull(fmt::format("{}{}_{}.png", ElementsPathPre, elementColor[color], elementType[type])));
+            g_pieces.Add(
+                100 * (color + 1) + 10 * type,
+                LoadOrNull(fmt::format("{}{}_{}.png", ElementsPathPre, elementColor[color], elementType[type])));
         }
     }
 }
@@ -84,7 +87,8 @@ struct LevelAnchorAdjuster : AnchorGrid {
         for (int row = 0; row < ROW_COUNT; ++row) {
             if (row > 0) {
                 const Vector3 above = Row(row - 1).LocalPosition();
-                Row(row).SetLocalPosition({above.x, above.y - ELEMENT_CELL_Y / 100 + ROW_SPACING / 100, Row(row).LocalPosition().z});
+                Row(row).SetLocalPosition(
+                    {above.x, above.y - ELEMENT_CELL_Y / 100 + ROW_SPACING / 100, Row(row).LocalPosition().z});
             }
             for (int column = 0; column < COL_COUNT; ++column) {
                 PlaceColumn(row, column);
@@ -98,7 +102,8 @@ struct LevelAnchorAdjuster : AnchorGrid {
             for (int column = 0; column < COL_COUNT; ++column) {
                 const Ref<engine::SceneObject> cell = Instantiate(*marker, parent);
                 cell->SetName(fmt::format("{0},{1}", row, column));
-                cell->GetTransform().SetLocalPosition({ColumnOffset(column), -kMarkerRowStep * static_cast<float>(row), 0});
+                cell->GetTransform().SetLocalPosition(
+                    {ColumnOffset(column), -kMarkerRowStep * static_cast<float>(row), 0});
             }
         }
     }
@@ -115,7 +120,8 @@ struct LevelCellBorderAnchorAdjuster : AnchorGrid {
 
     void Set() const {
         for (int row = 0; row < ROW_COUNT; ++row) {
-            core::SceneObjectUtil::SetLocalY(Row(row), Row(0).LocalPosition().y - ELEMENT_CELL_Y / 100 * static_cast<float>(row));
+            core::SceneObjectUtil::SetLocalY(Row(row),
+                                             Row(0).LocalPosition().y - ELEMENT_CELL_Y / 100 * static_cast<float>(row));
             for (int column = 0; column < COL_COUNT; ++column) PlaceColumn(row, column);
         }
     }
@@ -137,10 +143,13 @@ void DescribeBoard(TypeRegistry& types) {
         .Field("ROW_SPACING", &LevelAnchorAdjuster::ROW_SPACING)
         .Field("template", &LevelAnchorAdjuster::marker)
         .Field("parent", &LevelAnchorAdjuster::parent)
-        .Method("Set", &LevelAnchorAdjuster::Set).Hidden()
-        .Method("AddCell", &LevelAnchorAdjuster::AddCell).Hidden();
+        .Method("Set", &LevelAnchorAdjuster::Set)
+        .Hidden()
+        .Method("AddCell", &LevelAnchorAdjuster::AddCell)
+        .Hidden();
     types.NativeClass<LevelCellBorderAnchorAdjuster, AnchorGrid>("LevelCellBorderAnchorAdjuster")
-        .Method("Set", &LevelCellBorderAnchorAdjuster::Set).Hidden();
+        .Method("Set", &LevelCellBorderAnchorAdjuster::Set)
+        .Hidden();
 }
 
 }  // namespace brannock::progress

@@ -32,7 +32,9 @@ const AnimationCurve* FindCurve(std::vector<CurveData> AnimaCurveData::*list, in
     return found == curves.end() ? nullptr : &found->Curve;
 }
 
-std::optional<AnimationCurve> CopyOf(const AnimationCurve* curve) { return curve ? std::optional(*curve) : std::nullopt; }
+std::optional<AnimationCurve> CopyOf(const AnimationCurve* curve) {
+    return curve ? std::optional(*curve) : std::nullopt;
+}
 
 void TweenPosition(engine::Transform& transform, Vector3 destination, float duration, const Action& onCompleted,
                    const Action& onStart, float delay) {
@@ -42,7 +44,9 @@ void TweenPosition(engine::Transform& transform, Vector3 destination, float dura
 }  // namespace
 
 void AnimationCurveManager::Init() {
-    g_curveData = core::ResourceExtensions::LoadAssetSync<engine::Asset>("Assets/Brannock/Res/ConditionData/AnimCurveData.asset").As<AnimaCurveData>();
+    g_curveData =
+        core::ResourceExtensions::LoadAssetSync<engine::Asset>("Assets/Brannock/Res/ConditionData/AnimCurveData.asset")
+            .As<AnimaCurveData>();
 }
 
 const AnimationCurve* AnimationCurveManager::GetCurve(int key) { return FindCurve(&AnimaCurveData::list, key); }
@@ -91,8 +95,13 @@ void BrannockTween::Update() {
 }
 
 void DescribeCurveMotion(TypeRegistry& types) {
-    types.NativeClass<CurveData>("CurveData").Field("ID", &CurveData::ID).Field("Curve", &CurveData::Curve).Field("des", &CurveData::des);
-    types.NativeClass<AnimaCurveData, engine::Asset>("AnimaCurveData").Field("list", &AnimaCurveData::list).Field("UIlist", &AnimaCurveData::UIlist);
+    types.NativeClass<CurveData>("CurveData")
+        .Field("ID", &CurveData::ID)
+        .Field("Curve", &CurveData::Curve)
+        .Field("des", &CurveData::des);
+    types.NativeClass<AnimaCurveData, engine::Asset>("AnimaCurveData")
+        .Field("list", &AnimaCurveData::list)
+        .Field("UIlist", &AnimaCurveData::UIlist);
     types.Facade("AnimationCurveManager")
         .Static("GetCurve", [](int key) { return CopyOf(AnimationCurveManager::GetCurve(key)); })
         .Static("GetUICurve", [](int key) { return CopyOf(AnimationCurveManager::GetUICurve(key)); });

@@ -80,30 +80,50 @@ AnimationCurve Fit(const AnimationCurve& source, float length, float start, floa
 
 // The curves always run from the lower point to the higher.
 template <const AnimationCurve* (*kFindCurve)(int), bool kSwitchesLayer>
-void FlyStoredCurves(Transform& item, float targetX, float targetY, float /*targetZ*/, float speed, float delay, int xID,
-                     int yID, int scaleID, const Action& callback) {
+void FlyStoredCurves(Transform& item, float targetX, float targetY, float /*targetZ*/, float speed, float delay,
+                     int xID, int yID, int scaleID, const Action& callback) {
     const AnimationCurve &x = Require(kFindCurve(xID)), &y = Require(kFindCurve(yID)), *scale = kFindCurve(scaleID);
     const float length = At(x.Keys(), std::ssize(x.Keys()) - 1).time;
     Vector2 low = item.Position(), high(targetX, targetY);
     const bool isReverse = low.y > high.y;
     if (isReverse) std::swap(low, high);
 
-    Launch({.item = item, .x = Fit(x, length, low.x, high.x), .y = Fit(y, length, low.y, high.y),
-            .scale = scale ? std::optional(*scale) : std::nullopt, .scaling = Flight::Scaling::Flat, .rate = speed,
-            .delay = delay, .length = length, .layerSwitch = kSwitchesLayer ? kUsualLayerSwitch : kNever,
-            .isReverse = isReverse, .callback = callback});
+    Launch({.item = item,
+            .x = Fit(x, length, low.x, high.x),
+            .y = Fit(y, length, low.y, high.y),
+            .scale = scale ? std::optional(*scale) : std::nullopt,
+            .scaling = Flight::Scaling::Flat,
+            .rate = speed,
+            .delay = delay,
+            .length = length,
+            .layerSwitch = kSwitchesLayer ? kUsualLayerSwitch : kNever,
+            .isReverse = isReverse,
+            .callback = callback});
 }
 
 void FlyGivenCurves(Transform& item, float speed, float delay, const AnimationCurve& x, const AnimationCurve& y,
                     const AnimationCurve& scale, const Action& callback) {
-    Launch({.item = item, .x = x, .y = y, .scale = scale, .scaling = Flight::Scaling::Uniform, .rate = speed,
-            .delay = delay, .layerSwitch = kUsualLayerSwitch, .callback = callback});
+    Launch({.item = item,
+            .x = x,
+            .y = y,
+            .scale = scale,
+            .scaling = Flight::Scaling::Uniform,
+            .rate = speed,
+            .delay = delay,
+            .layerSwitch = kUsualLayerSwitch,
+            .callback = callback});
 }
 
 // The scripts' "fly time" is a rate.
-void FlyEntityByTrans(Transform& item, Vector3 target, float rate, FlyEntityMode mode, float delay, const Action& callback) {
+void FlyEntityByTrans(Transform& item, Vector3 target, float rate, FlyEntityMode mode, float delay,
+                      const Action& callback) {
     const Vector3 start = item.Position();
-    Flight flight{.item = item, .y = {{0, start.y}, {kFixedLength, target.y}}, .rate = rate, .delay = delay, .keepsDepth = false, .callback = callback};
+    Flight flight{.item = item,
+                  .y = {{0, start.y}, {kFixedLength, target.y}},
+                  .rate = rate,
+                  .delay = delay,
+                  .keepsDepth = false,
+                  .callback = callback};
     if (mode == FlyEntityMode::FlyToTopBar) {
         flight.x = {{0, start.x}, {0.4f, target.x}};
         flight.y.AddKey(0.15f, start.y - 4);

@@ -48,8 +48,9 @@ void FlyEntity::OnShow(const Ref<Object>& userData) {
     const Vector3 start = GetTransform().Position(), way = data.TargetPos - start;
     const Vector3 aside = Normalized(glm::cross(way, Random::Range(0.f, 1.f) > 0.5f ? kForward : -kForward));
 
-    m_flight = engine::TweenPath(GetTransform(), {start, start + kArcWidth * aside + way / 2.f, data.TargetPos}, data.FlyTime)
-                   .SetDelay(engine::Time::Delta());
+    m_flight =
+        engine::TweenPath(GetTransform(), {start, start + kArcWidth * aside + way / 2.f, data.TargetPos}, data.FlyTime)
+            .SetDelay(engine::Time::Delta());
     // Timed apart from the movement, so that it still calls back when this show has ended early.
     engine::DelayedCall(data.FlyTime, [self = Ref(this), id = Id(), callback = data.FlyFinishCallBack] {
         Guarded([&] { callback.CallIfSet(); });
@@ -126,7 +127,8 @@ void BottleEntityLogic::OnUpdate(float elapseSeconds, float) {
 }
 
 void DescribeEffectEntities(TypeRegistry& types) {
-    types.Class<EntityBase, framework::EntityLogic>("EntityBase").Property("CachedAnimation", &EntityBase::CachedAnimation);
+    types.Class<EntityBase, framework::EntityLogic>("EntityBase")
+        .Property("CachedAnimation", &EntityBase::CachedAnimation);
     types.Class<EffectEntity, EntityBase>("EffectEntity").Constructor<>();
     types.Class<FlyEntity, EntityBase>("FlyEntity").Constructor<>();
     types.NativeClass<CommonTrailEntityLogic, EntityBase>("CommonTrailEntityLogic");

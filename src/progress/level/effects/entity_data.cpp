@@ -6,15 +6,20 @@ namespace brannock::progress {
 
 void DescribeEntityData(TypeRegistry& types) {
     using enum FlyEntityMode;
-    types.Enum<FlyEntityMode>("FlyEntityMode", {{"InnerLevelCollect", InnerLevelCollect}, {"FlyToTopBar", FlyToTopBar}, {"InnerLevelProp", InnerLevelProp}});
+    types.Enum<FlyEntityMode>(
+        "FlyEntityMode",
+        {{"InnerLevelCollect", InnerLevelCollect}, {"FlyToTopBar", FlyToTopBar}, {"InnerLevelProp", InnerLevelProp}});
     types.Class<EntityData>("EntityData")
         .Constructor<int, int>()
-        .Property("EntityID", &EntityData::EntityID).ReadOnly()
-        .Property("EntityTypeID", &EntityData::EntityTypeID).ReadOnly()
+        .Property("EntityID", &EntityData::EntityID)
+        .ReadOnly()
+        .Property("EntityTypeID", &EntityData::EntityTypeID)
+        .ReadOnly()
         .Property("Position", &EntityData::Position)
         .Property("Rotation", &EntityData::Rotation)
         .Property("Scale", &EntityData::Scale);
-    types.Class<EffectEntityData, EntityData>("EffectEntityData").Constructor<int, int>()
+    types.Class<EffectEntityData, EntityData>("EffectEntityData")
+        .Constructor<int, int>()
         .Property("LifeTime", &EffectEntityData::LifeTime);
     types.Class<FlyEntityData, EntityData>("FlyEntityData")
         .Constructor<int, int, float, Vector3, Vector3, FlyEntityMode, Action>()

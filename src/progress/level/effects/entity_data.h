@@ -49,8 +49,13 @@ struct LockOnEntityData : EffectEntityData {
 enum class FlyEntityMode { InnerLevelCollect, FlyToTopBar, InnerLevelProp };
 
 struct FlyEntityData : EntityData {
-    FlyEntityData(int entityID, int entityTypeID, float flyTime, Vector3 originPos, Vector3 targetPos, FlyEntityMode mode, Action finishCall)
-        : EntityData(entityID, entityTypeID), FlyTime(flyTime), OriginPos(originPos), TargetPos(targetPos), FlyMode(mode),
+    FlyEntityData(int entityID, int entityTypeID, float flyTime, Vector3 originPos, Vector3 targetPos,
+                  FlyEntityMode mode, Action finishCall)
+        : EntityData(entityID, entityTypeID),
+          FlyTime(flyTime),
+          OriginPos(originPos),
+          TargetPos(targetPos),
+          FlyMode(mode),
           FlyFinishCallBack(std::move(finishCall)) {}
 
     void SetEffectEnable(bool enable) const {

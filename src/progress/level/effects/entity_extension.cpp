@@ -59,7 +59,8 @@ void RemovePreWarmEntity(const Ref<Object>&, framework::GameEventArgs& report) {
 
 template <class Report>
 void ListenOnce() {
-    if (!Client::Event->Check(Report::EventId(), &RemovePreWarmEntity<Report>)) Client::Event->Subscribe(Report::EventId(), &RemovePreWarmEntity<Report>);
+    if (!Client::Event->Check(Report::EventId(), &RemovePreWarmEntity<Report>))
+        Client::Event->Subscribe(Report::EventId(), &RemovePreWarmEntity<Report>);
 }
 
 int PrewarmEffect(Text path, Text group) {
@@ -83,12 +84,15 @@ int ShowLockOnEffect(Text path, Vector3 position, Vector3 rotation, Vector3 scal
     return Show<LockonMissileEntityLogic>(path, record);
 }
 
-int ShowTurnedLockOnEffect(Text path, float x, float y, float z, float angleZ, Target target, float lifeTime, float delay, Callback callback) {
-    return ShowLockOnEffect(path, {x, y, z}, {0, 0, angleZ}, kFullSize, lifeTime, delay, target, target->Position(), callback);
+int ShowTurnedLockOnEffect(Text path, float x, float y, float z, float angleZ, Target target, float lifeTime,
+                           float delay, Callback callback) {
+    return ShowLockOnEffect(path, {x, y, z}, {0, 0, angleZ}, kFullSize, lifeTime, delay, target, target->Position(),
+                            callback);
 }
 
 template <class Logic>
-void ShowTrail(Text path, Vector3 position, Vector3 rotation, Vector3 scale, float lifeTime, Vector3 targetPos, float flyTime) {
+void ShowTrail(Text path, Vector3 position, Vector3 rotation, Vector3 scale, float lifeTime, Vector3 targetPos,
+               float flyTime) {
     const auto record = MakeRecord<EffectTrailEntityData>(position, rotation, scale, lifeTime);
     record->TargetPos = targetPos;
     record->FlyTime = flyTime;
@@ -96,7 +100,8 @@ void ShowTrail(Text path, Vector3 position, Vector3 rotation, Vector3 scale, flo
 }
 
 template <class Logic>
-void ShowTrailByCoordinates(Text path, float sX, float sY, float sZ, float lifeTime, float tX, float tY, float tZ, float flyTime) {
+void ShowTrailByCoordinates(Text path, float sX, float sY, float sZ, float lifeTime, float tX, float tY, float tZ,
+                            float flyTime) {
     ShowTrail<Logic>(path, {sX, sY, sZ}, kNoTurn, kFullSize, lifeTime, {tX, tY, tZ}, flyTime);
 }
 
@@ -124,8 +129,8 @@ void CloseBottle(int entityId) {
     Log::Warning("找不到魔方实体id {0}", entityId);
 }
 
-void FlyEntityCommon(Text path, Vector3 originPos, Vector3 targetPos, float flyTime, FlyEntityMode mode, Callback onFinished,
-                     const Value& /*rotation*/, const Value& /*scale*/, float lifeTime) {
+void FlyEntityCommon(Text path, Vector3 originPos, Vector3 targetPos, float flyTime, FlyEntityMode mode,
+                     Callback onFinished, const Value& /*rotation*/, const Value& /*scale*/, float lifeTime) {
     const auto record = MakeRef<FlyEntityData>(0, 0, flyTime, originPos, targetPos, mode, onFinished);
     record->Position = originPos;
     record->LifeTime = lifeTime;
@@ -146,23 +151,40 @@ void DescribeEntityExtension(TypeRegistry& types) {
         .Static("PreWarmCount", [] { return static_cast<int>(g_preWarmSet.size()); })
         .Static("ReleaseAllUnused", [](Text group) { Client::Entity->ReleaseAllUnused(group); }, {kGroup})
         .Static("ShowEffect", &ShowEffect)
-        .Static("ShowEffect", [](Text path, float x, float y, float z, float lifeTime) { return ShowEffect(path, {x, y, z}, kNoTurn, kFullSize, lifeTime); })
-        .Static("ShowEffect", [](Text path, float x, float y, float z, float angleX, float angleY, float angleZ, float lifeTime) {
-            return ShowEffect(path, {x, y, z}, {angleX, angleY, angleZ}, kFullSize, lifeTime); })
+        .Static("ShowEffect",
+                [](Text path, float x, float y, float z, float lifeTime) {
+                    return ShowEffect(path, {x, y, z}, kNoTurn, kFullSize, lifeTime);
+                })
+        .Static("ShowEffect",
+                [](Text path, float x, float y, float z, float angleX, float angleY, float angleZ, float lifeTime) {
+                    return ShowEffect(path, {x, y, z}, {angleX, angleY, angleZ}, kFullSize, lifeTime);
+                })
         .Static("ShowLockOnEffect", &ShowLockOnEffect)
         .Static("ShowLockOnEffect", &ShowTurnedLockOnEffect)
-        .Static("ShowLockOnEffect", [](Text path, float x, float y, float z, Target target, float lifeTime, float delay, Callback callback) {
-            return ShowTurnedLockOnEffect(path, x, y, z, 0, target, lifeTime, delay, callback); })
-        .Static("ShowLockOnEffect", [](Text path, float x, float y, float z, float tX, float tY, float tZ, float lifeTime, float delay, Callback callback) {
-            return ShowLockOnEffect(path, {x, y, z}, kNoTurn, kFullSize, lifeTime, delay, nullptr, {tX, tY, tZ}, callback); })
+        .Static(
+            "ShowLockOnEffect",
+            [](Text path, float x, float y, float z, Target target, float lifeTime, float delay, Callback callback) {
+                return ShowTurnedLockOnEffect(path, x, y, z, 0, target, lifeTime, delay, callback);
+            })
+        .Static("ShowLockOnEffect",
+                [](Text path, float x, float y, float z, float tX, float tY, float tZ, float lifeTime, float delay,
+                   Callback callback) {
+                    return ShowLockOnEffect(path, {x, y, z}, kNoTurn, kFullSize, lifeTime, delay, nullptr, {tX, tY, tZ},
+                                            callback);
+                })
         .Static("ShowTrailEffect", &ShowTrail<TrailEntityLogic>)
         .Static("ShowTrailEffect", &ShowTrailByCoordinates<TrailEntityLogic>)
         .Static("ShowCommonTrailEffect", &ShowTrailByCoordinates<CommonTrailEntityLogic>)
-        .Static("ShowCommonTrailEffect", [](Text path, Vector3 position, Vector3 targetPos, float lifeTime, float flyTime) {
-            ShowTrail<CommonTrailEntityLogic>(path, position, kNoTurn, kFullSize, lifeTime, targetPos, flyTime); })
+        .Static("ShowCommonTrailEffect",
+                [](Text path, Vector3 position, Vector3 targetPos, float lifeTime, float flyTime) {
+                    ShowTrail<CommonTrailEntityLogic>(path, position, kNoTurn, kFullSize, lifeTime, targetPos, flyTime);
+                })
         .Static("ShowTimingCollectionTrailEffect", &ShowTimingCollectionTrailEffect)
         .Static("ShowBottleEffect", &ShowBottleEffect)
-        .Static("ShowBottleEffect", [](Text path, float x, float y, float z, float lifeTime) { return ShowBottleEffect(path, {x, y, z}, kNoTurn, kFullSize, lifeTime); })
+        .Static("ShowBottleEffect",
+                [](Text path, float x, float y, float z, float lifeTime) {
+                    return ShowBottleEffect(path, {x, y, z}, kNoTurn, kFullSize, lifeTime);
+                })
         .Static("CloseBottle", &CloseBottle)
         .Static("FlyEntityCommon", &FlyEntityCommon)
         .Static("HideEffect", &HideEffect)

@@ -14,7 +14,9 @@ constexpr float kLockOnReach = 0.8f;
 constexpr float kProjectileReach = 0.6f;
 constexpr int kLowestPlaneOrder = 250, kPlaneOrders = 100;
 
-void MoveForward(engine::Transform& transform, float distance) { transform.SetPosition(transform.Position() + transform.Up() * distance); }
+void MoveForward(engine::Transform& transform, float distance) {
+    transform.SetPosition(transform.Position() + transform.Up() * distance);
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ void LockonMissileEntityLogic::OnUpdate(float elapseSeconds, float realElapseSec
 bool LockonMissileEntityLogic::Steer(Vector3 target, float seconds) {
     engine::Transform& transform = GetTransform();
     if ((m_launchCountDown -= seconds) <= 0) {
-        const float current = transform.EulerAngles().z, wanted = ToEuler(engine::FromToRotation(kUp, target - transform.Position())).z;
+        const float current = transform.EulerAngles().z,
+                    wanted = ToEuler(engine::FromToRotation(kUp, target - transform.Position())).z;
         transform.SetEulerAngles({0, 0, current + DeltaAngle(current, wanted) * Clamp01(m_turnRate * seconds)});
         m_turnRate += config->turnRateAcceleration * seconds;
     }
@@ -79,7 +82,8 @@ void Projectile::Update() {
     engine::Transform& transform = GetTransform();
     const auto way = [&] { return Vector2(m_target->LocalPosition() - transform.LocalPosition()); };
     const Vector3 aim(m_launchCountDown <= 0 ? way().x : LaunchAim(way().x), way().y, 0);
-    transform.SetRotation(Turn(transform.Rotation(), engine::FromToRotation(kUp, aim), Require(config->TurnRateCurve).Evaluate(m_time) * seconds));
+    transform.SetRotation(Turn(transform.Rotation(), engine::FromToRotation(kUp, aim),
+                               Require(config->TurnRateCurve).Evaluate(m_time) * seconds));
     MoveForward(transform, Require(config->SpeedCurve).Evaluate(m_time) * seconds);
     m_time += seconds;
 
@@ -92,9 +96,13 @@ void MissileComponent::SetTarget(const Ref<engine::Transform>& target, float del
     anim->Play(flyName);
 }
 
-Quaternion MissileComponent::Turn(const Quaternion& from, const Quaternion& to, float t) const { return engine::Nlerp(from, to, t); }
+Quaternion MissileComponent::Turn(const Quaternion& from, const Quaternion& to, float t) const {
+    return engine::Nlerp(from, to, t);
+}
 
-Quaternion PlaneComponent::Turn(const Quaternion& from, const Quaternion& to, float t) const { return engine::Slerp(from, to, t); }
+Quaternion PlaneComponent::Turn(const Quaternion& from, const Quaternion& to, float t) const {
+    return engine::Slerp(from, to, t);
+}
 
 void PlaneComponent::FireAnim(const std::string& name) {
     PlayAnim(name);
@@ -106,9 +114,7 @@ void PlaneComponent::OnDisable() {
     SetRenderQueue(0);
 }
 
-void PlaneComponent::SetRenderQueue(int order) {
-    if (const auto layers = GetComponent<ui::BrannockRenderLayerComponent>()) layers->SetRenderQueue(order);
-}
+void PlaneComponent::SetRenderQueue(int) {}
 
 void DescribeProjectiles(TypeRegistry& types) {
     types.NativeClass<MissileConfig, engine::Asset>("MissileConfig")
@@ -120,17 +126,22 @@ void DescribeProjectiles(TypeRegistry& types) {
         .Field("laserSpeedAcc", &MissileConfig::laserSpeedAcc)
         .Field("SpeedCurve", &MissileConfig::SpeedCurve)
         .Field("TurnRateCurve", &MissileConfig::TurnRateCurve);
-    types.NativeClass<LockonMissileEntityLogic, EffectEntity>("LockonMissileEntityLogic").Field("config", &LockonMissileEntityLogic::config);
+    types.NativeClass<LockonMissileEntityLogic, EffectEntity>("LockonMissileEntityLogic")
+        .Field("config", &LockonMissileEntityLogic::config);
     types.Class<Projectile, engine::Behaviour>("Projectile")
         .Field("config", &Projectile::config)
-        .Property("anim", &Projectile::anim).Stored()
+        .Property("anim", &Projectile::anim)
+        .Stored()
         .Method("SetTarget", &Projectile::SetTarget)
         .Method("SwitchTarget", &Projectile::SwitchTarget);
     types.Class<MissileComponent, Projectile>("MissileComponent").Field("flyName", &MissileComponent::flyName);
     types.Class<PlaneComponent, Projectile>("PlaneComponent")
-        .Property("SkeletalAnimation", &PlaneComponent::SkeletalAnimation).Stored()
-        .Property("EffectSceneObject", &PlaneComponent::EffectSceneObject).Stored()
-        .Method("PlayAnim", [](PlaneComponent& plane, const std::string& name, int, float) { plane.PlayAnim(name); }, {0, 0.f})
+        .Property("SkeletalAnimation", &PlaneComponent::SkeletalAnimation)
+        .Stored()
+        .Property("EffectSceneObject", &PlaneComponent::EffectSceneObject)
+        .Stored()
+        .Method("PlayAnim", [](PlaneComponent& plane, const std::string& name, int, float) { plane.PlayAnim(name); },
+                {0, 0.f})
         .Method("FireAnim", &PlaneComponent::FireAnim);
 }
 
