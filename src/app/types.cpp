@@ -5,6 +5,10 @@
 #include "data/types.h"
 #include "engine/types.h"
 #include "framework/types.h"
+#include "map/types.h"
+#include "net/types.h"
+#include "progress/types.h"
+#include "ui/types.h"
 
 namespace brannock::app {
 
@@ -13,7 +17,11 @@ void DescribeEverything(TypeRegistry& types) {
     engine::DescribeEngine(types);
     framework::DescribeFramework(types);
     core::DescribeCore(types);
+    net::DescribeNet(types);
     data::DescribeData(types);
+    ui::DescribeUi(types);
+    map::DescribeMap(types);
+    progress::DescribeProgress(types);
 }
 
 }  // namespace brannock::app

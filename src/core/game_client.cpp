@@ -6,12 +6,14 @@
 #include "core/utils/datetime_helper.h"
 #include "data/config/config_data_component.h"
 #include "engine/scene/scene.h"
+#include "framework/entity_component.h"
 #include "framework/event_component.h"
 #include "framework/localization_component.h"
 #include "framework/procedure_component.h"
 #include "framework/resource_component.h"
 #include "framework/scene_component.h"
 #include "framework/sound_component.h"
+#include "net/transport/network_connection_component.h"
 
 namespace brannock::core {
 namespace {
@@ -26,6 +28,7 @@ Ref<Client> g_instance;
 
 void ForEachHandle(auto&& visit) {
     visit("Base", Client::Base);
+    visit("Entity", Client::Entity);
     visit("Event", Client::Event);
     visit("Localization", Client::Localization);
     visit("Procedure", Client::Procedure);
@@ -34,6 +37,8 @@ void ForEachHandle(auto&& visit) {
     visit("Sound", Client::Sound);
     visit("BuiltinData", Client::BuiltinData);
     visit("HotFix", Client::HotFix);
+    visit("NetworkConnection", Client::NetworkConnection);
+    visit("ClansComponent", Client::ClansComponent);
     visit("ConfComponent", Client::ConfComponent);
 }
 

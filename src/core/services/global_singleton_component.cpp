@@ -5,12 +5,21 @@
 #include "core/services/main_thread_dispatcher.h"
 #include "core/services/memory_services.h"
 #include "core/timers/time_module.h"
+#include "map/flights/bezier.h"
 
 namespace brannock::core {
 namespace {
 
 // Shaders are only state here, so there is nothing to warm up; the service keeps its place in the order.
 class ShaderComponent : public GlobalService<ShaderComponent> {};
+
+// The registry of the editing scenes.
+class GlobalEditorSingletonComponent : public ServiceRegistry {
+    void Start() override {
+        ServiceRegistry::Start();
+        RegisterSingleComponent<map::BezierTools>();
+    }
+};
 
 }  // namespace
 
@@ -38,11 +47,13 @@ void GlobalSingletonComponent::Start() {
     RegisterSingleComponent<ResourcesCleaner>();
     RegisterSingleComponent<MainThreadDispatcher>();
     RegisterSingleComponent<TimeModule>();
+    RegisterSingleComponent<map::BezierTools>();
     RegisterSingleComponent<ShaderComponent>();
 }
 
 void DescribeGlobalSingletonComponent(TypeRegistry& types) {
     types.NativeClass<GlobalSingletonComponent, framework::FrameworkComponent>("GlobalSingletonComponent");
+    types.NativeClass<GlobalEditorSingletonComponent, framework::FrameworkComponent>("GlobalEditorSingletonComponent");
 }
 
 }  // namespace brannock::core

@@ -6,6 +6,7 @@
 #include "core/scripting/script_events.h"
 #include "data/config/config_data_component.h"
 #include "framework/procedure_component.h"
+#include "ui/tweens/curve_motion.h"
 
 namespace brannock::core {
 namespace {
@@ -14,6 +15,7 @@ class ProcedureRunScripts : public framework::Procedure {
     void OnEnter() override {
         BrannockGameClient::ConfComponent->InitializeConfigDataComponent();
         BrannockGameClient::HotFix->Initialize([] {
+            ui::AnimationCurveManager::Init();
             BrannockGameClient::HotFix->OnEngineReady("");
             FireScriptEvent(HotFixBridgeEvents::ENTER_MAIN_SCENE_EVENT);
         });
