@@ -1,12 +1,12 @@
 #include "progress/types.h"
 
+#include "progress/dialogue/dialog_data.h"
 #include "progress/level/board.h"
 #include "progress/level/effects/effect_entities.h"
 #include "progress/level/effects/entity_data.h"
 #include "progress/level/effects/entity_extension.h"
 #include "progress/level/effects/projectiles.h"
 #include "progress/level/game_const.h"
-#include "progress/dialogue/dialog_data.h"
 
 namespace brannock::progress {
 

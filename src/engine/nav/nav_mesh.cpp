@@ -62,7 +62,8 @@ rcConfig Configure(const NavMeshSettings& settings, const std::vector<Vector3>& 
     return config;
 }
 
-Owned<rcCompactHeightfield> FindGround(rcContext& context, const rcConfig& config, const std::vector<Vector3>& corners) {
+Owned<rcCompactHeightfield> FindGround(rcContext& context, const rcConfig& config,
+                                       const std::vector<Vector3>& corners) {
     const Owned<rcHeightfield> solid(rcAllocHeightfield(), rcFreeHeightField);
     Check(rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs,
                               kCellHeight));

@@ -10,7 +10,8 @@ namespace {
 constexpr float kSecondsToDestruction = 20;
 
 std::string ActorPath(const std::string& model) {
-    return fmt::format("Assets/Brannock/Res/OrchelMap/Actors/{}s/{}/{}", model.substr(0, model.find('_')), model, model);
+    return fmt::format("Assets/Brannock/Res/OrchelMap/Actors/{}s/{}/{}", model.substr(0, model.find('_')), model,
+                       model);
 }
 
 }  // namespace
@@ -18,9 +19,11 @@ std::string ActorPath(const std::string& model) {
 Ref<engine::Behaviour> ActorFactory::Load() const {
     Ref<engine::SceneObject> object;
     Guarded([&] {
-        object = core::ResourceExtensions::LoadSceneObject(ActorPath(tables::ConfRole::Get(m_roleId)->ModelId) + ".prefab");
+        object =
+            core::ResourceExtensions::LoadSceneObject(ActorPath(tables::ConfRole::Get(m_roleId)->ModelId) + ".prefab");
     });
-    const Ref<engine::Behaviour> actor = dynamic_cast<engine::Behaviour*>(object ? object->FindComponent<IActor>() : nullptr);
+    const Ref<engine::Behaviour> actor =
+        dynamic_cast<engine::Behaviour*>(object ? object->FindComponent<IActor>() : nullptr);
     if (!actor) Destroy(object);
     return actor;
 }

@@ -46,7 +46,8 @@ Ref<AnimationClip> SceneActorAnimationClipParser::GetAnimationClip(const std::st
 }
 
 void AnimationController::InitAnimationController(engine::SceneObject& animatorObject) {
-    if (!animatorObject.GetComponent<engine::Animator>()) return LogError(animatorObject.Name() + " 找不到Animator组件");
+    if (!animatorObject.GetComponent<engine::Animator>())
+        return LogError(animatorObject.Name() + " 找不到Animator组件");
     m_mixer = animatorObject.GetOrAddComponent<engine::ClipMixer>();
     m_defaultClip = AnimationClipParser ? AnimationClipParser->LoadDefaultAnimationClip() : nullptr;
     if (!m_defaultClip) return;
@@ -60,7 +61,8 @@ void AnimationController::PlayAnimation(const std::string& animationName, float 
     Ref<AnimationClip> clip = m_cache.ValueOr(animationName);
     if (!clip) clip = AnimationClipParser->GetAnimationClip(animationName);
     if (!clip)
-        return LogError(" PlayerAnimation(AnimationClip) 播放动画,animationClip == null, animationName == " + animationName);
+        return LogError(" PlayerAnimation(AnimationClip) 播放动画,animationClip == null, animationName == " +
+                        animationName);
     m_cache.Set(animationName, clip);
     PlayAnimation(clip, fadeTime, onFinish);
 }

@@ -63,7 +63,8 @@ SceneActor::SceneActor(SceneObject& root) : Actor(root, "1", EAvatarPolyType::E_
 }
 
 Ref<SceneActor> SceneActor::HideActorPartsForSceneActor() {
-    return MainActor ? MainActor : MakeRef<SceneActor>(*core::ResourceExtensions::LoadSceneObject(ZERARU_BODY_LOW_PATH));
+    return MainActor ? MainActor
+                     : MakeRef<SceneActor>(*core::ResourceExtensions::LoadSceneObject(ZERARU_BODY_LOW_PATH));
 }
 
 void SceneActor::RefreshSceneActorRenderQueue() {
@@ -77,7 +78,8 @@ void SceneActor::RefreshSceneActorRenderQueue() {
             if (material->RenderQueue() >= kTransparentQueue) materials.push_back(material);
         }
     }
-    for (const auto& material : materials) material->SetRenderQueue(material->RenderQueue() - highest + kTransparentQueue);
+    for (const auto& material : materials)
+        material->SetRenderQueue(material->RenderQueue() - highest + kTransparentQueue);
 }
 
 bool SwitchShader::RefindRender() {
@@ -87,7 +89,8 @@ bool SwitchShader::RefindRender() {
 
 void SwitchShader::SwitchTo(int index) {
     const Ref<engine::Shader>& shader = index == 1 ? shaderB : shaderA;
-    if ((renderer || RefindRender()) && shader && renderer->SharedMaterial()) renderer->SharedMaterial()->SetShader(shader);
+    if ((renderer || RefindRender()) && shader && renderer->SharedMaterial())
+        renderer->SharedMaterial()->SetShader(shader);
 }
 
 void DescribeAvatars(TypeRegistry& types) {

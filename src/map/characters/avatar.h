@@ -43,7 +43,8 @@ private:
 // The heroine as the map shows her.
 class SceneActor : public Actor {
 public:
-    static constexpr const char* ZERARU_BODY_LOW_PATH = "Assets/Art/Avatar/Zeraru_low/AvatarPart/bace/zeraru_body_0_low.FBX";
+    static constexpr const char* ZERARU_BODY_LOW_PATH =
+        "Assets/Art/Avatar/Zeraru_low/AvatarPart/bace/zeraru_body_0_low.FBX";
 
     // The player's own, which the scripts set through the map's root.
     static inline Ref<SceneActor> MainActor;

@@ -28,7 +28,9 @@ float AngleTo(const Transform& transform, Vector3 direction) {
     return glm::degrees(std::atan2(glm::cross(forward, direction).y, glm::dot(forward, direction)));
 }
 
-void Yaw(Transform& transform, float degrees) { transform.SetRotation(transform.Rotation() * FromEuler({0, degrees, 0})); }
+void Yaw(Transform& transform, float degrees) {
+    transform.SetRotation(transform.Rotation() * FromEuler({0, degrees, 0}));
+}
 
 void Face(Transform& transform, Vector3 direction) {
     if (Normalized(direction) != Vector3(0)) transform.SetRotation(LookRotation(direction));
@@ -47,7 +49,10 @@ void ThirdPersonCharacter::Move(Vector3 move) {
         forward = local.z;
         Yaw(GetTransform(), TurnStep(std::atan2(local.x, local.z)));
     }
-    PlayerOf(*this)->PlayAnimation(forward <= 0 ? "idleloop" : forward > 0.6f ? "runloop" : "walkloop", kLocomotionFade);
+    PlayerOf(*this)->PlayAnimation(forward <= 0     ? "idleloop"
+                                   : forward > 0.6f ? "runloop"
+                                                    : "walkloop",
+                                   kLocomotionFade);
 }
 
 void ThirdPersonCharacter::Turn(Vector3 direct) {

@@ -19,7 +19,8 @@ std::vector<engine::NavMeshSource> NavMeshSourceTag::Collect() {
     std::vector<engine::NavMeshSource> sources;
     for (const Ref<NavMeshSourceTag>& tag : g_tags) {
         const auto filter = tag->GetComponent<engine::MeshFilter>();
-        if (filter && filter->SharedMesh()) sources.push_back({filter->SharedMesh(), tag->GetTransform().LocalToWorld()});
+        if (filter && filter->SharedMesh())
+            sources.push_back({filter->SharedMesh(), tag->GetTransform().LocalToWorld()});
     }
     return sources;
 }

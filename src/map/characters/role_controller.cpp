@@ -25,7 +25,8 @@ constexpr Color kListeningTint{0.32941177f, 0.2901961f, 0.2901961f, 1};
 
 std::string PortraitPath(const DialogData& line) {
     const ConfRole::Record role = ConfRole::Get(line.RoleId.value_or(""));
-    const std::string stranger = fmt::format("Roles/Others/DarkNPC/ui_talking_{}_SkeletonData", role->Sex == kMan ? 6 : 5);
+    const std::string stranger =
+        fmt::format("Roles/Others/DarkNPC/ui_talking_{}_SkeletonData", role->Sex == kMan ? 6 : 5);
     return "Assets/Brannock/Res/DialogHeadSpine/" + (line.Stranger == 1 ? stranger : role->HeadSpineName) + ".asset";
 }
 
@@ -51,7 +52,7 @@ void RoleController::Speak(DialogData& line, const Action& beginSpeakCall) {
         self->Active(beginSpeakCall);
     };
     const std::string before = std::exchange(m_roleId, line.RoleId.value_or(""));
-    before == m_roleId && HasRole() ? comeIn() : Out(comeIn);
+    before == m_roleId&& HasRole() ? comeIn() : Out(comeIn);
 }
 
 void RoleController::Out(const Action& outFinishCall) {
@@ -119,12 +120,14 @@ void RoleController::ShowSkeleton(const DialogData& line) {
     m_skeleton->SetData(m_data);
     m_skeleton->initialSkinName = m_data && m_data->skins.Contains(skin) ? skin : "";
     m_skeleton->Initialize(true);
-    if (!m_skeleton->IsValid()) return core::DebugUtil::LogError("_roleSpine.SkeletonData is null roleSpineName:" + path);
+    if (!m_skeleton->IsValid())
+        return core::DebugUtil::LogError("_roleSpine.SkeletonData is null roleSpineName:" + path);
 
     m_skeleton->SetNativeSize();
     const std::string emotion = line.RoleEmoj.value_or("");
     if (!m_skeleton->FindAnimation(emotion))
-        return core::DebugUtil::LogError("can't find SpineAnimation:{0},DialogID:{1},spine path:{2}", emotion, line.Id, path);
+        return core::DebugUtil::LogError("can't find SpineAnimation:{0},DialogID:{1},spine path:{2}", emotion, line.Id,
+                                         path);
     m_skeleton->SetAnimation(0, emotion, true);
 }
 

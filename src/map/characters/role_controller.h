@@ -26,8 +26,8 @@ public:
     static constexpr float ChangeDurationTime = 0.3f;
 
     // `portrait` has the skeleton graphic, two levels below the root that slides. Position 1 is the left.
-    RoleController(engine::Transform& portrait, engine::Transform& nameText, engine::Transform& namePlate, int dialogPos,
-                   Delegate<void(const std::string&)> setDialogContent, Action clearDialogContent);
+    RoleController(engine::Transform& portrait, engine::Transform& nameText, engine::Transform& namePlate,
+                   int dialogPos, Delegate<void(const std::string&)> setDialogContent, Action clearDialogContent);
 
     bool HasRole() const { return !m_roleId.empty(); }
     // Another role than the last slides out first. Calls back once the portrait is in place.

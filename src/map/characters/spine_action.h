@@ -17,7 +17,8 @@ public:
     };
 
     // Calls back when the skeleton that runs longest completes, or at once when there is nothing to play.
-    void PlayAnim(const std::string& animationName, const FinishCallback& onFinish, bool immediatelySwitch, bool isLoop);
+    void PlayAnim(const std::string& animationName, const FinishCallback& onFinish, bool immediatelySwitch,
+                  bool isLoop);
     void PlayAnim() { PlayAnim(animName, nullptr, false, false); }
     // These listen to no skeleton. The first returns the one that runs longest.
     Ref<engine::SkeletonAnimation> PlayAnim(const std::string& animationName);

@@ -10,7 +10,8 @@ bool DialogData::hasSelection() const {
 }
 
 void DescribeDialogData(TypeRegistry& types) {
-    types.Enum<ChoiceType>("ChoiceType", {{"ChoiceDialog", ChoiceType::ChoiceDialog}, {"ChoiceSelcetSuit", ChoiceType::ChoiceSelcetSuit}});
+    types.Enum<ChoiceType>(
+        "ChoiceType", {{"ChoiceDialog", ChoiceType::ChoiceDialog}, {"ChoiceSelcetSuit", ChoiceType::ChoiceSelcetSuit}});
     types.Class<DialogData>("DialogData")
         .Constructor<>()
         .Property("NpcId", &DialogData::NpcId)
