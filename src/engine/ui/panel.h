@@ -20,9 +20,6 @@ struct PanelControl {
     std::optional<std::pair<double, double>> range;
     std::optional<double> step;
 
-    // A zero size fits the label.
-    Vector2 size{};
-
     static PanelControl Button(const std::string& label, Action press) { return {label, label, std::move(press)}; }
     template <class T>
     static PanelControl Field(const std::string& label, Delegate<T()> get, Delegate<void(T)> set = {}) {
@@ -44,7 +41,7 @@ public:
     // In pixels from the top left of the screen. Zero leaves the choice to the window.
     struct Layout {
         Rect area{};
-        Vector2 contentSize{};
+        Vector2 contentSize{}, buttonSize{};
         float fontSize = 0, spacing = 0;
     };
 

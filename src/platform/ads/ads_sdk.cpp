@@ -69,10 +69,7 @@ Ref<JavaObject> QuorraListener() {
 
 }  // namespace
 
-SdkFrame& QUORRA::getInstance() {
-    g_frame.EnsureFacade();
-    return g_frame;
-}
+ActionList& QUORRA::actionlist() { return g_frame.actionlist; }
 
 void QUORRA::init(bool isDebug) {
     VekQuorraSettings settings;
@@ -80,7 +77,8 @@ void QUORRA::init(bool isDebug) {
 }
 
 void QUORRA::init(const OptionalText& appId, bool isDebug) {
-    if (!getInstance().checkInitParams({appId})) return;
+    g_frame.getInstance();
+    if (!g_frame.checkInitParams({appId})) return;
     CallLogical("setEngineSDKVer", {kSdkVer});
     CallLogical("setEngineVer", {engine::Application::Version()});
     CallSdk("init", {CurrentActivity(), appId, isDebug});

@@ -27,7 +27,7 @@ inline CallbackSlot<const Ref<QuaRewardItem>&> onUserEarnedReward;
 // Called on a Java thread.
 inline AdSlot onAdFailedToLoadAction, onAdDisplayedAction, onAdLoadedAction, onAdClickedAction;
 
-SdkFrame& getInstance();
+ActionList& actionlist();
 // With the app id of the settings.
 void init(bool isDebug = false);
 void init(const OptionalText& appId, bool isDebug);

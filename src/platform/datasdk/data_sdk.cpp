@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "engine/application.h"
 #include "engine/device/java.h"
+#include "platform/sdkframe/sdk_frame.h"
 
 namespace brannock::platform {
 namespace {
@@ -91,18 +92,13 @@ void VekDSdk::Print(const std::string& message) {
 
 std::string VekDSdk::dic2json(Params dictionary) { return dictionary ? ToJson(*dictionary, {.asciiOnly = true}) : ""; }
 
-SdkFrame& VekDSdk::getInstance() {
-    g_frame.EnsureFacade();
-    return g_frame;
-}
-
 void VekDSdk::init(Text appId, Text appKey, Text signWay, bool isDebug) {
     if (g_frame.checkInitParams({appId, appKey, signWay})) initAndroid(appId, appKey, signWay, isDebug);
 }
 
 void VekDSdk::initAndroid(Text appId, Text appKey, Text signWay, bool isDebug) {
     Print("initAndroid.");
-    getInstance();
+    g_frame.getInstance();
     if (!g_frame.checkInitParams({appId, appKey, signWay})) return;
     SdkClass()->Call("setEngineSDKVer", {kSdkVer});
     SdkClass()->Call("setEngineVer", {engine::Application::Version()});

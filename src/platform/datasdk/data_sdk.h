@@ -1,8 +1,8 @@
 // The client half of the data and attribution SDK. Before `init`, an event is logged and then lost.
 #pragma once
 
+#include "base/delegate.h"
 #include "platform/datasdk/event_params.h"
-#include "platform/sdkframe/sdk_frame.h"
 
 namespace brannock::platform {
 
@@ -35,7 +35,6 @@ void Print(const std::string& message);
 // A JSON object in ASCII. An absent map is the empty text.
 std::string dic2json(Params dictionary);
 
-SdkFrame& getInstance();
 void init(Text appId, Text appKey, Text signWay, bool isDebug = false);
 void initAndroid(Text appId, Text appKey, Text signWay, bool isDebug = false);
 

@@ -84,10 +84,7 @@ void Init(PayPlatform store, const OptionalText& appId, const OptionalText& key,
 
 }  // namespace
 
-SdkFrame& VekPSDK::getInstance() {
-    g_frame.EnsureFacade();
-    return g_frame;
-}
+ActionList& VekPSDK::actionlist() { return g_frame.actionlist; }
 
 void VekPSDK::setPrintLog(bool isPrint) { g_isPrint = isPrint; }
 
@@ -107,7 +104,7 @@ void VekPSDK::init(const OptionalText& appId, const OptionalText& googlePublicKe
 
 void VekPSDK::initAndroid(PayPlatform payPlatform, const OptionalText& appId, const OptionalText& publicKey,
                           const OptionalText& userId, bool isDebug) {
-    getInstance();
+    g_frame.getInstance();
     Print("initAndroid.");
     if (!g_frame.checkInitParams({appId, publicKey})) return;
     g_frame.isInit = true;

@@ -34,7 +34,7 @@ inline CallbackSlot<const std::string&> getSubsOrdersFailed;
 inline CallbackSlot<const Ref<PaymentResult>&> onPaymentResult, onOrderVerifyResult;
 inline CallbackSlot<const PaymentResults&> onReissueVerifyResult;
 
-SdkFrame& getInstance();
+ActionList& actionlist();
 // The SDK's own log lines are silent until this is set.
 void setPrintLog(bool isPrint);
 

@@ -34,7 +34,7 @@ private:
     SdkFrame& m_frame;
 };
 
-void SdkFrame::EnsureFacade() {
+void SdkFrame::getInstance() {
     if (m_facade) return;
     Ref<engine::SceneObject> object = engine::Scenes::Find(m_traits.name);
     if (!object) {

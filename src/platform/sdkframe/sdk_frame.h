@@ -58,7 +58,7 @@ public:
     explicit SdkFrame(const Traits& traits) : m_traits(traits) {}
 
     // Makes sure of the kept scene object that drains the action list each frame.
-    void EnsureFacade();
+    void getInstance();
     // Each must be present, with no blank other than at its ends.
     bool checkInitParams(std::initializer_list<OptionalText> parameters) const;
     bool checkAvailable() const;
