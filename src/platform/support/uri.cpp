@@ -14,18 +14,25 @@ bool IsAbsolute(const std::string& text) {
            text.find_first_not_of('/', colon + 1) != text.npos;
 }
 
+// Leaves letters, digits and the given marks.
+std::string Escape(std::string_view text, std::string_view marks) {
+    std::string escaped;
+    for (const char character : text) {
+        const auto code = static_cast<uint8_t>(character);
+        const bool isAllowed = (code < 0x80 && std::isalnum(code)) || marks.find(character) != marks.npos;
+        escaped += isAllowed ? std::string(1, character) : fmt::format("%{:02X}", code);
+    }
+    return escaped;
+}
+
 }  // namespace
 
 std::string AbsoluteUri(std::string_view text) {
     text = Trim(text);
     if (!IsAbsolute(ToLower(text))) throw Error(ErrorKind::Format, fmt::format("Invalid URI: '{}'", text));
-    std::string uri;
-    for (const char character : text) {
-        const auto code = static_cast<uint8_t>(character);
-        const bool isAllowed = code > ' ' && code <= '~' && !Contains("\"<>\\^`{|}", {&character, 1});
-        uri += isAllowed ? std::string(1, character) : fmt::format("%{:02X}", code);
-    }
-    return uri;
+    return Escape(text, "-._~:/?#[]@!$&'()*+,;=%");
 }
+
+std::string FormValue(std::string_view text) { return Escape(text, "-._~"); }
 
 }  // namespace brannock::platform
