@@ -97,20 +97,24 @@ const Type& TypeRegistry::NearestClass(const std::type_info& native) {
     return type ? *type : TypeOf<Object>();
 }
 
-// The language cannot list the bases of a class, but its ABI can.
 const Type* TypeRegistry::FindDescribed(const std::type_info& native) const {
     const auto found = m_byNative.find(&native);
     if (found != m_byNative.end() && !found->second->name.empty()) return found->second;
-
-    if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&native)) {
-        return FindDescribed(*single->__base_type);
-    }
-    if (const auto* multiple = dynamic_cast<const abi::__vmi_class_type_info*>(&native)) {
-        for (const auto& parent : std::span(+multiple->__base_info, multiple->__base_count)) {
-            if (const Type* type = FindDescribed(*parent.__base_type)) return type;
-        }
+    for (const std::type_info* parent : DirectBases(native)) {
+        if (const Type* type = FindDescribed(*parent)) return type;
     }
     return nullptr;
+}
+
+// The language cannot list the bases of a class, but its ABI can.
+std::vector<const std::type_info*> DirectBases(const std::type_info& native) {
+    std::vector<const std::type_info*> bases;
+    if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&native)) {
+        bases.push_back(single->__base_type);
+    } else if (const auto* multiple = dynamic_cast<const abi::__vmi_class_type_info*>(&native)) {
+        for (const auto& parent : std::span(+multiple->__base_info, multiple->__base_count)) bases.push_back(parent.__base_type);
+    }
+    return bases;
 }
 
 void DescribeBase(TypeRegistry& types) {

@@ -241,6 +241,8 @@ struct SelfDescribing<Dictionary<K, V>> {
     }
 };
 
+std::vector<const std::type_info*> DirectBases(const std::type_info& native);
+
 // The classes of `base` itself.
 void DescribeBase(TypeRegistry& types);
 

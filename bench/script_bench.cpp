@@ -1,0 +1,72 @@
+// What the binding adds to a call, and what it keeps of the objects that cross it.
+#include "base/reflection/type_registry.h"
+#include "ratio.h"
+#include "script/runtime/realm.h"
+
+namespace brannock {
+namespace {
+
+constexpr int kCallsPerIteration = 100'000;
+
+struct Token : Object {};
+
+void Place(int id, float x, float y, float z) { benchmark::DoNotOptimize(static_cast<float>(id) + x + y + z); }
+
+bool BarePlace(JSContext* cx, unsigned count, JS::Value* values) {
+    const JS::CallArgs args = JS::CallArgsFromVp(count, values);
+    int id = 0;
+    double x = 0, y = 0, z = 0;
+    if (!JS::ToInt32(cx, args.get(0), &id) || !JS::ToNumber(cx, args.get(1), &x) ||
+        !JS::ToNumber(cx, args.get(2), &y) || !JS::ToNumber(cx, args.get(3), &z)) {
+        return false;
+    }
+    Place(id, static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+    args.rval().setUndefined();
+    return true;
+}
+
+// Gives the calling script a global `BarePlace`, which bypasses the binding.
+void DefineBarePlace() {
+    JSContext* cx = script::Runtime::Instance().Context();
+    const JS::RootedObject global(cx, JS::CurrentGlobalOrNull(cx));
+    script::Check(cx, JS_DefineFunction(cx, global, "BarePlace", BarePlace, 4, 0));
+}
+
+void Prepare(script::Environment& environment) {
+    TypeRegistry& types = TypeRegistry::Instance();
+    if (!types.Find("Bench")) {
+        types.Class<Token>("BenchToken").Constructor<>();
+        types.Facade("Bench")
+            .Static("Place", Place)
+            .Static("DefineBarePlace", DefineBarePlace)
+            .Static("Call", [](const Action& action) { action(); });
+    }
+    environment.Eval("const {Bench, BenchToken} = require('native'); Bench.DefineBarePlace();");
+}
+
+void ScriptCall(benchmark::State& state, const char* function) {
+    script::Environment environment(nullptr);
+    Prepare(environment);
+    environment.Eval(fmt::format("function run() {{ for (let i = 0; i < {}; ++i) {}(i, i + 0.5, 2, 3.25); }}",
+                                 kCallsPerIteration, function));
+    for (auto _ : state) environment.Eval("run()");
+    state.SetItemsProcessed(state.iterations() * kCallsPerIteration);
+}
+BENCHMARK_CAPTURE(ScriptCall, bound, "Bench.Place");
+BENCHMARK_CAPTURE(ScriptCall, bare, "BarePlace");
+const bench::Ratio kCall("bound call / bare engine call", "ScriptCall/bound", "ScriptCall/bare", 5);
+
+void ScriptChurn(benchmark::State& state) {
+    script::Environment environment(nullptr);
+    Prepare(environment);
+    environment.Eval("function churn(n) { for (let i = 0; i < n; ++i) { new BenchToken(); Bench.Call(() => i); } }");
+    environment.Eval("churn(300000)");
+    const double before = bench::ResidentMegabytes();
+    for (auto _ : state) environment.Eval("churn(1000000)");
+    state.counters["growth"] = bench::ResidentMegabytes() - before;
+}
+BENCHMARK(ScriptChurn)->Iterations(1)->Unit(benchmark::kMillisecond);
+const bench::Limit kChurn("megabytes kept of a million wrappers and callbacks", "ScriptChurn", "growth", 8);
+
+}  // namespace
+}  // namespace brannock

@@ -1,0 +1,57 @@
+#include "app/launch.h"
+
+#include <csignal>
+#include <thread>
+
+#include "base/date_time.h"
+#include "core/config/game_config.h"
+#include "engine/assets/assets.h"
+#include "engine/frame.h"
+#include "engine/scene/scene.h"
+
+namespace brannock::app {
+namespace {
+
+namespace Application = engine::Application;
+
+constexpr const char* kLaunchScene = "Assets/Brannock/Scenes/Launch.scene";
+
+std::atomic<bool> g_isInterrupted = false;
+
+void HandleSignals() {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { g_isInterrupted = true; });
+    // A closed pipe or a full quota is an error of the write, not the end of the game.
+    for (const int signal : {SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
+}
+
+}  // namespace
+
+void Launch(const Options& options) {
+    if (options.clock) DeviceClock::SetUnixSeconds(*options.clock);
+    if (options.fixedStep) DeviceClock::Step(0);
+    engine::Screen::SetSize(options.screenWidth, options.screenHeight);
+    Application::SetReachability(options.network);
+    Application::SetDataFolder(options.data);
+
+    engine::Assets::AddFolder(options.resources);
+    for (const Path& overlay : options.overlays) engine::Assets::AddFolder(overlay);
+    // Read now, so that a bad settings file stops the start and not some later frame.
+    core::GameConfig::Instance();
+    core::Servers::Instance();
+
+    engine::Scenes::Load(kLaunchScene);
+}
+
+int RunUntilQuit(const Options& options) {
+    using namespace std::chrono;
+    HandleSignals();
+    while (!Application::QuitStatus()) {
+        const auto frameStart = steady_clock::now();
+        engine::RunFrame(options.fixedStep);
+        if (g_isInterrupted || engine::Time::FrameCount() == options.frames) Application::Quit();
+        if (!options.fixedStep) std::this_thread::sleep_until(frameStart + 1'000'000us / std::clamp(Application::TargetFrameRate(), 10, 240));
+    }
+    return *Application::QuitStatus();
+}
+
+}  // namespace brannock::app

@@ -1,0 +1,37 @@
+#include <iostream>
+
+#include "app/launch.h"
+#include "app/types.h"
+#include "base/reflection/type_registry.h"
+#include "script/api_listing.h"
+
+namespace brannock::app {
+namespace {
+
+constexpr int kUnusable = 2;
+
+int Run(const Options& options) {
+    DescribeEverything(TypeRegistry::Instance());
+    if (options.printApi) {
+        std::cout << script::DeclareApi(TypeRegistry::Instance());
+        return 0;
+    }
+    Launch(options);
+    return RunUntilQuit(options);
+}
+
+}  // namespace
+}  // namespace brannock::app
+
+int main(int argc, char** argv) {
+    using namespace brannock;
+    int status = app::kUnusable;
+    try {
+        const std::optional<app::Options> options = app::ParseOptions(argc, argv);
+        status = options ? app::Run(*options) : 0;
+    } catch (const std::exception& error) {
+        std::cerr << "brannock: " << error.what() << '\n';
+    }
+    engine::Application::Shutdown();
+    return status;
+}

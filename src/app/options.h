@@ -1,0 +1,28 @@
+// The command line, as README.md lists it.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/application.h"
+
+namespace brannock::app {
+
+struct Options {
+    Path resources;
+    std::vector<Path> overlays;
+    Path data;
+    engine::NetworkReachability network = engine::NetworkReachability::ViaLocalNetwork;
+    bool headless = false;
+    int screenWidth = 1080, screenHeight = 1920;
+    std::optional<int> frames;
+    std::optional<double> fixedStep;
+    std::optional<int64_t> clock;
+    Path journal;
+    bool printApi = false;
+};
+
+// Nothing when the help was asked for and has been printed; an error for an unusable option.
+std::optional<Options> ParseOptions(int argc, char** argv);
+
+}  // namespace brannock::app

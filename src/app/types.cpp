@@ -1,0 +1,17 @@
+#include "app/types.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/types.h"
+#include "engine/types.h"
+#include "framework/types.h"
+
+namespace brannock::app {
+
+void DescribeEverything(TypeRegistry& types) {
+    DescribeBase(types);
+    engine::DescribeEngine(types);
+    framework::DescribeFramework(types);
+    core::DescribeCore(types);
+}
+
+}  // namespace brannock::app

@@ -1,0 +1,19 @@
+#include "core/builtin_data_component.h"
+
+#include "base/json_record.h"
+#include "base/reflection/type_registry.h"
+
+namespace brannock::core {
+
+void BuiltinDataComponent::InitBuildInfo() {
+    if (!m_BuildInfoTextAsset || m_BuildInfoTextAsset->Text().empty()) return;
+    m_BuildInfo = FromJson<BuildInfo>(Json::Parse(m_BuildInfoTextAsset->Text()));
+}
+
+void DescribeBuiltinData(TypeRegistry& types) {
+    types.NativeClass<BuiltinDataComponent, framework::FrameworkComponent>("BuiltinDataComponent")
+        .Field("m_BuildInfoTextAsset", &BuiltinDataComponent::m_BuildInfoTextAsset)
+        .Field("m_DefaultDictionaryTextAsset", &BuiltinDataComponent::m_DefaultDictionaryTextAsset);
+}
+
+}  // namespace brannock::core

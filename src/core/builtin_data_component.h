@@ -1,0 +1,40 @@
+// The few texts and forms that the client needs before any resource has been loaded or downloaded.
+#pragma once
+
+#include "engine/assets/assets.h"
+#include "framework/framework_component.h"
+
+namespace brannock::core {
+
+struct BuildInfo {
+    std::string GameVersion;
+    int InternalGameVersion = 0;
+    std::string CheckVersionUrl, WindowsAppUrl, MacOSAppUrl, IOSAppUrl, AndroidAppUrl;
+
+    static void Fields(auto& self, auto&& field) {
+        field("GameVersion", self.GameVersion);
+        field("InternalGameVersion", self.InternalGameVersion);
+        field("CheckVersionUrl", self.CheckVersionUrl);
+        field("WindowsAppUrl", self.WindowsAppUrl);
+        field("MacOSAppUrl", self.MacOSAppUrl);
+        field("IOSAppUrl", self.IOSAppUrl);
+        field("AndroidAppUrl", self.AndroidAppUrl);
+    }
+};
+
+class BuiltinDataComponent : public framework::FrameworkComponent {
+public:
+    const std::optional<BuildInfo>& GetBuildInfo() const { return m_BuildInfo; }
+    void InitBuildInfo();
+
+private:
+    friend void DescribeBuiltinData(TypeRegistry& types);
+
+    Ref<engine::TextAsset> m_BuildInfoTextAsset;
+    Ref<engine::TextAsset> m_DefaultDictionaryTextAsset;
+    std::optional<BuildInfo> m_BuildInfo;
+};
+
+void DescribeBuiltinData(TypeRegistry& types);
+
+}  // namespace brannock::core

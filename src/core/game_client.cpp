@@ -1,0 +1,71 @@
+#include "core/game_client.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/builtin_data_component.h"
+#include "core/scripting/hot_fix_component.h"
+#include "core/util/datetime_helper.h"
+#include "engine/scene/scene.h"
+#include "framework/event_component.h"
+#include "framework/procedure_component.h"
+#include "framework/resource_component.h"
+#include "framework/scene_component.h"
+
+namespace brannock::core {
+namespace {
+
+using Client = BrannockGameClient;
+
+// Framework services that the client never calls. Scripts find their handles null.
+constexpr const char* kUnusedHandles[] = {"Config",  "DataNode",   "DataTable", "Debugger", "Download", "FileSystem",
+                                          "Fsm",     "Network",    "ObjectPool", "Setting",  "UI",       "WebRequest"};
+
+Ref<Client> g_instance;
+
+void ForEachHandle(auto&& visit) {
+    visit("Base", Client::Base);
+    visit("Event", Client::Event);
+    visit("Procedure", Client::Procedure);
+    visit("Resource", Client::Resource);
+    visit("Scene", Client::Scene);
+    visit("BuiltinData", Client::BuiltinData);
+    visit("HotFix", Client::HotFix);
+}
+
+Action InitializedListeners() {
+    const Event<void()> snapshot = Client::OnGameClientComponentInitializedEvent;
+    return snapshot ? Action(snapshot) : nullptr;
+}
+
+void ReplaceInitializedListeners(Action listener) {
+    Client::OnGameClientComponentInitializedEvent.Clear();
+    Client::OnGameClientComponentInitializedEvent.Add(std::move(listener));
+}
+
+}  // namespace
+
+void BrannockGameClient::Awake() {
+    if (g_instance) return;
+    g_instance = this;
+    DontDestroyOnLoad(GetSceneObject());
+}
+
+void BrannockGameClient::Start() {
+    DatetimeHelper::SetLogTimeBegin();
+    ForEachHandle([]<class T>(const char*, Ref<T>& handle) { handle = framework::GetFrameworkComponent<T>(); });
+    DatetimeHelper::SetLogTimeEnd("Orv InitialCustomComponents end : ");
+    StartRoutine(AnnounceNextFrame());
+}
+
+engine::Routine BrannockGameClient::AnnounceNextFrame() {
+    co_await engine::NextFrame();
+    OnGameClientComponentInitializedEvent();
+}
+
+void DescribeGameClient(TypeRegistry& types) {
+    auto client = types.Class<Client, engine::Behaviour>("BrannockGameClient");
+    client.StaticProperty("OnGameClientComponentInitializedEvent", &InitializedListeners, &ReplaceInitializedListeners);
+    ForEachHandle([&](const char* name, auto& handle) { client.StaticProperty(name, &handle).ReadOnly(); });
+    for (const char* name : kUnusedHandles) client.Constant(name, Ref<framework::FrameworkComponent>());
+}
+
+}  // namespace brannock::core

@@ -1,0 +1,78 @@
+// The entry object of the launch scene, and the handles through which everything reaches the game's components.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace brannock::framework {
+class BaseComponent;
+class EntityComponent;
+class EventComponent;
+class LocalizationComponent;
+class ProcedureComponent;
+class ResourceComponent;
+class SceneComponent;
+class SoundComponent;
+}  // namespace brannock::framework
+
+namespace brannock::data {
+class ConfigDataComponent;
+class StorageComponent;
+}  // namespace brannock::data
+
+namespace brannock::net {
+class ClansComponent;
+class NetworkConnectionComponent;
+class SystemClock;
+class UserComponent;
+}  // namespace brannock::net
+
+namespace brannock::platform {
+class HapticsComponent;
+class NewLocalNotificationComponent;
+}  // namespace brannock::platform
+
+namespace brannock::core {
+
+class BuiltinDataComponent;
+class HotFixComponent;
+class InputComponent;
+
+class BrannockGameClient : public engine::Behaviour {
+public:
+    // Null until the entry object has started, and for a component that the launch scene lacks.
+    static inline Ref<framework::BaseComponent> Base;
+    static inline Ref<framework::EntityComponent> Entity;
+    static inline Ref<framework::EventComponent> Event;
+    static inline Ref<framework::LocalizationComponent> Localization;
+    static inline Ref<framework::ProcedureComponent> Procedure;
+    static inline Ref<framework::ResourceComponent> Resource;
+    static inline Ref<framework::SceneComponent> Scene;
+    static inline Ref<framework::SoundComponent> Sound;
+
+    static inline Ref<BuiltinDataComponent> BuiltinData;
+    static inline Ref<HotFixComponent> HotFix;
+    static inline Ref<InputComponent> Input;
+    static inline Ref<net::UserComponent> User;
+    static inline Ref<data::StorageComponent> LocalStorage;
+    static inline Ref<net::NetworkConnectionComponent> NetworkConnection;
+    static inline Ref<net::SystemClock> SystemClock;
+    static inline Ref<data::ConfigDataComponent> ConfComponent;
+    static inline Ref<platform::NewLocalNotificationComponent> NewLocalNotification;
+    static inline Ref<platform::HapticsComponent> Haptics;
+    static inline Ref<net::ClansComponent> ClansComponent;
+
+    // Raised one frame after the handles were filled.
+    static inline base::Event<void()> OnGameClientComponentInitializedEvent;
+
+    // Before the framework, so that the handles are there when any other component starts.
+    int UpdateOrder() const override { return -1000; }
+
+private:
+    void Awake() override;
+    void Start() override;
+    engine::Routine AnnounceNextFrame();
+};
+
+void DescribeGameClient(TypeRegistry& types);
+
+}  // namespace brannock::core

@@ -1,0 +1,56 @@
+#include "core/resources/resource_extensions.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/game_client.h"
+#include "engine/scene/instantiate.h"
+#include "framework/resource_component.h"
+
+namespace brannock::core {
+namespace ResourceExtensions {
+
+Ref<engine::EngineObject> LoadAssetSync(const std::string& path, const Type* assetType) {
+    return BrannockGameClient::Resource->LoadAssetSync(path, assetType);
+}
+
+Ref<engine::EngineObject> LoadOrLog(const std::string& path, const Type& assetType, std::string_view missingText) {
+    const Ref<engine::EngineObject> asset = LoadAssetSync(path, &assetType);
+    if (!asset) Log::Error("同步加载资源：" + path + "失败，资源不存在");
+    if (!asset && !missingText.empty()) Log::Error("{}{}", missingText, path);
+    return asset;
+}
+
+Ref<engine::SceneObject> LoadSceneObject(const std::string& path) {
+    const auto original = LoadAssetSync<engine::SceneObject>(path, "找不到Template:");
+    return original ? InstantiateUnmarked(*original) : nullptr;
+}
+
+void LoadAssetAsync(const std::string& path, const Type& assetType, const LoadObjectCallback& callback) {
+    const auto onLoaded = [callback](const std::string&, const Ref<engine::EngineObject>& asset, float, const Value&) {
+        callback.CallIfSet(asset);
+    };
+    const auto onFailed = [](const std::string& name, framework::LoadResourceStatus, const std::string& reason, const Value&) {
+        Log::Error("加载资源:" + name + " error,error message:" + reason);
+    };
+    BrannockGameClient::Resource->LoadAsset(path, &assetType, {onLoaded, onFailed});
+}
+
+void UnloadResource(const Ref<engine::EngineObject>& asset) { BrannockGameClient::Resource->UnloadAsset(asset); }
+
+}  // namespace ResourceExtensions
+
+void DescribeResourceExtensions(TypeRegistry& types) {
+    using namespace ResourceExtensions;
+    types.Facade("ResourceExtensions")
+        .Static("LoadAssetSync", [](const std::string& path, const Type* type) { return LoadAssetSync(path, type); })
+        // With a callback it is asynchronous, whatever its name says.
+        .Static("LoadAssetSync", &LoadAssetAsync<engine::EngineObject>)
+        .Static("LoadAssetAsync", &LoadAssetAsync<engine::EngineObject>)
+        .Static("LoadSceneObject", &LoadSceneObject)
+        .Static("LoadSceneObjectAsync", &LoadAssetAsync<engine::SceneObject>)
+        .Static("UnloadResource", &UnloadResource);
+    types.Facade("TSResourceExtension")
+        .Static("LoadAssetSync", [](const std::string& assetName) { return LoadAssetSync(assetName, nullptr); })
+        .Static("UnloadAsset", &UnloadResource);
+}
+
+}  // namespace brannock::core

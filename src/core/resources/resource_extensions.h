@@ -1,0 +1,40 @@
+// Typed asset loads by path, for native code and for the scripts.
+#pragma once
+
+#include "base/reflection/convert.h"
+#include "engine/scene/scene_object.h"
+
+namespace brannock::core {
+
+using LoadObjectCallback = Delegate<void(const Ref<engine::EngineObject>&)>;
+
+// A path that is malformed or unknown is an error in the synchronous loads.
+namespace ResourceExtensions {
+
+// Null, without a line in the log, when the file holds no such asset.
+Ref<engine::EngineObject> LoadAssetSync(const std::string& path, const Type* assetType);
+
+// Null with an error line; with `missingText`, a second line of that text and the path.
+Ref<engine::EngineObject> LoadOrLog(const std::string& path, const Type& assetType, std::string_view missingText);
+template <class T>
+Ref<T> LoadAssetSync(const std::string& path, std::string_view missingText = {}) {
+    return LoadOrLog(path, TypeOf<T>(), missingText).template As<T>();
+}
+
+// A new instance of the template, without "(Clone)" in its name.
+Ref<engine::SceneObject> LoadSceneObject(const std::string& path);
+
+// A failure is logged, and never calls back. An asset of another class calls back with null.
+void LoadAssetAsync(const std::string& path, const Type& assetType, const LoadObjectCallback& callback);
+template <class T = engine::EngineObject>
+void LoadAssetAsync(const std::string& path, const std::type_identity_t<Delegate<void(const Ref<T>&)>>& callback) {
+    LoadAssetAsync(path, TypeOf<T>(), [callback](const Ref<engine::EngineObject>& asset) { callback.CallIfSet(asset.As<T>()); });
+}
+
+void UnloadResource(const Ref<engine::EngineObject>& asset);
+
+}  // namespace ResourceExtensions
+
+void DescribeResourceExtensions(TypeRegistry& types);
+
+}  // namespace brannock::core

@@ -1,0 +1,146 @@
+#include "core/scripting/engine_bridge.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/scripting/id_manager.h"
+#include "engine/scene/instantiate.h"
+
+namespace brannock::core {
+namespace TSEngineBridge {
+namespace {
+
+using engine::SceneObject;
+
+std::unordered_map<int, Ref<EngineObjectIdData>> g_recordsBySceneObjectId;
+
+DefaultIdManager& Ids() { return DefaultIdManager::Instance(); }
+
+template <class T>
+Ref<T> Lookup(int id, const char* missingText) {
+    const Ref<Object>& object = Ids().GetObjectByID(id);
+    if (object.IsNull()) Log::Error("{}{},stack:{}", missingText, id, StackTrace::Capture().ToString());
+    return object.As<T>();
+}
+
+// True for the first registration.
+bool RegisterEngineObjectData(int sceneObjectId, int transformId) {
+    Ref<EngineObjectIdData>& record = g_recordsBySceneObjectId[sceneObjectId];
+    const bool isFirst = !record;
+    if (isFirst) {
+        record = MakeRef<EngineObjectIdData>();
+        record->SceneObjectUniqueId = sceneObjectId;
+        record->TransformUniqueId = transformId;
+    }
+    ++record->ReferenceCount;
+    return isFirst;
+}
+
+Ref<EngineObjectIdData> FreeEngineObjectData(int sceneObjectId) {
+    const Ref<EngineObjectIdData> record = GetEngineObjectIdDataBySceneObjectId(sceneObjectId);
+    if (record && --record->ReferenceCount == 0) {
+        Ids().FreeID(record->SceneObjectUniqueId);
+        Ids().FreeID(record->TransformUniqueId);
+        g_recordsBySceneObjectId.erase(sceneObjectId);
+    }
+    return record;
+}
+
+int GetTransformIdBySceneObjectId(int id) { return GetEngineObjectIdDataBySceneObjectId(id)->TransformUniqueId; }
+
+void SetActive(int id, bool isActive) {
+    if (const Ref<SceneObject> object = GetEngineSceneObjectById(id); !object.IsNull()) object->SetActive(isActive);
+}
+
+bool GetActiveSelf(int id) {
+    const Ref<SceneObject> object = GetEngineSceneObjectById(id);
+    return object && object->IsActiveSelf();
+}
+
+bool GetActive(int id) {
+    const Ref<SceneObject> object = GetEngineSceneObjectById(id);
+    return object && object->IsActiveInHierarchy();
+}
+
+OptionalText GetName(int id) {
+    const Ref<SceneObject> object = GetEngineSceneObjectById(id);
+    return object.IsNull() ? std::nullopt : OptionalText(object->Name());
+}
+
+void SetName(int id, const std::string& name) {
+    if (const Ref<SceneObject> object = GetEngineSceneObjectById(id)) object->SetName(name);
+}
+
+int Clone(int id) { return TSRegisterSceneObjectAndTransform(Instantiate(*GetEngineSceneObjectById(id))); }
+
+}  // namespace
+
+int TSRegisterSceneObjectAndTransform(const Ref<SceneObject>& object) {
+    if (object.IsNull()) return 0;
+    engine::Transform& transform = object->GetTransform();
+    const int id = Ids().AssignID(object);
+    RegisterEngineObjectData(id, Ids().AssignID(transform));
+    return id;
+}
+
+void FreeTSSceneObject(const Ref<SceneObject>& object) {
+    const int id = Ids().FindID(object);
+    if (id == 0 && !object.IsNull()) {
+        Log::Error("找不到SceneObject ID:{},{}", object.Get()->Name(), StackTrace::Capture().ToString());
+    }
+    FreeTSSceneObjectById(id);
+}
+
+void FreeTSSceneObjectById(int sceneObjectId) {
+    if (sceneObjectId != 0) FreeEngineObjectData(sceneObjectId);
+}
+
+Ref<SceneObject> GetEngineSceneObjectById(int sceneObjectId) {
+    return sceneObjectId == 0 ? nullptr : Lookup<SceneObject>(sceneObjectId, "Can't find SceneObject by UniqueId:");
+}
+
+Ref<engine::Transform> GetEngineTransformById(int transformId) {
+    return Lookup<engine::Transform>(transformId, "Can't find Transform by UniqueId:");
+}
+
+Ref<EngineObjectIdData> GetEngineObjectIdDataBySceneObjectId(int sceneObjectId) {
+    const auto found = g_recordsBySceneObjectId.find(sceneObjectId);
+    return found == g_recordsBySceneObjectId.end() ? nullptr : found->second;
+}
+
+Ref<EngineObjectIdData> GetEngineObjectIdDataBySceneObject(const Ref<SceneObject>& object) {
+    return GetEngineObjectIdDataBySceneObjectId(Ids().FindID(object));
+}
+
+}  // namespace TSEngineBridge
+
+void DescribeEngineBridge(TypeRegistry& types) {
+    using namespace TSEngineBridge;
+    types.Class<EngineObjectIdData>("EngineObjectIdData")
+        .Property("SceneObjectUniqueId", &EngineObjectIdData::SceneObjectUniqueId).ReadOnly()
+        .Property("TransformUniqueId", &EngineObjectIdData::TransformUniqueId).ReadOnly()
+        .Property("ReferenceCount", &EngineObjectIdData::ReferenceCount).ReadOnly()
+        .Method("Touch", [](EngineObjectIdData& record) { ++record.ReferenceCount; });
+    types.Facade("TSEngineBridge")
+        .Static("TSRegisterSceneObjectAndTransform", &TSRegisterSceneObjectAndTransform)
+        .Static("RegisterEngineObjectData", &RegisterEngineObjectData)
+        .Static("FreeTSSceneObjectById", &FreeTSSceneObjectById)
+        .Static("FreeEngineObjectData", &FreeEngineObjectData)
+        .Static("FreeTSSceneObject", &FreeTSSceneObject)
+        .Static("GetEngineSceneObjectById", &GetEngineSceneObjectById)
+        .Static("GetEngineTransformById", &GetEngineTransformById)
+        .Static("GetEngineObjectIdDataBySceneObjectId", &GetEngineObjectIdDataBySceneObjectId)
+        .Static("GetEngineObjectIdDataBySceneObject", &GetEngineObjectIdDataBySceneObject)
+        .Static("GetTransformIdBySceneObjectId", &GetTransformIdBySceneObjectId)
+        .Static("IsSceneObjectNull", [](int id) { return !GetEngineSceneObjectById(id); })
+        .Static("IsObjectNull", [](const Value& object) { return object.IsNull(); })
+        .Static("SetActive", &SetActive)
+        .Static("GetActiveSelf", &GetActiveSelf)
+        .Static("GetActive", &GetActive)
+        .Static("GetName", &GetName)
+        .Static("SetName", &SetName)
+        .Static("Clone", &Clone)
+        // Scripts still call these two, which have nothing to do.
+        .Static("FreeIdData", [](const Ref<EngineObjectIdData>&) {})
+        .Static("Destroy", [] {});
+}
+
+}  // namespace brannock::core

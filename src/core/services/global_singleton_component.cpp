@@ -1,0 +1,48 @@
+#include "core/services/global_singleton_component.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/resources/resource_loader.h"
+#include "core/services/main_thread_dispatcher.h"
+#include "core/services/memory_services.h"
+#include "core/timers/time_module.h"
+
+namespace brannock::core {
+namespace {
+
+// Shaders are only state here, so there is nothing to warm up; the service keeps its place in the order.
+class ShaderComponent : public GlobalService<ShaderComponent> {};
+
+}  // namespace
+
+void ServiceRegistry::Register(const Entry& entry) {
+    entry.service->Initialize();
+    m_services.Add(typeid(*entry.service), entry);
+    entry.service->Start();
+}
+
+void ServiceRegistry::Update() {
+    for (const auto& [type, entry] : m_services) entry.service->Update();
+}
+
+void ServiceRegistry::PassOnPause(bool isPause) {
+    for (const auto& [type, entry] : m_services) entry.service->OnPause(isPause);
+}
+
+void ServiceRegistry::OnDestroy() {
+    for (const auto& [type, entry] : std::exchange(m_services, {})) entry.service->Destroy();
+}
+
+void GlobalSingletonComponent::Start() {
+    ServiceRegistry::Start();
+    RegisterSingleComponent<EngineCoreBridgeComponent>();
+    RegisterSingleComponent<ResourcesCleaner>();
+    RegisterSingleComponent<MainThreadDispatcher>();
+    RegisterSingleComponent<TimeModule>();
+    RegisterSingleComponent<ShaderComponent>();
+}
+
+void DescribeGlobalSingletonComponent(TypeRegistry& types) {
+    types.NativeClass<GlobalSingletonComponent, framework::FrameworkComponent>("GlobalSingletonComponent");
+}
+
+}  // namespace brannock::core

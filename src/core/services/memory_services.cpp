@@ -1,0 +1,59 @@
+#include "core/services/memory_services.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/game_client.h"
+#include "core/scripting/hot_fix_component.h"
+#include "engine/application.h"
+#include "engine/assets/assets.h"
+#include "engine/frame.h"
+#include "framework/scene_component.h"
+
+namespace brannock::core {
+
+void ResourcesCleaner::Initialize() {
+    if (!BrannockGameClient::Resource || !BrannockGameClient::Event) return;
+    BrannockGameClient::Event->Subscribe(framework::UnloadSceneSuccessEventArgs::EventId(), {this, &ResourcesCleaner::OnSceneUnloaded});
+    engine::Application::LowMemory().Add({this, &ResourcesCleaner::UnloadUnusedAssets});
+    m_isInitialized = true;
+}
+
+void ResourcesCleaner::Update() {
+    if (!m_isInitialized) return Initialize();
+    if (!std::exchange(m_hasUnloaded, false)) return;
+
+    if (BrannockGameClient::HotFix) BrannockGameClient::HotFix->CollectGarbage();
+    m_lastTimeCleanupFrame = engine::Time::FrameCount();
+    Log::Info("GCCollect On:{}", m_lastTimeCleanupFrame);
+}
+
+void ResourcesCleaner::OnSceneUnloaded(const Ref<Object>&, framework::GameEventArgs&) {
+    if (engine::Time::FrameCount() - m_lastTimeCleanupFrame >= CLEANUP_FRAME_COUNT) UnloadUnusedAssets();
+}
+
+void ResourcesCleaner::UnloadUnusedAssets() {
+    engine::Assets::UnloadUnused();
+    m_hasUnloaded = true;
+}
+
+void MemoryComponent::Start() {
+    FrameworkComponent::Start();
+    engine::Application::LowMemory().Add({this, &MemoryComponent::OnLowMemory});
+}
+
+void MemoryComponent::DropReferences() {
+    engine::Application::LowMemory().Remove({this, &MemoryComponent::OnLowMemory});
+    memoryWarningCallBack.Clear();
+}
+
+void MemoryComponent::OnLowMemory() {
+    // Log searches in the field match this text, garbled as it is.
+    Log::Info("�ڴ澯��---------");
+    engine::Assets::UnloadUnused();
+    memoryWarningCallBack();
+}
+
+void DescribeMemoryServices(TypeRegistry& types) {
+    types.NativeClass<MemoryComponent, framework::FrameworkComponent>("MemoryComponent");
+}
+
+}  // namespace brannock::core

@@ -1,0 +1,40 @@
+// Giving memory back: now and then after a scene has gone, and when the device runs low.
+#pragma once
+
+#include "core/services/global_service.h"
+#include "framework/event_component.h"
+
+namespace brannock::core {
+
+class ResourcesCleaner : public Object, public IGlobalSingletonComponent {
+public:
+    void Initialize() override;
+    void Update() override;
+
+private:
+    static constexpr int CLEANUP_FRAME_COUNT = 1000;
+
+    void OnSceneUnloaded(const Ref<Object>& sender, framework::GameEventArgs& record);
+    void UnloadUnusedAssets();
+
+    bool m_isInitialized = false;
+    bool m_hasUnloaded = false;
+    int m_lastTimeCleanupFrame = 0;
+};
+
+class MemoryComponent : public framework::FrameworkComponent {
+public:
+    void SetOnMemoryWarningCallBack(Action callback) { memoryWarningCallBack.Add(std::move(callback)); }
+    void RemoveMemroyWarningCallback(const Action& callback) { memoryWarningCallBack.Remove(callback); }
+
+private:
+    void Start() override;
+    void DropReferences() override;
+    void OnLowMemory();
+
+    Event<void()> memoryWarningCallBack;
+};
+
+void DescribeMemoryServices(TypeRegistry& types);
+
+}  // namespace brannock::core

@@ -1,0 +1,38 @@
+#include "core/types.h"
+
+#include "core/builtin_data_component.h"
+#include "core/config/constants.h"
+#include "core/config/game_config.h"
+#include "core/game_client.h"
+#include "core/resources/resource_extensions.h"
+#include "core/scripting/engine_bridge.h"
+#include "core/scripting/hot_fix_component.h"
+#include "core/scripting/script_events.h"
+#include "core/services/global_singleton_component.h"
+#include "core/services/memory_services.h"
+#include "core/startup/procedure_run_scripts.h"
+#include "core/timers/timers_manager.h"
+#include "core/util/datetime_helper.h"
+#include "core/util/debug_util.h"
+
+namespace brannock::core {
+
+void DescribeCore(TypeRegistry& types) {
+    DescribeGameClient(types);
+    DescribeBuiltinData(types);
+    DescribeGameConfig(types);
+    DescribeConstants(types);
+    DescribeDebugUtil(types);
+    DescribeDatetimeHelper(types);
+    DescribeScriptEvents(types);
+    DescribeHotFixComponent(types);
+    DescribeEngineBridge(types);
+    DescribeEngineBridgeTransforms(types);
+    DescribeResourceExtensions(types);
+    DescribeGlobalSingletonComponent(types);
+    DescribeMemoryServices(types);
+    DescribeTimers(types);
+    DescribeProcedureRunScripts(types);
+}
+
+}  // namespace brannock::core

@@ -1,0 +1,81 @@
+#include "framework/resource_component.h"
+
+#include "base/log.h"
+#include "base/reflection/type_registry.h"
+#include "engine/assets/assets.h"
+#include "engine/frame.h"
+
+namespace brannock::framework {
+namespace {
+
+constexpr std::string_view kRoot = "Assets/";
+
+std::string UnknownAssetText(const std::string& assetName) { return fmt::format("Can not load asset '{0}'.", assetName); }
+
+void FinishLoad(const std::string& assetName, const Type* assetType, const LoadAssetCallbacks& callbacks,
+                const Value& userData, float startTime) {
+    if (!engine::Assets::Locate(assetName)) {
+        return callbacks.onFailure.CallIfSet(assetName, LoadResourceStatus::NotExist, UnknownAssetText(assetName), userData);
+    }
+    Ref<engine::EngineObject> asset;
+    try {
+        asset = engine::Assets::Load(assetName, assetType);
+    } catch (const Error& error) {
+        // Logged here too, since most callers do not show the reason, and a bad file is always its author's mistake.
+        Log::Error(error.what());
+        return callbacks.onFailure.CallIfSet(assetName, LoadResourceStatus::AssetError, error.what(), userData);
+    }
+    callbacks.onSuccess.CallIfSet(assetName, asset, engine::Time::Realtime() - startTime, userData);
+}
+
+}  // namespace
+
+bool ResourceComponent::HasAsset(const std::string& assetName) const {
+    return assetName.starts_with(kRoot) && engine::Assets::Locate(assetName);
+}
+
+Ref<engine::EngineObject> ResourceComponent::LoadAssetSync(const std::string& assetName, const Type* assetType) {
+    if (assetName.empty()) throw Error("同步加载资源失败，资源名为空");
+    if (!assetName.starts_with(kRoot)) throw Error("同步加载资源失败，资源名需要以Assets/开始：" + assetName);
+    if (!HasAsset(assetName)) throw Error(UnknownAssetText(assetName));
+    return engine::Assets::Load(assetName, assetType);
+}
+
+void ResourceComponent::LoadAsset(const std::string& assetName, const Type* assetType, LoadAssetCallbacks callbacks,
+                                  Value userData) {
+    if (!assetName.starts_with(kRoot)) {
+        const std::string reason = assetName.empty() ? "Asset name is invalid :" : "Asset name '" + assetName + "' is invalid.";
+        return callbacks.onFailure.CallIfSet(assetName, LoadResourceStatus::NotExist, reason, userData);
+    }
+    engine::Post([=, startTime = engine::Time::Realtime()] { FinishLoad(assetName, assetType, callbacks, userData, startTime); });
+}
+
+void ResourceComponent::UnloadAsset(const Ref<engine::EngineObject>& asset) {
+    if (asset && !std::exchange(m_isCleanUpDue, true)) engine::Post({this, &ResourceComponent::CleanUp});
+}
+
+void ResourceComponent::CleanUp() {
+    m_isCleanUpDue = false;
+    engine::Assets::UnloadUnused();
+}
+
+void DescribeResourceComponent(TypeRegistry& types) {
+    using enum LoadResourceStatus;
+    types.Enum<LoadResourceStatus>("LoadResourceStatus", {{"Success", Success},
+                                                          {"NotExist", NotExist},
+                                                          {"NotReady", NotReady},
+                                                          {"DependencyError", DependencyError},
+                                                          {"TypeError", TypeError},
+                                                          {"AssetError", AssetError},
+                                                          {"Abort", Abort}});
+    types.Class<LoadAssetCallbacks>("LoadAssetCallbacks")
+        .Constructor<decltype(LoadAssetCallbacks::onSuccess), decltype(LoadAssetCallbacks::onFailure)>({nullptr});
+    types.Class<ResourceComponent, FrameworkComponent>("ResourceComponent")
+        .Field("internalResourceVersion", &ResourceComponent::m_internalResourceVersion)
+        .Property("InternalResourceVersion", &ResourceComponent::InternalResourceVersion)
+        .Method("HasAsset", &ResourceComponent::HasAsset)
+        .Method("LoadAsset", &ResourceComponent::LoadAsset, {nullptr})
+        .Method("UnloadAsset", &ResourceComponent::UnloadAsset);
+}
+
+}  // namespace brannock::framework

@@ -1,0 +1,46 @@
+// The resource manager: assets by their "Assets/" paths, at once or in a later frame.
+#pragma once
+
+#include "base/reflection/value.h"
+#include "framework/framework_component.h"
+
+namespace brannock::framework {
+
+// Scripts see these numbers.
+enum class LoadResourceStatus { Success, NotExist, NotReady, DependencyError, TypeError, AssetError, Abort };
+
+// Exactly one of the two is called; either may be empty.
+struct LoadAssetCallbacks {
+    // Takes the asset's name, the asset, the seconds that the load took and the user data. The asset is null when the
+    // file holds none of the class that was asked for.
+    Delegate<void(const std::string&, const Ref<engine::EngineObject>&, float, const Value&)> onSuccess;
+    // Takes the asset's name, the status, the reason and the user data.
+    Delegate<void(const std::string&, LoadResourceStatus, const std::string&, const Value&)> onFailure;
+};
+
+class ResourceComponent : public FrameworkComponent {
+public:
+    bool HasAsset(const std::string& assetName) const;
+
+    // Null when the file holds no asset of that class; an error for a bad or unknown path, or a bad file.
+    Ref<engine::EngineObject> LoadAssetSync(const std::string& assetName, const Type* assetType = nullptr);
+    // Calls back among the next frame's arrivals, in the order of asking; for a malformed path, at once.
+    void LoadAsset(const std::string& assetName, const Type* assetType, LoadAssetCallbacks callbacks,
+                   Value userData = {});
+    // An asset lives for as long as it is referred to; one that was handed back goes at the next clean-up.
+    void UnloadAsset(const Ref<engine::EngineObject>& asset);
+
+    int InternalResourceVersion() const { return m_internalResourceVersion; }
+
+private:
+    friend void DescribeResourceComponent(TypeRegistry& types);
+
+    void CleanUp();
+
+    int m_internalResourceVersion = 0;
+    bool m_isCleanUpDue = false;
+};
+
+void DescribeResourceComponent(TypeRegistry& types);
+
+}  // namespace brannock::framework

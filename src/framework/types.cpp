@@ -1,0 +1,19 @@
+#include "framework/types.h"
+
+#include "framework/event_component.h"
+#include "framework/framework_component.h"
+#include "framework/procedure_component.h"
+#include "framework/resource_component.h"
+#include "framework/scene_component.h"
+
+namespace brannock::framework {
+
+void DescribeFramework(TypeRegistry& types) {
+    DescribeFrameworkComponents(types);
+    DescribeEventComponent(types);
+    DescribeProcedureComponent(types);
+    DescribeResourceComponent(types);
+    DescribeSceneComponent(types);
+}
+
+}  // namespace brannock::framework
