@@ -30,6 +30,7 @@ set(BRANNOCK_COMMON_HEADERS
 function(brannock_sources target)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX /app/main.cpp$)
     target_sources(${target} PRIVATE ${sources})
     target_precompile_headers(${target} PRIVATE ${BRANNOCK_COMMON_HEADERS})
 endfunction()

@@ -49,7 +49,9 @@ int RunUntilQuit(const Options& options) {
         const auto frameStart = steady_clock::now();
         engine::RunFrame(options.fixedStep);
         if (g_isInterrupted || engine::Time::FrameCount() == options.frames) Application::Quit();
-        if (!options.fixedStep) std::this_thread::sleep_until(frameStart + 1'000'000us / std::clamp(Application::TargetFrameRate(), 10, 240));
+        if (!options.fixedStep)
+            std::this_thread::sleep_until(frameStart +
+                                          1'000'000us / std::clamp(Application::TargetFrameRate(), 10, 240));
     }
     return *Application::QuitStatus();
 }

@@ -11,8 +11,6 @@ namespace {
 constexpr int kLargestScreenSide = 8192;
 constexpr int64_t kLatestClock = 99'999'999'999;
 
-Path BuiltSample() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "sample"; }
-
 Path UsualDataFolder() {
     const auto variable = [](const char* name) { return Path(std::getenv(name) ? std::getenv(name) : ""); };
     const Path dataHome = variable("XDG_DATA_HOME");
@@ -23,7 +21,8 @@ void ReadScreenSize(const std::string& text, Options& options) {
     const std::vector<std::string> sides = Split(text, 'x');
     const auto side = [&](size_t index) {
         const int pixels = sides.size() == 2 ? TryParse<int>(sides[index]).value_or(0) : 0;
-        if (pixels < 1 || pixels > kLargestScreenSide) throw CLI::ValidationError("--screen", "expected WxH, such as 1080x1920");
+        if (pixels < 1 || pixels > kLargestScreenSide)
+            throw CLI::ValidationError("--screen", "expected WxH, such as 1080x1920");
         return pixels;
     };
     options.screenWidth = side(0);
@@ -32,23 +31,30 @@ void ReadScreenSize(const std::string& text, Options& options) {
 
 }  // namespace
 
+Path BuiltSample() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "sample"; }
+
 std::optional<Options> ParseOptions(int argc, char** argv) {
     using enum engine::NetworkReachability;
-    const std::map<std::string, engine::NetworkReachability> networks{{"none", NotReachable}, {"carrier", ViaCarrier}, {"lan", ViaLocalNetwork}};
+    const std::map<std::string, engine::NetworkReachability> networks{
+        {"none", NotReachable}, {"carrier", ViaCarrier}, {"lan", ViaLocalNetwork}};
     Options options{.resources = BuiltSample(), .data = UsualDataFolder()};
 
     CLI::App cli("The native client of the Brannock game.", "brannock");
     cli.add_option("--resources", options.resources, "The game's built-in resources")->check(CLI::ExistingDirectory);
     cli.add_option("--overlay", options.overlays, "Files that add to or replace them")->check(CLI::ExistingDirectory);
     cli.add_option("--data", options.data, "The persistent data folder");
-    cli.add_option_function<std::string>("--network", [&](const std::string& name) { options.network = networks.at(name); },
-           "The reachability that the device reports")->check(CLI::IsMember(networks));
+    cli.add_option_function<std::string>(
+           "--network", [&](const std::string& name) { options.network = networks.at(name); },
+           "The reachability that the device reports")
+        ->check(CLI::IsMember(networks));
     cli.add_flag("--headless", options.headless, "No window and no sound");
-    cli.add_option_function<std::string>("--screen", [&](const std::string& size) { ReadScreenSize(size, options); }, "The screen size, WxH");
+    cli.add_option_function<std::string>(
+        "--screen", [&](const std::string& size) { ReadScreenSize(size, options); }, "The screen size, WxH");
     cli.add_option("--frames", options.frames, "Quit after this many frames")->check(CLI::Range(1, INT32_MAX));
     cli.add_option("--fixed-step", options.fixedStep, "Advance all clocks by this much each frame, without waiting")
         ->check(CLI::Range(1e-6, 1e6));
-    cli.add_option("--clock", options.clock, "The device clock at start, in Unix seconds")->check(CLI::Range(int64_t{0}, kLatestClock));
+    cli.add_option("--clock", options.clock, "The device clock at start, in Unix seconds")
+        ->check(CLI::Range(int64_t{0}, kLatestClock));
     cli.add_option("--journal", options.journal, "Write one JSON line for each device-service call");
     cli.add_flag("--print-api", options.printApi, "Print the scripts' API as TypeScript declarations");
 

@@ -22,6 +22,9 @@ struct Options {
     bool printApi = false;
 };
 
+// The default resources, which the build puts beside the executable.
+Path BuiltSample();
+
 // Nothing when the help was asked for and has been printed; an error for an unusable option.
 std::optional<Options> ParseOptions(int argc, char** argv);
 

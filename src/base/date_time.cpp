@@ -8,7 +8,6 @@
 
 #include "base/error.h"
 #include "base/number.h"
-#include "base/text.h"
 
 namespace brannock::inline base {
 namespace {
@@ -27,6 +26,29 @@ int64_t RunningMicroseconds() {
 }
 
 sys_days DayOf(int64_t unixMilliseconds) { return floor<days>(sys_time<milliseconds>(milliseconds(unixMilliseconds))); }
+
+// One run of a letter in a date pattern.
+std::string FormatToken(const DateTime& time, char letter, size_t count) {
+    constexpr std::string_view kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                            "July",    "August",   "September", "October", "November", "December"};
+    constexpr std::string_view kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    const auto number = [&](int value) { return fmt::format("{:0{}}", value, count); };
+    const auto name = [&](std::string_view whole) { return std::string(count == 3 ? whole.substr(0, 3) : whole); };
+
+    const DateTime::Fields f = time.GetFields();
+    switch (letter) {
+        case 'y': return number(count <= 2 ? f.year % 100 : f.year);
+        case 'M': return count <= 2 ? number(f.month) : name(kMonths[f.month - 1]);
+        case 'd': return count <= 2 ? number(f.day) : name(kDays[time.DayOfWeek()]);
+        case 'H': return number(f.hour);
+        case 'h': return number((f.hour + 11) % 12 + 1);
+        case 'm': return number(f.minute);
+        case 's': return number(f.second);
+        case 'f': return fmt::format("{:03}0000", f.millisecond).substr(0, count);
+        case 't': return std::string(f.hour < 12 ? "AM" : "PM").substr(0, count);
+        default: return std::string(count, letter);
+    }
+}
 
 }  // namespace
 
@@ -82,13 +104,19 @@ DateTime DateTime::AddSeconds(double seconds) const {
 }
 
 std::string DateTime::Format(std::string_view pattern) const {
-    const Fields f = GetFields();
-    const std::pair<std::string_view, int> tokens[] = {{"yyyy", f.year},      {"MM", f.month},  {"dd", f.day},
-                                                       {"HH", f.hour},        {"mm", f.minute}, {"ss", f.second},
-                                                       {"fff", f.millisecond}};
-    std::string text(pattern);
-    for (const auto& [token, value] : tokens)
-        text = ReplaceAll(text, token, fmt::format("{:0{}}", value, token.size()));
+    std::string text;
+    for (size_t at = 0; at < pattern.size();) {
+        const char letter = pattern[at];
+        if (letter == '\'' || letter == '"') {
+            const size_t end = std::min(pattern.find(letter, at + 1), pattern.size());
+            text += pattern.substr(at + 1, end - at - 1);
+            at = end + 1;
+        } else {
+            const size_t end = std::min(pattern.find_first_not_of(letter, at), pattern.size());
+            text += FormatToken(*this, letter, end - at);
+            at = end;
+        }
+    }
     return text;
 }
 

@@ -44,7 +44,7 @@ public:
     int64_t Milliseconds() const { return m_milliseconds; }
     DateTime AddSeconds(double seconds) const;
 
-    // Replaces yyyy, MM, dd, HH, mm, ss and fff.
+    // Replaces runs of y, M, d, H, h, m, s, f and t, as in "yyyy-MM-dd HH:mm:ss" or "MMM d 'at' h tt".
     std::string Format(std::string_view pattern) const;
 
     auto operator<=>(const DateTime&) const = default;

@@ -3,7 +3,7 @@
 #include "base/reflection/type_registry.h"
 #include "core/builtin_data_component.h"
 #include "core/scripting/hot_fix_component.h"
-#include "core/util/datetime_helper.h"
+#include "core/utils/datetime_helper.h"
 #include "engine/scene/scene.h"
 #include "framework/event_component.h"
 #include "framework/procedure_component.h"
@@ -16,8 +16,8 @@ namespace {
 using Client = BrannockGameClient;
 
 // Framework services that the client never calls. Scripts find their handles null.
-constexpr const char* kUnusedHandles[] = {"Config",  "DataNode",   "DataTable", "Debugger", "Download", "FileSystem",
-                                          "Fsm",     "Network",    "ObjectPool", "Setting",  "UI",       "WebRequest"};
+constexpr const char* kUnusedHandles[] = {"Config", "DataNode", "DataTable",  "Debugger", "Download", "FileSystem",
+                                          "Fsm",    "Network",  "ObjectPool", "Setting",  "UI",       "WebRequest"};
 
 Ref<Client> g_instance;
 

@@ -12,8 +12,8 @@
 #include "core/services/memory_services.h"
 #include "core/startup/procedure_run_scripts.h"
 #include "core/timers/timers_manager.h"
-#include "core/util/datetime_helper.h"
-#include "core/util/debug_util.h"
+#include "core/utils/datetime_helper.h"
+#include "core/utils/debug_util.h"
 
 namespace brannock::core {
 

@@ -37,7 +37,8 @@ void BaseComponent::ResumeGame() {
 }
 
 void DescribeFrameworkComponents(TypeRegistry& types) {
-    types.Class<FrameworkComponent, engine::Behaviour>("FrameworkComponent").Property("IsReady", &FrameworkComponent::IsReady);
+    types.Class<FrameworkComponent, engine::Behaviour>("FrameworkComponent")
+        .Property("IsReady", &FrameworkComponent::IsReady);
     types.Class<BaseComponent, FrameworkComponent>("BaseComponent")
         .Field("editorResourceMode", &BaseComponent::m_editorResourceMode)
         .Property("EditorResourceMode", &BaseComponent::EditorResourceMode)

@@ -18,8 +18,10 @@ engine::Routine ProcedureComponent::EnterAtEndOfFrame() {
 }
 
 void ProcedureComponent::ChangeState(const Type& procedure) {
-    if (!procedure.IsA(TypeOf<Procedure>())) throw Error(ErrorKind::Argument, "'" + procedure.name + "' is not a procedure.");
-    if (!m_procedures.Contains(&procedure)) m_procedures.Add(&procedure, procedure.Create().As<Procedure>())->m_owner = this;
+    if (!procedure.IsA(TypeOf<Procedure>()))
+        throw Error(ErrorKind::Argument, "'" + procedure.name + "' is not a procedure.");
+    if (!m_procedures.Contains(&procedure))
+        m_procedures.Add(&procedure, procedure.Create().As<Procedure>())->m_owner = this;
 
     if (m_current) m_current->OnLeave(false);
     m_current = m_procedures.At(&procedure);

@@ -10,12 +10,15 @@ namespace {
 
 constexpr std::string_view kRoot = "Assets/";
 
-std::string UnknownAssetText(const std::string& assetName) { return fmt::format("Can not load asset '{0}'.", assetName); }
+std::string UnknownAssetText(const std::string& assetName) {
+    return fmt::format("Can not load asset '{0}'.", assetName);
+}
 
 void FinishLoad(const std::string& assetName, const Type* assetType, const LoadAssetCallbacks& callbacks,
                 const Value& userData, float startTime) {
     if (!engine::Assets::Locate(assetName)) {
-        return callbacks.onFailure.CallIfSet(assetName, LoadResourceStatus::NotExist, UnknownAssetText(assetName), userData);
+        return callbacks.onFailure.CallIfSet(assetName, LoadResourceStatus::NotExist, UnknownAssetText(assetName),
+                                             userData);
     }
     Ref<engine::EngineObject> asset;
     try {
@@ -44,10 +47,13 @@ Ref<engine::EngineObject> ResourceComponent::LoadAssetSync(const std::string& as
 void ResourceComponent::LoadAsset(const std::string& assetName, const Type* assetType, LoadAssetCallbacks callbacks,
                                   Value userData) {
     if (!assetName.starts_with(kRoot)) {
-        const std::string reason = assetName.empty() ? "Asset name is invalid :" : "Asset name '" + assetName + "' is invalid.";
+        const std::string reason =
+            assetName.empty() ? "Asset name is invalid :" : "Asset name '" + assetName + "' is invalid.";
         return callbacks.onFailure.CallIfSet(assetName, LoadResourceStatus::NotExist, reason, userData);
     }
-    engine::Post([=, startTime = engine::Time::Realtime()] { FinishLoad(assetName, assetType, callbacks, userData, startTime); });
+    engine::Post([=, startTime = engine::Time::Realtime()] {
+        FinishLoad(assetName, assetType, callbacks, userData, startTime);
+    });
 }
 
 void ResourceComponent::UnloadAsset(const Ref<engine::EngineObject>& asset) {

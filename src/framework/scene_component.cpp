@@ -20,7 +20,9 @@ bool SceneComponent::SceneIsLoaded(const std::string& sceneAssetName) const {
     return FindLoaded(sceneAssetName) && !Contains(m_unloading, sceneAssetName);
 }
 
-bool SceneComponent::SceneIsLoading(const std::string& sceneAssetName) const { return Contains(m_loading, sceneAssetName); }
+bool SceneComponent::SceneIsLoading(const std::string& sceneAssetName) const {
+    return Contains(m_loading, sceneAssetName);
+}
 
 // The record is queued, so the caller can still fill in the rest.
 template <class Record>

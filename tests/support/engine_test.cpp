@@ -17,6 +17,8 @@ EngineTest::EngineTest() {
     engine::Application::SetDataFolder(m_data.Root());
 }
 
+EngineTest::EngineTest(void (*describe)(TypeRegistry&)) { describe(TypeRegistry::Instance()); }
+
 EngineTest::~EngineTest() { engine::Application::Shutdown(); }
 
 void EngineTest::Frames(int count, double step) {

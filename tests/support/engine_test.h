@@ -10,6 +10,8 @@ protected:
     static constexpr double kStep = 1.0 / 64;  // Exact in binary, so that times add up.
 
     EngineTest();
+    // Leaves the folders to the derived fixture.
+    explicit EngineTest(void (*describe)(TypeRegistry&));
     ~EngineTest() override;
 
     void Frames(int count = 1, double step = kStep);

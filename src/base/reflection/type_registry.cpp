@@ -112,7 +112,8 @@ std::vector<const std::type_info*> DirectBases(const std::type_info& native) {
     if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&native)) {
         bases.push_back(single->__base_type);
     } else if (const auto* multiple = dynamic_cast<const abi::__vmi_class_type_info*>(&native)) {
-        for (const auto& parent : std::span(+multiple->__base_info, multiple->__base_count)) bases.push_back(parent.__base_type);
+        for (const auto& parent : std::span(+multiple->__base_info, multiple->__base_count))
+            bases.push_back(parent.__base_type);
     }
     return bases;
 }

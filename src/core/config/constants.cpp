@@ -13,7 +13,9 @@ OrderedMap<std::string, std::string> Const::FormatAction(DataAction action, std:
 
 void DescribeConstants(TypeRegistry& types) {
     static int levelMap = 81, entity = 60000;
-    types.Facade("MonoConst").StaticProperty("PortalIndex_Levelmap", &levelMap).StaticProperty("PortalIndex_Entity", &entity);
+    types.Facade("MonoConst")
+        .StaticProperty("PortalIndex_Levelmap", &levelMap)
+        .StaticProperty("PortalIndex_Entity", &entity);
 }
 
 }  // namespace brannock::core

@@ -19,10 +19,21 @@ std::string UrlOf(ServerType type, std::string UrlConfig::*url, fmt::format_stri
 }
 
 void DescribeEnums(TypeRegistry& types) {
-    types.NativeEnum<ServerType>("ServerType", {{"GlobalDomain", ServerType::GlobalDomain}, {"LocalDomain", ServerType::LocalDomain}, {"GlobalDomain2", ServerType::GlobalDomain2}, {"LocalDomain2", ServerType::LocalDomain2}, {"GlobalDomain3", ServerType::GlobalDomain3}, {"LocalDomain3", ServerType::LocalDomain3}, {"DevDomainA", ServerType::DevDomainA}, {"DevDomainB", ServerType::DevDomainB}, {"None", ServerType::None}});
-    types.NativeEnum<EmGMServerType>("EmGMServerType", {{"LOCAL", EmGMServerType::LOCAL}, {"GLOBAL", EmGMServerType::GLOBAL}});
-    types.NativeEnum<GameModeType>("GameModeType", {{"OfflineModel", GameModeType::OfflineModel}, {"OnlineModel", GameModeType::OnlineModel}});
-    types.Enum<LangType>("LangType", {{"NONE", LangType::NONE}, {"EN", LangType::EN}, {"CHN", LangType::CHN}, {"DE", LangType::DE}});
+    types.NativeEnum<ServerType>("ServerType", {{"GlobalDomain", ServerType::GlobalDomain},
+                                                {"LocalDomain", ServerType::LocalDomain},
+                                                {"GlobalDomain2", ServerType::GlobalDomain2},
+                                                {"LocalDomain2", ServerType::LocalDomain2},
+                                                {"GlobalDomain3", ServerType::GlobalDomain3},
+                                                {"LocalDomain3", ServerType::LocalDomain3},
+                                                {"DevDomainA", ServerType::DevDomainA},
+                                                {"DevDomainB", ServerType::DevDomainB},
+                                                {"None", ServerType::None}});
+    types.NativeEnum<EmGMServerType>("EmGMServerType",
+                                     {{"LOCAL", EmGMServerType::LOCAL}, {"GLOBAL", EmGMServerType::GLOBAL}});
+    types.NativeEnum<GameModeType>(
+        "GameModeType", {{"OfflineModel", GameModeType::OfflineModel}, {"OnlineModel", GameModeType::OnlineModel}});
+    types.Enum<LangType>(
+        "LangType", {{"NONE", LangType::NONE}, {"EN", LangType::EN}, {"CHN", LangType::CHN}, {"DE", LangType::DE}});
 }
 
 }  // namespace
@@ -37,7 +48,9 @@ EmGMServerType GameConfig::GMServerType() const {
     return static_cast<EmGMServerType>(Prefs::GetInt(GmServerTypeKey, static_cast<int>(_GmServerType)));
 }
 
-void GameConfig::SetGMServerType(EmGMServerType type) { Prefs::SetInt(GmServerTypeKey, static_cast<int>(_GmServerType = type)); }
+void GameConfig::SetGMServerType(EmGMServerType type) {
+    Prefs::SetInt(GmServerTypeKey, static_cast<int>(_GmServerType = type));
+}
 
 bool GameConfig::DebugEnable() const { return Prefs::GetInt("IsDebug") == 1; }
 

@@ -7,9 +7,11 @@
 
 namespace brannock::core {
 
-void EventController::Entry::Expect(const std::type_info& offered, const std::string& eventType, std::string_view mismatchText) const {
+void EventController::Entry::Expect(const std::type_info& offered, const std::string& eventType,
+                                    std::string_view mismatchText) const {
     if (offered == *shape) return;
-    const std::string names[] = {eventType, boost::core::demangle(shape->name()), boost::core::demangle(offered.name())};
+    const std::string names[] = {eventType, boost::core::demangle(shape->name()),
+                                 boost::core::demangle(offered.name())};
     throw EventException(FormatComposite(mismatchText, names));
 }
 
@@ -21,7 +23,8 @@ void EventController::Cleanup() {
 
 OrderedMap<std::string, std::vector<std::string>> EventController::GetListenerInfo() const {
     OrderedMap<std::string, std::vector<std::string>> info;
-    for (const auto& [eventType, entry] : m_theRouter) info[eventType].assign(entry.count, boost::core::demangle(entry.shape->name()));
+    for (const auto& [eventType, entry] : m_theRouter)
+        info[eventType].assign(entry.count, boost::core::demangle(entry.shape->name()));
     return info;
 }
 

@@ -26,7 +26,8 @@ public:
         using Listeners = Event<void(Args...)>;
         if (!ContainsEvent(eventType)) m_theRouter.Add(eventType, {Listeners(), &typeid(void(Args...))});
         Entry& entry = m_theRouter.At(eventType);
-        entry.Expect(typeid(void(Args...)), eventType, "Try to add not correct event {0}. Current type is {1}, adding type is {2}.");
+        entry.Expect(typeid(void(Args...)), eventType,
+                     "Try to add not correct event {0}. Current type is {1}, adding type is {2}.");
         std::any_cast<Listeners&>(entry.listeners).Add(handler);
         ++entry.count;
     }
@@ -35,8 +36,10 @@ public:
     void RemoveEventListener(const std::string& eventType, const Handler<Args...>& handler) {
         Entry* entry = m_theRouter.Find(eventType);
         if (!entry) return;
-        entry->Expect(typeid(void(Args...)), eventType, "Remove listener {0}\" failed, Current type is {1}, adding type is {2}.");
-        if (std::any_cast<Event<void(Args...)>&>(entry->listeners).Remove(handler) && --entry->count == 0) m_theRouter.Remove(eventType);
+        entry->Expect(typeid(void(Args...)), eventType,
+                      "Remove listener {0}\" failed, Current type is {1}, adding type is {2}.");
+        if (std::any_cast<Event<void(Args...)>&>(entry->listeners).Remove(handler) && --entry->count == 0)
+            m_theRouter.Remove(eventType);
     }
 
     // A listener's error is dropped, and the others still run.

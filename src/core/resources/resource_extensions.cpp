@@ -28,9 +28,8 @@ void LoadAssetAsync(const std::string& path, const Type& assetType, const LoadOb
     const auto onLoaded = [callback](const std::string&, const Ref<engine::EngineObject>& asset, float, const Value&) {
         callback.CallIfSet(asset);
     };
-    const auto onFailed = [](const std::string& name, framework::LoadResourceStatus, const std::string& reason, const Value&) {
-        Log::Error("加载资源:" + name + " error,error message:" + reason);
-    };
+    const auto onFailed = [](const std::string& name, framework::LoadResourceStatus, const std::string& reason,
+                             const Value&) { Log::Error("加载资源:" + name + " error,error message:" + reason); };
     BrannockGameClient::Resource->LoadAsset(path, &assetType, {onLoaded, onFailed});
 }
 

@@ -28,7 +28,8 @@ Ref<engine::SceneObject> LoadSceneObject(const std::string& path);
 void LoadAssetAsync(const std::string& path, const Type& assetType, const LoadObjectCallback& callback);
 template <class T = engine::EngineObject>
 void LoadAssetAsync(const std::string& path, const std::type_identity_t<Delegate<void(const Ref<T>&)>>& callback) {
-    LoadAssetAsync(path, TypeOf<T>(), [callback](const Ref<engine::EngineObject>& asset) { callback.CallIfSet(asset.As<T>()); });
+    LoadAssetAsync(path, TypeOf<T>(),
+                   [callback](const Ref<engine::EngineObject>& asset) { callback.CallIfSet(asset.As<T>()); });
 }
 
 void UnloadResource(const Ref<engine::EngineObject>& asset);

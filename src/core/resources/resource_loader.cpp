@@ -14,7 +14,8 @@ class EngineCoreResourceLoader : public IResourceLoader {
 
 }  // namespace
 
-void ResourceLoader::LoadAssetAsync(const std::string& assetPath, const Type* assetType, const LoadObjectCallback& loaded) {
+void ResourceLoader::LoadAssetAsync(const std::string& assetPath, const Type* assetType,
+                                    const LoadObjectCallback& loaded) {
     if (m_resourceLoaderBridge) m_resourceLoaderBridge->LoadAssetAsync(assetPath, assetType, loaded);
 }
 

@@ -12,7 +12,8 @@ class IResourceLoader {
 public:
     virtual ~IResourceLoader() = default;
 
-    virtual void LoadAssetAsync(const std::string& assetPath, const Type* assetType, const LoadObjectCallback& loaded) = 0;
+    virtual void LoadAssetAsync(const std::string& assetPath, const Type* assetType,
+                                const LoadObjectCallback& loaded) = 0;
     virtual Ref<engine::EngineObject> LoadAssetSync(const std::string& assetPath, const Type* assetType) = 0;
 };
 

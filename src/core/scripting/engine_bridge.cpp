@@ -115,9 +115,12 @@ Ref<EngineObjectIdData> GetEngineObjectIdDataBySceneObject(const Ref<SceneObject
 void DescribeEngineBridge(TypeRegistry& types) {
     using namespace TSEngineBridge;
     types.Class<EngineObjectIdData>("EngineObjectIdData")
-        .Property("SceneObjectUniqueId", &EngineObjectIdData::SceneObjectUniqueId).ReadOnly()
-        .Property("TransformUniqueId", &EngineObjectIdData::TransformUniqueId).ReadOnly()
-        .Property("ReferenceCount", &EngineObjectIdData::ReferenceCount).ReadOnly()
+        .Property("SceneObjectUniqueId", &EngineObjectIdData::SceneObjectUniqueId)
+        .ReadOnly()
+        .Property("TransformUniqueId", &EngineObjectIdData::TransformUniqueId)
+        .ReadOnly()
+        .Property("ReferenceCount", &EngineObjectIdData::ReferenceCount)
+        .ReadOnly()
         .Method("Touch", [](EngineObjectIdData& record) { ++record.ReferenceCount; });
     types.Facade("TSEngineBridge")
         .Static("TSRegisterSceneObjectAndTransform", &TSRegisterSceneObjectAndTransform)

@@ -81,14 +81,17 @@ void PlayTweenSizeDelta(int id, float startX, float startY, float endX, float en
 }
 
 void PlayTweenRectPosition(int id, float startX, float startY, float startZ, float endX, float endY, float endZ,
-                           float duration, Callback onStart, Callback onCompleted, bool isLoop, Ease ease, float delayTime) {
-    Tween& tween = TweenRect<Vector3>(id, &RectTransform::SetAnchoredPosition3D, {startX, startY, startZ}, {endX, endY, endZ}, duration);
+                           float duration, Callback onStart, Callback onCompleted, bool isLoop, Ease ease,
+                           float delayTime) {
+    Tween& tween = TweenRect<Vector3>(id, &RectTransform::SetAnchoredPosition3D, {startX, startY, startZ},
+                                      {endX, endY, endZ}, duration);
     Configure(tween, id, delayTime, ease, onStart, onCompleted).SetLoops(isLoop ? Tween::kEndless : 1);
 }
 
 void PlayTweenAnchoredPosition(int id, float startX, float startY, float endX, float endY, float duration,
                                Callback onStart, Callback onCompleted, Ease ease, float delayTime) {
-    Tween& tween = TweenRect<Vector2>(id, &RectTransform::SetAnchoredPosition, {startX, startY}, {endX, endY}, duration);
+    Tween& tween =
+        TweenRect<Vector2>(id, &RectTransform::SetAnchoredPosition, {startX, startY}, {endX, endY}, duration);
     Configure(tween, id, delayTime, ease, onStart, onCompleted);
 }
 
@@ -111,7 +114,10 @@ void DescribeEngineBridgeTransforms(TypeRegistry& types) {
         .Static("GetLocalPosition", &Read<&Transform::LocalPosition>)
         .Static("SetLocalEulerAngles", &SetVector<&Transform::SetLocalEulerAngles>)
         .Static("GetLocalEulerAngles", &Read<&Transform::LocalEulerAngles>)
-        .Static("SetLocalRotation", [](int id, float x, float y, float z, float w) { Get(id).SetLocalRotation({w, x, y, z}); })
+        .Static("SetLocalRotation",
+                [](int id, float x, float y, float z, float w) {
+                    Get(id).SetLocalRotation({w, x, y, z});
+                })
         .Static("GetLocalRotation", &Read<&Transform::LocalRotation>)
         .Static("SetLocalScale", &SetVector<&Transform::SetLocalScale>)
         .Static("GetLocalScale", &Read<&Transform::LocalScale>)

@@ -21,19 +21,20 @@ void HotFixComponent::Initialize(const Action& callback) {
         return Run(std::make_shared<EditorModeScriptLoader>(folder), debugPort, "require('GameMain.js')", callback);
     }
 
-    const auto onLoaded = [self = Ref(this), callback](const std::string& name, const Ref<engine::EngineObject>& asset, float, const Value&) {
+    const auto onLoaded = [self = Ref(this), callback](const std::string& name, const Ref<engine::EngineObject>& asset,
+                                                       float, const Value&) {
         const auto loader = std::make_shared<HotFixScriptLoader>();
         loader->Add(Path(name).filename(), asset.As<engine::TextAsset>()->Text());
         BrannockGameClient::Resource->UnloadAsset(asset);
         self->Run(loader, kNoDebugger, "require('GameMain.js.txt')", callback);
     };
-    const auto onFailed = [](const std::string& name, framework::LoadResourceStatus, const std::string& reason, const Value&) {
-        Log::Error("The script bundle '{}' cannot be loaded: {}", name, reason);
-    };
+    const auto onFailed = [](const std::string& name, framework::LoadResourceStatus, const std::string& reason,
+                             const Value&) { Log::Error("The script bundle '{}' cannot be loaded: {}", name, reason); };
     BrannockGameClient::Resource->LoadAsset(SCRIPT_ASSET_PATH, nullptr, {onLoaded, onFailed});
 }
 
-void HotFixComponent::Run(std::shared_ptr<script::IModuleLoader> loader, int port, const char* entry, const Action& callback) {
+void HotFixComponent::Run(std::shared_ptr<script::IModuleLoader> loader, int port, const char* entry,
+                          const Action& callback) {
     m_environments.emplace_back(std::make_unique<script::Environment>(std::move(loader), port))->Eval(entry, "chunk");
     callback.CallIfSet();
 }

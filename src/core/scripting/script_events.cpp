@@ -2,7 +2,7 @@
 
 #include "base/reflection/type_registry.h"
 #include "core/game_client.h"
-#include "core/util/singleton.h"
+#include "core/utils/singleton.h"
 #include "framework/resource_component.h"
 
 namespace brannock::core {
@@ -59,11 +59,15 @@ public:
     }
 
 private:
-    void OnLoaded(const std::string& name, const Ref<engine::EngineObject>& asset, float duration, const Value& userData) {
-        BrannockGameClient::Event->FireNow(this, LoadResouceSuccessedEventArgs::Create(name, asset, duration, userData));
+    void OnLoaded(const std::string& name, const Ref<engine::EngineObject>& asset, float duration,
+                  const Value& userData) {
+        BrannockGameClient::Event->FireNow(this,
+                                           LoadResouceSuccessedEventArgs::Create(name, asset, duration, userData));
     }
-    void OnFailed(const std::string& name, framework::LoadResourceStatus status, const std::string& reason, const Value& userData) {
-        BrannockGameClient::Event->FireNow(this, LoadResouceFailureEventArgs::Create(name, static_cast<int>(status), reason, userData));
+    void OnFailed(const std::string& name, framework::LoadResourceStatus status, const std::string& reason,
+                  const Value& userData) {
+        BrannockGameClient::Event->FireNow(
+            this, LoadResouceFailureEventArgs::Create(name, static_cast<int>(status), reason, userData));
     }
 };
 
@@ -105,7 +109,8 @@ Ref<TSEventArgs> TSEventArgs::Create(int eventID, OptionalText eventContent) {
 }
 
 void FireScriptEvent(int eventID, OptionalText content, const Ref<Object>& sender) {
-    if (const auto record = TSEventArgs::Create(eventID, std::move(content))) BrannockGameClient::Event->Fire(sender, record);
+    if (const auto record = TSEventArgs::Create(eventID, std::move(content)))
+        BrannockGameClient::Event->Fire(sender, record);
 }
 
 void DescribeScriptEvents(TypeRegistry& types) {

@@ -2,7 +2,7 @@
 
 #include "base/json.h"
 #include "base/text.h"
-#include "core/util/debug_util.h"
+#include "core/utils/debug_util.h"
 #include "engine/frame.h"
 
 namespace brannock::core::ExceptionHandling {
@@ -14,7 +14,8 @@ float g_nextUpdateErrorTime = 0;
 
 void Report(const std::string& condition, const std::string& stackTrace) {
     std::string text = condition + "-" + stackTrace;
-    std::ranges::replace_if(text, [](char c) { return c == '\n' || c == '\t' || c == '\r'; }, '-');
+    std::ranges::replace_if(
+        text, [](char c) { return c == '\n' || c == '\t' || c == '\r'; }, '-');
     const std::string json = JsonWriter().Text(text).Take();
 
     if (!Contains(stackTrace, "Update")) return DebugUtil::Log("catch handler: " + json);

@@ -1,7 +1,7 @@
 // Process-wide services: plain objects that get the frame tick, the pause notice and a teardown.
 #pragma once
 
-#include "core/util/singleton.h"
+#include "core/utils/singleton.h"
 
 namespace brannock::core {
 

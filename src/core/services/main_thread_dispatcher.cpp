@@ -6,18 +6,21 @@ namespace brannock::core {
 
 void MainThreadDispatcher::ExecuteOnMainThread(Action action, float time) {
     const std::scoped_lock lock(m_mutex);
-    time == 0 ? m_actions.push_back(std::move(action)) : m_delayed.push_back({engine::Time::Now() + time, std::move(action)});
+    time == 0 ? m_actions.push_back(std::move(action))
+              : m_delayed.push_back({engine::Time::Now() + time, std::move(action)});
 }
 
 void MainThreadDispatcher::RunAsync(Action action) {
     m_freeThreads.acquire();
     // The future swallows the action's error.
     auto worker = std::async(std::launch::async, [this, action] {
-        const std::unique_ptr<decltype(m_freeThreads), decltype([](auto* free) { free->release(); })> slot(&m_freeThreads);
+        const std::unique_ptr<decltype(m_freeThreads), decltype([](auto* free) { free->release(); })> slot(
+            &m_freeThreads);
         action();
     });
     const std::scoped_lock lock(m_mutex);
-    std::erase_if(m_workers, [](const auto& done) { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    std::erase_if(m_workers,
+                  [](const auto& done) { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     m_workers.push_back(std::move(worker));
 }
 

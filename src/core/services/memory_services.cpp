@@ -12,7 +12,8 @@ namespace brannock::core {
 
 void ResourcesCleaner::Initialize() {
     if (!BrannockGameClient::Resource || !BrannockGameClient::Event) return;
-    BrannockGameClient::Event->Subscribe(framework::UnloadSceneSuccessEventArgs::EventId(), {this, &ResourcesCleaner::OnSceneUnloaded});
+    BrannockGameClient::Event->Subscribe(framework::UnloadSceneSuccessEventArgs::EventId(),
+                                         {this, &ResourcesCleaner::OnSceneUnloaded});
     engine::Application::LowMemory().Add({this, &ResourcesCleaner::UnloadUnusedAssets});
     m_isInitialized = true;
 }

@@ -5,7 +5,8 @@
 
 namespace brannock::core {
 
-Ref<TimeModule::TimeFunc> TimeModule::SetTimeout(const Action& fun, float interval, float duration, bool loop, bool canPause) {
+Ref<TimeModule::TimeFunc> TimeModule::SetTimeout(const Action& fun, float interval, float duration, bool loop,
+                                                 bool canPause) {
     if (interval <= 0) {
         fun();
         return MakeRef<TimeFunc>();
@@ -22,12 +23,14 @@ Ref<TimeModule::TimeFunc> TimeModule::SetTimeout(const Action& fun, float interv
     return timer;
 }
 
-Ref<TimeModule::TimeFunc> TimeModule::SetTimeInterval(const Action& fun, float interval, float duration, bool canPause) {
+Ref<TimeModule::TimeFunc> TimeModule::SetTimeInterval(const Action& fun, float interval, float duration,
+                                                      bool canPause) {
     return interval > 0 ? SetTimeout(fun, interval, duration, true, canPause) : MakeRef<TimeFunc>();
 }
 
 Ref<TimeModule::TimeFunc> TimeModule::GetDuplicate(const Action& fun) const {
-    const auto found = std::ranges::find_if(m_timerFuncs, [&](const Ref<TimeFunc>& timer) { return timer->handler == fun; });
+    const auto found =
+        std::ranges::find_if(m_timerFuncs, [&](const Ref<TimeFunc>& timer) { return timer->handler == fun; });
     return found == m_timerFuncs.end() ? nullptr : *found;
 }
 

@@ -24,10 +24,14 @@ public:
     // A time of 0 or less calls at once. A callback that has a timer keeps it unchanged. A negative duration is no
     // limit.
     Ref<TimeFunc> SetTimeout(const Action& fun, float interval, float duration, bool loop, bool canPause);
-    void SetTimeout(const Action& fun, float time, bool loop, bool canPause) { SetTimeout(fun, time, -1, loop, canPause); }
+    void SetTimeout(const Action& fun, float time, bool loop, bool canPause) {
+        SetTimeout(fun, time, -1, loop, canPause);
+    }
     // An interval of 0 or less does nothing.
     Ref<TimeFunc> SetTimeInterval(const Action& fun, float interval, float duration, bool canPause);
-    void SetTimeInterval(const Action& fun, float interval, bool canPause) { SetTimeInterval(fun, interval, -1, canPause); }
+    void SetTimeInterval(const Action& fun, float interval, bool canPause) {
+        SetTimeInterval(fun, interval, -1, canPause);
+    }
 
     Ref<TimeFunc> GetDuplicate(const Action& fun) const;
     bool HasAction(const Action& fun) const { return !GetDuplicate(fun).IsNull(); }

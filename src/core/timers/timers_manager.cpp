@@ -39,7 +39,9 @@ struct Delay : engine::Behaviour {
 TTimer::TTimer(float interval, uint32_t loopsCount, Action action)
     : m_Delegate(std::move(action)), m_Interval(std::max(0.f, interval)), m_LoopsCount(std::max(1u, loopsCount)) {}
 
-float TTimer::Duration() const { return static_cast<float>(LoopsCount()) * (LoopsCount() == INFINITE ? 1 : m_Interval); }
+float TTimer::Duration() const {
+    return static_cast<float>(LoopsCount()) * (LoopsCount() == INFINITE ? 1 : m_Interval);
+}
 
 float TTimer::RemainingTime() const {
     if (LoopsCount() == INFINITE) return m_Interval > 0 ? Duration() : 0;
@@ -85,7 +87,8 @@ void TimersManager::ClearTimer(const Action& action) {
 }
 
 Ref<TTimer> TimersManager::GetTimerByName(const Action& action) {
-    const auto found = std::ranges::find_if(g_timers, [&](const OwnedTimer& entry) { return entry.timer->Delegate() == action; });
+    const auto found =
+        std::ranges::find_if(g_timers, [&](const OwnedTimer& entry) { return entry.timer->Delegate() == action; });
     return action && found != g_timers.end() ? found->timer : nullptr;
 }
 

@@ -53,7 +53,9 @@ public:
     // These replace a timer of the same action.
     static void SetTimer(const Ref<Object>& owner, TTimer& timer);
     static void SetTimer(const Ref<Object>& owner, float interval, uint32_t loopsCount, const Action& action);
-    static void SetTimer(const Ref<Object>& owner, float interval, const Action& action) { SetTimer(owner, interval, 1, action); }
+    static void SetTimer(const Ref<Object>& owner, float interval, const Action& action) {
+        SetTimer(owner, interval, 1, action);
+    }
     static void SetLoopableTimer(const Ref<Object>& owner, float interval, const Action& action) {
         SetTimer(owner, interval, TTimer::INFINITE, action);
     }
@@ -71,8 +73,12 @@ public:
     static uint32_t RemainingLoopsCount(const Action& action) { return Ask(action, &TTimer::RemainingLoopsCount, 0u); }
     static float RemainingTime(const Action& action) { return Ask(action, &TTimer::RemainingTime, -1.f); }
     static float ElapsedTime(const Action& action) { return Ask(action, &TTimer::ElapsedTime, -1.f); }
-    static float CurrentCycleElapsedTime(const Action& action) { return Ask(action, &TTimer::CurrentCycleElapsedTime, -1.f); }
-    static float CurrentCycleRemainingTime(const Action& action) { return Ask(action, &TTimer::CurrentCycleRemainingTime, -1.f); }
+    static float CurrentCycleElapsedTime(const Action& action) {
+        return Ask(action, &TTimer::CurrentCycleElapsedTime, -1.f);
+    }
+    static float CurrentCycleRemainingTime(const Action& action) {
+        return Ask(action, &TTimer::CurrentCycleRemainingTime, -1.f);
+    }
 
     void OnApplicationPause(bool isPaused) override { m_bPaused = isPaused; }
 

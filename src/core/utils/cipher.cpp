@@ -1,0 +1,73 @@
+#include "core/utils/cipher.h"
+
+#include <openssl/evp.h>
+
+#include "base/codec.h"
+#include "engine/assets/assets.h"
+
+namespace brannock::core {
+namespace {
+
+constexpr size_t kBlockSize = 16;
+
+Bytes ReadKey() {
+    const Json key = engine::Assets::ReadJson("Settings/EncryptDecrypt.json")["key"];
+    if (!key.IsText() || key.AsText().size() != kBlockSize) {
+        throw Error(ErrorKind::Format, "Settings/EncryptDecrypt.json: key: Expected a text of 16 bytes.");
+    }
+    return ToBytes(key.AsText());
+}
+
+Bytes Transform(std::span<const uint8_t> input, bool encrypts) {
+    static const Bytes key = ReadKey();
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
+                                                                                 EVP_CIPHER_CTX_free);
+    Bytes output(input.size() + kBlockSize);
+    int body = 0, tail = 0;
+    if (!EVP_CipherInit_ex(cipher.get(), EVP_aes_128_ecb(), nullptr, key.data(), nullptr, encrypts) ||
+        !EVP_CipherUpdate(cipher.get(), output.data(), &body, input.data(), static_cast<int>(input.size())) ||
+        !EVP_CipherFinal_ex(cipher.get(), output.data() + body, &tail)) {
+        throw Error(ErrorKind::Format, "The data is damaged, or was encrypted with another key.");
+    }
+    output.resize(body + tail);
+    return output;
+}
+
+std::string ToBase64(const Bytes& bytes) {
+    Bytes text((bytes.size() + 2) / 3 * 4 + 1);
+    text.resize(EVP_EncodeBlock(text.data(), bytes.data(), static_cast<int>(bytes.size())));
+    return std::string(AsText(text));
+}
+
+Bytes FromBase64(std::string_view text) {
+    text = Trim(text);
+    Bytes bytes(text.size());
+    const int size = EVP_DecodeBlock(bytes.data(), ToBytes(text).data(), static_cast<int>(text.size()));
+    if (size <= 0) throw Error(ErrorKind::Format, "The text is not Base64.");
+    bytes.resize(size - text.ends_with('=') - text.ends_with("=="));
+    return bytes;
+}
+
+}  // namespace
+
+namespace EncryptDecrypt {
+
+OptionalText Encrypt(std::string_view text) {
+    return text.empty() ? std::nullopt : OptionalText(ToBase64(EncryptBytes(ToBytes(text))));
+}
+
+OptionalText Decrypt(std::string_view base64) {
+    return base64.empty() ? std::nullopt : OptionalText(AsText(DecryptBytes(FromBase64(base64))));
+}
+
+Bytes EncryptBytes(std::span<const uint8_t> bytes) { return Transform(bytes, true); }
+
+Bytes DecryptBytes(std::span<const uint8_t> bytes) { return Transform(bytes, false); }
+
+}  // namespace EncryptDecrypt
+
+Bytes GZipUtility::Compress(std::span<const uint8_t> bytes) { return ToBytes(Gzip(AsText(bytes))); }
+
+Bytes GZipUtility::Decompress(std::span<const uint8_t> bytes) { return ToBytes(Gunzip(AsText(bytes))); }
+
+}  // namespace brannock::core

@@ -1,0 +1,45 @@
+#include "core/utils/datetime_helper.h"
+
+#include "base/log.h"
+#include "base/number.h"
+#include "base/reflection/type_registry.h"
+#include "engine/frame.h"
+
+namespace brannock::core {
+namespace {
+
+constexpr int kSecondsPerDay = 86400;
+
+float g_markTime = 0;
+
+}  // namespace
+
+uint64_t DatetimeHelper::GetCurrentTimeUnixSeconds() { return DeviceClock::UnixSeconds(); }
+
+int DatetimeHelper::GetDayBySeconds(int64_t seconds) { return static_cast<int>(seconds / kSecondsPerDay); }
+
+int DatetimeHelper::GetDayInterval(int64_t seconds1, int64_t seconds2) {
+    return static_cast<int>(std::abs(seconds1 / kSecondsPerDay - seconds2 / kSecondsPerDay));
+}
+
+bool DatetimeHelper::IsSameDay(int64_t seconds1, int64_t seconds2) { return GetDayInterval(seconds1, seconds2) == 0; }
+
+void DatetimeHelper::SetLogTimeBegin() { g_markTime = engine::Time::Realtime(); }
+
+void DatetimeHelper::SetLogTimeEnd(const std::string& text) {
+    Log::Warning(text + ToText(engine::Time::Realtime() - g_markTime));
+}
+
+void DescribeDatetimeHelper(TypeRegistry& types) {
+    types.Facade("DatetimeHelper")
+        .Constant("UTC_STARTTIME", DateTime())
+        .Static("GetCurrentTimeUnixSeconds", &DatetimeHelper::GetCurrentTimeUnixSeconds)
+        .Static("GetDayBySeconds", &DatetimeHelper::GetDayBySeconds)
+        .Static("GetDayInterval", &DatetimeHelper::GetDayInterval)
+        .Static("IsSameDay", &DatetimeHelper::IsSameDay)
+        .Static("GetNowDateTime", &DateTime::Now)
+        .Static("SetLogTimeBegin", &DatetimeHelper::SetLogTimeBegin)
+        .Static("SetLogTimeEnd", &DatetimeHelper::SetLogTimeEnd);
+}
+
+}  // namespace brannock::core

@@ -1,0 +1,68 @@
+#include "core/utils/debug_util.h"
+
+#include "base/date_time.h"
+#include "base/reflection/type_registry.h"
+#include "core/config/game_config.h"
+
+namespace brannock::core {
+namespace {
+
+template <LogType kType>
+void LogFromScript(const std::string& text, const Value::Items& arguments) {
+    if (!DebugUtil::CanLog()) return;
+    std::vector<std::string> texts;
+    for (const Value& argument : arguments) texts.push_back(argument.ToString());
+    DebugUtil::Write(kType, texts.empty() ? text : FormatComposite(text, texts));
+}
+
+// Scripts give the arguments of the format as an array, or up to four of them one by one.
+template <LogType kType>
+void DescribeLogger(TypeBuilder<void>& debug, const char* name) {
+    using Any = const Value&;
+    debug.Static(name, [](const std::string& text) { LogFromScript<kType>(text, {}); })
+        .Static(name,
+                [](const std::string& text, Any a) {
+                    LogFromScript<kType>(text, a.GetKind() == Kind::Array ? a.AsArray() : Value::Items{a});
+                })
+        .Static(name,
+                [](const std::string& text, Any a, Any b, Any c, Any d) {
+                    LogFromScript<kType>(text, {a, b, c, d});
+                },
+                {nullptr, nullptr});
+}
+
+void LogUngated(LogType type, const std::string& text) {
+    if (type == LogType::Error || type == LogType::Exception) Log::Error(text);
+    if (type == LogType::Warning || type == LogType::Log) Log::Write(type, text);
+}
+
+}  // namespace
+
+bool DebugUtil::CanLog() { return GameConfig::Instance().CanLog(); }
+
+void DebugUtil::Write(LogType type, const std::string& text) {
+    base::Log::Write(type, (type == LogType::Log ? "[I]> " : type == LogType::Warning ? "[W]> " : "[E]> ") + text);
+}
+
+void Qel_Test::Log(const std::string& text) { base::Log::Info("qel:   " + text); }
+
+void Qel_Test::Logerror(const std::string& text) { base::Log::Error("qel:   " + text); }
+
+void Qel_Test::LogLoading(const std::string& text) { base::Log::Info("qelLoadingLog  :   " + text); }
+
+void Qel_Test::LogTime(const std::string& text) { base::Log::Info("qel时间打印:   " + text + "    " + LogTimestamp()); }
+
+void DescribeDebugUtil(TypeRegistry& types) {
+    auto debug = types.Facade("DebugUtil");
+    DescribeLogger<LogType::Log>(debug, "Log");
+    DescribeLogger<LogType::Warning>(debug, "LogWarning");
+    DescribeLogger<LogType::Error>(debug, "LogError");
+    debug.Static("Log", &LogUngated);
+    // Scripts call these, but they only ever did something in the editor.
+    debug.Static("Assert", [](bool, const std::string&) {}, {""})
+        .Static("FixMaterialInEditor", [](const Value&) {})
+        .Static("ExportToLocal", [](const std::string&) {})
+        .Static("AppendTextToPersistent", [](const std::string&, const std::string&) {});
+}
+
+}  // namespace brannock::core

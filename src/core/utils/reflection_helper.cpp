@@ -1,0 +1,80 @@
+#include "core/utils/reflection_helper.h"
+
+#include <boost/core/demangle.hpp>
+
+#include "base/reflection/type_registry.h"
+
+namespace brannock::core::ReflectionHelper {
+namespace {
+
+std::unordered_map<std::type_index, std::vector<const Type*>> g_classesByMark;
+
+}  // namespace
+
+std::string LibraryOf(const Type& type) {
+    const auto scopes = Split(type.native ? boost::core::demangle(type.native->name()) : "", ':', EmptyPieces::Drop);
+    return scopes.size() > 2 ? scopes[1] : "";
+}
+
+std::vector<const Type*> GetAssemblyCustomAttributeTypeList(std::string_view library, std::type_index mark) {
+    std::vector<const Type*> marked;
+    for (const Type* type : TypeRegistry::Instance().All()) {
+        const auto isMark = [&](const std::any& annotation) { return mark == annotation.type(); };
+        if (std::ranges::any_of(type->annotations, isMark) && LibraryOf(*type) == library) marked.push_back(type);
+    }
+    return marked;
+}
+
+void InitAssembly() {
+    g_classesByMark.clear();
+    for (const Type* type : TypeRegistry::Instance().All()) {
+        if (type->annotations.size() != 1 || LibraryOf(*type) != "core") continue;
+        g_classesByMark[type->annotations.front().type()].push_back(type);
+    }
+}
+
+std::vector<const Type*> RecordedClasses(std::type_index mark) { return g_classesByMark[mark]; }
+
+bool DerivesFrom(const std::type_info& derived, const std::type_info& ancestor) {
+    return std::ranges::any_of(DirectBases(derived), [&](const std::type_info* parent) {
+        return *parent == ancestor || DerivesFrom(*parent, ancestor);
+    });
+}
+
+Ref<Object> CreateInstanceFromValue(const Value& valueObject, const Value::Items& args) {
+    const Type& type =
+        valueObject.GetKind() == Kind::Class ? *valueObject.AsClass() : Require(valueObject.AsObject()).GetType();
+    if (args.empty()) return type.Create();
+    for (const Member& member : type.members) {
+        if (member.role != Member::Role::Constructor || member.function.parameters.size() != args.size()) continue;
+        try {
+            return member.function.Call(args).AsObject();
+        } catch (const Error& error) {
+            if (error.Kind() != ErrorKind::Cast) throw;
+        }
+    }
+    throw Error(ErrorKind::Argument, "No constructor of '" + type.name + "' takes these arguments.");
+}
+
+std::string GetVariableName(Object& variableOwner, const Object& variable) {
+    for (const Member* field : variableOwner.GetType().StoredMembers()) {
+        const Value value = field->Get(&variableOwner);
+        if (value.GetKind() == Kind::Object && value.AsObject() == &variable) return field->name;
+    }
+    return "";
+}
+
+Value GetVariableValueByVariableName(Object& variableOwner, std::string_view variableName, const Type* variableType) {
+    for (const Member* field : variableOwner.GetType().StoredMembers()) {
+        if (variableType ? &field->ValueType() == variableType : field->name == variableName)
+            return field->Get(&variableOwner);
+    }
+    if (!variableType) Throw(ErrorKind::NullReference);
+    return {};
+}
+
+const Type& GetHeightestParentTypeByType(const Type& type) {
+    return type.base && type.base != &TypeOf<Object>() ? GetHeightestParentTypeByType(*type.base) : type;
+}
+
+}  // namespace brannock::core::ReflectionHelper

@@ -1,0 +1,59 @@
+// Questions about the described classes. A class's library is its top folder, and its attributes are its marks.
+#pragma once
+
+#include <typeindex>
+
+#include "base/reflection/convert.h"
+
+namespace brannock::core::ReflectionHelper {
+
+// In the order of registration. A mark on a base class does not count.
+std::vector<const Type*> GetAssemblyCustomAttributeTypeList(std::string_view library, std::type_index mark);
+std::string LibraryOf(const Type& type);
+
+// Null stands for this library.
+template <class Mark>
+std::vector<const Type*> GetAssemblyCustomAttributeTypeList(const Type* typeInAssembly) {
+    return GetAssemblyCustomAttributeTypeList(typeInAssembly ? LibraryOf(*typeInAssembly) : "core", typeid(Mark));
+}
+
+// Records the classes of this library that carry exactly one mark, for the search without an argument.
+void InitAssembly();
+std::vector<const Type*> RecordedClasses(std::type_index mark);
+template <class Mark>
+std::vector<const Type*> GetAssemblyCustomAttributeTypeList() {
+    return RecordedClasses(typeid(Mark));
+}
+
+bool DerivesFrom(const std::type_info& derived, const std::type_info& ancestor);
+template <class Interface>
+bool IsImplementInterface(const Type& type) {
+    return type.native && DerivesFrom(*type.native, typeid(Interface));
+}
+
+// A new object of the class, or of the object's class, from the first constructor that takes the arguments.
+Ref<Object> CreateInstanceFromValue(const Value& valueObject, const Value::Items& args = {});
+template <class T>
+Ref<T> CreateInstanceFromValue(const Value& valueObject, const Value::Items& args = {}) {
+    return CreateInstanceFromValue(valueObject, args).As<T>();
+}
+
+template <class K, class V>
+Ref<Dictionary<K, V>> CreateGenericDictionary(const Value::Items& keyAsObj, const Value::Items& valueAsObj) {
+    if (keyAsObj.size() != valueAsObj.size()) throw Error("Key长度与Value长度不一致");
+    const auto dictionary = MakeRef<Dictionary<K, V>>();
+    for (size_t i = 0; i < keyAsObj.size(); ++i)
+        dictionary->Add(FromValue<K>(keyAsObj[i]), FromValue<V>(valueAsObj[i]));
+    return dictionary;
+}
+
+// The first stored field that holds that very object, or "".
+std::string GetVariableName(Object& variableOwner, const Object& variable);
+// With a type, the first stored field of exactly that type, whatever its name.
+Value GetVariableValueByVariableName(Object& variableOwner, std::string_view variableName,
+                                     const Type* variableType = nullptr);
+
+// The topmost base below `Object`.
+const Type& GetHeightestParentTypeByType(const Type& type);
+
+}  // namespace brannock::core::ReflectionHelper

@@ -1,0 +1,21 @@
+// A simple move of one piece of interface to another, stepped by its owner.
+#pragma once
+
+#include "engine/scene/transform.h"
+
+namespace brannock::core {
+
+struct TweenData {
+    // True once the move has ended and called back. Each step covers a growing share of what is left.
+    bool StepTween(float deltaTime);
+    bool CompareIsGetTarget() const;
+
+    Ref<engine::RectTransform> tweenTrs, targetTrs;
+    float during = 0;
+    float delay = 0;
+    Delegate<void(int)> callBack;
+    int id = 0;
+    float elapsedTime = 0;
+};
+
+}  // namespace brannock::core

@@ -1,0 +1,41 @@
+// The one way to the configuration tables' rows, for the table classes and the scripts alike.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "data/config/data_row.h"
+
+namespace brannock::data {
+
+class DataTableCache;
+class SQLiteDatabase;
+
+// Remembers every row that it has read, by table and id. Reading before a database is registered is an error.
+class ConfigManager {
+public:
+    static ConfigManager& Instance();
+
+    // Drops the rows of the former database. The table classes keep their records until they are reloaded.
+    void RegisterDataProviderDB(Ref<SQLiteDatabase> database);
+
+    // The id is a text or a number. A row that is missing is warned of, and asked for again next time.
+    Ref<DataRow> GetDataRowByUniqueID(std::string_view table, const Cell& id);
+    // In stored order, read once and shared.
+    std::shared_ptr<const DataTable> GetDataTableAll(std::string_view table);
+    // Asks the database every time.
+    DataTable GetDataTableRowsBySqlCondition(std::string_view table, std::string_view condition);
+
+private:
+    ConfigManager();
+    ~ConfigManager();
+
+    DataTableCache& GetOrCreateDataTableCache(std::string_view table);
+
+    Ref<SQLiteDatabase> m_database;
+    std::map<std::string, std::unique_ptr<DataTableCache>, std::less<>> m_caches;
+};
+
+Error UnsupportedIdError(std::string_view table, std::string_view typeName);
+
+}  // namespace brannock::data

@@ -1,0 +1,136 @@
+#include "data/config/data_row.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "base/number.h"
+
+namespace brannock::data {
+namespace {
+
+template <class T>
+constexpr bool kIsInteger = std::integral<T> && !std::same_as<T, bool>;
+
+template <class T>
+T FromInteger(int64_t value) {
+    if constexpr (kIsInteger<T>) {
+        if (!std::in_range<T>(value)) Throw(ErrorKind::Overflow);
+    }
+    return static_cast<T>(value);
+}
+
+template <class T>
+T FromReal(double value) {
+    if constexpr (kIsInteger<T>) {
+        constexpr auto kLowest = static_cast<double>(std::numeric_limits<T>::min());
+        value = std::nearbyint(value);
+        if (!(value >= kLowest && value < -kLowest)) Throw(ErrorKind::Overflow);
+    }
+    return static_cast<T>(value);
+}
+
+template <class T>
+T ToNumber(const Cell& cell) {
+    if (const auto* integer = std::get_if<int64_t>(&cell)) return FromInteger<T>(*integer);
+    if (const auto* real = std::get_if<double>(&cell)) return FromReal<T>(*real);
+    if (const auto* text = std::get_if<std::string>(&cell)) return Parse<T>(*text);
+    Throw(ErrorKind::Cast);
+}
+
+template <class T>
+std::vector<T> ParseList(std::string_view text) {
+    std::vector<T> items(std::ranges::count(text, ',') + 1);
+    auto slot = items.begin();
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find(',', start), text.size());
+        if (const auto item = TryParse<T>(text.substr(start, end - start))) *slot++ = *item;
+        start = end + 1;
+    }
+    return items;
+}
+
+DataTypeUtility::UniversalPair ToPair(const std::vector<std::string>& pieces, int pairFlag) {
+    return {DataTypeUtility::GetValueByUniversalDataType(At(pieces, 0), pairFlag / 10),
+            DataTypeUtility::GetValueByUniversalDataType(At(pieces, 1), pairFlag % 10)};
+}
+
+}  // namespace
+
+int CellToInt(const Cell& cell) { return ToNumber<int>(cell); }
+
+std::string CellToText(const Cell& cell) {
+    if (const auto* text = std::get_if<std::string>(&cell)) return *text;
+    if (const auto* integer = std::get_if<int64_t>(&cell)) return ToText(*integer);
+    if (const auto* real = std::get_if<double>(&cell)) return ToText(*real);
+    if (std::holds_alternative<Bytes>(cell)) Throw(ErrorKind::Cast);
+    return "";
+}
+
+const Cell& DataRow::CellAt(int index) const {
+    if (index >= std::ssize(m_cells)) throw Error(ErrorKind::IndexOutOfRange, "获取数据越界:" + ToText(index));
+    return At(m_cells, index);
+}
+
+int DataRow::GetInt32(int index) const { return CellToInt(CellAt(index)); }
+int64_t DataRow::GetInt64(int index) const { return ToNumber<int64_t>(CellAt(index)); }
+bool DataRow::GetBoolean(int index) const { return ToNumber<bool>(CellAt(index)); }
+float DataRow::GetFloat(int index) const { return ToNumber<float>(CellAt(index)); }
+double DataRow::GetDouble(int index) const { return ToNumber<double>(CellAt(index)); }
+std::string DataRow::GetString(int index) const { return CellToText(CellAt(index)); }
+
+const Bytes& DataRow::GetBytes(int index) const {
+    const auto* bytes = std::get_if<Bytes>(&At(m_cells, index));
+    if (!bytes) Throw(ErrorKind::Cast);
+    return *bytes;
+}
+
+std::vector<std::string> DataRow::GetStringArray(int index) const { return Split(GetString(index), ','); }
+std::vector<int> DataRow::GetIntArray(int index) const { return ParseList<int>(GetString(index)); }
+std::vector<int64_t> DataRow::GetLongArray(int index) const { return ParseList<int64_t>(GetString(index)); }
+std::vector<float> DataRow::GetFloatArray(int index) const { return ParseList<float>(GetString(index)); }
+std::vector<double> DataRow::GetDoubleArray(int index) const { return ParseList<double>(GetString(index)); }
+std::vector<bool> DataRow::GetBooleanArray(int index) const { return ParseList<bool>(GetString(index)); }
+
+namespace DataTypeUtility {
+
+Vector3 GetVector3(const DataRow& row, int index) {
+    static_assert(std::endian::native == std::endian::little);
+    const Bytes& bytes = row.GetBytes(index);
+    float xyz[3];
+    if (bytes.size() != sizeof xyz) {
+        throw Error(" 解析Vector3数据失败，源数据长度 != 12 ,rowID:" + CellToText(row.UniqueID()));
+    }
+    std::memcpy(xyz, bytes.data(), sizeof xyz);
+    return {xyz[0], xyz[1], xyz[2]};
+}
+
+UniversalValue GetValueByUniversalDataType(const Cell& cell, int typeFlag) {
+    switch (typeFlag) {
+        case 1: return ToNumber<bool>(cell);
+        case 2: return ToNumber<int>(cell);
+        case 3: return ToNumber<float>(cell);
+        case 4:
+        case 5: return ToNumber<double>(cell);
+        case 6: return CellToText(cell);
+        default: throw Error(ErrorKind::NotSupported, "不支持Universal数据类型：" + ToText(typeFlag));
+    }
+}
+
+UniversalPair GetUniversalPair(const DataRow& row, int index, int pairFlag) {
+    const std::string text = row.GetString(index);
+    const auto pieces = Split(text, ':');
+    if (pieces.size() != 2) throw Error("数据：" + text + "不是一个有效的Pair数据");
+    return ToPair(pieces, pairFlag);
+}
+
+std::vector<UniversalPair> GetUniversalPairs(const DataRow& row, int index, int pairFlag) {
+    std::vector<UniversalPair> pairs;
+    for (const std::string& pair : Split(AsText(row.GetBytes(index)), ',')) {
+        pairs.push_back(ToPair(Split(pair, ':'), pairFlag % 100));
+    }
+    return pairs;
+}
+
+}  // namespace DataTypeUtility
+}  // namespace brannock::data

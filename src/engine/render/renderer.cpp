@@ -1,0 +1,118 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/sorting_description.h"
+
+namespace brannock::engine {
+namespace {
+
+void AddMesh(Geometry& geometry, const Ref<Mesh>& mesh, const Ref<Material>& material) {
+    if (!mesh) return;
+    const Color color = material ? material->GetColor("_Color") : Color();
+    for (size_t i = 0; i < mesh->vertices.size(); ++i) {
+        geometry.vertices.push_back({mesh->vertices[i], i < mesh->uv.size() ? mesh->uv[i] : Vector2(0), color});
+    }
+    mesh->ForEachTriangle([&](int a, int b, int c) { geometry.AddTriangle(a, b, c); });
+    if (material) geometry.texture = material->MainTexture();
+}
+
+}  // namespace
+
+bool Renderer::IsVisible() {
+    if (!IsActiveAndEnabled()) return false;
+    const Bounds bounds = GetBounds();
+    return std::ranges::any_of(Camera::All(), [&](const Ref<Camera>& camera) {
+        return camera->DrawsLayer(GetSceneObject().Layer()) && camera->Sees(bounds);
+    });
+}
+
+SortKey Renderer::OuterSortKey() const {
+    SortKey key = GetSortKey();
+    for (const Transform* at = &GetTransform(); at; at = at->Parent().Get()) {
+        const Ref<SortingGroup> group = at->GetComponent<SortingGroup>();
+        if (group && group->IsEnabled()) key = group->GetSortKey();
+    }
+    return key;
+}
+
+void Renderer::SetSharedMaterial(const Ref<Material>& material) {
+    m_materials.resize(std::max<size_t>(m_materials.size(), 1));
+    Restyle(m_materials.front(), material);
+}
+
+const std::vector<Ref<Material>>& Renderer::OwnMaterials() {
+    for (Ref<Material>& material : m_materials) {
+        if (material && !Contains(m_ownMaterials, material)) material = material->Copy();
+    }
+    return m_ownMaterials = m_materials, m_materials;
+}
+
+void VisibilityWatcher::LateUpdate() {
+    const Ref<Renderer> renderer = GetComponent<Renderer>();
+    Report(renderer && renderer->IsVisible());
+}
+
+void VisibilityWatcher::Report(bool isVisible) {
+    if (std::exchange(m_wasVisible, isVisible) != isVisible) isVisible ? OnBecameVisible() : OnBecameInvisible();
+}
+
+SpriteRenderer::SpriteRenderer() {
+    static Ref<Material> shared;
+    if (!shared) shared = MakeRef<Material>(Shader::Find("Sprite"));
+    SetSharedMaterial(shared);
+}
+
+void SpriteRenderer::BuildGeometry(Geometry& geometry) {
+    if (!m_sprite) return;
+    const Sprite& sprite = *m_sprite;
+    const Vector2 size = m_drawMode == DrawMode::Simple ? sprite.SizeInUnits() : Size();
+    const Rect rect{-size.x * sprite.Pivot().x, -size.y * sprite.Pivot().y, size.x, size.y};
+    switch (m_drawMode) {
+        case DrawMode::Sliced:
+            geometry.AddSliced(rect, sprite, sprite.Border() / sprite.PixelsPerUnit(), m_color);
+            break;
+        case DrawMode::Tiled: geometry.AddTiled(rect, sprite, sprite.SizeInUnits(), m_color); break;
+        default: geometry.AddQuad(rect, sprite.UvRect(), m_color);
+    }
+    for (Vertex& vertex : geometry.vertices) vertex.position *= Vector3(m_flipX ? -1 : 1, m_flipY ? -1 : 1, 1);
+    geometry.texture = sprite.GetTexture();
+}
+
+void MeshRenderer::BuildGeometry(Geometry& geometry) {
+    if (const auto filter = GetComponent<MeshFilter>()) AddMesh(geometry, filter->SharedMesh(), SharedMaterial());
+}
+
+void SkinnedMeshRenderer::BuildGeometry(Geometry& geometry) { AddMesh(geometry, m_mesh, SharedMaterial()); }
+
+void DescribeRenderers(TypeRegistry& types) {
+    using enum SpriteRenderer::DrawMode;
+    types.NativeEnum<SpriteRenderer::DrawMode>("SpriteDrawMode",
+                                               {{"Simple", Simple}, {"Sliced", Sliced}, {"Tiled", Tiled}});
+    WithSorting(types.Class<Renderer, Behaviour>("Renderer"))
+        .Field("material", &Renderer::SharedMaterial, &Renderer::SetSharedMaterial)
+        .Field("materials", &Renderer::SharedMaterials, &Renderer::SetSharedMaterials)
+        .Property("SharedMaterial", &Renderer::SharedMaterial, &Renderer::SetSharedMaterial)
+        .Property("Material", &Renderer::OwnMaterial, &Renderer::SetSharedMaterial)
+        .Property("IsVisible", &Renderer::IsVisible);
+    WithSorting(types.Class<SortingGroup, Behaviour>("SortingGroup"));
+    types.Class<SpriteRenderer, Renderer>("SpriteRenderer")
+        .Field("sprite", &SpriteRenderer::GetSprite, &SpriteRenderer::SetSprite)
+        .Field("color", &SpriteRenderer::GetColor, &SpriteRenderer::SetColor)
+        .Field("drawMode", &SpriteRenderer::m_drawMode)
+        .Field("size", &SpriteRenderer::m_size)
+        .Field("flipX", &SpriteRenderer::FlipX, &SpriteRenderer::SetFlipX)
+        .Field("flipY", &SpriteRenderer::FlipY, &SpriteRenderer::SetFlipY)
+        .Property("Sprite", &SpriteRenderer::GetSprite, &SpriteRenderer::SetSprite)
+        .Property("Color", &SpriteRenderer::GetColor, &SpriteRenderer::SetColor)
+        .Property("Size", &SpriteRenderer::Size, &SpriteRenderer::SetSize);
+    types.Class<SpriteMask, Renderer>("SpriteMask")
+        .Field("sprite", &SpriteMask::sprite)
+        .Field("frontSortingOrder", &SpriteMask::frontSortingOrder)
+        .Field("backSortingOrder", &SpriteMask::backSortingOrder)
+        .Property("FrontSortingOrder", &SpriteMask::frontSortingOrder);
+    types.Class<MeshRenderer, Renderer>("MeshRenderer");
+    types.Class<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer")
+        .Field("mesh", &SkinnedMeshRenderer::SharedMesh, &SkinnedMeshRenderer::SetSharedMesh);
+}
+
+}  // namespace brannock::engine

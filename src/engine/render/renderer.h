@@ -1,0 +1,122 @@
+// What the cameras draw: sprites and meshes in the world.
+#pragma once
+
+#include "engine/render/drawable.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/sorting.h"
+
+namespace brannock::engine {
+
+class Renderer : public Drawable, public Sorted {
+public:
+    // In world space.
+    Bounds GetBounds() { return LocalBounds().Transformed(GetTransform().LocalToWorld()); }
+    // Whether it is switched on and within sight of a camera.
+    bool IsVisible();
+    // That of the outermost sorting group around it, or else its own.
+    SortKey OuterSortKey() const;
+
+    const std::vector<Ref<Material>>& SharedMaterials() const { return m_materials; }
+    void SetSharedMaterials(const std::vector<Ref<Material>>& materials) { m_materials = materials; }
+    // The first one, or null.
+    Ref<Material> SharedMaterial() const { return m_materials.empty() ? nullptr : m_materials.front(); }
+    void SetSharedMaterial(const Ref<Material>& material);
+    // These replace shared materials by copies of this renderer's own, once.
+    const std::vector<Ref<Material>>& OwnMaterials();
+    Ref<Material> OwnMaterial() { return OwnMaterials(), SharedMaterial(); }
+    const MaterialPropertyBlock& PropertyBlock() const { return m_propertyBlock; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { m_propertyBlock = block; }
+
+    // An index into `LightMaps`, or -1.
+    int LightMapIndex() const { return m_lightMapIndex; }
+    Vector4 LightMapScaleOffset() const { return m_lightMapScaleOffset; }
+    void SetLightMap(int index, Vector4 scaleOffset) { m_lightMapIndex = index, m_lightMapScaleOffset = scaleOffset; }
+
+protected:
+    virtual Bounds LocalBounds() { return GetGeometry().GetBounds(); }
+
+private:
+    std::vector<Ref<Material>> m_materials, m_ownMaterials;
+    MaterialPropertyBlock m_propertyBlock;
+    int m_lightMapIndex = -1;
+    Vector4 m_lightMapScaleOffset{1, 1, 0, 0};
+};
+
+// The renderers below it are sorted among themselves, and take its place among the rest.
+class SortingGroup : public Behaviour, public Sorted {};
+
+// Hears when the renderer beside it comes into sight of a camera, and when it has left that of all.
+class VisibilityWatcher : public Behaviour {
+protected:
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+    void OnDisable() override { Report(false); }
+
+private:
+    void LateUpdate() final;
+    void Report(bool isVisible);
+
+    bool m_wasVisible = false;
+};
+
+class SpriteRenderer : public Renderer {
+public:
+    enum class DrawMode { Simple, Sliced, Tiled };
+
+    SpriteRenderer();
+
+    const Ref<Sprite>& GetSprite() const { return m_sprite; }
+    void SetSprite(const Ref<Sprite>& sprite) { Restyle(m_sprite, sprite); }
+    Color GetColor() const { return m_color; }
+    void SetColor(Color color) { Restyle(m_color, color); }
+    // Of a sliced or tiled sprite. Until it is set, the sprite's own.
+    Vector2 Size() const { return m_size.value_or(m_sprite ? m_sprite->SizeInUnits() : Vector2(1)); }
+    void SetSize(Vector2 size) { Restyle(m_size, size); }
+    bool FlipX() const { return m_flipX; }
+    void SetFlipX(bool isFlipped) { Restyle(m_flipX, isFlipped); }
+    bool FlipY() const { return m_flipY; }
+    void SetFlipY(bool isFlipped) { Restyle(m_flipY, isFlipped); }
+
+protected:
+    void BuildGeometry(Geometry& geometry) override;
+
+private:
+    friend void DescribeRenderers(TypeRegistry& types);
+
+    Ref<Sprite> m_sprite;
+    Color m_color;
+    DrawMode m_drawMode = DrawMode::Simple;
+    std::optional<Vector2> m_size;
+    bool m_flipX = false, m_flipY = false;
+};
+
+// Kept as state: it hides nothing.
+class SpriteMask : public Renderer {
+public:
+    Ref<Sprite> sprite;
+    int frontSortingOrder = 0, backSortingOrder = 0;
+};
+
+// Draws the mesh of the filter beside it, with the texture and the "_Color" that its material had at the time.
+class MeshRenderer : public Renderer {
+protected:
+    void BuildGeometry(Geometry& geometry) override;
+};
+
+// Draws its mesh unposed.
+class SkinnedMeshRenderer : public Renderer {
+public:
+    const Ref<Mesh>& SharedMesh() const { return m_mesh; }
+    void SetSharedMesh(const Ref<Mesh>& mesh) { Restyle(m_mesh, mesh); }
+
+protected:
+    void BuildGeometry(Geometry& geometry) override;
+
+private:
+    Ref<Mesh> m_mesh;
+};
+
+void DescribeRenderers(TypeRegistry& types);
+
+}  // namespace brannock::engine

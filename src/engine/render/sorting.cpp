@@ -1,0 +1,30 @@
+#include "engine/render/sorting.h"
+
+#include "base/json_record.h"
+#include "engine/assets/assets.h"
+
+namespace brannock::engine {
+namespace {
+
+constexpr const char* kDefaultLayer = "Default";
+
+const std::vector<std::string>& LayerNames() {
+    static const std::vector<std::string> names = [] {
+        const std::optional<Json> listed = Assets::ReadSettings("SortingLayers");
+        auto all = listed ? FromJson<std::vector<std::string>>(*listed) : std::vector<std::string>{"UI"};
+        if (!Contains(all, kDefaultLayer)) all.insert(all.begin(), kDefaultLayer);
+        return all;
+    }();
+    return names;
+}
+
+}  // namespace
+
+const std::string& Sorted::SortingLayerName() const { return LayerNames()[m_key.layer]; }
+
+void Sorted::SetSortingLayerName(const std::string& name) {
+    const int index = IndexOf(LayerNames(), name);
+    m_key.layer = index >= 0 ? index : IndexOf(LayerNames(), kDefaultLayer);
+}
+
+}  // namespace brannock::engine

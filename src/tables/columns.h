@@ -1,0 +1,82 @@
+// A table's layout, said once:
+//
+//     struct PhotoColumns : Columns {
+//         int id = Column("id");
+//         std::string Photo = Column("Photo");
+//     };
+//
+// Members are initialised in order, so making one decodes a row cell by cell. The order is a contract with the
+// database and with the scripts, which read the same rows by position; misspelt names are in the database too.
+#pragma once
+
+#include "data/config/data_row.h"
+
+namespace brannock::tables {
+
+// A list is never empty: an empty cell gives one 0 or one empty text, which readers take as "none".
+using IntList = std::vector<int>;
+using FloatList = std::vector<float>;
+using TextList = std::vector<std::string>;
+using PairList = std::vector<data::PairIntInt>;
+
+enum class ColumnKind { Int, Float, Double, Bool, Text, Ints, Floats, Texts, Vector, Pairs };
+
+struct ColumnInfo {
+    std::string_view name;
+    ColumnKind kind;
+};
+
+// Converts to each column's value in turn.
+class ColumnReader {
+public:
+    explicit ColumnReader(const data::DataRow& row) : m_row(&row) {}
+    // Decodes nothing, and lists the columns that it is asked for.
+    explicit ColumnReader(std::vector<ColumnInfo>& columns) : m_columns(&columns) {}
+
+    operator int();
+    operator float();
+    operator double();
+    operator bool();
+    operator std::string();
+    operator IntList();
+    operator FloatList();
+    operator TextList();
+    operator Vector3();
+    operator PairList();
+
+private:
+    friend class Columns;
+
+    template <class T>
+    T Next(ColumnKind kind, auto decode);
+
+    const data::DataRow* m_row = nullptr;
+    std::vector<ColumnInfo>* m_columns = nullptr;
+    const char* m_name = nullptr;
+    int m_index = 0;
+};
+
+class Columns {
+public:
+    explicit Columns(ColumnReader& reader) : m_reader(&reader) {}
+
+protected:
+    // Only for a member's initialiser: the reader is gone afterwards.
+    ColumnReader& Column(const char* name) const {
+        m_reader->m_name = name;
+        return *m_reader;
+    }
+
+private:
+    ColumnReader* m_reader;
+};
+
+template <class Layout>
+std::vector<ColumnInfo> ListColumns() {
+    std::vector<ColumnInfo> columns;
+    ColumnReader reader(columns);
+    [[maybe_unused]] const Layout blank{Columns(reader)};
+    return columns;
+}
+
+}  // namespace brannock::tables

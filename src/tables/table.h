@@ -1,0 +1,146 @@
+// The two forms of a table class. Each table is an alias of one, and costs nothing to compile until it is used.
+#pragma once
+
+#include <memory>
+
+#include "tables/columns.h"
+
+namespace brannock::data {
+class IdMap;
+}
+
+namespace brannock::tables {
+
+template <size_t N>
+struct ClassName {
+    constexpr ClassName(const char (&name)[N]) { std::char_traits<char>::copy(text, name, N); }
+    char text[N]{};
+};
+
+// The half of `Table` that is the same for every class.
+class RecordCache {
+public:
+    // Makes a record of the row and offers it to the cache.
+    using Loader = Ref<Object> (*)(const data::DataRow& row);
+
+    RecordCache(const char* className, Loader load);
+    ~RecordCache();
+
+    const std::string& TableName() const { return m_tableName; }
+    void SetTableName(std::string name) { m_tableName = std::move(name); }
+
+    Object* Get(int id);
+    Object* Get(std::string_view id);
+    std::vector<Ref<Object>> LoadAll();
+    std::vector<Ref<Object>> LoadByCondition(std::string_view condition);
+    void Add(int id, const Object& record);
+    void Add(const std::string& id, const Object& record);
+    void Clear();
+
+private:
+    template <class Key>
+    Object* LoadById(const Key& id);
+    std::vector<Ref<Object>> Load(const data::DataTable& rows);
+
+    const char* m_className;
+    std::string m_tableName;
+    Loader m_load;
+    std::unique_ptr<data::IdMap> m_records;
+};
+
+// An object is one record, and the statics read the table. Records are shared, so they outlive a `reload`.
+template <ClassName kClass, class L>
+class Table final : public Object, public L {
+public:
+    using Layout = L;
+    using Key = std::conditional_t<std::same_as<decltype(L::id), int>, int, std::string_view>;
+    using Record = Ref<const Table>;
+    using Records = std::vector<Record>;
+
+    static constexpr const char* kName = kClass.text;
+
+    explicit Table(ColumnReader reader) : L{Columns(reader)} {}
+
+    // Null, after an error line, when there is no such row.
+    static Record Get(Key key) { return Typed(Cache().Get(key)); }
+
+    // In stored order. Always the same list, which `reload` empties.
+    static const Records& GetAll() {
+        if (!s_isLoadAll) {
+            s_all = Typed(Cache().LoadAll());
+            s_isLoadAll = true;
+        }
+        return s_all;
+    }
+
+    // Queries on every call and makes new records; by id unless the condition has an "ORDER BY".
+    static Records FindByCondition(std::string_view sql) { return Typed(Cache().LoadByCondition(sql)); }
+
+    static Record ParseDataRow(const data::DataRow& row) { return MakeRef<Table>(ColumnReader(row)); }
+    // The first record of an id stays.
+    static void AddModule(const Record& record) { Cache().Add(record->id, *record); }
+
+    static void reload() {
+        Cache().Clear();
+        s_all.clear();
+        s_isLoadAll = false;
+    }
+
+    static const std::string& TABLE_NAME() { return Cache().TableName(); }
+    // Reads another table of the same layout from now on, and forgets the records of the former.
+    static void SwitchTo(std::string tableName) {
+        Cache().SetTableName(std::move(tableName));
+        reload();
+    }
+
+private:
+    static RecordCache& Cache() {
+        static RecordCache cache(kName, &LoadRecord);
+        return cache;
+    }
+    static Ref<Object> LoadRecord(const data::DataRow& row) {
+        Ref<Table> record = MakeRef<Table>(ColumnReader(row));
+        Cache().Add(record->id, *record);
+        return record;
+    }
+    static Record Typed(Object* record) { return Ref<Table>(static_cast<Table*>(record)); }
+    static Records Typed(const std::vector<Ref<Object>>& records) {
+        Records typed(records.size());
+        for (size_t i = 0; i < records.size(); ++i) typed[i] = Typed(records[i].Get());
+        return typed;
+    }
+
+    static inline Records s_all;
+    static inline bool s_isLoadAll = false;
+};
+
+// An index error when the table has no rows.
+Ref<data::DataRow> FirstRow(std::string_view tableName);
+
+// A table whose first row holds named values: `ConstChat::LoadData().WorldChatMax`.
+template <ClassName kClass, class L>
+class ConstantTable {
+public:
+    using Layout = L;
+
+    static constexpr const char* kName = kClass.text;
+
+    // Reads the row on first use, and again after `reload`.
+    static const L& LoadData() {
+        if (!s_isLoadAll) {
+            const Ref<data::DataRow> row = FirstRow(kName);
+            ColumnReader reader(*row);
+            s_values = L{Columns(reader)};
+            s_isLoadAll = true;
+        }
+        return *s_values;
+    }
+
+    static void reload() { s_isLoadAll = false; }
+
+private:
+    static inline std::optional<L> s_values;
+    static inline bool s_isLoadAll = false;
+};
+
+}  // namespace brannock::tables

@@ -1,0 +1,99 @@
+#include "core/config/game_config.h"
+#include "core/scripting/id_manager.h"
+#include "core/scripting/script_loaders.h"
+#include "support/client_test.h"
+
+namespace brannock::core {
+namespace {
+
+class Scripting : public ClientTest {
+protected:
+    Scripting() {
+        m_resources.Write("Assets/Box.prefab",
+                          R"({"children": [{"name": "Lid", "components": {"RectTransform": {}}}]})");
+        Boot();
+        Eval(R"(var bridge = native.TSEngineBridge, heard = [];
+                var object = native.ResourceExtensions.LoadSceneObject('Assets/Box.prefab');
+                var box = bridge.TSRegisterSceneObjectAndTransform(object);
+                var place = bridge.GetTransformIdBySceneObjectId(box);)");
+    }
+};
+
+TEST(Handles, AreReusedLastFreedFirst) {
+    DefaultIdManager ids;
+    for (int id = 1; id <= 5; ++id) EXPECT_EQ(ids.AssignID(MakeRef<Object>()), id);
+    for (const int id : {5, 3, 3, 0, -1, 99}) ids.FreeID(id);
+    for (const int id : {3, 5, 6}) EXPECT_EQ(ids.AssignID(MakeRef<Object>()), id);
+}
+
+TEST_F(Scripting, HandlesLastUntilTheLastRegistrationIsFreed) {
+    Eval("var lid = bridge.GetChildAtIndex(place, 0); bridge.GetParent(lid); bridge.FreeTSSceneObjectById(box)");
+    EXPECT_EQ(Eval("bridge.GetName(box) + bridge.GetChildAtIndex(place, 1)"), "Box0");
+    Eval("bridge.FreeTSSceneObject(object); bridge.FreeTSSceneObjectById(box)");
+    EXPECT_EQ(Eval("bridge.GetName(box) === null"), "true");
+    EXPECT_THAT(MessageOf([&] { Eval("bridge.SetPosition(place, 1, 2, 3)"); }), testing::HasSubstr("Null reference"));
+    EXPECT_EQ(m_log.Count("Can't find Transform by UniqueId:"), 1);
+}
+
+TEST_F(Scripting, StoppingATransformsTweensLeavesItsRectTweensRunning) {
+    Eval(R"(var lid = bridge.GetChildAtIndex(place, 0);
+            bridge.PlayTweenLocalScale(lid, 1, 1, 1, 2, 2, 2, 1, 0, null, () => heard.push('scale'), 0);
+            bridge.PlayTweenSizeDelta(lid, 0, 0, 9, 9, 1, null, id => heard.push(id === lid), null, 0, 0);
+            bridge.StopTweenPosition(lid, true);)");
+    EXPECT_EQ(Eval("heard + bridge.GetLocalScale(lid).x"), "scale2");
+    Seconds(1);
+    EXPECT_EQ(Eval("heard.join()"), "scale,true");
+    EXPECT_TRUE(ErrorOf([&] { Eval("bridge.PlayTweenSizeDelta(place, 0, 0, 9, 9, 1, null, null, null, 0, 0)"); }));
+}
+
+TEST_F(Scripting, LoadResultsArriveAsEventsWhoseRecordsAreThenCleared) {
+    Eval(R"(var kept;
+            client.Event.Subscribe(60001, (sender, e) => { kept = e; heard.push(e.AssetObject.Name); });
+            client.Event.Subscribe(60002, (sender, e) => heard.push(e.ErrorCode + e.AssetName));
+            for (const name of ['Assets/Box.prefab', 'Assets/None.prefab', 'Box']) native.HotFixResourceHelper.Instance.TSLoadAsset(name);)");
+    Frames();
+    EXPECT_EQ(Eval("heard + ' ' + kept.AssetObject"), "1Box,Box,1Assets/None.prefab null");
+}
+
+TEST_F(Scripting, AFailingHandlerDoesNotKeepTheEventFromTheOthers) {
+    Eval(R"(const dropped = () => heard.push('dropped');
+            for (const handler of [() => { throw new Error('bad handler'); }, dropped, (s, e) => heard.push(e.Id)]) client.Event.Subscribe(60000, handler);
+            client.Event.Unsubscribe(60000, dropped);
+            client.Event.Fire(null, native.TSEventArgs.Create(60000, ''));
+            heard.push(native.TSEventArgs.Create(59999, '') === null);)");
+    Frames();
+    EXPECT_EQ(Eval("heard.join()"), "true,60000");
+    EXPECT_EQ(m_log.Count("bad handler"), 1);
+}
+
+TEST_F(Scripting, TheDebugLogIsGatedAndFormatsOnlyWithArguments) {
+    const std::string calls =
+        "native.DebugUtil.Log('a {0} {1}', 5, true); native.DebugUtil.LogError('{0}'); native.DebugUtil.Log(4, "
+        "'always')";
+    Eval(calls);
+    GameConfig::Instance().SetDebugEnable(true);
+    Eval(calls);
+    EXPECT_EQ(m_log.Count("[I]> a 5 True"), 1);
+    EXPECT_EQ(m_log.Count("[E]> {0}"), 1);
+    EXPECT_EQ(m_log.Count("always"), 2);
+}
+
+TEST_F(Scripting, AServerTypeWithoutAnEntryHasNoAddress) {
+    GameConfig& config = GameConfig::Instance();
+    EXPECT_THAT(config.GetServerUrl(), testing::HasSubstr("127.0.0.1"));
+    config.SetServerType(ServerType::None);
+    EXPECT_EQ(config.GetClanServerUrl(), "");
+    EXPECT_EQ(m_log.Count(" clan server None url is null"), 1);
+}
+
+TEST_F(Scripting, ABuiltInModuleIsReadOnceItWasLookedFor) {
+    m_resources.Write("builtin/extra", "source");
+    HotFixScriptLoader loader;
+    std::string debugPath;
+    EXPECT_EQ(loader.ReadFile("builtin/extra.mjs", debugPath), "");
+    EXPECT_TRUE(loader.FileExists("builtin/extra.mjs"));
+    EXPECT_EQ(loader.ReadFile("builtin/extra.mjs", debugPath), "source");
+}
+
+}  // namespace
+}  // namespace brannock::core

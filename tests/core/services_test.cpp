@@ -1,0 +1,128 @@
+#include "base/reflection/type_registry.h"
+#include "core/events/event_controller.h"
+#include "core/events/safe_delegate.h"
+#include "core/game_client.h"
+#include "core/services/global_singleton_component.h"
+#include "core/services/main_thread_dispatcher.h"
+#include "core/timers/time_module.h"
+#include "core/timers/timers_manager.h"
+#include "core/utils/reflection_helper.h"
+#include "engine/frame.h"
+#include "framework/scene_component.h"
+#include "support/client_test.h"
+
+namespace brannock::core {
+namespace {
+
+using testing::ElementsAre;
+
+class Services : public ClientTest {
+protected:
+    Services() { Boot(); }
+    Action Note(char mark) {
+        return [this, mark] { m_notes += mark; };
+    }
+
+    std::string m_notes;
+};
+using ServiceThreads = Services;
+
+TEST_F(Services, ATimeoutRunsOneTickAfterItFallsDueNewestFirstAndOnceEvenIfItFails) {
+    TimeModule& timers = TimeModule::Instance();
+    EXPECT_TRUE(framework::GetFrameworkComponent<GlobalSingletonComponent>()->GetSingletonComponent<TimeModule>() ==
+                &timers);
+    timers.SetTimeout(Note('a'), 0.5f, false, false);
+    timers.SetTimeout([&] { m_notes += 'b', throw Error("late"); }, 0.5f, false, false);
+    timers.SetTimeout(Note('p'), 0.5f, false, true);
+    timers.Pause = true;
+    Frames(2, 0.25);
+    EXPECT_EQ(m_notes, "");
+    Frames(5, 0.25);
+    EXPECT_EQ(m_notes, "ba");
+}
+
+TEST_F(Services, AnIntervalEndsAtTheFiringThatFindsItsLifeUsedUp) {
+    TimeModule::Instance().SetTimeInterval(Note('t'), 1, 2.5f, true)->OnComplete(Note('!'));
+    Frames(20, 0.25);
+    EXPECT_EQ(m_notes, "tt!t");
+}
+
+TEST_F(Services, AManagedTimerFiresItsLastTimeUnlessItsOwnerIsGone) {
+    const auto owner = engine::SceneObject::Create("Owner"), gone = engine::SceneObject::Create("Gone");
+    owner->AddComponent<TimersManager>();
+    const Action tick = Note('t');
+    TimersManager::SetTimer(owner, 1, 3, tick);
+    TimersManager::SetLoopableTimer(gone, 1, Note('g'));
+    DestroyImmediate(gone);
+    Frames(12, 0.25);
+    EXPECT_EQ(m_notes, "tt");
+    Frames(1, 0.25);
+    EXPECT_EQ(m_notes, "ttt");
+    EXPECT_FALSE(TimersManager::IsTimerActive(tick));
+}
+
+TEST_F(Services, AssetsAreCleanedUpAfterASceneOnlyOnceAThousandFramesHavePassed) {
+    m_resources.Write("Assets/Empty.scene", R"({"objects": []})");
+    for (const int collections : {0, 1}) {
+        BrannockGameClient::Scene->LoadScene("Assets/Empty.scene");
+        Frames();
+        BrannockGameClient::Scene->UnloadScene("Assets/Empty.scene");
+        Frames(1000);
+        EXPECT_EQ(m_log.Count("GCCollect On:"), collections);
+    }
+}
+
+TEST_F(Services, ASceneSingletonIsMadeAgainOnceDestroyed) {
+    const Ref<RoutineManager> first = RoutineManager::Instance();
+    EXPECT_EQ(first->Name(), "MonoSingleton:RoutineManager");
+    DestroyImmediate(first->GetSceneObject());
+    EXPECT_FALSE(first == &RoutineManager::Instance());
+}
+
+TEST_F(Services, ReflectionFindsMarksOnTheClassItselfOnly) {
+    struct Mark {};
+    struct Derived : TTimer {};
+    TypeRegistry::Instance().NativeClass<TTimer>("TTimer").Mark(Mark{});
+    TypeRegistry::Instance().NativeClass<Derived, TTimer>("Derived");
+    EXPECT_THAT(ReflectionHelper::GetAssemblyCustomAttributeTypeList<Mark>(nullptr), ElementsAre(&TypeOf<TTimer>()));
+    EXPECT_EQ(&ReflectionHelper::GetHeightestParentTypeByType(TypeOf<Derived>()), &TypeOf<TTimer>());
+}
+
+TEST_F(ServiceThreads, WorkersHandTheirResultsToTheMainThread) {
+    MainThreadDispatcher& dispatcher = MainThreadDispatcher::Instance();
+    for (int i = 0; i < 20; ++i) {
+        dispatcher.RunAsync([&] { dispatcher.ExecuteOnMainThread(Note('w')), throw Error("dropped"); });
+    }
+    EXPECT_TRUE(RunUntil([&] { return m_notes.size() == 20; }));
+}
+
+TEST(NamedEvents, ListenersShareOneShapeAndOutliveEachOthersErrors) {
+    EventController events;
+    std::vector<bool> heard;
+    const Delegate<void(bool)> listener = [&](bool value) { heard.push_back(value); };
+    events.AddEventListener<bool>("Shown", [](bool) { throw Error("dropped"); });
+    events.AddEventListener<bool>("Shown", listener);
+    events.AddEventListener<bool>("Other", listener);
+    EXPECT_THROW(events.AddEventListener("Shown", [] {}), EventException);
+    EXPECT_THROW(events.TriggerEvent("Shown"), EventException);
+
+    events.MarkAsPermanent("Shown");
+    events.Cleanup();
+    events.TriggerEvent("Shown", true);
+    events.TriggerEvent("Other", false);
+    EXPECT_THAT(heard, ElementsAre(true));
+}
+
+TEST(SafeDelegates, SubscribingAgainMovesAHandlerToTheEnd) {
+    SafeFunc<int()> event;
+    EXPECT_EQ(event.SafeInvoke(), 0);
+    int calls = 0;
+    const Delegate<int()> first = [&] { return ++calls; };
+    event += first;
+    event += [] { return -1; };
+    event += first;
+    EXPECT_EQ(event.SafeInvoke(), 1);
+}
+
+}  // namespace
+}  // namespace brannock::core

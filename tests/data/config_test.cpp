@@ -1,0 +1,144 @@
+#include "data/config/config_manager.h"
+#include "data/config/sqlite_database.h"
+#include "support/tables.h"
+#include "tools/tables/database_builder.h"
+
+namespace brannock::data {
+namespace {
+
+using testing::ElementsAre;
+
+DataRow Row(Cell cell) { return DataRow({7, std::move(cell)}); }
+
+std::vector<int> Ids(const DataTable& rows) {
+    std::vector<int> ids;
+    for (const auto& row : rows) ids.push_back(row->GetInt32(0));
+    return ids;
+}
+
+TEST(DataRow, ConvertsBetweenNumbersAndTexts) {
+    EXPECT_EQ(Row(" +12 ").GetInt32(1), 12);
+    EXPECT_EQ(Row(2.5).GetInt32(1), 2);
+    EXPECT_EQ(Row(3.5).GetInt64(1), 4);
+    EXPECT_EQ(Row("1e2").GetFloat(1), 100);
+    EXPECT_TRUE(Row("tRUE").GetBoolean(1) && Row(0.1).GetBoolean(1) && Row(int64_t{1} << 32).GetBoolean(1));
+    EXPECT_EQ(Row(0.1).GetString(1), "0.1");
+    EXPECT_EQ(Row({}).GetString(1), "");
+
+    const std::pair<Cell, ErrorKind> refused[] = {{{}, ErrorKind::Cast},
+                                                  {Bytes{1}, ErrorKind::Cast},
+                                                  {"1.5", ErrorKind::Format},
+                                                  {int64_t{1} << 31, ErrorKind::Overflow},
+                                                  {2147483647.5, ErrorKind::Overflow}};
+    for (const auto& [cell, kind] : refused) EXPECT_EQ(ErrorOf([&] { Row(cell).GetInt32(1); }), kind);
+    EXPECT_EQ(MessageOf([] { Row(1).GetInt32(2); }), "获取数据越界:2");
+    EXPECT_EQ(ErrorOf([] { Row(1).GetString(-1); }), ErrorKind::IndexOutOfRange);
+}
+
+TEST(DataRow, ListsKeepOneSlotForEachPiece) {
+    const std::pair<Cell, std::vector<int>> cases[] = {{"1,x,3", {1, 3, 0}}, {"1, 2", {1, 2}}, {"1.5,2", {2, 0}},
+                                                       {"4,", {4, 0}},       {"", {0}},        {5, {5}}};
+    for (const auto& [cell, items] : cases) EXPECT_EQ(Row(cell).GetIntArray(1), items);
+    EXPECT_THAT(Row("a,, b").GetStringArray(1), ElementsAre("a", "", " b"));
+    EXPECT_EQ(Row("1,true").GetBooleanArray(1), (std::vector{true, false}));
+}
+
+TEST(DataRow, DecodesPositionsAndPairs) {
+    using namespace DataTypeUtility;
+    EXPECT_EQ(GetVector3(Row(Bytes{0, 0, 0x80, 0x3F, 0, 0, 0, 0x40, 0, 0, 0, 0x3F}), 1), Vector3(1, 2, 0.5f));
+    EXPECT_EQ(MessageOf([] { GetVector3(Row(Bytes(11)), 1); }), " 解析Vector3数据失败，源数据长度 != 12 ,rowID:7");
+
+    using Named = Pair<std::string, bool>;
+    EXPECT_EQ(GetPair<Named>(Row("a:True"), 1, 61), (Named{"a", true}));
+    EXPECT_EQ(MessageOf([] { GetPair<PairIntInt>(Row("3:4:5"), 1, 22); }), "数据：3:4:5不是一个有效的Pair数据");
+    EXPECT_EQ(MessageOf([] { GetPair<PairIntInt>(Row("3:4"), 1, 122); }), "不支持Universal数据类型：12");
+    EXPECT_EQ(ErrorOf([] { GetPair<PairIntInt>(Row("3:4"), 1, 62); }), ErrorKind::Cast);
+
+    const auto pairs = [](const char* text) { return GetPairArray<PairIntInt>(Row(ToBytes(text)), 1, 122); };
+    EXPECT_EQ(pairs("1:5,2:10:9"), (std::vector<PairIntInt>{{1, 5}, {2, 10}}));
+    EXPECT_EQ(ErrorOf([&] { pairs("1:5,2"); }), ErrorKind::IndexOutOfRange);
+}
+
+class Config : public testing::Test {
+protected:
+    TestTables tables{
+        R"({"ConfPhoto": [{"id": 7}, {"id": 2}, {"id": 4}], "ConfParam": [{"id": "7"}, {"id": "it's"}]})"};
+    ConfigManager& config = ConfigManager::Instance();
+    LogCapture log;
+};
+
+TEST_F(Config, NumbersShareOneKeyAndTextsHaveTheirOwn) {
+    const auto row = config.GetDataRowByUniqueID("ConfPhoto", 2);
+    EXPECT_EQ(config.GetDataRowByUniqueID("ConfPhoto", 2.5), row);
+    EXPECT_NE(config.GetDataRowByUniqueID("ConfPhoto", "2"), row);
+    EXPECT_EQ(config.GetDataRowByUniqueID("ConfParam", 7)->GetString(0), "7");
+    EXPECT_EQ(ErrorOf([&] { config.GetDataRowByUniqueID("ConfPhoto", int64_t{1} << 32); }), ErrorKind::Overflow);
+    EXPECT_EQ(ErrorOf([&] { config.GetDataRowByUniqueID("ConfPhoto", {}); }), ErrorKind::NotSupported);
+
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(config.GetDataRowByUniqueID("ConfPhoto", 9));
+    EXPECT_EQ(log.Count("数据表:ConfPhoto中找不到ID为：9 的数据"), 2);
+}
+
+TEST_F(Config, WholeTablesAreReadOncePerDatabaseAndConditionsAreOrdered) {
+    const auto all = config.GetDataTableAll("ConfPhoto");
+    EXPECT_THAT(Ids(*all), ElementsAre(7, 2, 4));
+    EXPECT_THAT(Ids(config.GetDataTableRowsBySqlCondition("ConfPhoto", "Photo=''")), ElementsAre(2, 4, 7));
+    EXPECT_THAT(Ids(config.GetDataTableRowsBySqlCondition("ConfPhoto", "id>2 ORDER BY id DESC")), ElementsAre(7, 4));
+    EXPECT_EQ(config.GetDataTableAll("ConfPhoto"), all);
+
+    const TestTables other(R"({"ConfPhoto": [{"id": 1}]})");
+    EXPECT_THAT(Ids(*config.GetDataTableAll("ConfPhoto")), ElementsAre(1));
+    EXPECT_EQ(all->size(), 3);
+}
+
+TEST_F(Config, InputCannotChangeAStatement) {
+    EXPECT_TRUE(config.GetDataRowByUniqueID("ConfParam", "it's"));
+    EXPECT_FALSE(config.GetDataRowByUniqueID("ConfParam", "' OR '1'='1"));
+    EXPECT_EQ(log.Count("sqlQuery:"), 0);
+
+    const std::pair<const char*, const char*> rejected[] = {{"(SELECT 1 AS id)", "1"},
+                                                            {"ConfPhoto", "1; DELETE FROM ConfPhoto --"},
+                                                            {"ConfPhoto", ""},
+                                                            {"ConfPhoto", "1 order by id"},
+                                                            {"Absent", "1"}};
+    for (auto [table, sql] : rejected) EXPECT_TRUE(config.GetDataTableRowsBySqlCondition(table, sql).empty()) << sql;
+    EXPECT_EQ(log.Count(",sqlCommand.ExecuteReader -> Exception:"), std::ssize(rejected));
+}
+
+class Database : public testing::Test {
+protected:
+    Database() { tools::DatabaseBuilder().Add(R"({"ConfPhoto": [{"id": 1}, {"id": 2}]})").Write(folder / "db"); }
+
+    TempFolder folder;
+    SQLiteDatabase database{std::make_unique<EditorSQLiteLoader>(folder.Root())};
+    LogCapture log;
+};
+
+TEST_F(Database, IsReadOnlyAndSurvivesFailuresAndClosing) {
+    database.Open("db");
+    database.ExecuteQuery("DELETE FROM ConfPhoto");
+    EXPECT_EQ(log.Count("readonly"), 1);
+
+    // The second row overflows.
+    EXPECT_EQ(ErrorOf([&] { database.ExecuteQuery("SELECT abs(-9223372036854775806 - id) FROM ConfPhoto"); }),
+              ErrorKind::Io);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(database.ExecuteScalarQuery(fmt::format("SELECT {}", i % 20)), Cell(i % 20));
+    EXPECT_THAT(Ids(database.GetFullTableRows("ConfPhoto", RowOrder::Descending)), ElementsAre(2, 1));
+
+    database.Close();
+    EXPECT_FALSE(database.GetDataRowByID("ConfPhoto", "1"));
+}
+
+TEST_F(Database, ADamagedFileReadsAsNoRows) {
+    EXPECT_EQ(ErrorOf([&] { database.Open("absent"); }), ErrorKind::Io);
+
+    for (const std::string& contents : {ReadFile(folder / "db").substr(0, 5000), std::string(5000, 'x')}) {
+        folder.Write("damaged", contents);
+        database.Open("damaged");
+        EXPECT_EQ(database.GetDatatableRowCount("ConfPhoto"), 0);
+    }
+    EXPECT_EQ(log.Count("sqlQuery:SELECT COUNT(*) FROM ConfPhotosqlCommand.ExecuteScalar -> Exception:"), 2);
+}
+
+}  // namespace
+}  // namespace brannock::data

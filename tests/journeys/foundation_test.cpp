@@ -1,0 +1,72 @@
+#include <csignal>
+
+#include "support/journey.h"
+
+namespace brannock {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Foundation = Journey;
+
+constexpr const char* kBundle = "Assets/Brannock/Res/TSScripts/GameMain.js.txt";
+
+TEST_F(Foundation, AScriptDrivesObjectsByHandleAndQuitsWithItsOwnStatus) {
+    m_overlay.Write("Assets/Box.prefab", R"({"children": [{"name": "Lid"}]})");
+    Script(R"(
+        const bridge = native.TSEngineBridge;
+        const box = bridge.TSRegisterSceneObjectAndTransform(native.ResourceExtensions.LoadSceneObject('Assets/Box.prefab'));
+        const copy = bridge.Clone(box), place = bridge.GetTransformIdBySceneObjectId(copy);
+        bridge.SetParent(place, bridge.GetTransformIdBySceneObjectId(box), false);
+        await new Promise(done => bridge.PlayTweenLocalPosition(place, 0, 0, 0, 1, 2, 3, 0.5, 0, null, done, 1));
+        print(bridge.GetName(box), bridge.GetName(copy), bridge.ChildCount(place), bridge.GetPosition(place).z);
+
+        const heard = event(60999);
+        client.Event.Fire(null, native.TSEventArgs.Create(60999, 'queued'));
+        native.EngineObject.Destroy(bridge.GetEngineSceneObjectById(box));
+        print(await heard, bridge.IsSceneObjectNull(copy));
+        try { bridge.GetPosition(place); } catch (error) { print(/,stack:\s+at /.test(error.message)); }
+        native.Application.Quit(7);)");
+    const auto result = Play();
+    EXPECT_THAT(result.lines, ElementsAre("Box Box(Clone) 1 3", "queued true", "true")) << result.log;
+    EXPECT_EQ(result.status, 7);
+}
+
+TEST_F(Foundation, ASignalQuitsInOrderAndSaves) {
+    Script("native.Prefs.SetInt('kept', 5); print('ready'); await until(() => false);");
+    const auto client = Start({"--real-time"});
+    ASSERT_TRUE(client->WaitForLine("ready"));
+    client->Signal(SIGTERM);
+    EXPECT_EQ(client->Wait().status, 0);
+    EXPECT_THAT(Lines("print(native.Prefs.GetInt('kept'), native.DatetimeHelper.GetCurrentTimeUnixSeconds() / 1000n)",
+                      {"--clock", "86000"}),
+                ElementsAre("5 86"));
+}
+
+TEST_F(Foundation, WhatIsUnusableGivesOneLineAndStatus2) {
+    m_data.Write("file", "");
+    const struct {
+        Options options;
+        std::string file, contents, named;
+    } cases[] = {{{"--screen", "wide"}, "", "", "--screen"},
+                 {{"--data", m_data / "file/below"}, "", "", "file/below"},
+                 {{}, "Assets/Brannock/Scenes/Launch.scene", "{", "Launch.scene"},
+                 {{}, "Settings/GameConfig.json", R"({"heardFrequence": []})", "GameConfig.json: heardFrequence"}};
+    for (const auto& [options, file, contents, named] : cases) {
+        if (!file.empty()) m_overlay.Write(file, contents);
+        const auto result = Play(options);
+        EXPECT_EQ(result.status, 2) << named;
+        EXPECT_THAT(result.log, HasSubstr(named));
+        EXPECT_EQ(std::ranges::count(result.log, '\n'), 1) << result.log;
+    }
+}
+
+TEST_F(Foundation, ABundleWithASyntaxErrorIsNamed) {
+    m_overlay.Write(kBundle, "\nlet = ;");
+    const auto result = Play({"--frames", "300"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.log, HasSubstr("GameMain.js.txt:2"));
+}
+
+}  // namespace
+}  // namespace brannock

@@ -1,0 +1,113 @@
+#include "support/journey.h"
+
+#include <csignal>
+#include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "base/collections.h"
+#include "base/text.h"
+#include "core/scripting/hot_fix_component.h"
+
+namespace brannock {
+namespace {
+
+constexpr const char* kHarness = R"(
+const native = require('native'), client = native.BrannockGameClient, print = console.log;
+let polls = [];
+const until = condition => new Promise((resolve, reject) => polls.push(() => {
+  try { return condition() && (resolve(), true); } catch (error) { return reject(error), true; }
+}));
+const frames = count => until(() => --count <= 0);
+const seconds = time => { const end = native.Time.Now + time; return until(() => native.Time.Now >= end); };
+const event = id => new Promise(resolve => client.Event.Subscribe(id, function heard(sender, e) {
+  client.Event.Unsubscribe(id, heard);
+  resolve(e.MessageContent);
+}));
+client.HotFix.SetScriptUpdate(() => { const due = polls; polls = []; polls = due.filter(poll => !poll()).concat(polls); });
+event(60020).then(() => main()).then(() => { console.warn('journey done'); native.Application.Quit(0); },
+                                     error => { console.error(`${error}\n${error.stack}`); native.Application.Quit(1); });
+)";
+
+std::vector<std::string> ReadLines(const Path& file) { return Split(ReadFile(file), '\n', EmptyPieces::Drop); }
+
+}  // namespace
+
+ClientProcess::ClientProcess(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename("brannock"));
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (m_output / "out").c_str(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (m_output / "log").c_str(), O_WRONLY | O_CREAT, 0600);
+    const int failure = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failure) throw Error("Cannot start " + arguments[0]);
+}
+
+ClientProcess::~ClientProcess() {
+    Signal(SIGKILL);
+    HasEnded(0);
+}
+
+bool ClientProcess::HasEnded(int waitOptions) {
+    if (int status = 0; !m_status && waitpid(m_pid, &status, waitOptions) == m_pid) {
+        m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    return m_status.has_value();
+}
+
+bool ClientProcess::WaitForLine(const std::string& line) {
+    using namespace std::chrono;
+    for (const auto deadline = steady_clock::now() + 60s; steady_clock::now() < deadline;) {
+        const bool hasEnded = HasEnded(WNOHANG);
+        if (Contains(ReadLines(m_output / "out"), line)) return true;
+        if (hasEnded) break;
+        std::this_thread::sleep_for(2ms);
+    }
+    ADD_FAILURE() << "No line '" << line << "'. The log:\n" << ReadFile(m_output / "log");
+    return false;
+}
+
+void ClientProcess::Signal(int signal) const {
+    if (!m_status) kill(m_pid, signal);
+}
+
+ClientProcess::Result ClientProcess::Wait() {
+    HasEnded(0);
+    return {Require(m_status), ReadLines(m_output / "out"), ReadFile(m_output / "log")};
+}
+
+void Journey::Script(const std::string& main, const std::string& setup) {
+    m_overlay.Write(core::HotFixComponent::SCRIPT_ASSET_PATH,
+                    kHarness + setup + "\nasync function main() {\n" + main + "\n}");
+}
+
+std::unique_ptr<ClientProcess> Journey::Start(Options options) {
+    const auto suggest = [&](const std::string& name, const std::string& value) {
+        if (!Contains(options, name)) options.insert(options.end(), {name, value});
+    };
+    suggest("--network", "none");
+    suggest("--data", m_data.Root());
+    if (!RemoveFirst(options, "--real-time")) {
+        suggest("--fixed-step", "0.02");
+        suggest("--frames", "20000");
+    }
+    options.insert(options.begin(), {"--headless", "--overlay", m_overlay.Root()});
+    return std::make_unique<ClientProcess>(std::move(options));
+}
+
+std::vector<std::string> Journey::Lines(const std::string& main, Options options) {
+    Script(main);
+    const ClientProcess::Result result = Play(std::move(options));
+    EXPECT_TRUE(result.status == 0 && Contains(result.log, "journey done")) << "Status " << result.status << ":\n"
+                                                                            << result.log;
+    return result.lines;
+}
+
+}  // namespace brannock

@@ -1,0 +1,58 @@
+// A fixture that runs the real executable, headless, on the sample with an overlay of the test's own.
+#pragma once
+
+#include <sys/types.h>
+
+#include "support/checks.h"
+
+namespace brannock {
+
+// A running client. It is killed if the test leaves it running.
+class ClientProcess {
+public:
+    struct Result {
+        // The exit status, or 128 and the signal.
+        int status = 0;
+        // What the scripts printed.
+        std::vector<std::string> lines;
+        std::string log;
+    };
+
+    explicit ClientProcess(std::vector<std::string> arguments);
+    ClientProcess(const ClientProcess&) = delete;
+    ~ClientProcess();
+
+    // False when the client ends, or a minute passes, before a script prints that line.
+    [[nodiscard]] bool WaitForLine(const std::string& line);
+    void Signal(int signal) const;
+    Result Wait();
+
+private:
+    bool HasEnded(int waitOptions);
+
+    TempFolder m_output;
+    pid_t m_pid = 0;
+    std::optional<int> m_status;
+};
+
+class Journey : public testing::Test {
+protected:
+    using Options = std::vector<std::string>;
+
+    // Replaces the bundle. `main` is the body of an async function that runs at event 60020, after which the client
+    // quits: with 0, or with 1 and the error in the log. In scope: `native`, `client`, `print(...)`, and the promises
+    // `frames(n)`, `seconds(s)`, `until(() => condition)` and `event(id)`, which gives the event's text.
+    // `setup` runs earlier, while the bundle is evaluated.
+    void Script(const std::string& main, const std::string& setup = "");
+
+    // Defaults that the options do not replace: no network, a fixed step of 0.02 s and at most 20,000 frames.
+    // "--real-time" stands for neither a fixed step nor a frame limit. Every run uses the same data folder.
+    std::unique_ptr<ClientProcess> Start(Options options = {});
+    ClientProcess::Result Play(Options options = {}) { return Start(std::move(options))->Wait(); }
+    // Plays the script, expects it to end well, and returns what it printed.
+    std::vector<std::string> Lines(const std::string& main, Options options = {});
+
+    TempFolder m_overlay, m_data;
+};
+
+}  // namespace brannock

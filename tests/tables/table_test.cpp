@@ -1,0 +1,110 @@
+#include "support/tables.h"
+#include "tables/all_tables.h"
+#include "tools/tables/database_builder.h"
+
+namespace brannock::tables {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Tables, EveryClassReadsItsTable) {
+    std::vector<std::string> rows;
+    AllTables::ForEach([&]<class T> {
+        rows.push_back(std::string("\"") + T::kName + (requires { T::Layout::id; } ? R"(":[{"id":1}])" : R"(":[{}])"));
+    });
+    const TestTables database("{" + Join(rows, ",") + "}");
+
+    const LogCapture log;
+    size_t read = 0;
+    AllTables::ForEach([&]<class T> {
+        if constexpr (requires { T::LoadData(); }) {
+            T::LoadData();
+            ++read;
+        } else {
+            read += T::GetAll().size();
+        }
+    });
+    EXPECT_EQ(read, 149);
+    EXPECT_THAT(log.Lines(), testing::IsEmpty());
+}
+
+TEST(Tables, DecodeEveryKindOfColumn) {
+    const TestTables database(R"({
+        "ConfElement": [{"id": 1, "name": "a,b", "isFlyable": true, "elementSize": [1, 2, 0.5], "weight": 1.5}],
+        "ConfRole": [{"id": "7", "RoleTask": ["a", "", "b"], "BubbleOffset": [12, 80.5]}],
+        "ConfActorBubble": [{"id": 1, "rewards": ["1:5", "2:10"]}],
+        "ConfTask": [{"id": 1, "Active": [3, 4]}],
+        "Const_FavorDegree": [{"Box_Quality_Coefficient_4": 0.1}, {"Box_Quality_Coefficient_4": 9}]})");
+
+    const auto element = ConfElement::Get(1);
+    EXPECT_EQ(std::tie(element->name, element->isMoveable, element->isFlyable, element->elementSize, element->weight),
+              std::tuple("a,b", false, true, Vector3(1, 2, 0.5f), 1.5f));
+    EXPECT_THAT(ConfRole::Get("7")->RoleTask, ElementsAre("a", "", "b"));
+    EXPECT_THAT(ConfRole::Get("7")->BubbleOffset, ElementsAre(12, 80.5f));
+    EXPECT_EQ(ConfActorBubble::Get(1)->rewards, (PairList{{1, 5}, {2, 10}}));
+    EXPECT_THAT(ConfTask::Get(1)->Active, ElementsAre(3, 4));
+    EXPECT_THAT(ConfTask::Get(1)->RearTaskIDs, ElementsAre(0));
+    EXPECT_EQ(Const_FavorDegree::LoadData().Box_Quality_Coefficient_4, 0.1);
+}
+
+TEST(Tables, TheFirstRecordOfAnIdStays) {
+    const TestTables database(R"({"ConfTask": [{"id": 5}, {"id": 3, "Type": 4}, {"id": 3, "Type": 9}]})");
+    const auto early = ConfTask::Get(5);
+    const auto& all = ConfTask::GetAll();
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_NE(all[0], early);
+    EXPECT_EQ(ConfTask::Get(5), early);
+    EXPECT_EQ(ConfTask::Get(3), all[1]);
+    EXPECT_NE(ConfTask::FindByCondition("Type='4'").at(0), all[1]);
+
+    ConfTask::reload();
+    EXPECT_TRUE(all.empty());
+    EXPECT_EQ(early->id, 5);
+    EXPECT_NE(ConfTask::Get(5), early);
+}
+
+TEST(Tables, ASwitchedClassReadsTheVariantUnderItsOwnName) {
+    const TestTables database(
+        R"({"ConfChapter": [{"id": 1}], "ConfWinningStreak2": [{"id": 1}], "ConfGuideLevel": [{"id": 1}],
+                                  "ConfChapter_2": {"layout": "ConfChapter", "rows": [{"id": 8}]}})");
+    const LogCapture log;
+    EXPECT_TRUE(ConfChapter::Get(1));
+    ConfChapter::SwitchTo("ConfChapter_2");
+    EXPECT_FALSE(ConfChapter::Get(1));
+    EXPECT_EQ(log.Count("数据表ConfChapter找不到id:1的数据"), 1);
+    EXPECT_EQ(ConfChapter::GetAll().at(0)->id, 8);
+
+    EXPECT_TRUE(ConfWinningStreak2::Get(1));
+    EXPECT_FALSE(ConfWinningStreak3::Get(1));
+
+    ConfChapter::SwitchTo("ConfGuideLevel");
+    EXPECT_EQ(MessageOf([] { ConfChapter::Get(1); }), "获取数据越界:1");
+}
+
+TEST(Tables, AFailedReadLeavesNothingHalfLoaded) {
+    const TestTables damaged(R"({"ConfTask": [{"id": 1}, {"id": 2, "Type": "x"}]})");
+    EXPECT_EQ(ErrorOf(ConfTask::GetAll), ErrorKind::Format);
+    EXPECT_EQ(ErrorOf(ConstChat::LoadData), ErrorKind::IndexOutOfRange);
+
+    const TestTables mended(R"({"ConfTask": [{"id": 1}, {"id": 2}], "ConstChat": [{"InputMaxChars": 80}]})");
+    EXPECT_EQ(ConfTask::GetAll().size(), 2);
+    EXPECT_EQ(ConstChat::LoadData().InputMaxChars, 80);
+
+    const TestTables later(R"({"ConstChat": [{"InputMaxChars": 90}]})");
+    EXPECT_EQ(ConstChat::LoadData().InputMaxChars, 80);
+    ConstChat::reload();
+    EXPECT_EQ(ConstChat::LoadData().InputMaxChars, 90);
+}
+
+TEST(DatabaseBuilder, NamesThePlaceOfAMistake) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"ConfTask": [{"id": 1, "type": 2}]})", "a.json: ConfTask: type: no such column"},
+        {R"({"ConfTask": [{"Type": 2}]})", "a.json: ConfTask: a row has no id"},
+        {R"({"ConfTask_1": []})", "a.json: ConfTask_1: no such table"}};
+    for (const auto& [rows, message] : cases) {
+        EXPECT_THAT(MessageOf([&] { tools::DatabaseBuilder().Add(rows, "a.json"); }), testing::StartsWith(message));
+    }
+}
+
+}  // namespace
+}  // namespace brannock::tables
