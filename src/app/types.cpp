@@ -4,6 +4,7 @@
 #include "core/types.h"
 #include "engine/types.h"
 #include "framework/types.h"
+#include "platform/types.h"
 
 namespace brannock::app {
 
@@ -12,6 +13,7 @@ void DescribeEverything(TypeRegistry& types) {
     engine::DescribeEngine(types);
     framework::DescribeFramework(types);
     core::DescribeCore(types);
+    platform::DescribePlatform(types);
 }
 
 }  // namespace brannock::app

@@ -9,6 +9,8 @@
 #include "framework/procedure_component.h"
 #include "framework/resource_component.h"
 #include "framework/scene_component.h"
+#include "platform/haptics/haptics_component.h"
+#include "platform/notifications/local_notifications.h"
 
 namespace brannock::core {
 namespace {
@@ -29,6 +31,8 @@ void ForEachHandle(auto&& visit) {
     visit("Scene", Client::Scene);
     visit("BuiltinData", Client::BuiltinData);
     visit("HotFix", Client::HotFix);
+    visit("NewLocalNotification", Client::NewLocalNotification);
+    visit("Haptics", Client::Haptics);
 }
 
 Action InitializedListeners() {

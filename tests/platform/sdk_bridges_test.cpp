@@ -100,11 +100,10 @@ TEST_F(SdkThreads, OnlyBannersPassTheAdsInitGuard) {
     QUORRA::loadAd("");
     QUORRA::loadAd(std::vector<std::string>{"a", "b"});
     engine::Application::Shutdown();
-    EXPECT_THAT(m_journal.Calls(),
-                ElementsAre(R"(loadBanner["b","TOP",""])", R"(setEngineSDKVer["4.6.0"])", testing::_,
-                            R"(init["<android.app.Activity>"," id ",true])",
-                            R"(setEngineQuaListener["<com.quorra.www.engine.EngineQuaListener>"])",
-                            R"(loadAd["a","b"])", "destroy[]"));
+    EXPECT_THAT(m_journal.Calls(), ElementsAre(R"(loadBanner["b","TOP",""])", R"(setEngineSDKVer["4.6.0"])", testing::_,
+                                               R"(init["<android.app.Activity>"," id ",true])",
+                                               R"(setEngineQuaListener["<com.quorra.www.engine.EngineQuaListener>"])",
+                                               R"(loadAd["a","b"])", "destroy[]"));
 }
 
 TEST_F(SdkThreads, WhatJavaThrowsReachesTheCaller) {
@@ -126,7 +125,8 @@ TEST_F(SdkThreads, PaymentStartsFromItsSettingsAndKeepsItsFirstObject) {
     VekPSDK::init("user", false);
     VekPSDK::init("user", false);
     EXPECT_EQ(m_journal.ArgumentsOf("init").size(), 2u);
-    EXPECT_THAT(m_journal.Calls()[1], testing::StartsWith(R"(init["<android.app.Activity>","huawei","7","***","user",false,)"));
+    EXPECT_THAT(m_journal.Calls()[1],
+                testing::StartsWith(R"(init["<android.app.Activity>","huawei","7","***","user",false,)"));
     EXPECT_EQ(m_journal.ArgumentsOf("getSDKApi").size(), 1u);
 }
 
@@ -138,7 +138,8 @@ TEST(PaymentRecords, ReadTheirWrappedForms) {
               ErrorKind::DuplicateKey);
     EXPECT_THAT(Serialization::ToList<Ref<SubsOrder>>(""), IsEmpty());
 
-    const auto result = VekPPayResultIOSBean::convertPaymentResult({{.price = "x", .expiryTime = 9, .isTrialPeriod = true}});
+    const auto result =
+        VekPPayResultIOSBean::convertPaymentResult({{.price = "x", .expiryTime = 9, .isTrialPeriod = true}});
     EXPECT_EQ(std::tuple(result->price, result->expiryTime, result->isTrialPeriod), std::tuple(0, "9", "1"));
 }
 
@@ -153,10 +154,11 @@ TEST_F(SdkThreads, DataEventsReachJavaInItsOrder) {
     VekDSdk::init("id", "key", "MD5 ");
     VekDSdk::logEventPurchase("c", "i", std::nullopt, 1, 2, "USD", true, false, false, std::nullopt);
     VekDSdk::setTags({"a", "b"});
-    EXPECT_THAT(m_journal.Calls("vekdsdk"),
-                ElementsAre("getInstance[]", testing::StartsWith("setOnlineTimeParams"), R"(setEngineSDKVer["4.0.7"])",
-                            testing::_, R"(init["<android.app.Activity>","id","***","md5 ",false])",
-                            R"(logEventPurchase["c","i",null,1,2,"USD",false,true,false,""])", R"(setTags[["a","b"]])"));
+    EXPECT_THAT(
+        m_journal.Calls("vekdsdk"),
+        ElementsAre("getInstance[]", testing::StartsWith("setOnlineTimeParams"), R"(setEngineSDKVer["4.0.7"])",
+                    testing::_, R"(init["<android.app.Activity>","id","***","md5 ",false])",
+                    R"(logEventPurchase["c","i",null,1,2,"USD",false,true,false,""])", R"(setTags[["a","b"]])"));
     EXPECT_EQ(m_log.Count("itemName= || usdPrice=1 || price=2 || currency=USD || isTest=True || isTrial=False"), 1);
 }
 
@@ -171,7 +173,8 @@ TEST_F(SdkThreads, EveryButtonOfTheDataPanelWorks) {
     for (const bool isAgreed : {false, true, true}) panel->Set("agree private policy", Value::Bool(isAgreed));
     Frames();
     EXPECT_EQ(m_journal.ArgumentsOf("setUserIsAgreePrivacyPolicy").size(), 1u);
-    EXPECT_EQ(m_journal.ArgumentsOf("setOnlineTimeParams")[1].Items()[1].AsText(), R"({"level":"2","level22":"startlevel"})");
+    EXPECT_EQ(m_journal.ArgumentsOf("setOnlineTimeParams")[1].Items()[1].AsText(),
+              R"({"level":"2","level22":"startlevel"})");
     EXPECT_EQ(m_journal.ArgumentsOf("trackLevel")[0].Items()[9].AsText(), "10");
     EXPECT_EQ(m_log.Count("deviceInfoJson={") + m_log.Count("HTTP SUCCESS.") + m_log.Count(" || attr={"), 3);
 

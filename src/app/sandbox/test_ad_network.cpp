@@ -93,8 +93,8 @@ void AddConsent(SandboxObject& sdk, const std::string& law) {
 void AddTestAdNetwork() {
     const auto network = MakeRef<TestAdNetwork>();
     SandboxObject& sdk = SandboxObject::Class("com.quorra.www.QUORRA");
-    sdk.Accept({"init", "destroy", "displayTestView", "hideBanner", "setUserTags", "setUsePrivacyPolicy",
-                "setIABUSPrivacyString"})
+    sdk.Accept({"init", "displayTestView", "hideBanner", "setUserTags", "setUsePrivacyPolicy", "setIABUSPrivacyString"})
+        .On("destroy", [](const JavaArguments&) { Sandbox::Settle(); })
         .On("loadAd", network, &TestAdNetwork::Load)
         .On("loadBanner", network, &TestAdNetwork::LoadBanner)
         .On("isLoaded", network, &TestAdNetwork::IsLoaded)

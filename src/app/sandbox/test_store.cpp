@@ -99,7 +99,8 @@ public:
     }
 
     void Reissue(const JavaArguments& arguments) {
-        Sandbox::Answer(At(arguments, 1), "onReissueVerifyResult", {Serialization::FromList(m_ledger.value.unfinished)});
+        Sandbox::Answer(At(arguments, 1), "onReissueVerifyResult",
+                        {Serialization::FromList(m_ledger.value.unfinished)});
     }
 
 private:
@@ -134,8 +135,9 @@ void AddTestStore() {
         .On("getSubsOrders", AnswerSubscriptions)
         .On("getSubsOrdersInAccount", AnswerSubscriptions)
         .On("getProductItems", [](const JavaArguments& given) { AnswerProducts({At(given, 1)}, At(given, 3)); })
-        .On("getProductItemsInfo",
-            [](const JavaArguments& given) { AnswerProducts({At(given, 1), At(given, 2)}, At(given, 3)); });
+        .On("getProductItemsInfo", [](const JavaArguments& given) {
+            AnswerProducts({At(given, 1), At(given, 2)}, At(given, 3));
+        });
     SandboxObject::Class(kStoreClass)
         .Accept({"setEngineSDKVer"})
         .On("init", store, &TestStore::Init)

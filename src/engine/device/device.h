@@ -91,7 +91,8 @@ public:
     virtual void Initialize(Action onComplete, Delegate<void(bool)> onGameShown) = 0;
     virtual bool IsInitialized() = 0;
     virtual void ActivateApp() = 0;
-    virtual void LogIn(const std::vector<std::string>& permissions, Delegate<void(const FacebookLoginResult&)> done) = 0;
+    virtual void LogIn(const std::vector<std::string>& permissions,
+                       Delegate<void(const FacebookLoginResult&)> done) = 0;
     virtual bool IsLoggedIn() = 0;
     virtual void ShareLink(const FacebookShare& share, ShareCallback done) = 0;
     virtual void FeedShare(const FacebookShare& share, ShareCallback done) = 0;

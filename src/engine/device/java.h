@@ -68,7 +68,7 @@ private:
     const Methods m_methods;
 };
 
-// What a back end supplies. It lets go of proxies on the main thread only, since they may hold script functions.
+// What a back end supplies.
 class JavaRuntime : public Object {
 public:
     // An error for a class that does not exist.

@@ -13,7 +13,6 @@
 namespace brannock::engine {
 namespace {
 
-// Jobs are let go of on the main thread, since they may hold script functions.
 class Worker {
 public:
     void Add(Action job) {
@@ -55,10 +54,6 @@ std::vector<std::string> g_refused;
 std::ofstream g_journal;
 std::optional<Worker> g_worker;
 
-void SettleWorker() {
-    if (g_worker) g_worker->Settle();
-}
-
 void Uninstall() {
     g_worker.reset();
     Device() = {};
@@ -80,7 +75,7 @@ void Sandbox::Install(const Path& journalFile) {
         g_journal.open(journalFile);
         if (!g_journal) throw Error(ErrorKind::Io, fmt::format("Cannot write '{}'.", journalFile.string()));
     }
-    OnPhase(Phase::Input).Add(&SettleWorker);
+    OnPhase(Phase::Input).Add(&Settle);
     Application::ShuttingDown().Add(&Uninstall);
 }
 
@@ -89,6 +84,10 @@ const Json& Sandbox::Settings() { return g_settings; }
 bool Sandbox::Refuses(std::string_view request) { return Contains(g_refused, request); }
 
 void Sandbox::OnWorker(Action job) { (g_worker ? *g_worker : g_worker.emplace()).Add(std::move(job)); }
+
+void Sandbox::Settle() {
+    if (g_worker) g_worker->Settle();
+}
 
 void Sandbox::Answer(const JavaValue& proxy, const std::string& method, JavaArguments arguments) {
     if (const Ref<JavaObject> target = proxy.AsObject()) {

@@ -20,6 +20,8 @@ bool Refuses(std::string_view request);
 // Runs the job on the sandbox's thread, after those given before. The next frame waits for it, so that a run with
 // a fixed step cannot outpace its answers.
 void OnWorker(Action job);
+// Waits for those jobs now.
+void Settle();
 // Calls a proxy in that way.
 void Answer(const JavaValue& proxy, const std::string& method, JavaArguments arguments = {});
 

@@ -1,12 +1,11 @@
 // The game's advertising: it starts the ads SDK and turns its callbacks into events for the scripts.
 #pragma once
 
-#include "core/GLOBAL"
-#include "core/SINGLETON"
+#include "core/services/global_service.h"
 
 namespace brannock::platform {
 
-class QuorraComponent final : public core::Singleton<QuorraComponent>, public core::IGlobalSingletonComponent {
+class QuorraComponent final : public core::GlobalService<QuorraComponent> {
 public:
     // Read only by `Init`.
     static inline bool IsDebugMode = false;

@@ -9,8 +9,14 @@ namespace brannock::platform {
 
 // The ad networks of one platform.
 struct QuaData {
-    bool facebook_enable = false, admob_enable = false, engineAD_enable = false, applovin_enable = false, ironSrc_enable = false, arlington_enable = false, mopub_enable = false, tapjoy_enable = false, chartboost_enable = false, pangle_enable = false, vungle_enable = false, adcolony_enable = false, mintegral_enable = false, fyber_enable = false;
-    std::string LastTime, admob_appId, engineAD_gameId, applovin_sdkKey, ironSrc_appKey, arlington_appId, mopub_appId, tapjoy_appId, chartboost_appId, chartboost_appSignature, pangle_appId, vungle_appId, adcolony_appId, adcolony_desNSPhotoLibrary, adcolony_desNSCamera, adcolony_desNSMotion, adcolony_desNSPhotoLibraryAdd, mintegral_appId, mintegral_apiKey, fyber_appId;
+    bool facebook_enable = false, admob_enable = false, engineAD_enable = false, applovin_enable = false,
+         ironSrc_enable = false, arlington_enable = false, mopub_enable = false, tapjoy_enable = false,
+         chartboost_enable = false, pangle_enable = false, vungle_enable = false, adcolony_enable = false,
+         mintegral_enable = false, fyber_enable = false;
+    std::string LastTime, admob_appId, engineAD_gameId, applovin_sdkKey, ironSrc_appKey, arlington_appId, mopub_appId,
+        tapjoy_appId, chartboost_appId, chartboost_appSignature, pangle_appId, vungle_appId, adcolony_appId,
+        adcolony_desNSPhotoLibrary, adcolony_desNSCamera, adcolony_desNSMotion, adcolony_desNSPhotoLibraryAdd,
+        mintegral_appId, mintegral_apiKey, fyber_appId;
 
     bool IsValid() const { return !LastTime.empty(); }
 };
@@ -24,10 +30,27 @@ struct VekQuorraSettings : BaseSetting {
 
 // The ad networks' keys, as the Android build takes them.
 struct AndroidConfigBean {
-    std::string admob_applicationId, ironsource_appkey, applovin_key, engineads_gameid, arlington_appid, chartboost_appid, mopub_appid, pangle_appid, chartboost_appsignature, tapjoy_sdkkey, vungle_appid, adcolony_appid, quorra_facebook_enable, quorra_admob_enable, quorra_applovin_enable;
+    std::string admob_applicationId, ironsource_appkey, applovin_key, engineads_gameid, arlington_appid,
+        chartboost_appid, mopub_appid, pangle_appid, chartboost_appsignature, tapjoy_sdkkey, vungle_appid,
+        adcolony_appid, quorra_facebook_enable, quorra_admob_enable, quorra_applovin_enable;
 };
 
-enum class SKAdNetWorkPlatform { Facebook, Admob, AppLovin, Ironsource, Engine, Chartboos, Tapjoy, Vungle, Adcolony, Mopub, Pangle, Mintegral, Arlington, Fyber };
+enum class SKAdNetWorkPlatform {
+    Facebook,
+    Admob,
+    AppLovin,
+    Ironsource,
+    Engine,
+    Chartboos,
+    Tapjoy,
+    Vungle,
+    Adcolony,
+    Mopub,
+    Pangle,
+    Mintegral,
+    Arlington,
+    Fyber
+};
 
 namespace QUADealSKAdNetworkUtils {
 

@@ -1,30 +1,30 @@
 #include "platform/analytics/bi_component.h"
 
 #include "base/number.h"
-#include "base/reflection/type_registry.h"
+#include "core/config/game_config.h"
+#include "core/scripting/script_events.h"
+#include "core/utils/debug_util.h"
 #include "core/utils/string_utils.h"
 #include "engine/frame.h"
 #include "platform/analytics/common_params.h"
 #include "platform/analytics/user_campaign.h"
 #include "platform/datasdk/data_sdk.h"
+#include "platform/sdkframe/describe_service.h"
 #include "platform/sdkframe/sdk_frame.h"
 
 namespace brannock::platform {
 namespace {
 
+namespace Events = core::HotFixBridgeEvents;
 using VekDSdk::Text;
 
-constexpr int kValidatedEvent = 62001, kValidationFailedEvent = 62002, kAttributionEvent = 62003,
-              kDeviceInfoEvent = 62011, kHttpStatusEvent = 62012;
 constexpr int kMostSimilarReports = 5;
 constexpr float kSimilarPercent = 85;
 
 ActionList g_actionlist;
 bool g_initializedOnlineParams = false;
 
-void FireToScripts(int id, Text payload) {
-    core::BrannockGameClient::Event->Fire(&BIComponent::Instance(), core::TSEventArgs::Create(id, payload));
-}
+void FireToScripts(int id, Text payload) { core::FireScriptEvent(id, payload, &BIComponent::Instance()); }
 
 // The scripts' form: keys and values in turn, with "|" between them. An odd number of pieces gives nothing.
 EventParams Pairs(const std::string& text) {
@@ -36,28 +36,28 @@ EventParams Pairs(const std::string& text) {
 }
 
 void OnAttribution(const std::string& json) {
-    FireToScripts(kAttributionEvent, json);
+    FireToScripts(Events::BI_ATTRIBUTE_CHANGED, json);
     BIComponent::OnReceivedUserCampaign(ParseUserCampaign(json));
 }
 
 void OnHttpStatus(int code) {
-    FireToScripts(kHttpStatusEvent, ToText(code));
+    FireToScripts(Events::GET_BI_HTTP_INFO, ToText(code));
     core::DebugUtil::Log(code == 200 ? "BI HTTP SUCCESS." : "BI HTTP FAILED.");
 }
 
 void OnValidated() {
-    FireToScripts(kValidatedEvent, "");
+    FireToScripts(Events::PAY_VERIFY_SUCCEED, "");
     core::DebugUtil::Log("PayCallback: Success!");
 }
 
 void OnValidationFailed(const std::string& error) {
-    FireToScripts(kValidationFailedEvent, error);
+    FireToScripts(Events::PAY_VERIFY_FAILURE, error);
     core::DebugUtil::Log("PayCallback: Failure, error=:" + error);
 }
 
 void GeviceInfoCallBack(Text json) {
     Log::Info("deviceInfoJson=" + json.value_or(""));
-    FireToScripts(kDeviceInfoEvent, json);
+    FireToScripts(Events::GET_DEVICE_INFO, json);
 }
 
 void LogEventPurchase(Text channel, Text itemid, Text itemName, int usdPrice, int price, Text currency, bool isTest,
@@ -110,13 +110,11 @@ void BIComponent::Initialize() {
     Log::Info("BI初始化完成-------------------" + ToText(engine::Time::Realtime()));
 }
 
-void BIComponent::Start() {}
-
 void BIComponent::Update() { g_actionlist.Drain(Log::Exception); }
 
 void BIComponent::Destroy() {
     Log::RemoveHook({this, &BIComponent::EngineLogCallback});
-    Singleton::Destroy();
+    GlobalService::Destroy();
 }
 
 void BIComponent::OnPause(bool isPause) {
@@ -144,10 +142,9 @@ void DescribeAnalytics(TypeRegistry& types) {
                 [](Text name, Text id, Pieces param) { BIComponent::LogCustomEvent(name, id, Pairs(param)); }, {""})
         .Static("LogCustomEvent", &BIComponent::LogCustomEvent)
         .Static("InitializeOnlimeTimeParams", &BIComponent::InitializeOnlimeTimeParams, {nullptr})
-        .Static("LogAppsFlyerCustomEvent",
-                [](Text name, Pieces param) {
-                    VekDSdk::logAppsFlyerCustomEvent(name, ConvertCustomParams(Pairs(param)));
-                })
+        .Static(
+            "LogAppsFlyerCustomEvent",
+            [](Text name, Pieces param) { VekDSdk::logAppsFlyerCustomEvent(name, ConvertCustomParams(Pairs(param))); })
         .Static("LogEventPurchase", &LogEventPurchase)
         .Static("LogEventRegist", &BIComponent::LogEventRegist)
         .Static("TrackAd", &TrackAd)

@@ -4,13 +4,12 @@
 #include <thread>
 
 #include "base/log.h"
-#include "core/GLOBAL"
-#include "core/SINGLETON"
+#include "core/services/global_service.h"
 #include "platform/datasdk/event_params.h"
 
 namespace brannock::platform {
 
-class BIComponent final : public core::Singleton<BIComponent>, public core::IGlobalSingletonComponent {
+class BIComponent final : public core::GlobalService<BIComponent> {
 public:
     // For the launch-state event: 1 once the player has left the app while it was loading.
     static inline bool m_bIsLoading = false;
@@ -20,7 +19,8 @@ public:
     static inline Event<void(int)> OnReceivedUserCampaign;
 
     // Adds the common parameters. An event from before `Initialize` is lost.
-    static void LogCustomEvent(const OptionalText& eventName, const OptionalText& eventID, EventParams customParams = {});
+    static void LogCustomEvent(const OptionalText& eventName, const OptionalText& eventID,
+                               EventParams customParams = {});
     // Sent as it is.
     static void LogEventRegist(const OptionalText& registChannel, const OptionalText& name,
                                const std::optional<EventParams>& customParams);
@@ -28,7 +28,6 @@ public:
     static void InitializeOnlimeTimeParams(EventParams params = {});
 
     void Initialize() override;
-    void Start() override;
     void Update() override;
     void Destroy() override;
     void OnPause(bool isPause) override;

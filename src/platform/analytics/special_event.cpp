@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/reflection/type_registry.h"
+#include "core/utils/debug_util.h"
 
 namespace brannock::platform {
 namespace {
@@ -45,19 +46,16 @@ void DescribeSpecialEvents(TypeRegistry& types) {
         .Field("description", &SpecialEvent::description)
         .Field("appsflyerEvent", &SpecialEvent::appsflyerEvent)
         .Field("facebookEvent", &SpecialEvent::facebookEvent)
-        .Field("firebaseEvent", &SpecialEvent::firebaseEvent)
-;
+        .Field("firebaseEvent", &SpecialEvent::firebaseEvent);
     types.NativeClass<SpecialEventParam>("SpecialEventParam")
         .Field("key", &SpecialEventParam::key)
         .Field("description", &SpecialEventParam::description)
         .Field("appsflyerParam", &SpecialEventParam::appsflyerParam)
         .Field("facebookParam", &SpecialEventParam::facebookParam)
-        .Field("firebaseParam", &SpecialEventParam::firebaseParam)
-;
+        .Field("firebaseParam", &SpecialEventParam::firebaseParam);
     types.NativeClass<SpecialEventConfig>("SpecialEventConfig")
         .Field("specialEvents", &SpecialEventConfig::specialEvents)
-        .Field("specialParams", &SpecialEventConfig::specialParams)
-;
+        .Field("specialParams", &SpecialEventConfig::specialParams);
 }
 
 }  // namespace brannock::platform

@@ -1,7 +1,7 @@
 // Translates the game's event and parameter names into those that the outside analytics services expect.
 #pragma once
 
-#include "base/object.h"
+#include "core/config/config_base.h"
 #include "platform/datasdk/event_params.h"
 
 namespace brannock::platform {

@@ -16,6 +16,12 @@ std::string_view TextOf(const Json& json) { return json.IsText() ? json.AsText()
 
 }  // namespace
 
+Ref<UserCampaignReceivedEventArgs> UserCampaignReceivedEventArgs::Create(int userCampaignType) {
+    const auto record = framework::ReferencePool::Acquire<UserCampaignReceivedEventArgs>();
+    record->UserCampaign = userCampaignType;
+    return record;
+}
+
 int ParseUserCampaign(const std::string& text) {
     Log::Info("归因数据:" + text);
     Json attribution;

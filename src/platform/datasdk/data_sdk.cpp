@@ -69,7 +69,9 @@ public:
     }
     void Send(const std::string& method) const { CallSdk(method, m_arguments); }
     // For an operation that has its Java method's name.
-    void Report(const std::string& method, std::string_view separator = " || ") { Print(method, separator).Send(method); }
+    void Report(const std::string& method, std::string_view separator = " || ") {
+        Print(method, separator).Send(method);
+    }
 
 private:
     std::vector<const char*> m_names;
@@ -152,7 +154,18 @@ void VekDSdk::logAppsFlyerCustomEvent(Text eventName, Params customParams) {
 
 void VekDSdk::logEventLogin(Text type, Text channel, Text name, int64_t intime, int64_t outtime, Text toplevelid,
                             Text userlevel, int coinnum, int diamondnum, int starnum, Params customParams) {
-    SdkEvent({{"type", type}, {"loginChannel", channel}, {"name", name}, {"intime", intime}, {"outtime", outtime}, {"toplevelid", toplevelid}, {"userlevel", userlevel}, {"coinnum", coinnum}, {"diamondnum", diamondnum}, {"starnum", starnum}}, customParams).Report("logEventLogin", "");
+    SdkEvent({{"type", type},
+              {"loginChannel", channel},
+              {"name", name},
+              {"intime", intime},
+              {"outtime", outtime},
+              {"toplevelid", toplevelid},
+              {"userlevel", userlevel},
+              {"coinnum", coinnum},
+              {"diamondnum", diamondnum},
+              {"starnum", starnum}},
+             customParams)
+        .Report("logEventLogin", "");
 }
 
 void VekDSdk::logEventRegist(Text registChannel, Text name, Params customParams) {
@@ -163,30 +176,93 @@ void VekDSdk::logEventPurchase(Text channel, Text itemid, Text itemName, int usd
                                bool isTest, bool isTrial, bool isScalp, Params customParams) {
     // Java takes the trial flag before the test flag.
     constexpr size_t kTestFlag = 6, kTrialFlag = 7;
-    SdkEvent({{"channel", channel}, {"itemid", itemid}, {"itemName", itemName}, {"usdPrice", usdPrice}, {"price", price}, {"currency", currency}, {"isTest", isTest}, {"isTrial", isTrial}, {"isScalp", isScalp}}, customParams)
-        .Print("logEventPurchase", " || ").Swap(kTestFlag, kTrialFlag).Send("logEventPurchase");
+    SdkEvent({{"channel", channel},
+              {"itemid", itemid},
+              {"itemName", itemName},
+              {"usdPrice", usdPrice},
+              {"price", price},
+              {"currency", currency},
+              {"isTest", isTest},
+              {"isTrial", isTrial},
+              {"isScalp", isScalp}},
+             customParams)
+        .Print("logEventPurchase", " || ")
+        .Swap(kTestFlag, kTrialFlag)
+        .Send("logEventPurchase");
 }
 
 void VekDSdk::logEventCompletedTutorial(Text type, Text state, Text channel, Text levelid, Text userlevel, Text abtest,
                                         int length, Text userfrom, Params customParams) {
-    SdkEvent({{"type", type}, {"state", state}, {"channel", channel}, {"levelid", levelid}, {"userlevel", userlevel}, {"abtest", abtest}, {"length", length}, {"userfrom", userfrom}}, customParams).Report("logEventCompletedTutorial", "");
+    SdkEvent({{"type", type},
+              {"state", state},
+              {"channel", channel},
+              {"levelid", levelid},
+              {"userlevel", userlevel},
+              {"abtest", abtest},
+              {"length", length},
+              {"userfrom", userfrom}},
+             customParams)
+        .Report("logEventCompletedTutorial", "");
 }
 
 void VekDSdk::trackAd(Text type, Text adtype, Text entryid, Text adid, Text adplatform, Text positionid, Text levelid,
                       Text userlevel, Text toplevelid, int coinnum, int diamondnum, int starnum, Params customParams) {
-    SdkEvent({{"type", type}, {"adtype", adtype}, {"entryid", entryid}, {"adid", adid}, {"adplatform", adplatform}, {"positionid", positionid}, {"levelid", levelid}, {"userlevel", userlevel}, {"toplevelid", toplevelid}, {"coinnum", coinnum}, {"diamondnum", diamondnum}, {"starnum", starnum}}, customParams).Report("trackAd", "");
+    SdkEvent({{"type", type},
+              {"adtype", adtype},
+              {"entryid", entryid},
+              {"adid", adid},
+              {"adplatform", adplatform},
+              {"positionid", positionid},
+              {"levelid", levelid},
+              {"userlevel", userlevel},
+              {"toplevelid", toplevelid},
+              {"coinnum", coinnum},
+              {"diamondnum", diamondnum},
+              {"starnum", starnum}},
+             customParams)
+        .Report("trackAd", "");
 }
 
 void VekDSdk::trackLevel(Text type, Text levelid, Text userlevel, Text activityid, int playtimes, Text leveltype,
                          Text result, Text source, Text abtest, int usepropcont, Text toplevelid, int coinnum,
                          int diamondnum, int starnum, Params customParams) {
-    SdkEvent({{"type", type}, {"levelid", levelid}, {"userlevel", userlevel}, {"activityid", activityid}, {"playtimes", playtimes}, {"leveltype", leveltype}, {"result", result}, {"source", source}, {"abtest", abtest}, {"usepropcont", ToText(usepropcont)}, {"toplevelid", toplevelid}, {"coinnum", coinnum}, {"diamondnum", diamondnum}, {"starnum", starnum}}, customParams).Report("trackLevel");
+    SdkEvent({{"type", type},
+              {"levelid", levelid},
+              {"userlevel", userlevel},
+              {"activityid", activityid},
+              {"playtimes", playtimes},
+              {"leveltype", leveltype},
+              {"result", result},
+              {"source", source},
+              {"abtest", abtest},
+              {"usepropcont", ToText(usepropcont)},
+              {"toplevelid", toplevelid},
+              {"coinnum", coinnum},
+              {"diamondnum", diamondnum},
+              {"starnum", starnum}},
+             customParams)
+        .Report("trackLevel");
 }
 
 void VekDSdk::trackProduct(Text type, Text proptype, Text propid, Text propname, int propnum, int propnewnum,
                            Text scene, Text levelid, Text userlevel, Text uniqueid, Text source, Text abtest,
                            Text toplevelid, Text inlevel, Params customParams) {
-    SdkEvent({{"type", type}, {"proptype", proptype}, {"propid", propid}, {"propname", propname}, {"propnum", propnum}, {"propnewnum", propnewnum}, {"scene", scene}, {"levelid", levelid}, {"userlevel", userlevel}, {"uniqueid", uniqueid}, {"source", source}, {"abtest", abtest}, {"toplevelid", toplevelid}, {"inlevel", inlevel}}, customParams).Report("trackProduct");
+    SdkEvent({{"type", type},
+              {"proptype", proptype},
+              {"propid", propid},
+              {"propname", propname},
+              {"propnum", propnum},
+              {"propnewnum", propnewnum},
+              {"scene", scene},
+              {"levelid", levelid},
+              {"userlevel", userlevel},
+              {"uniqueid", uniqueid},
+              {"source", source},
+              {"abtest", abtest},
+              {"toplevelid", toplevelid},
+              {"inlevel", inlevel}},
+             customParams)
+        .Report("trackProduct");
 }
 
 void VekDSdk::trackEventLoading(bool isSuccess, Params customParams) {
@@ -220,7 +296,9 @@ void VekDSdk::setOnlineTimeParams(Params onlineTimeParams) {
     Sdk().Call("setOnlineTimeParams", {Java::CurrentActivity(), json});
 }
 
-void VekDSdk::trackCCPA(bool isAgree, Params customParams) { Sdk().Call("trackccpa", {isAgree, dic2json(customParams)}); }
+void VekDSdk::trackCCPA(bool isAgree, Params customParams) {
+    Sdk().Call("trackccpa", {isAgree, dic2json(customParams)});
+}
 
 void VekDSdk::setUserIsAgreePrivatePolicy(bool isAgree) {
     SdkClass()->Call("setUserIsAgreePrivacyPolicy", {Java::CurrentActivity(), isAgree});

@@ -56,7 +56,8 @@ void SendPurchase(bool isTest) {
 }
 
 void SendTutorial() {
-    VekDSdk::logEventCompletedTutorial("1", "2", "facebook", "levelid-1", kNone, "a", 3, "newUser", One("time", "5000"));
+    VekDSdk::logEventCompletedTutorial("1", "2", "facebook", "levelid-1", kNone, "a", 3, "newUser",
+                                       One("time", "5000"));
 }
 
 void SendOnlineTime() {
@@ -161,7 +162,11 @@ void DemoGui::AddControls() {
     row(button("初始化接口", [self] { VekDSdk::initAndroid(self->m_appId, self->m_appKey, self->m_signWay); }),
         button("正式支付上报", [] { SendPurchase(false); }),
         button("归因数据存储到BI", [] { VekDSdk::sendAttributeData("appsflyer", kSampleAttribution); }));
-    row(button("登录事件", SendLogin), button("设置TAG", [] { VekDSdk::setTags({"cc", "ace", "accd"}); }),
+    row(button("登录事件", SendLogin),
+        button("设置TAG",
+               [] {
+                   VekDSdk::setTags({"cc", "ace", "accd"});
+               }),
         button("注册事件", SendRegistration));
     row(button("测试支付事件", [] { SendPurchase(true); }), button("完成新手引导", SendTutorial),
         button("自定义事件", SendFailure));

@@ -1,14 +1,13 @@
 // Rates the device, and lowers the resolution on a weak one.
 #pragma once
 
-#include "core/GLOBAL"
-#include "core/SINGLETON"
+#include "core/services/global_service.h"
 
 namespace brannock::platform {
 
 enum class EmQualityLevel { Low = 1, Middle, High };
 
-class PerformanceQualityAdaptor final : public core::Singleton<PerformanceQualityAdaptor>, public core::IGlobalSingletonComponent {
+class PerformanceQualityAdaptor final : public core::GlobalService<PerformanceQualityAdaptor> {
 public:
     static constexpr const char* LOCAL_KEY = "USE_RESOLUTION_PERCENT";
 

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/number.h"
 #include "base/reflection/type_registry.h"
+#include "core/game_client.h"
 
 namespace brannock::platform {
 namespace {
@@ -18,7 +19,10 @@ void Trigger() {
 
 }  // namespace
 
-void HapticsComponent::Start() { Log::Info("Platform : API version {}", engine::Device().hardware.apiLevel); }
+void HapticsComponent::Start() {
+    FrameworkComponent::Start();
+    Log::Info("Platform : API version {}", engine::Device().hardware.apiLevel);
+}
 
 void TSHapticsExtension::ContinuousHaptic(float intensity, float sharpness, float duration, HapticTypes fallbackOldiOS,
                                           const Ref<engine::Behaviour>&, bool alsoRumble, int controllerID,
@@ -30,8 +34,17 @@ void TSHapticsExtension::ContinuousHaptic(float intensity, float sharpness, floa
 
 void DescribeHaptics(TypeRegistry& types) {
     using enum HapticTypes;
-    types.Enum<HapticTypes>("HapticTypes", {{"Selection", Selection}, {"Success", Success}, {"Warning", Warning}, {"Failure", Failure}, {"LightImpact", LightImpact}, {"MediumImpact", MediumImpact}, {"HeavyImpact", HeavyImpact}, {"RigidImpact", RigidImpact}, {"SoftImpact", SoftImpact}, {"None", None}});
-    types.NativeClass<HapticsComponent, framework::GameFrameworkComponent>("HapticsComponent");
+    types.Enum<HapticTypes>("HapticTypes", {{"Selection", Selection},
+                                            {"Success", Success},
+                                            {"Warning", Warning},
+                                            {"Failure", Failure},
+                                            {"LightImpact", LightImpact},
+                                            {"MediumImpact", MediumImpact},
+                                            {"HeavyImpact", HeavyImpact},
+                                            {"RigidImpact", RigidImpact},
+                                            {"SoftImpact", SoftImpact},
+                                            {"None", None}});
+    types.NativeClass<HapticsComponent, framework::FrameworkComponent>("HapticsComponent");
     types.Facade("TSHapticsExtension")
         .Static("TriggerDefault", &Trigger<&HapticsComponent::TriggerDefault>)
         .Static("TriggerSelection", &Trigger<&HapticsComponent::TriggerSelection>)

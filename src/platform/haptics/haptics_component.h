@@ -2,11 +2,11 @@
 #pragma once
 
 #include "engine/device/device.h"
-#include "framework/COMPONENT"
+#include "framework/framework_component.h"
 
 namespace brannock::platform {
 
-class HapticsComponent final : public framework::GameFrameworkComponent {
+class HapticsComponent final : public framework::FrameworkComponent {
 public:
     void SetHapticsActive(bool status) { Vibrator().SetActive(status); }
 

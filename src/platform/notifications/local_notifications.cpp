@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/number.h"
 #include "base/reflection/type_registry.h"
+#include "core/game_client.h"
 #include "engine/prefs/prefs.h"
 #include "platform/push/push_component.h"
 
@@ -38,6 +39,7 @@ Notification Reminder(Text title, Text body, int seconds, std::optional<int> int
 }  // namespace
 
 void NewLocalNotificationComponent::Start() {
+    FrameworkComponent::Start();
     Center().RegisterChannel({ChannelId, "Default Channel", "Generic notifications"});
     Center().RegisterChannel({RepeatsChannelId, "Repeats Channel", "Repeats notifications"});
     Center().received.Add({this, &NewLocalNotificationComponent::OnReceived});
@@ -57,7 +59,7 @@ void NewLocalNotificationComponent::Update() {
         const Notification& notification = m_tracked.At(id);
         Log::Info("Notification RemoveId : {}\n\n .Title: {}\n .Body: {}\n .Time: {}", id, notification.title,
                   notification.text,
-                  DateTime::Local(notification.fireUnixMilliseconds).Format("yyyy-MM-dd HH：mm：ss：fff0"));
+                  DateTime::Local(notification.fireUnixMilliseconds).Format("yyyy-MM-dd HH：mm：ss：ffff"));
         m_tracked.Remove(id);
         Center().Cancel(id);
     }
@@ -92,8 +94,9 @@ void NewLocalNotificationComponent::CancelAllNewNotifications() {
 }
 
 void NewLocalNotificationComponent::OnReceived(int id, const Notification& notification, Text channelId) {
-    Log::Info("Notification received : {}\n\n Notification received: \n .Title: {}\n .Body: {}\n .Channel: {}\n .Time: {}",
-              id, notification.title, notification.text, channelId, notification.intentData);
+    Log::Info(
+        "Notification received : {}\n\n Notification received: \n .Title: {}\n .Body: {}\n .Channel: {}\n .Time: {}",
+        id, notification.title, notification.text, channelId, notification.intentData);
     if (m_tracked.Remove(id)) Log::Info("Remove andriod OnLocalAndroidNotificationReceived notification");
 }
 
@@ -113,12 +116,14 @@ bool NewLocalNotificationComponent::GetNotificationsEnabled() const {
     return areEnabled;
 }
 
-void NewLocalNotificationComponent::OpenApplicationNotificationBatterySettings() const { Center().OpenBatterySettings(); }
+void NewLocalNotificationComponent::OpenApplicationNotificationBatterySettings() const {
+    Center().OpenBatterySettings();
+}
 
 bool TSLocalNotificationExtension::GetNotificationEnabled() { return Component().GetNotificationsEnabled(); }
 
 void DescribeLocalNotifications(TypeRegistry& types) {
-    types.NativeClass<NewLocalNotificationComponent, framework::GameFrameworkComponent>("NewLocalNotificationComponent");
+    types.NativeClass<NewLocalNotificationComponent, framework::FrameworkComponent>("NewLocalNotificationComponent");
     types.Facade("TSLocalNotificationExtension")
         .Static("SendNotification",
                 [](Text title, Text body, int seconds) { Component().SendNotification(title, body, seconds); })

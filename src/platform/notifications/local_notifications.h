@@ -2,11 +2,11 @@
 #pragma once
 
 #include "engine/device/device.h"
-#include "framework/COMPONENT"
+#include "framework/framework_component.h"
 
 namespace brannock::platform {
 
-class NewLocalNotificationComponent final : public framework::GameFrameworkComponent {
+class NewLocalNotificationComponent final : public framework::FrameworkComponent {
 public:
     static constexpr const char* ChannelId = "game_channel0";
     static constexpr const char* RepeatsChannelId = "repeats_channel1";

@@ -68,11 +68,12 @@ Ref<JavaObject> AndroidGetProductInfosCallback() {
 }
 
 Ref<JavaObject> GetSubsOrdersCallback() {
-    return JavaProxy::Create("com.vekpsdk.www.callbacks.EngineGetSubsOrdersCallback",
-                             {{"onSuccess", Answers(VekPSDK::getSubsOrdersSuccess, Serialization::ToList<Ref<SubsOrder>>,
-                                                    "GetSubOrdersCallback onSuccess subsOrdersJson>>>>")},
-                              {"onFailed", Answers(VekPSDK::getSubsOrdersFailed, std::identity(),
-                                                   "GetSubOrdersCallback onFailed errorCode>>>>")}});
+    return JavaProxy::Create(
+        "com.vekpsdk.www.callbacks.EngineGetSubsOrdersCallback",
+        {{"onSuccess", Answers(VekPSDK::getSubsOrdersSuccess, Serialization::ToList<Ref<SubsOrder>>,
+                               "GetSubOrdersCallback onSuccess subsOrdersJson>>>>")},
+         {"onFailed",
+          Answers(VekPSDK::getSubsOrdersFailed, std::identity(), "GetSubOrdersCallback onFailed errorCode>>>>")}});
 }
 
 void Init(PayPlatform store, const OptionalText& appId, const OptionalText& key, const OptionalText& userId,

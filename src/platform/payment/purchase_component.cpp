@@ -1,9 +1,9 @@
 #include "platform/payment/purchase_component.h"
 
 #include "base/log.h"
-#include "base/reflection/type_registry.h"
 #include "platform/analytics/bi_component.h"
 #include "platform/payment/payment_sdk.h"
+#include "platform/sdkframe/describe_service.h"
 
 namespace brannock::platform {
 namespace {

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "base/text.h"
-#include "core/GLOBAL"
-#include "core/SINGLETON"
+#include "core/services/global_service.h"
 
 namespace brannock::engine {
 struct PushMessage;
@@ -11,7 +10,7 @@ struct PushMessage;
 
 namespace brannock::platform {
 
-class FireBaseSingletonComponent final : public core::Singleton<FireBaseSingletonComponent>, public core::IGlobalSingletonComponent {
+class FireBaseSingletonComponent final : public core::GlobalService<FireBaseSingletonComponent> {
 public:
     void Start() override;
     void Destroy() override;

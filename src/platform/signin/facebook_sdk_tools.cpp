@@ -91,10 +91,9 @@ void FaceBookSdkTools::Init() {
 
 void FaceBookSdkTools::Login(const LoginCallback& callback, const std::optional<std::vector<std::string>>& perms) {
     g_loginCallback = callback;
-    Facebook().LogIn(perms.value_or(std::vector<std::string>{"public_profile", "email"}),
-                     [](const FacebookLoginResult& result) {
-                         g_loginCallback.CallIfSet(Facebook().IsLoggedIn(), result);
-                     });
+    Facebook().LogIn(
+        perms.value_or(std::vector<std::string>{"public_profile", "email"}),
+        [](const FacebookLoginResult& result) { g_loginCallback.CallIfSet(Facebook().IsLoggedIn(), result); });
 }
 
 void DescribeFacebook(TypeRegistry& types) {

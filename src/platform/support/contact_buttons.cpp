@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/reflection/type_registry.h"
+#include "core/utils/debug_util.h"
 #include "engine/device/device.h"
 #include "platform/support/uri.h"
 

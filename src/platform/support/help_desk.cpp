@@ -1,8 +1,9 @@
 #include "platform/support/help_desk.h"
 
-#include "base/reflection/type_registry.h"
+#include "core/services/global_singleton_component.h"
 #include "engine/device/device.h"
 #include "engine/scene/scene_object.h"
+#include "platform/sdkframe/describe_service.h"
 
 namespace brannock::platform {
 namespace {
@@ -29,7 +30,7 @@ void HelpDeskView::Close() {
 }
 
 void ZendeskComponent::Start() {
-    const auto registry = REGISTRY;
+    const auto registry = framework::GetFrameworkComponent<core::GlobalSingletonComponent>();
     m_view = registry ? registry->GetSceneObject().GetComponentInChildren<HelpDeskView>(true) : nullptr;
     if (m_view) m_view->onInitialized = {this, &ZendeskComponent::OpenZendesk};
 }
@@ -49,7 +50,7 @@ void ZendeskComponent::OpenZendesk() {
 void DescribeHelpDesk(TypeRegistry& types) {
     types.NativeClass<HelpDeskView, engine::Behaviour>("HelpDeskView").Field("ui", &HelpDeskView::ui);
     DescribeService<ZendeskComponent>(types, "ZendeskComponent")
-        .StaticProperty("GetInstance", &ZendeskComponent::Instance)
+        .Static("GetInstance", &ZendeskComponent::Instance)
         .Method("SetZendeskActive", &ZendeskComponent::SetZendeskActive);
 }
 

@@ -1,8 +1,7 @@
 // The help desk, opened under an identity by which support can find the player.
 #pragma once
 
-#include "core/GLOBAL"
-#include "core/SINGLETON"
+#include "core/services/global_service.h"
 #include "engine/scene/component.h"
 
 namespace brannock::platform {
@@ -22,7 +21,7 @@ private:
     void DropReferences() override { onInitialized = {}; }
 };
 
-class ZendeskComponent final : public core::Singleton<ZendeskComponent>, public core::IGlobalSingletonComponent {
+class ZendeskComponent final : public core::GlobalService<ZendeskComponent> {
 public:
     void Start() override;
 
