@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "engine/application.h"
 #include "ratio.h"
 
 namespace brannock::bench {
@@ -86,5 +87,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     brannock::bench::TargetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    brannock::engine::Application::Shutdown();
     return reporter.PrintTargets() ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // What the binding adds to a call, and what it keeps of the objects that cross it.
 #include "base/reflection/type_registry.h"
+#include "client.h"
 #include "ratio.h"
 #include "script/runtime/realm.h"
 
@@ -10,8 +11,6 @@ constexpr int kCallsPerIteration = 100'000;
 
 struct Token : Object {};
 
-void Place(int id, float x, float y, float z) { benchmark::DoNotOptimize(static_cast<float>(id) + x + y + z); }
-
 bool BarePlace(JSContext* cx, unsigned count, JS::Value* values) {
     const JS::CallArgs args = JS::CallArgsFromVp(count, values);
     int id = 0;
@@ -20,7 +19,7 @@ bool BarePlace(JSContext* cx, unsigned count, JS::Value* values) {
         !JS::ToNumber(cx, args.get(2), &y) || !JS::ToNumber(cx, args.get(3), &z)) {
         return false;
     }
-    Place(id, static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+    benchmark::DoNotOptimize(id + x + y + z);
     args.rval().setUndefined();
     return true;
 }
@@ -33,28 +32,32 @@ void DefineBarePlace() {
 }
 
 void Prepare(script::Environment& environment) {
+    bench::BootClient();
     TypeRegistry& types = TypeRegistry::Instance();
     if (!types.Find("Bench")) {
         types.Class<Token>("BenchToken").Constructor<>();
-        types.Facade("Bench")
-            .Static("Place", Place)
-            .Static("DefineBarePlace", DefineBarePlace)
-            .Static("Call", [](const Action& action) { action(); });
+        types.Facade("Bench").Static("DefineBarePlace", DefineBarePlace).Static("Call", [](const Action& action) {
+            action();
+        });
     }
-    environment.Eval("const {Bench, BenchToken} = require('native'); Bench.DefineBarePlace();");
+    environment.Eval(R"(
+        const {Bench, BenchToken, SceneObject, TSEngineBridge} = require('native');
+        const id = TSEngineBridge.GetTransformIdBySceneObjectId(
+            TSEngineBridge.TSRegisterSceneObjectAndTransform(SceneObject.Create('Placed')));
+        Bench.DefineBarePlace();)");
 }
 
 void ScriptCall(benchmark::State& state, const char* function) {
     script::Environment environment(nullptr);
     Prepare(environment);
-    environment.Eval(fmt::format("function run() {{ for (let i = 0; i < {}; ++i) {}(i, i + 0.5, 2, 3.25); }}",
+    environment.Eval(fmt::format("function run() {{ for (let i = 0; i < {}; ++i) {}(id, i + 0.5, 2, 3.25); }}",
                                  kCallsPerIteration, function));
     for (auto _ : state) environment.Eval("run()");
     state.SetItemsProcessed(state.iterations() * kCallsPerIteration);
 }
-BENCHMARK_CAPTURE(ScriptCall, bound, "Bench.Place");
+BENCHMARK_CAPTURE(ScriptCall, bound, "TSEngineBridge.SetLocalPosition");
 BENCHMARK_CAPTURE(ScriptCall, bare, "BarePlace");
-const bench::Ratio kCall("bound call / bare engine call", "ScriptCall/bound", "ScriptCall/bare", 5);
+const bench::Ratio kCall("SetLocalPosition from a script / bare engine call", "ScriptCall/bound", "ScriptCall/bare", 5);
 
 void ScriptChurn(benchmark::State& state) {
     script::Environment environment(nullptr);

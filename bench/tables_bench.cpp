@@ -8,6 +8,7 @@
 
 #include "data/config/config_manager.h"
 #include "data/config/sqlite_database.h"
+#include "ratio.h"
 #include "tables/shop.h"
 #include "tools/tables/database_builder.h"
 
@@ -100,6 +101,9 @@ void TableGetAll(benchmark::State& state) {
     }
 }
 BENCHMARK(TableGetAll);
+
+const bench::Ratio kGet("cached Get against a hash map", "TableGet", "TableGet_Baseline", 2);
+const bench::Ratio kGetAll("cold GetAll against bare SQLite", "TableGetAll", "TableGetAll_Baseline", 3);
 
 }  // namespace
 }  // namespace brannock

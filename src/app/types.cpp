@@ -2,6 +2,7 @@
 
 #include "base/reflection/type_registry.h"
 #include "core/types.h"
+#include "data/types.h"
 #include "engine/types.h"
 #include "framework/types.h"
 #include "platform/types.h"
@@ -14,6 +15,7 @@ void DescribeEverything(TypeRegistry& types) {
     framework::DescribeFramework(types);
     core::DescribeCore(types);
     platform::DescribePlatform(types);
+    data::DescribeData(types);
 }
 
 }  // namespace brannock::app

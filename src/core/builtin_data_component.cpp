@@ -2,12 +2,19 @@
 
 #include "base/json_record.h"
 #include "base/reflection/type_registry.h"
+#include "core/game_client.h"
+#include "framework/localization_component.h"
 
 namespace brannock::core {
 
 void BuiltinDataComponent::InitBuildInfo() {
     if (!m_BuildInfoTextAsset || m_BuildInfoTextAsset->Text().empty()) return;
     m_BuildInfo = FromJson<BuildInfo>(Json::Parse(m_BuildInfoTextAsset->Text()));
+}
+
+void BuiltinDataComponent::InitDefaultDictionary() {
+    if (!m_DefaultDictionaryTextAsset || m_DefaultDictionaryTextAsset->Text().empty()) return;
+    BrannockGameClient::Localization->ParseData(m_DefaultDictionaryTextAsset->Text());
 }
 
 void DescribeBuiltinData(TypeRegistry& types) {

@@ -26,6 +26,7 @@ class BuiltinDataComponent : public framework::FrameworkComponent {
 public:
     const std::optional<BuildInfo>& GetBuildInfo() const { return m_BuildInfo; }
     void InitBuildInfo();
+    void InitDefaultDictionary();
 
 private:
     friend void DescribeBuiltinData(TypeRegistry& types);

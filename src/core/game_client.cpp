@@ -4,8 +4,10 @@
 #include "core/builtin_data_component.h"
 #include "core/scripting/hot_fix_component.h"
 #include "core/utils/datetime_helper.h"
+#include "data/config/config_data_component.h"
 #include "engine/scene/scene.h"
 #include "framework/event_component.h"
+#include "framework/localization_component.h"
 #include "framework/procedure_component.h"
 #include "framework/resource_component.h"
 #include "framework/scene_component.h"
@@ -26,11 +28,13 @@ Ref<Client> g_instance;
 void ForEachHandle(auto&& visit) {
     visit("Base", Client::Base);
     visit("Event", Client::Event);
+    visit("Localization", Client::Localization);
     visit("Procedure", Client::Procedure);
     visit("Resource", Client::Resource);
     visit("Scene", Client::Scene);
     visit("BuiltinData", Client::BuiltinData);
     visit("HotFix", Client::HotFix);
+    visit("ConfComponent", Client::ConfComponent);
     visit("NewLocalNotification", Client::NewLocalNotification);
     visit("Haptics", Client::Haptics);
 }

@@ -1,9 +1,12 @@
 #include "core/types.h"
 
 #include "core/builtin_data_component.h"
+#include "core/bundles/asset_assign_config.h"
+#include "core/bundles/asset_bundle_config.h"
 #include "core/config/constants.h"
 #include "core/config/game_config.h"
 #include "core/game_client.h"
+#include "core/language/language_tool.h"
 #include "core/resources/resource_extensions.h"
 #include "core/scripting/engine_bridge.h"
 #include "core/scripting/hot_fix_component.h"
@@ -14,6 +17,9 @@
 #include "core/timers/timers_manager.h"
 #include "core/utils/datetime_helper.h"
 #include "core/utils/debug_util.h"
+#include "core/utils/int2.h"
+#include "core/utils/scene_object_util.h"
+#include "core/utils/utils.h"
 
 namespace brannock::core {
 
@@ -24,6 +30,11 @@ void DescribeCore(TypeRegistry& types) {
     DescribeConstants(types);
     DescribeDebugUtil(types);
     DescribeDatetimeHelper(types);
+    DescribeLanguageTool(types);
+    DescribeInt2(types);
+    DescribeUtils(types);
+    DescribeAssetBundleConfig(types);
+    DescribeAssetAssignConfig(types);
     DescribeScriptEvents(types);
     DescribeHotFixComponent(types);
     DescribeEngineBridge(types);
@@ -33,6 +44,7 @@ void DescribeCore(TypeRegistry& types) {
     DescribeMemoryServices(types);
     DescribeTimers(types);
     DescribeProcedureRunScripts(types);
+    DescribeSceneObjectUtil(types);
 }
 
 }  // namespace brannock::core

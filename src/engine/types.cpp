@@ -1,9 +1,18 @@
 #include "engine/types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_players.h"
+#include "engine/animation/curve.h"
+#include "engine/animation/particles.h"
+#include "engine/animation/skeleton.h"
 #include "engine/application.h"
 #include "engine/assets/assets.h"
 #include "engine/frame.h"
 #include "engine/input/collider.h"
+#include "engine/input/event_system.h"
+#include "engine/input/gestures.h"
+#include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -19,7 +28,13 @@
 #include "engine/tween/ease.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/layout_groups.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 
 namespace brannock::engine {
 
@@ -44,6 +59,21 @@ void DescribeEngine(TypeRegistry& types) {
     DescribeCanvas(types);
     DescribeGraphics(types);
     DescribeLayout(types);
+    DescribeLayoutGroups(types);
+    DescribeImages(types);
+    DescribeTexts(types);
+    DescribeInput(types);
+    DescribeEventSystem(types);
+    DescribeGestures(types);
+    DescribeSelectables(types);
+    DescribeInputField(types);
+    DescribeScrollRect(types);
+    DescribeCurves(types);
+    DescribeClips(types);
+    DescribeClipPlayers(types);
+    DescribeAnimator(types);
+    DescribeSkeletons(types);
+    DescribeParticles(types);
 }
 
 }  // namespace brannock::engine

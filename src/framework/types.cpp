@@ -2,6 +2,7 @@
 
 #include "framework/event_component.h"
 #include "framework/framework_component.h"
+#include "framework/localization_component.h"
 #include "framework/procedure_component.h"
 #include "framework/resource_component.h"
 #include "framework/scene_component.h"
@@ -11,6 +12,7 @@ namespace brannock::framework {
 void DescribeFramework(TypeRegistry& types) {
     DescribeFrameworkComponents(types);
     DescribeEventComponent(types);
+    DescribeLocalizationComponent(types);
     DescribeProcedureComponent(types);
     DescribeResourceComponent(types);
     DescribeSceneComponent(types);

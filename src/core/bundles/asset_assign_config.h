@@ -1,7 +1,7 @@
 // How assets are grouped and tagged for download. For the asset build; paths are below the export root.
 #pragma once
 
-#include "base/object.h"
+#include "core/config/config_base.h"
 
 namespace brannock::core {
 
@@ -49,7 +49,7 @@ struct DownloadTagItem {
     std::vector<std::string> DownloadTags;
 };
 
-struct AssetAssignConfig : Object {
+struct AssetAssignConfig : ConfigBase<AssetAssignConfig> {
     // A key without tags of its own is its own tag.
     std::vector<std::string> GetTags(const std::string& downloadKey);
 

@@ -1,7 +1,7 @@
 // How the exported assets are cut into bundles. For the asset build; paths are below the export root.
 #pragma once
 
-#include "base/object.h"
+#include "core/config/config_base.h"
 
 namespace brannock::core {
 
@@ -60,7 +60,7 @@ struct DownloadConditionItem {
     std::vector<std::string> bundles;
 };
 
-struct AssetBundleConfig : Object {
+struct AssetBundleConfig : ConfigBase<AssetBundleConfig> {
     void InitState() { ForEachEntry(&MultiBundleInfo::InitState); }
     void UpdateIfChanged() { ForEachEntry(&MultiBundleInfo::UpdateIfChanged); }
     void RefreshFileType() { ForEachEntry(&MultiBundleInfo::RefreshFileType); }

@@ -2,6 +2,8 @@
 
 #include "base/reflection/type_registry.h"
 #include "core/game_client.h"
+#include "engine/animation/clip.h"
+#include "engine/animation/skeleton.h"
 #include "engine/scene/instantiate.h"
 #include "framework/resource_component.h"
 
@@ -22,6 +24,22 @@ Ref<engine::EngineObject> LoadOrLog(const std::string& path, const Type& assetTy
 Ref<engine::SceneObject> LoadSceneObject(const std::string& path) {
     const auto original = LoadAssetSync<engine::SceneObject>(path, "找不到Template:");
     return original ? InstantiateUnmarked(*original) : nullptr;
+}
+
+Ref<engine::AnimationClip> LoadAnimationClip(const std::string& path) {
+    return LoadAssetSync<engine::AnimationClip>(path, "找不到动画：");
+}
+
+Ref<engine::Material> LoadMaterial(const std::string& path) {
+    return LoadAssetSync<engine::Material>(path, "找不到材质：");
+}
+
+Ref<engine::SkeletonData> LoadSkeletonData(const std::string& path) {
+    return LoadAssetSync<engine::SkeletonData>(path, "找不到SkeletonData：");
+}
+
+Ref<engine::Sprite> LoadSprite(const std::string& path) {
+    return LoadAssetSync<engine::Sprite>(path, "找不到Sprite：");
 }
 
 void LoadAssetAsync(const std::string& path, const Type& assetType, const LoadObjectCallback& callback) {
@@ -46,6 +64,14 @@ void DescribeResourceExtensions(TypeRegistry& types) {
         .Static("LoadAssetAsync", &LoadAssetAsync<engine::EngineObject>)
         .Static("LoadSceneObject", &LoadSceneObject)
         .Static("LoadSceneObjectAsync", &LoadAssetAsync<engine::SceneObject>)
+        .Static("LoadAnimationClip", &LoadAnimationClip)
+        .Static("LoadAnimationClipAsync", &LoadAssetAsync<engine::AnimationClip>)
+        .Static("LoadMaterial", &LoadMaterial)
+        .Static("LoadMaterialAsync", &LoadAssetAsync<engine::Material>)
+        .Static("LoadSkeletonData", &LoadSkeletonData)
+        .Static("LoadSkeletonDataAsync", &LoadAssetAsync<engine::SkeletonData>)
+        .Static("LoadSprite", &LoadSprite)
+        .Static("LoadSpriteAsync", &LoadAssetAsync<engine::Sprite>)
         .Static("UnloadResource", &UnloadResource);
     types.Facade("TSResourceExtension")
         .Static("LoadAssetSync", [](const std::string& assetName) { return LoadAssetSync(assetName, nullptr); })

@@ -4,6 +4,13 @@
 #include "base/reflection/convert.h"
 #include "engine/scene/scene_object.h"
 
+namespace brannock::engine {
+class AnimationClip;
+class Material;
+class SkeletonData;
+class Sprite;
+}  // namespace brannock::engine
+
 namespace brannock::core {
 
 using LoadObjectCallback = Delegate<void(const Ref<engine::EngineObject>&)>;
@@ -23,6 +30,10 @@ Ref<T> LoadAssetSync(const std::string& path, std::string_view missingText = {})
 
 // A new instance of the template, without "(Clone)" in its name.
 Ref<engine::SceneObject> LoadSceneObject(const std::string& path);
+Ref<engine::AnimationClip> LoadAnimationClip(const std::string& path);
+Ref<engine::Material> LoadMaterial(const std::string& path);
+Ref<engine::SkeletonData> LoadSkeletonData(const std::string& path);
+Ref<engine::Sprite> LoadSprite(const std::string& path);
 
 // A failure is logged, and never calls back. An asset of another class calls back with null.
 void LoadAssetAsync(const std::string& path, const Type& assetType, const LoadObjectCallback& callback);

@@ -4,6 +4,7 @@
 #include "core/game_client.h"
 #include "core/scripting/hot_fix_component.h"
 #include "core/scripting/script_events.h"
+#include "data/config/config_data_component.h"
 #include "framework/procedure_component.h"
 #include "platform/ads/ads_component.h"
 #include "platform/device/performance_adaptor.h"
@@ -16,6 +17,7 @@ namespace {
 class ProcedureRunScripts : public framework::Procedure {
     void OnEnter() override {
         platform::PerformanceQualityAdaptor::Instance().InitByLocalData();
+        BrannockGameClient::ConfComponent->InitializeConfigDataComponent();
         BrannockGameClient::HotFix->Initialize([] {
             BrannockGameClient::HotFix->OnEngineReady("");
             platform::FaceBookSdkTools::Init();

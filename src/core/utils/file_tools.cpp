@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "base/error.h"
+#include "core/config/game_config.h"
 #include "core/utils/string_utils.h"
 #include "engine/application.h"
 #include "engine/assets/assets.h"
@@ -46,7 +47,7 @@ const Path& BuiltInFolder() { return At(engine::Assets::Folders(), 0); }
 
 std::string ProjectFolder() { return (BuiltInFolder() / "Assets").string(); }
 
-std::string ForPlatform(const Path& folder) { return (folder / "android").string(); }
+std::string ForPlatform(const Path& folder) { return (folder / GameConfig::TargetPlatformName).string(); }
 
 }  // namespace
 

@@ -6,6 +6,9 @@
 #include <span>
 #include <vector>
 
+#include "base/geometry.h"
+#include "base/number.h"
+
 namespace brannock::core {
 
 // Both ends are included.
@@ -33,6 +36,15 @@ inline std::vector<RangeData> GetIntersections(std::span<const RangeData> first,
 constexpr int GetBitCount(int64_t value) { return static_cast<int>(std::bit_width<uint64_t>(value > 0 ? value : 0)); }
 
 }  // namespace MathHelper
+
+namespace MathUtil {
+
+// Flat along any axis.
+inline bool IsBoundsInvalide(const Bounds& bounds) {
+    return Approximately(bounds.size.x, 0) || Approximately(bounds.size.y, 0) || Approximately(bounds.size.z, 0);
+}
+
+}  // namespace MathUtil
 
 namespace ListExtensions {
 

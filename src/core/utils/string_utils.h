@@ -38,7 +38,7 @@ bool IsValidString(std::string_view text, std::u16string_view refused = InvalidC
 bool IsEnginshOrChineseStr(std::string_view text);
 
 std::string MD5String(std::string_view text);
-// In per cent, by edit distance and ignoring the case of ASCII letters. An empty text is like any other.
+// In per cent, by edit distance and ignoring the case of ASCII letters. With an empty text it is 100.
 float GetSimilarityRatio(std::string_view a, std::string_view b);
 
 }  // namespace StringUtils

@@ -12,6 +12,7 @@
 #include "core/utils/time_utils.h"
 #include "engine/application.h"
 #include "engine/scene/instantiate.h"
+#include "engine/ui/graphic.h"
 
 namespace brannock::core {
 
@@ -181,6 +182,10 @@ bool IsIphoneX() {
 void PluginExtension::SetLocalY(Transform& transform, float y) {
     const Vector3 position = transform.LocalPosition();
     transform.SetLocalPosition({position.x, y, position.z});
+}
+
+void PluginExtension::SetColorAlpha(engine::Graphic& graphic, float alpha) {
+    graphic.SetColor(graphic.GetColor().WithAlpha(alpha));
 }
 
 void DescribeUtils(TypeRegistry& types) {

@@ -3,6 +3,10 @@
 
 #include "engine/scene/scene_object.h"
 
+namespace brannock::engine {
+class Graphic;
+}
+
 namespace brannock::core {
 namespace Utils {
 
@@ -47,6 +51,7 @@ bool IsIphoneX();
 namespace PluginExtension {
 
 void SetLocalY(engine::Transform& transform, float y);
+void SetColorAlpha(engine::Graphic& graphic, float alpha);
 
 }  // namespace PluginExtension
 

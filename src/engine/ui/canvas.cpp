@@ -28,7 +28,8 @@ Ref<Canvas> Canvas::Around(const SceneObject& object) {
 
 std::vector<Ref<Canvas>> Canvas::InDrawOrder() {
     std::vector<Ref<Canvas>> canvases = g_canvases;
-    std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas->IsSortedApart(); });
+    std::erase_if(canvases,
+                  [](const Ref<Canvas>& canvas) { return !canvas->IsSortedApart() || !canvas->Root().IsEnabled(); });
     const auto rank = [](const Ref<Canvas>& canvas) {
         const Ref<Camera> camera = canvas->EventCamera();
         return std::pair(camera ? camera->depth : std::numeric_limits<float>::infinity(), canvas->GetSortKey());
@@ -42,7 +43,7 @@ std::vector<Ref<Canvas>> Canvas::InDrawOrder() {
 
 Canvas& Canvas::Root() {
     const Ref<Transform>& parent = GetTransform().Parent();
-    const Ref<Canvas> outer = parent ? Around(parent->GetSceneObject()) : nullptr;
+    const Ref<Canvas> outer = parent ? parent->GetSceneObject().GetComponentInParent<Canvas>() : nullptr;
     return outer ? outer->Root() : *this;
 }
 
@@ -71,8 +72,8 @@ void Canvas::Fit() {
     RectTransform& rect = GetSceneObject().GetRectTransform();
     const Vector2 size = ScreenSize() / ScaleFactor();
     rect.SetPivot(Vector2(0.5f));
-    rect.SetAnchorMax(rect.AnchorMin());
-    rect.SetSizeDelta(size);
+    rect.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, size.x);
+    rect.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, size.y);
 
     const Ref<Camera> camera = EventCamera();
     const Vector3 centre(ScreenSize() / 2.f, camera ? m_planeDistance : 0);

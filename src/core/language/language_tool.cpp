@@ -1,0 +1,162 @@
+#include "core/language/language_tool.h"
+
+#include <map>
+#include <set>
+
+#include "base/log.h"
+#include "base/number.h"
+#include "base/random.h"
+#include "base/reflection/type_registry.h"
+#include "data/config/config_manager.h"
+#include "engine/prefs/prefs.h"
+#include "tables/characters.h"
+#include "tables/language.h"
+
+namespace brannock::core {
+namespace C_LanguageTool {
+namespace {
+
+constexpr const char* kLanguageSetting = "DefaultLang";
+constexpr int kLinesPerDialogTable = 10'000;
+
+LangType g_langType = LangType::NONE;
+
+std::string TextOf(const tables::LanguageColumns& row, std::string_view column) {
+    if (column == "EN") return row.EN;
+    if (column == "CHA") return row.CHA;
+    throw Error(ErrorKind::Argument, fmt::format("The language tables have no column '{}'.", column));
+}
+
+template <class Table>
+std::string Lookup(const std::string& key, std::string_view column) {
+    const auto row = Table::Get(key);
+    return row ? TextOf(*row, column) : key;
+}
+
+std::string GetDialogText(const std::string& key, std::string_view column, std::string_view npc) {
+    if (!npc.empty()) {
+        Log::Info(" C_LanguageTool.Get Dialog -------- key == {0}, value == {0}", key);
+        return GetTextFromTable(fmt::format("ConfLanguageDialogLove{}", npc), key, column);
+    }
+    const std::optional<int> line = TryParse<int>(ReplaceAll(key, "Dialog_", ""));
+    if (!line) return "";
+    switch (*line / kLinesPerDialogTable) {
+        case 0: return Lookup<tables::ConfLanguageDialog0>(key, column);
+        case 1: return Lookup<tables::ConfLanguageDialog1>(key, column);
+        default: return "";
+    }
+}
+
+std::string PlayerName() { return "Zeraru"; }
+
+// From the "[" at `start` to the next "]"; empty when there is none.
+std::u16string_view TokenAt(std::u16string_view text, size_t start) {
+    const size_t end = text[start] == '[' ? text.find(']', start) : text.npos;
+    return end == text.npos ? u"" : text.substr(start, end - start + 1);
+}
+
+// A token is "[", a kind, any separator, an id and "]".
+OptionalText NameFor(std::u16string_view token) {
+    if (token.size() <= 4) return std::nullopt;
+    const std::string id = ToUtf8(token.substr(3, token.size() - 4));
+    if (token[1] == 'p' && id == "0") return PlayerName();
+    if (token[1] != 'c') return std::nullopt;
+    const auto role = tables::ConfRole::Get(id);
+    return role && !role->Name.empty() ? OptionalText(GetLanguageText(role->Name)) : std::nullopt;
+}
+
+bool CheckLoadConfig(const Type& table) {
+    static std::set<std::string> loaded;
+    if (loaded.contains(table.name)) return false;
+    const Member& loadData = Require(table.FindMember("loadData"));
+    loadData.function.Call({});
+    loaded.insert(table.name);
+    return false;
+}
+
+}  // namespace
+
+std::string_view DisplayColumn() { return GameConfig::Instance().defaultLangType == LangType::CHN ? "CHA" : "EN"; }
+
+std::string Get(const OptionalText& key, std::string_view subValue) {
+    return key ? GetText(*key, DisplayColumn(), subValue) : "";
+}
+
+std::string GetText(const std::string& key, std::string_view column, std::string_view subValue) {
+    if (key.starts_with("task_")) return Lookup<tables::ConfLanguageTask>(key, column);
+    if (key.starts_with("SkinName_")) return Lookup<tables::ConfLanguagegSkinName>(key, column);
+    if (key.starts_with("bubble_")) return Lookup<tables::ConfLanguageBubble>(key, column);
+    if (key.starts_with("zeraru_")) return Lookup<tables::ConfLanguageZeraru>(key, column);
+    if (key.starts_with("Dialog_")) return GetDialogText(key, column, subValue);
+    if (key.starts_with("Story_")) return "";
+    return Lookup<tables::ConfLanguage>(key, column);
+}
+
+std::string GetTextFromTable(std::string_view table, const std::string& key, std::string_view column) {
+    const Ref<data::DataRow> row = data::ConfigManager::Instance().GetDataRowByUniqueID(table, key);
+    return row ? TextOf(*tables::ConfLanguage::ParseDataRow(*row), column == "EN" ? "EN" : "CHA") : key;
+}
+
+std::string GetLanguageText(const std::string& key) { return Lookup<tables::ConfLanguage>(key, DisplayColumn()); }
+
+LangType GetLangType() {
+    if (g_langType == LangType::NONE) {
+        const auto fallback = static_cast<int>(GameConfig::Instance().defaultLangType);
+        g_langType = static_cast<LangType>(engine::Prefs::GetInt(kLanguageSetting, fallback));
+    }
+    return g_langType;
+}
+
+void SetLangType(LangType language) {
+    if (language == LangType::NONE) return;
+    engine::Prefs::SetInt(kLanguageSetting, static_cast<int>(language));
+    g_langType = language;
+}
+
+std::string GetRandomName() {
+    // The last row is never drawn.
+    const int id = Random::Range(1, std::max(1, static_cast<int>(tables::ConfLanguageRandomName::GetAll().size())));
+    const bool isChinese = GetLangType() == LangType::CHN || GetLangType() == LangType::NONE;
+    return Lookup<tables::ConfLanguageRandomName>(ToText(id), isChinese ? "CHA" : "EN");
+}
+
+std::string ReplaceNames(std::string_view text, int lastIndex) {
+    const std::u16string units = ToUtf16(text);
+    const int64_t last = lastIndex == INT_MIN ? std::ssize(units) : lastIndex;
+
+    // One pass over the original, so that a name which looks like a token stays as it is.
+    std::map<std::u16string_view, OptionalText> names;
+    std::u16string result;
+    for (size_t at = 0; at < units.size();) {
+        const std::u16string_view token = TokenAt(units, at);
+        auto name = names.find(token);
+        if (name == names.end() && std::cmp_less_equal(at, last)) name = names.emplace(token, NameFor(token)).first;
+        if (name != names.end() && name->second) {
+            result += ToUtf16(*name->second);
+            at += token.size();
+        } else {
+            result += units[at++];
+        }
+    }
+    return ToUtf8(result);
+}
+
+}  // namespace C_LanguageTool
+
+void DescribeLanguageTool(TypeRegistry& types) {
+    types.Facade("C_LanguageTool")
+        .Static("Get",
+                [](const OptionalText& key, LangType, const std::string& subValue) {
+                    return C_LanguageTool::Get(key, subValue);
+                },
+                {LangType::NONE, ""})
+        .Static("GetText", &C_LanguageTool::GetText, {""})
+        .Static("GetLanguageText", &C_LanguageTool::GetLanguageText)
+        .Static("GetLangType", &C_LanguageTool::GetLangType)
+        .Static("SetLangType", &C_LanguageTool::SetLangType)
+        .Static("GetRandomName", &C_LanguageTool::GetRandomName)
+        .Static("ReplaceNames", &C_LanguageTool::ReplaceNames, {INT_MIN})
+        .Static("CheckLoadConfig", &C_LanguageTool::CheckLoadConfig);
+}
+
+}  // namespace brannock::core

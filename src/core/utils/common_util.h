@@ -1,0 +1,35 @@
+// Helpers that many subsystems share: clock texts and delayed calls.
+#pragma once
+
+#include "base/object.h"
+#include "engine/scene/routine.h"
+
+namespace brannock::engine {
+class SceneObject;
+}
+
+namespace brannock::core::CommonUtil {
+
+// Server time in Unix seconds; 0 until it is set.
+int LastLeaveGameServerTime();
+void SetLastLeaveGameServerTime(int unixSeconds);
+
+// "mm:ss" below an hour, "hh:mm" up to a day, and beyond that the days, rounded up.
+std::string SecondToTimeFormat(int seconds);
+// The two largest units: "1d 1h", "1m 0s", "59s".
+std::string SecondToTimeFormatActivity(int seconds);
+std::string fillFormat(int number);
+
+std::string EncryptWithMD5(std::string_view text);
+
+// After that many seconds of game time.
+void DelayCall(float seconds, Action callback);
+engine::Routine DelayCallRoutine(float seconds, Action callback);
+
+// Passes over an object that is absent or destroyed.
+void showSceneObject(const Ref<engine::SceneObject>& object);
+
+// Payments are not summed on the device.
+inline int GetPaySum() { return 0; }
+
+}  // namespace brannock::core::CommonUtil

@@ -1,0 +1,93 @@
+#include "data/config/script_tables.h"
+
+#include "base/log.h"
+#include "base/reflection/type_registry.h"
+#include "core/config/constants.h"
+#include "core/utils/string_utils.h"
+#include "data/config/config_manager.h"
+#include "engine/assets/assets.h"
+
+namespace brannock::data {
+namespace {
+
+// Integers cross as plain numbers, not as `BigInt`.
+Value ToScriptCell(const Cell& cell) {
+    if (const auto* integer = std::get_if<int64_t>(&cell)) return Value::Real(static_cast<double>(*integer));
+    if (const auto* real = std::get_if<double>(&cell)) return Value::Real(*real);
+    if (const auto* text = std::get_if<std::string>(&cell)) return Value::Text(*text);
+    if (const auto* bytes = std::get_if<Bytes>(&cell)) return Value::Binary(*bytes);
+    return {};
+}
+
+Cell ToId(std::string_view table, const Value& id) {
+    switch (id.GetKind()) {
+        case Kind::Int:
+        case Kind::Long: return id.AsInteger();
+        case Kind::Real: return id.AsReal();
+        case Kind::Text: return id.AsText();
+        case Kind::Null: return {};
+        case Kind::Bytes: return id.AsBytes();
+        default: throw UnsupportedIdError(table, id.GetKind() == Kind::Bool ? "boolean" : "object");
+    }
+}
+
+// A script's view of a row. Each reading of the cells copies them, so the cached row never changes.
+class TSDataRowAdapter : public Object {
+public:
+    explicit TSDataRowAdapter(Ref<DataRow> row) : m_row(std::move(row)) {}
+
+    Value::Items RowDatas() const {
+        Value::Items cells;
+        cells.reserve(m_row->DataRowDatas().size());
+        for (const Cell& cell : m_row->DataRowDatas()) cells.push_back(ToScriptCell(cell));
+        return cells;
+    }
+
+private:
+    Ref<DataRow> m_row;
+};
+
+using RowViews = List<Ref<TSDataRowAdapter>>;
+
+Ref<RowViews> ToViews(const DataTable& rows) {
+    const auto views = MakeRef<RowViews>();
+    views->reserve(rows.size());
+    for (const Ref<DataRow>& row : rows) views->push_back(MakeRef<TSDataRowAdapter>(row));
+    return views;
+}
+
+Ref<TSDataRowAdapter> GetDataRowByUniqueID(std::string_view table, const Value& id) {
+    const Ref<DataRow> row = ConfigManager::Instance().GetDataRowByUniqueID(table, ToId(table, id));
+    return row ? MakeRef<TSDataRowAdapter>(row) : nullptr;
+}
+
+Ref<RowViews> GetDataTableAll(std::string_view table) {
+    return ToViews(*ConfigManager::Instance().GetDataTableAll(table));
+}
+
+Ref<RowViews> GetDataRowsBySqlCondition(std::string_view table, std::string_view condition) {
+    return ToViews(ConfigManager::Instance().GetDataTableRowsBySqlCondition(table, condition));
+}
+
+}  // namespace
+
+std::string BrannockJSONDataProvider::GetTableJSONData(std::string tableName) {
+    std::string path = std::move(tableName);
+    if (!core::StringUtils::StartsWithFast(path, core::Const::TableJsonPath))
+        path.insert(0, core::Const::TableJsonPath);
+    if (!core::StringUtils::EndsWithFast(path, ".txt")) path += ".txt";
+
+    const std::string text = engine::Assets::Locate(path) ? engine::Assets::Read(path) : "";
+    if (text.empty()) Log::Error("找不到数据：" + path);
+    return text;
+}
+
+void DescribeScriptTables(TypeRegistry& types) {
+    types.Class<TSDataRowAdapter>("TSDataRowAdapter").Property("RowDatas", &TSDataRowAdapter::RowDatas);
+    types.Facade("TSConfigExtension")
+        .Static("GetDataRowByUniqueID", &GetDataRowByUniqueID)
+        .Static("GetDataTableAll", &GetDataTableAll)
+        .Static("GetDataRowsBySqlCondition", &GetDataRowsBySqlCondition);
+}
+
+}  // namespace brannock::data
