@@ -1,26 +1,37 @@
 #include <thread>
 
+#include "app/options.h"
 #include "engine/application.h"
-#include "platform/ads/ads_sample.h"
+#include "engine/assets/assets.h"
 #include "platform/ads/ads_sdk.h"
 #include "platform/ads/ads_settings.h"
 #include "platform/datasdk/data_sdk.h"
 #include "platform/datasdk/demo_gui.h"
 #include "platform/payment/ios_records.h"
-#include "platform/payment/payment_sample.h"
 #include "platform/payment/payment_sdk.h"
 #include "platform/pluginruntime/loom_util.h"
 #include "sandbox_test.h"
+#include "support/touch.h"
 
 namespace brannock::platform {
 namespace {
 
 using engine::JavaObject;
-using engine::SceneObject;
 
 // The sandbox answers from a thread of its own.
 class SdkThreads : public SandboxTest {
 protected:
+    void OpenDemo(const std::string& name) {
+        engine::Assets::AddFolder(app::BuiltSample());
+        engine::Scenes::Load("Assets/Brannock/Scenes/SdkDemos/" + name + ".scene");
+        Frames();
+    }
+
+    void Press(const char* button) {
+        Tap(*engine::Scenes::Find(button));
+        Frames();
+    }
+
     Ref<JavaObject> StartAds() {
         Install();
         Intercept("com.quorra.www.logical.QUORRASDKLogical", "setEngineQuaListener");
@@ -164,8 +175,7 @@ TEST_F(SdkThreads, DataEventsReachJavaInItsOrder) {
 
 TEST_F(SdkThreads, EveryButtonOfTheDataPanelWorks) {
     Install();
-    const auto demo = SceneObject::Create("Demo")->AddComponent<DemoGui>();
-    Frames();
+    OpenDemo("DataDemo");
     const auto panel = engine::Panel::FindShown(DemoGui::kPanelTitle);
     for (const auto& row : panel->Groups()[0].rows) {
         for (const auto& control : row) control.press.CallIfSet();
@@ -178,18 +188,15 @@ TEST_F(SdkThreads, EveryButtonOfTheDataPanelWorks) {
     EXPECT_EQ(m_journal.ArgumentsOf("trackLevel")[0].Items()[9].AsText(), "10");
     EXPECT_EQ(m_log.Count("deviceInfoJson={") + m_log.Count("HTTP SUCCESS.") + m_log.Count(" || attr={"), 3);
 
-    demo->SetEnabled(false);
+    engine::Scenes::Find("DataDemo")->SetActive(false);
     EXPECT_THAT(engine::Panel::Shown(), IsEmpty());
 }
 
 TEST_F(SdkThreads, ThePaymentDemoFinishesWhatSucceeds) {
     Install();
-    m_resources.Write("Settings/VekPSetting.json", R"({"appIdAndroid": "7"})");
-    const auto demo = SceneObject::Create("Demo")->AddComponent<PaymentSample>();
-    Frames();
-    demo->GetProducts();
-    demo->BuyProduct();
-    Frames();
+    OpenDemo("PaymentDemo");
+    Press("GetProducts");
+    Press("BuyProduct");
     EXPECT_EQ(m_log.Count("没有获取到商品信息列表"), 2);
     EXPECT_THAT(m_journal.ArgumentsOf("finishProduct"), IsEmpty());
 
@@ -200,17 +207,12 @@ TEST_F(SdkThreads, ThePaymentDemoFinishesWhatSucceeds) {
 }
 
 TEST_F(SdkThreads, TheAdsDemoLoadsBeforeItShows) {
-    Install(R"({"adTypes": {"break": "0"}})");
-    m_resources.Write("Settings/QUORRASettings.json", R"({"appIdAndroid": "7", "android": {"admob_enable": true}})");
-    const auto demo = SceneObject::Create("Demo")->AddComponent<AdsSample>();
-    demo->interstitialAdSpaceId = "break";
-    Frames();
-    demo->ShowInterstitial();
-    Frames();
+    Install(R"({"adTypes": {"interstitial": "0"}})");
+    OpenDemo("AdsDemo");
+    Press("ShowInterstitial");
     EXPECT_EQ(std::pair(m_log.Count("onAdLoaded>>>"), m_log.Count("onAdDisplayed>>>")), std::pair(1, 0));
-    demo->ShowInterstitial();
-    demo->GetInfo();
-    Frames();
+    Press("ShowInterstitial");
+    Press("GetInfo");
     EXPECT_EQ(std::pair(m_log.Count("onAdClosed>>>"), m_log.Count("onUserEarnedReward>>>")), std::pair(1, 0));
     EXPECT_EQ(m_log.Count("用户同意出售隐私"), 2);
 }

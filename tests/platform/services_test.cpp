@@ -201,7 +201,7 @@ TEST_F(ServiceThreads, FacebookSignsInAndShares) {
               "true,true,sandbox-post");
     EXPECT_TRUE(ErrorOf([&] { Eval("facebook.FBShareLink('no uri', '', '', link, null, null)"); }));
     EXPECT_EQ(m_journal.ArgumentsOf("LogIn")[0].ToString(), R"([["public_profile","email"]])");
-    EXPECT_THAT(m_journal.Calls("facebook").back(), StartsWith(R"(FeedShare["","http://127.0.0.1/a%20b",)"));
+    EXPECT_THAT(m_journal.ArgumentsOf("FeedShare").at(0).ToString(), StartsWith(R"(["","http://127.0.0.1/a%20b",)"));
 
     for (const bool isPaused : {true, false}) engine::Application::SetPaused(isPaused);
     EXPECT_EQ(m_journal.ArgumentsOf("LogAppEvent").size(), 2u);
