@@ -5,6 +5,7 @@
 #include "data/types.h"
 #include "engine/types.h"
 #include "framework/types.h"
+#include "net/types.h"
 #include "platform/types.h"
 
 namespace brannock::app {
@@ -15,6 +16,7 @@ void DescribeEverything(TypeRegistry& types) {
     framework::DescribeFramework(types);
     core::DescribeCore(types);
     platform::DescribePlatform(types);
+    net::DescribeNet(types);
     data::DescribeData(types);
 }
 

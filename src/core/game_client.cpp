@@ -11,6 +11,7 @@
 #include "framework/procedure_component.h"
 #include "framework/resource_component.h"
 #include "framework/scene_component.h"
+#include "net/transport/network_connection_component.h"
 #include "platform/haptics/haptics_component.h"
 #include "platform/notifications/local_notifications.h"
 
@@ -34,6 +35,8 @@ void ForEachHandle(auto&& visit) {
     visit("Scene", Client::Scene);
     visit("BuiltinData", Client::BuiltinData);
     visit("HotFix", Client::HotFix);
+    visit("NetworkConnection", Client::NetworkConnection);
+    visit("ClansComponent", Client::ClansComponent);
     visit("ConfComponent", Client::ConfComponent);
     visit("NewLocalNotification", Client::NewLocalNotification);
     visit("Haptics", Client::Haptics);
