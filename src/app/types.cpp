@@ -5,8 +5,11 @@
 #include "data/types.h"
 #include "engine/types.h"
 #include "framework/types.h"
+#include "map/types.h"
 #include "net/types.h"
 #include "platform/types.h"
+#include "progress/types.h"
+#include "ui/types.h"
 
 namespace brannock::app {
 
@@ -18,6 +21,9 @@ void DescribeEverything(TypeRegistry& types) {
     platform::DescribePlatform(types);
     net::DescribeNet(types);
     data::DescribeData(types);
+    ui::DescribeUi(types);
+    map::DescribeMap(types);
+    progress::DescribeProgress(types);
 }
 
 }  // namespace brannock::app

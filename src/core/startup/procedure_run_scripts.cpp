@@ -10,6 +10,7 @@
 #include "platform/device/performance_adaptor.h"
 #include "platform/payment/purchase_component.h"
 #include "platform/signin/facebook_sdk_tools.h"
+#include "ui/tweens/curve_motion.h"
 
 namespace brannock::core {
 namespace {
@@ -19,6 +20,7 @@ class ProcedureRunScripts : public framework::Procedure {
         platform::PerformanceQualityAdaptor::Instance().InitByLocalData();
         BrannockGameClient::ConfComponent->InitializeConfigDataComponent();
         BrannockGameClient::HotFix->Initialize([] {
+            ui::AnimationCurveManager::Init();
             BrannockGameClient::HotFix->OnEngineReady("");
             platform::FaceBookSdkTools::Init();
             platform::VekPComponent::Instance().Init();
