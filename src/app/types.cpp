@@ -7,6 +7,7 @@
 #include "framework/types.h"
 #include "map/types.h"
 #include "net/types.h"
+#include "platform/types.h"
 #include "progress/types.h"
 #include "ui/types.h"
 
@@ -17,6 +18,7 @@ void DescribeEverything(TypeRegistry& types) {
     engine::DescribeEngine(types);
     framework::DescribeFramework(types);
     core::DescribeCore(types);
+    platform::DescribePlatform(types);
     net::DescribeNet(types);
     data::DescribeData(types);
     ui::DescribeUi(types);
