@@ -1,6 +1,8 @@
+#include "base/reflection/type_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "map/characters/actor_factory.h"
 #include "map/characters/animation_controller.h"
 #include "map/characters/locomotion.h"
 #include "map/characters/nav_mesh_builder.h"
@@ -107,11 +109,44 @@ TEST_F(CharacterThreadTest, ClipsChainAndThenGiveWayToTheDefaultWhichIsNotRestar
     EXPECT_GT(m_object->GetComponent<ClipMixer>()->CurrentState()->Time(), 0.1f);
 }
 
-TEST_F(EngineTest, ARolesClipFolderComesFromTheSettingsOrTheLanguageTable) {
-    TestTables tables(R"({"ConfLanguage": [{"id": "name_7", "EN": "Ada"}]})");
+TEST_F(ClientTest, ARolesClipFolderComesFromTheSettingsOrTheLanguageTable) {
+    WriteSampleTables(m_resources.Root(), R"({"ConfLanguage": [{"id": "name_7", "EN": "Ada"}]})");
     m_resources.Write("Settings/RoleFolders.json", R"({"names": {"2": "Bram"}})");
+    Boot();
     EXPECT_TRUE(SceneActorAnimationClipParser("13", "name_13", "").RootPath().ends_with("/Actions/2s/Bram"));
     EXPECT_TRUE(SceneActorAnimationClipParser("7", "name_7", "46_Old").RootPath().ends_with("/Actions/7s/AdaOld"));
+}
+
+struct Doll : Behaviour, IActor {
+    void Init(const std::string&) override {}
+    void UnLoad() override {}
+    void OnDestory(const Action&) override { Destroy(GetSceneObject()); }
+    std::string GetActorId() const override { return Name(); }
+    void SetActorTrsActive(bool active) override { GetSceneObject().SetActive(active); }
+    void SetRandomCutScene(int, bool) override {}
+    void SetActorMovingState(bool) override {}
+};
+
+TEST_F(ClientTest, AFactorysCountdownEndsWithItsCharacter) {
+    TypeRegistry::Instance().NativeClass<Doll, Behaviour>("Doll");
+    WriteSampleTables(m_resources.Root(), R"({"ConfRole": [{"id": "70", "ModelId": "Doll_2"}]})");
+    m_resources.Write("Assets/Brannock/Res/OrchelMap/Actors/Dolls/Doll_2/Doll_2.prefab", R"({"components": {"Doll": {}}})");
+    Boot();
+    ActorFactory factory;
+    std::string failed;
+    factory.Init("71");
+    EXPECT_FALSE(factory.GetActor(nullptr, [&](const std::string& id) { failed = id; }));
+    EXPECT_EQ(failed, "71");
+
+    factory.Init("70");
+    ASSERT_TRUE(factory.GetActor(nullptr, nullptr));
+    factory.UnLoadAActor();
+    Frames(1, 0.25);
+    for (int step = 0; step < 80; ++step) factory.OnUpdate();
+    EXPECT_FALSE(factory.ActorIsLoad());
+    factory.GetActor(nullptr, nullptr);
+    factory.OnUpdate();
+    EXPECT_TRUE(factory.ActorIsLoad());
 }
 
 TEST_F(EngineTest, ASkeletonGroupCompletesWithItsLastSkeletonDespiteMissingEntries) {

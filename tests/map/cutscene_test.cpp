@@ -1,8 +1,9 @@
 #include "map/cutscene/cutscene.h"
 
+#include "core/resources/resource_extensions.h"
 #include "engine/audio/audio.h"
 #include "engine/timeline/items.h"
-#include "support/engine_test.h"
+#include "support/client_test.h"
 
 namespace brannock::map {
 namespace {
@@ -151,6 +152,28 @@ TEST_F(CutsceneTest, ReferencesAreKeptAsPathsAndFindHiddenCharacters) {
 
     m_cutscene->MapActors = {"101", "1001_Old", "Tom", "123456", ""};
     EXPECT_THAT(m_cutscene->filterMapActors(), ElementsAre("101", "1001"));
+}
+
+TEST_F(ClientTest, ACutsceneTemplateLendsItsActorToAParentWhileTheActionRuns) {
+    m_resources.Write("Assets/Ride.prefab", R"({"components": {"Cutscene":
+        {"duration": 2, "ActorIds": ["/Rider", null, "/Cart", null]}}, "children": [
+        {"name": "Group", "components": {"ActorTrackGroup": {}}, "children": [
+          {"name": "Track", "components": {"TimelineTrack": {}}, "children": [
+            {"name": "Move", "components": {"Transform": {}, "LerpTransformAction": {"duration": 0.25, "revert": true}}},
+            {"name": "Ride", "components": {"ParentAction": {"firetime": 0.5, "duration": 1}}}]}]}]})");
+    Boot();
+    Transform& rider = SceneObject::Create("Rider")->GetTransform();
+    Transform& cart = SceneObject::Create("Cart")->GetTransform();
+    rider.SetPosition({1, 0, 0});
+    const auto cutscene = core::ResourceExtensions::LoadSceneObject("Assets/Ride.prefab")->GetComponent<Cutscene>();
+    cutscene->LoadReference(true);
+    cutscene->Play();
+    Seconds(1);
+    EXPECT_EQ(rider.Parent(), &cart);
+    EXPECT_EQ(rider.Position(), Vector3(0));
+    cutscene->Stop();
+    EXPECT_TRUE(rider.Parent().IsNull());
+    EXPECT_EQ(rider.Position(), Vector3(1, 0, 0));
 }
 
 }  // namespace
