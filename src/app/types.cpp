@@ -5,6 +5,7 @@
 #include "data/types.h"
 #include "engine/types.h"
 #include "framework/types.h"
+#include "net/types.h"
 
 namespace brannock::app {
 
@@ -13,6 +14,7 @@ void DescribeEverything(TypeRegistry& types) {
     engine::DescribeEngine(types);
     framework::DescribeFramework(types);
     core::DescribeCore(types);
+    net::DescribeNet(types);
     data::DescribeData(types);
 }
 

@@ -11,6 +11,7 @@
 #include "framework/procedure_component.h"
 #include "framework/resource_component.h"
 #include "framework/scene_component.h"
+#include "net/transport/network_connection_component.h"
 
 namespace brannock::core {
 namespace {
@@ -32,6 +33,8 @@ void ForEachHandle(auto&& visit) {
     visit("Scene", Client::Scene);
     visit("BuiltinData", Client::BuiltinData);
     visit("HotFix", Client::HotFix);
+    visit("NetworkConnection", Client::NetworkConnection);
+    visit("ClansComponent", Client::ClansComponent);
     visit("ConfComponent", Client::ConfComponent);
 }
 

@@ -87,7 +87,10 @@ void DescribeGameConfig(TypeRegistry& types) {
         .Field("http", &UrlConfig::http)
         .Field("ws", &UrlConfig::ws)
         .Field("clanServer", &UrlConfig::clanServer);
-    types.NativeClass<Servers>("Servers").Field("signingKey", &Servers::signingKey).Field("servers", &Servers::servers);
+    types.NativeClass<Servers>("Servers")
+        .Field("signingKey", &Servers::signingKey)
+        .Field("servers", &Servers::servers)
+        .Field("caFile", &Servers::caFile);
     types.NativeClass<GameConfig>("GameConfig")
         .Field("Appid", &GameConfig::Appid)
         .Field("android_appId", &GameConfig::android_appId)

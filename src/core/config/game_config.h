@@ -31,6 +31,8 @@ struct Servers : ConfigBase<Servers> {
     std::string signingKey;
     // By the name of the server type.
     OrderedMap<std::string, UrlConfig> servers;
+    // A resource file of the certificate authorities to trust in place of the system's.
+    std::string caFile;
 };
 
 class GameConfig : public ConfigBase<GameConfig> {

@@ -4,7 +4,9 @@
 #include "core/game_client.h"
 #include "engine/animation/clip.h"
 #include "engine/animation/skeleton.h"
+#include "engine/render/texture.h"
 #include "engine/scene/instantiate.h"
+#include "engine/web/http.h"
 #include "framework/resource_component.h"
 
 namespace brannock::core {
@@ -51,6 +53,15 @@ void LoadAssetAsync(const std::string& path, const Type& assetType, const LoadOb
     BrannockGameClient::Resource->LoadAsset(path, &assetType, {onLoaded, onFailed});
 }
 
+void LoadTexture2DFromUrl(const std::string& url, const LoadTexture2DCallback& callback) {
+    MakeRef<engine::HttpRequest>(engine::HttpMethod::Get, url)->Send([url, callback](const auto& response) {
+        Ref<engine::Texture> texture;
+        if (response && response->IsSuccess()) Guarded([&] { texture = engine::Texture::Decode(response->body); });
+        if (!texture) Log::Error("Can't download texture :" + url);
+        callback.CallIfSet(texture);
+    });
+}
+
 void UnloadResource(const Ref<engine::EngineObject>& asset) { BrannockGameClient::Resource->UnloadAsset(asset); }
 
 }  // namespace ResourceExtensions
@@ -63,6 +74,7 @@ void DescribeResourceExtensions(TypeRegistry& types) {
         .Static("LoadAssetSync", &LoadAssetAsync<engine::EngineObject>)
         .Static("LoadAssetAsync", &LoadAssetAsync<engine::EngineObject>)
         .Static("LoadSceneObject", &LoadSceneObject)
+        .Static("LoadTexture2DFromUrl", &LoadTexture2DFromUrl)
         .Static("LoadSceneObjectAsync", &LoadAssetAsync<engine::SceneObject>)
         .Static("LoadAnimationClip", &LoadAnimationClip)
         .Static("LoadAnimationClipAsync", &LoadAssetAsync<engine::AnimationClip>)

@@ -9,11 +9,13 @@ class AnimationClip;
 class Material;
 class SkeletonData;
 class Sprite;
+class Texture;
 }  // namespace brannock::engine
 
 namespace brannock::core {
 
 using LoadObjectCallback = Delegate<void(const Ref<engine::EngineObject>&)>;
+using LoadTexture2DCallback = Delegate<void(const Ref<engine::Texture>&)>;
 
 // A path that is malformed or unknown is an error in the synchronous loads.
 namespace ResourceExtensions {
@@ -42,6 +44,9 @@ void LoadAssetAsync(const std::string& path, const std::type_identity_t<Delegate
     LoadAssetAsync(path, TypeOf<T>(),
                    [callback](const Ref<engine::EngineObject>& asset) { callback.CallIfSet(asset.As<T>()); });
 }
+
+// Calls back in a later frame; with null, after an error line, when no picture came.
+void LoadTexture2DFromUrl(const std::string& url, const LoadTexture2DCallback& callback);
 
 void UnloadResource(const Ref<engine::EngineObject>& asset);
 

@@ -1,0 +1,59 @@
+// HTTP and HTTPS requests that never block the frame. Certificates and host names are verified.
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "base/delegate.h"
+
+namespace brannock::engine {
+
+enum class HttpMethod { Get, Post };
+
+struct HttpResponse {
+    bool IsSuccess() const { return status / 100 == 2 && !isTimedOut; }
+
+    int status = 0;
+    std::string body;
+    // The server began to answer and then stalled; the body is what had come by then.
+    bool isTimedOut = false;
+};
+
+// Main thread only. A request in flight keeps itself alive. At shutdown, POSTs get two seconds to finish, unheard.
+class HttpRequest : public Object {
+public:
+    // There is no response when the request failed; `Failure` then says why.
+    using Completion = Delegate<void(const std::optional<HttpResponse>&)>;
+
+    HttpRequest(HttpMethod method, std::string url);
+    ~HttpRequest() override;
+
+    // Redirects are followed only without headers, which may hold credentials meant for this host alone.
+    void AddHeader(std::string_view name, std::string_view value);
+    void SetBody(std::string body) { m_body = std::move(body); }
+    // How long the transfer may stand still. A slow download is not cut short.
+    void SetStallTimeout(std::chrono::seconds timeout) { m_stallTimeout = timeout; }
+
+    // The completion runs among a later frame's arrivals.
+    void Send(Completion completion);
+    // The completion will not run.
+    void Abort();
+
+    size_t ReceivedBytes() const;
+    const std::string& Failure() const { return m_failure; }
+
+private:
+    friend class HttpClient;
+    struct Transfer;
+
+    void Configure();
+    void Finish(int result);
+
+    HttpMethod m_method;
+    std::string m_url, m_body, m_failure;
+    std::vector<std::string> m_headers;
+    std::chrono::seconds m_stallTimeout{60};
+    std::unique_ptr<Transfer> m_transfer;
+};
+
+}  // namespace brannock::engine

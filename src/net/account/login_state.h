@@ -1,0 +1,46 @@
+// How far the login has come. The user component and the connections each move it on, and both read it.
+#pragma once
+
+#include "base/object.h"
+#include "base/text.h"
+
+namespace brannock::net {
+
+// Scripts see the numbers of both.
+enum class LoginStatus { LOGOUT, LOGINING, LOGINSUCESS, LOGINFAIL, TOKEN_EXPIRED };
+// Despite its name, `Http_Login_Invalid` means that the login succeeded.
+enum class HttpLoginState { Http_Login_Uninvalid, Http_Login_ing, Http_Login_Invalid };
+
+class UserSession : public Object {
+public:
+    explicit UserSession(std::string key) : m_key(std::move(key)) {}
+
+    const std::string& UserSessionKey() const { return m_key; }
+    void SetSessionKey(std::string key) { m_key = std::move(key); }
+
+private:
+    std::string m_key;
+};
+
+struct LoginState {
+    static LoginState& Instance() {
+        static LoginState state;
+        return state;
+    }
+
+    // "" without a usable session.
+    std::string GetSessionKey() const { return session ? session->UserSessionKey() : ""; }
+    bool IsLoggedIn() const { return status == LoginStatus::LOGINSUCESS; }
+
+    // From the HTTPS login.
+    HttpLoginState httpState = HttpLoginState::Http_Login_Uninvalid;
+    Ref<UserSession> session;
+    OptionalText channel;
+    // From the game websocket's login.
+    LoginStatus status = LoginStatus::LOGOUT;
+    std::string userIdentifier;
+    // From the clan login.
+    std::string archiveId;
+};
+
+}  // namespace brannock::net

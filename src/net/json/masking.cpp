@@ -1,0 +1,69 @@
+#include "net/json/masking.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "base/text.h"
+
+namespace brannock::net {
+namespace {
+
+constexpr std::string_view kSecretWords[] = {"session", "token", "authorizationcode"};
+constexpr std::string_view kBlanks = " \t\r\n";
+
+struct Span {
+    size_t begin, end;
+};
+
+size_t BackslashesBefore(std::string_view text, size_t at) {
+    size_t count = 0;
+    while (count < at && text[at - count - 1] == '\\') ++count;
+    return count;
+}
+
+bool NamesSecret(std::string_view key) {
+    const auto sameLetter = [](char given, char lower) { return (given | ' ') == lower; };
+    return std::ranges::any_of(kSecretWords, [&](std::string_view word) {
+        return key.size() >= word.size() && !std::ranges::search(key, word, sameLetter).empty();
+    });
+}
+
+// Each level of quoting doubles the backslashes and adds one to a quote: a text that opens with `escapes` of them
+// closes with as many, after any number of backslashes of its own.
+size_t FindClosingQuote(std::string_view text, size_t from, size_t escapes) {
+    for (size_t quote = text.find('"', from); quote != text.npos; quote = text.find('"', quote + 1)) {
+        if (BackslashesBefore(text, quote) % (2 * escapes + 2) == escapes) return quote - escapes;
+    }
+    return text.size();
+}
+
+// Where the value after this colon lies, if it is a secret.
+std::optional<Span> FindSecret(std::string_view text, size_t colon) {
+    const size_t keyEnd = text.find_last_not_of(kBlanks, colon - 1);
+    if (keyEnd == text.npos || keyEnd == 0 || text[keyEnd] != '"') return std::nullopt;
+    const size_t keyBegin = text.rfind('"', keyEnd - 1) + 1;
+    if (!NamesSecret(text.substr(keyBegin, keyEnd - keyBegin))) return std::nullopt;
+
+    const size_t value = text.find_first_not_of(kBlanks, colon + 1);
+    const size_t first = text.find_first_not_of('\\', value);
+    if (first == text.npos || text.substr(first).starts_with("null")) return std::nullopt;
+    if (text[first] == '"') return Span{first + 1, FindClosingQuote(text, first + 1, first - value)};
+    const std::string_view closers = text[first] == '{' ? "}" : text[first] == '[' ? "]" : ",}";
+    return Span{first, std::min(text.find_first_of(closers, first), text.size())};
+}
+
+}  // namespace
+
+std::string MaskCredentials(std::string_view text) {
+    std::string masked;
+    size_t copied = 0;
+    for (size_t colon = text.find(':', 1); colon != text.npos; colon = text.find(':', std::max(colon + 1, copied))) {
+        if (const auto secret = FindSecret(text, colon)) {
+            masked.append(text.substr(copied, secret->begin - copied)).append("***");
+            copied = secret->end;
+        }
+    }
+    return masked.append(text.substr(copied));
+}
+
+}  // namespace brannock::net

@@ -1,0 +1,13 @@
+// Keeps credentials out of the log.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brannock::net {
+
+// The text with "***" for the value of every JSON member that names a session, a token or an authorisation code.
+// It also finds them in JSON quoted within JSON, as a save is, and in text that is malformed or cut short.
+std::string MaskCredentials(std::string_view text);
+
+}  // namespace brannock::net

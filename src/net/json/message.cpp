@@ -1,0 +1,52 @@
+#include "net/json/message.h"
+
+#include "base/reflection/type_registry.h"
+#include "net/json/requests.h"
+
+namespace brannock::net {
+namespace {
+
+// The number by which the data SDK, and so the game server, knows the game.
+constexpr std::string_view kVekDAppID = "100112";
+
+}  // namespace
+
+std::string MessageBase::Serialize() const {
+    JsonWriter writer({.asciiOnly = true});
+    WriteFields(writer.BeginObject());
+    WriteHeader(writer);
+    WriteJson(writer.Key("name"), name);
+    return writer.EndObject().Take();
+}
+
+void C2SMessageBase::WriteHeader(JsonWriter& writer) const {
+    writer.Key("VekDAppID").Text(kVekDAppID).Key("appChannel").Text("android");
+    WriteJson(writer.Key("appVer"), m_appVer);
+    WriteJson(writer.Key("assetVer"), m_assetVer);
+    WriteJson(writer.Key("isDebug"), m_isDebug);
+    WriteJson(writer.Key("language"), m_language);
+}
+
+void DescribeMessages(TypeRegistry& types) {
+    types.Class<MessageBase>("MessageBase")
+        .Property("name", &MessageBase::name)
+        .Method("Serialize", [](MessageBase& self) { return ToBytes(self.Serialize()); });
+    types.Class<C2SWSMessagebase, MessageBase>("C2SWSMessagebase");
+    types.Class<CSWsUniversalMessage, C2SWSMessagebase>("CSWsUniversalMessage").Constructor<std::string>();
+    types.Class<CSLogin, MessageBase>("CSLogin")
+        .Constructor<>()
+        .Property("type", &CSLogin::type)
+        .Property("id", &CSLogin::id)
+        .Property("deviceid", &CSLogin::deviceid)
+        .Property("device", &CSLogin::device);
+    types.Class<S2CMessageBase, MessageBase>("S2CMessageBase")
+        .Constructor<>()
+        .Constructor<OptionalText, int>()
+        .Property("ResponseCode", &S2CMessageBase::ResponseCode)
+        .Method("SetResponseCode", &S2CMessageBase::SetResponseCode);
+    types.Class<SCUniversal, S2CMessageBase>("SCUniversal")
+        .Constructor<>()
+        .Property("MessageContent", &SCUniversal::MessageContent);
+}
+
+}  // namespace brannock::net

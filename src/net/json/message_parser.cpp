@@ -1,0 +1,76 @@
+#include "net/json/message_parser.h"
+
+#include <unordered_map>
+
+#include "net/json/replies.h"
+
+namespace brannock::net {
+namespace {
+
+template <class T>
+void ReadValue(const Json& json, T& value) {
+    ReadJson(json, value);
+}
+
+template <JsonRecord T>
+void ReadValue(const Json& json, std::vector<T>& records);
+
+// Unlike `ReadJson`, this matches members whatever their letter case.
+template <JsonRecord T>
+void ReadRecord(const Json& json, T& record) {
+    for (const auto& member : json.Members()) {
+        T::Fields(record, [&](std::string_view name, auto& value) {
+            if (name.size() == member.first.size() && EqualsIgnoreCase(name, member.first))
+                ReadValue(member.second, value);
+        });
+    }
+}
+
+template <JsonRecord T>
+void ReadValue(const Json& json, std::vector<T>& records) {
+    records.clear();
+    for (const Json& item : json.Items()) ReadRecord(item, records.emplace_back());
+}
+
+using Reader = Ref<S2CMessageBase> (*)(const Json&);
+
+template <class T>
+Ref<S2CMessageBase> ReadReply(const Json& json) {
+    Ref<T> reply = MakeRef<T>();
+    ReadRecord(json, *reply);
+    return reply;
+}
+
+template <class... Replies>
+std::unordered_map<std::string_view, Reader> ReadersOf() {
+    return {{Replies::MessageID, &ReadReply<Replies>}...};
+}
+
+Reader FindReader(std::string_view name) {
+    static const auto readers =
+        ReadersOf<SCLogin, SCBindUser, SCUnboundUser, SCGetConst, SCGetMaintain, SCCheckVersion, SCCheckDevice,
+                  SCSyncPlayData, SCGMGetPlayData, SCWsLogin, SCWsHeartBeat, SCWsKickOffClient, SCWsItemChanged,
+                  SCWsFirebaseToken, SCWsGetGoodCounts, SCWsGetTaskData, SCWsTaskOp, SCWsCompleteTask, SCWsTaskReward,
+                  SCWsTaskStatus, SCWsTaskSync, SCWsTaskVersion, SCTriggerTask>();
+    const auto found = readers.find(name);
+    return found == readers.end() ? nullptr : found->second;
+}
+
+Ref<S2CMessageBase> Wrap(std::string_view text) {
+    const auto reply = MakeRef<SCUniversal>();
+    reply->MessageContent = text;
+    return reply;
+}
+
+}  // namespace
+
+Ref<S2CMessageBase> MessageParser::ParseMessage(std::string_view text) {
+    const Json json = Json::Parse(text), name = json["name"], code = json["code"];
+    if (name.IsNull() || code.IsNull()) throw Error(ErrorKind::Format, "A reply needs a \"name\" and a \"code\".");
+    const Reader read = name.IsText() ? FindReader(name.AsText()) : nullptr;
+    Ref<S2CMessageBase> reply = read ? read(json) : Wrap(text);
+    reply->SetResponseCode(FromJson<int>(code));
+    return reply;
+}
+
+}  // namespace brannock::net

@@ -1,0 +1,92 @@
+#include "net/transport/clan_connection.h"
+
+#include "base/log.h"
+#include "core/game_client.h"
+#include "net/account/login_events.h"
+#include "net/account/login_state.h"
+#include "net/clan/msg.proto3.pb.h"
+#include "net/clan/pb_message_handler.h"
+#include "net/transport/network_events.h"
+
+namespace brannock::net {
+
+using Client = core::BrannockGameClient;
+
+ClanConnection::ClanConnection(std::string address, INetListener& listener)
+    : Connection(ConnectID::Clan, std::move(address), listener) {
+    Subscribe(UserGameWebsocketLoginSuccessEventArgs::EventId(), {this, &ClanConnection::OnGameLoginResult});
+    Subscribe(UserGameWebsocketLoginFailEventArgs::EventId(), {this, &ClanConnection::OnGameLoginResult});
+    PBMessageHandler::RegisterMessageHandler(MsgId::SCLOGINV2, {this, &ClanConnection::OnUserLoginClanServerSuccessed});
+    PBMessageHandler::RegisterMessageHandler(MsgId::SCPING, {this, &ClanConnection::OnReceivedHeartBeat});
+}
+
+void ClanConnection::Dispose() {
+    Connection::Dispose();
+    PBMessageHandler::UnRegisterMessageHandler(MsgId::SCLOGINV2,
+                                               {this, &ClanConnection::OnUserLoginClanServerSuccessed});
+    PBMessageHandler::UnRegisterMessageHandler(MsgId::SCPING, {this, &ClanConnection::OnReceivedHeartBeat});
+    m_received.clear();
+}
+
+bool ClanConnection::IsReconnect() const {
+    Log::Info("Clan服务需要重连");
+    return Connection::IsReconnect();
+}
+
+void ClanConnection::OnOpen() {
+    Connection::OnOpen();
+    m_sendNotificationOnClose = true;
+    if (m_mayLogIn) LoginToClansServer();
+}
+
+// Unlike the game connection, this one comes back even when it was told not to.
+void ClanConnection::OnClosed() {
+    Connection::OnClosed();
+    Manager().ResetConnection(ConnectID::Clan);
+}
+
+void ClanConnection::OnSocketLost() {
+    m_isAccountValid = false;
+    m_mayLogIn = LoginState::Instance().IsLoggedIn();
+    if (std::exchange(m_sendNotificationOnClose, false) && Client::Event) {
+        Client::Event->Fire(this, ClansServerDisconnectEventArgs::Create());
+    }
+}
+
+void ClanConnection::ProcessRecv() {
+    while (!m_received.empty()) {
+        const ClanFrame frame = std::move(m_received.front());
+        m_received.pop_front();
+        Guarded([&] { PBMessageHandler::HandleProtobufMessage(frame.id, frame.payload); });
+    }
+}
+
+// A socket that is still opening has said nothing yet, and serves as the fresh one.
+void ClanConnection::ResetConnection() {
+    m_sendNotificationOnClose = false;
+    OnSocketLost();
+    if (CheckIsSocketActive()) Socket().Close();
+    Manager().ResetConnection(ConnectID::Clan);
+}
+
+void ClanConnection::LoginToClansServer() {
+    const LoginState& login = LoginState::Instance();
+    CSLoginV2 request;
+    request.set_id(login.userIdentifier);
+    request.set_type(login.channel.value_or(""));
+    Socket().SendBinary(PBMessageHandler::SerializePbMessage(request));
+}
+
+void ClanConnection::OnUserLoginClanServerSuccessed(const IMessage& message) {
+    const auto& reply = static_cast<const SCLoginV2&>(message);
+    if (reply.code() < 0) return Log::Warning("The clan server refused the login with code {}.", reply.code());
+    if (!CheckIsSocketActive()) return;
+
+    LoginState::Instance().archiveId = reply.humanid();
+    m_isAccountValid = true;
+    StartHeartBeat(PBMessageHandler::SerializePbMessage(CSPing()));
+    Client::Event->Fire(this, ClansServerConnectEventArgs::Create());
+    Log::Info("登录Clan服务器成功");
+}
+
+}  // namespace brannock::net

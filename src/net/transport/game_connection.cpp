@@ -1,0 +1,70 @@
+#include "net/transport/game_connection.h"
+
+#include "core/game_client.h"
+#include "net/account/login_events.h"
+#include "net/account/login_state.h"
+#include "net/json/message_parser.h"
+#include "net/json/replies.h"
+#include "net/json/requests.h"
+#include "net/json/status_code.h"
+#include "net/transport/network_connection_component.h"
+
+namespace brannock::net {
+
+using Client = core::BrannockGameClient;
+
+GameConnection::GameConnection(std::string address, INetListener& listener)
+    : Connection(ConnectID::Game, std::move(address), listener) {
+    Subscribe(UserHttpLoginSuccessEventArgs::EventId(), {this, &GameConnection::UserHttpLoginSuccessHandle});
+    MessageHandler::RegisterMessageHandler(SCWsLogin::MessageID, {this, &GameConnection::OnWsLoginResponseHandler});
+}
+
+void GameConnection::Dispose() {
+    Connection::Dispose();
+    MessageHandler::UnRegisterMessageHandler(SCWsLogin::MessageID, {this, &GameConnection::OnWsLoginResponseHandler});
+    m_replies.Clear();
+}
+
+void GameConnection::OnOpen() {
+    StartHeartBeat(CSWsHeartBeat().Serialize());
+    Connection::OnOpen();
+    LoginWebsocket();
+}
+
+void GameConnection::OnMessageReceived(const std::string& text) {
+    Connection::OnMessageReceived(text);
+    m_replies.Push(MessageParser::ParseMessage(text));
+}
+
+void GameConnection::OnSocketLost() {
+    LoginState::Instance().status = LoginStatus::LOGOUT;
+    m_isAccountValid = false;
+}
+
+void GameConnection::LoginWebsocket() {
+    if (!CheckIsSocketActive()) return;
+    LoginState& login = LoginState::Instance();
+    // The HTTPS login's event brings us back here.
+    if (login.GetSessionKey().empty()) return;
+    if (m_isAccountValid || login.status == LoginStatus::LOGINING) return;
+
+    login.status = LoginStatus::LOGINING;
+    const auto request = MakeRef<CSWsLogin>();
+    request->loginSession = login.GetSessionKey();
+    Client::NetworkConnection->SendMessage(request);
+}
+
+void GameConnection::OnWsLoginResponseHandler(S2CMessageBase& reply) {
+    // The reply's socket was lost before its turn came, and the next socket must log in for itself.
+    if (!CheckIsSocketActive()) return;
+
+    m_isAccountValid = reply.ResponseCode() == REQUEST_SUCCESS;
+    LoginState::Instance().status = m_isAccountValid ? LoginStatus::LOGINSUCESS : LoginStatus::LOGINFAIL;
+    if (m_isAccountValid) {
+        Client::Event->Fire(this, UserGameWebsocketLoginSuccessEventArgs::Create(reply.As<SCWsLogin>().playdata));
+    } else {
+        Client::Event->Fire(this, UserGameWebsocketLoginFailEventArgs::Create(reply.ResponseCode()));
+    }
+}
+
+}  // namespace brannock::net

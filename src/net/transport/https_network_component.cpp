@@ -1,0 +1,44 @@
+#include "net/transport/https_network_component.h"
+
+#include "base/codec.h"
+#include "base/date_time.h"
+#include "core/config/game_config.h"
+#include "core/utils/debug_util.h"
+#include "net/account/login_state.h"
+#include "net/json/masking.h"
+#include "net/json/message_parser.h"
+#include "net/json/status_code.h"
+
+namespace brannock::net {
+
+Ref<engine::HttpRequest> HTTPSNetworkComponent::CreateHttpRequest(std::string url, engine::HttpMethod method) {
+    const std::string& appId = core::GameConfig::Instance().Appid;
+    const std::string time = ToText(DeviceClock::UnixSeconds()), session = LoginState::Instance().GetSessionKey();
+    const auto request = MakeRef<engine::HttpRequest>(method, std::move(url));
+    request->AddHeader("Content-Type", "application/json");
+    request->AddHeader("appid", appId);
+    request->AddHeader("time", time);
+    if (!session.empty()) request->AddHeader("session", session);
+    request->AddHeader("sign", Md5(appId + time + core::Servers::Instance().signingKey));
+    return request;
+}
+
+void HTTPSNetworkComponent::SendMessage(const C2SMessageBase& message) {
+    if (!m_url) m_url = core::GameConfig::Instance().GetServerUrl();
+    const auto request = CreateHttpRequest(*m_url, engine::HttpMethod::Post);
+    request->SetBody(message.Serialize());
+    request->Send([self = Ref(this), request, name = message.name.value_or("")](const auto& response) {
+        response ? self->OnReceivedMessage(*response)
+                 : Log::Warning("{} got no response: {}", name, request->Failure());
+    });
+}
+
+void HTTPSNetworkComponent::OnReceivedMessage(const engine::HttpResponse& response) {
+    core::Qel_Test::Log(
+        fmt::format("接收到http消息:      {}      {}", MaskCredentials(response.body), ToText(response.isTimedOut)));
+    Ref<S2CMessageBase> reply = MessageParser::ParseMessage(response.body);
+    if (response.isTimedOut) reply->SetResponseCode(ERROR_CODE_HTTP_OVERTIME);
+    m_replies.Push(std::move(reply));
+}
+
+}  // namespace brannock::net

@@ -1,0 +1,26 @@
+// Signed JSON requests to the game server, whose replies go to the handlers of their names.
+#pragma once
+
+#include "engine/web/http.h"
+#include "net/json/message_handler.h"
+
+namespace brannock::net {
+
+class HTTPSNetworkComponent final : public Object {
+public:
+    // A request with the signed headers and the session, for the caller to send.
+    static Ref<engine::HttpRequest> CreateHttpRequest(std::string url, engine::HttpMethod method);
+
+    // A request that ends without a response has no reply.
+    void SendMessage(const C2SMessageBase& message);
+    void Update() { m_replies.Dispatch(); }
+
+private:
+    void OnReceivedMessage(const engine::HttpResponse& response);
+
+    // Kept from the first request, whichever server type is selected later.
+    OptionalText m_url;
+    ReplyQueue m_replies;
+};
+
+}  // namespace brannock::net

@@ -1,0 +1,77 @@
+#include "net/transport/network_connection_component.h"
+
+#include "base/date_time.h"
+#include "base/reflection/type_registry.h"
+#include "core/config/game_config.h"
+#include "core/game_client.h"
+#include "core/utils/debug_util.h"
+#include "engine/assets/assets.h"
+#include "engine/web/web_settings.h"
+#include "net/clan/pb_message_handler.h"
+#include "net/json/masking.h"
+#include "net/transport/https_network_component.h"
+#include "net/transport/network_monitor.h"
+#include "net/transport/web_socket_network_component.h"
+
+namespace brannock::net {
+namespace {
+
+using Client = core::BrannockGameClient;
+
+void TrustConfiguredAuthorities() {
+    const std::string& name = core::Servers::Instance().caFile;
+    // A file that is missing must fail every connection rather than widen the trust to the system's authorities.
+    if (!name.empty()) engine::WebSettings::Instance().caFile = engine::Assets::Locate(name).value_or(name);
+}
+
+}  // namespace
+
+void NetworkConnectionComponent::Awake() {
+    FrameworkComponent::Awake();
+    m_https = MakeRef<HTTPSNetworkComponent>();
+    m_webSockets = MakeRef<WebSocketNetworkComponent>();
+    m_monitor = MakeRef<NetworkMonitor>();
+    Client::OnGameClientComponentInitializedEvent.Add(
+        {this, &NetworkConnectionComponent::OnComponentInitializedHandler});
+    TrustConfiguredAuthorities();
+}
+
+void NetworkConnectionComponent::OnComponentInitializedHandler() {
+    Client::OnGameClientComponentInitializedEvent.Remove(
+        {this, &NetworkConnectionComponent::OnComponentInitializedHandler});
+    m_webSockets->InitializeComponentInternalServices();
+    m_monitor->StartMonite();
+}
+
+void NetworkConnectionComponent::Update() {
+    m_https->Update();
+    m_webSockets->Update();
+    m_monitor->Update();
+}
+
+void NetworkConnectionComponent::OnDestroy() { m_webSockets->Destroy(); }
+
+WebSocketNetworkComponent& NetworkConnectionComponent::WebSocketComponent() const { return *m_webSockets; }
+
+void NetworkConnectionComponent::SendMessage(const Ref<MessageBase>& request) {
+    const bool isForSocket = static_cast<bool>(request.As<C2SWSMessagebase>());
+    isForSocket ? m_webSockets->SendMessage(request) : m_https->SendMessage(*request.As<C2SMessageBase>());
+    if (!Log::IsEnabled()) return;
+    core::Qel_Test::Log(fmt::format("发送{}消息；      ({})  {}", isForSocket ? "ws" : "http", LogTimestamp(),
+                                    MaskCredentials(request->Serialize())));
+}
+
+void NetworkConnectionComponent::SendMessage(const IMessage& message) {
+    m_webSockets->SendMessageRaw(PBMessageHandler::SerializePbMessage(message));
+}
+
+void NetworkConnectionComponent::SendMessage(int messageID, std::string_view payload) {
+    m_webSockets->SendMessageRaw(PBMessageHandler::SerializePbMessage(messageID, payload));
+}
+
+void DescribeNetworkConnection(TypeRegistry& types) {
+    types.NativeClass<NetworkConnectionComponent, framework::FrameworkComponent>("NetworkConnectionComponent");
+    types.NativeClass<ClansComponent, framework::FrameworkComponent>("ClansComponent");
+}
+
+}  // namespace brannock::net

@@ -1,0 +1,43 @@
+// The one way to the servers: `BrannockGameClient::NetworkConnection->SendMessage(...)`.
+#pragma once
+
+#include "framework/framework_component.h"
+#include "net/clan/msg_id.h"
+
+namespace brannock::net {
+
+class HTTPSNetworkComponent;
+class MessageBase;
+class NetworkMonitor;
+class WebSocketNetworkComponent;
+
+class NetworkConnectionComponent : public framework::FrameworkComponent {
+public:
+    // On the game websocket or as an HTTPS POST, as its base class says. It may be kept, so make it with `MakeRef`.
+    void SendMessage(const Ref<MessageBase>& request);
+    // To the clan server. An overflow error for a message that does not fit a frame.
+    void SendMessage(const IMessage& message);
+    void SendMessage(int messageID, std::string_view payload);
+
+    WebSocketNetworkComponent& WebSocketComponent() const;
+
+    int UpdateOrder() const override { return framework::kNetworkOrder; }
+    void Update() override;
+
+private:
+    void Awake() override;
+    // Not at the quit notice, during which others still send.
+    void OnDestroy() override;
+    void OnComponentInitializedHandler();
+
+    Ref<HTTPSNetworkComponent> m_https;
+    Ref<WebSocketNetworkComponent> m_webSockets;
+    Ref<NetworkMonitor> m_monitor;
+};
+
+// The launch scene and the entry object name it; the clans themselves are the scripts' business.
+class ClansComponent : public framework::FrameworkComponent {};
+
+void DescribeNetworkConnection(TypeRegistry& types);
+
+}  // namespace brannock::net

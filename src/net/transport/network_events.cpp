@@ -1,0 +1,37 @@
+#include "net/transport/network_events.h"
+
+#include "base/reflection/type_registry.h"
+
+namespace brannock::net {
+namespace {
+
+template <class Record>
+TypeBuilder<Record> DescribeRecord(TypeRegistry& types, std::string_view name) {
+    return types.Class<Record, framework::GameEventArgs>(name)
+        .template Constructor<>()
+        .Static("Create", &Record::Create)
+        .StaticProperty("EventID", &Record::EventId);
+}
+
+}  // namespace
+
+Ref<OnNetworkStatusChangedEventArgs> OnNetworkStatusChangedEventArgs::Create(int currentStatus, int previousStatus) {
+    const auto record = framework::ReferencePool::Acquire<OnNetworkStatusChangedEventArgs>();
+    record->CurrentNetworkStatus = currentStatus;
+    record->PreviousNetworkStatus = previousStatus;
+    return record;
+}
+
+void DescribeNetworkEvents(TypeRegistry& types) {
+    using StatusChanged = OnNetworkStatusChangedEventArgs;
+    DescribeRecord<StatusChanged>(types, "OnNetworkStatusChangedEventArgs")
+        .Property("CurrentNetworkStatus", &StatusChanged::CurrentNetworkStatus)
+        .ReadOnly()
+        .Property("PreviousNetworkStatus", &StatusChanged::PreviousNetworkStatus)
+        .ReadOnly()
+        .Property("IsNetworkBecameAvailable", &StatusChanged::IsNetworkBecameAvailable);
+    DescribeRecord<ClansServerConnectEventArgs>(types, "ClansServerConnectEventArgs");
+    DescribeRecord<ClansServerDisconnectEventArgs>(types, "ClansServerDisconnectEventArgs");
+}
+
+}  // namespace brannock::net

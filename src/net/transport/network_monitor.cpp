@@ -1,0 +1,39 @@
+#include "net/transport/network_monitor.h"
+
+#include "base/log.h"
+#include "core/game_client.h"
+#include "net/clan/msg.proto3.pb.h"
+#include "net/clan/pb_message_handler.h"
+#include "net/transport/network_events.h"
+#include "tables/general.h"
+
+namespace brannock::net {
+namespace {
+
+// Whatever is wrong with its text, the hint must still reach the scripts.
+void OnReceivedUniversalServerCode(const IMessage& message) {
+    const auto& hint = static_cast<const SCHint&>(message);
+    Guarded([&] {
+        const auto row = tables::ConfStr::Get(hint.strid());
+        if (!row) return Log::Warning("找不到服务器GameCode码：{}", hint.strid());
+        const std::vector<std::string> values(hint.param().begin(), hint.param().end());
+        Log::Warning("收到服务器状态码：{}，内容为：{}", row->id, FormatComposite(row->strContent, values));
+    });
+}
+
+}  // namespace
+
+void NetworkMonitor::StartMonite() {
+    m_reachability = engine::Application::Reachability();
+    PBMessageHandler::RegisterMessageHandler(MsgId::SCHINT, &OnReceivedUniversalServerCode);
+}
+
+void NetworkMonitor::Update() {
+    const auto current = engine::Application::Reachability();
+    const auto previous = std::exchange(m_reachability, current).value_or(current);
+    if (current == previous) return;
+    core::BrannockGameClient::Event->Fire(
+        this, OnNetworkStatusChangedEventArgs::Create(static_cast<int>(current), static_cast<int>(previous)));
+}
+
+}  // namespace brannock::net

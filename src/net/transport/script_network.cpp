@@ -1,0 +1,59 @@
+#include "net/transport/script_network.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/game_client.h"
+#include "net/clan/pb_message_handler.h"
+#include "net/json/message_handler.h"
+#include "net/json/requests.h"
+#include "net/transport/network_connection_component.h"
+#include "net/transport/web_socket_network_component.h"
+
+namespace brannock::net {
+namespace {
+
+NetworkConnectionComponent& Network() { return *core::BrannockGameClient::NetworkConnection; }
+
+WebSocketNetworkComponent& Sockets() { return Network().WebSocketComponent(); }
+
+void SendRateMessage(int uid, int level, const OptionalText& content) {
+    const auto rating = MakeRef<CSStar>();
+    rating->uid = uid;
+    rating->level = level;
+    rating->content = content;
+    Network().SendMessage(rating);
+}
+
+void SendPBMessage(int messageID, const std::optional<Bytes>& payload) {
+    Network().SendMessage(messageID, payload ? AsText(*payload) : "");
+}
+
+void SetTSMessageHandler(const ReplyHandler& handler) {
+    MessageHandler::RegisterMessageHandler(SCUniversal::MessageID, handler);
+}
+
+void ClearTSMessageHandler(const ReplyHandler& handler) {
+    MessageHandler::UnRegisterMessageHandler(SCUniversal::MessageID, handler);
+}
+
+}  // namespace
+
+void DescribeScriptNetwork(TypeRegistry& types) {
+    types.Facade("TSNetworkExtension")
+        .Static("Init", [] { Sockets().Init(); })
+        .Static("SendMessage", [](CSWsUniversalMessage& message) { Network().SendMessage(Ref<MessageBase>(message)); })
+        .Static("SendRateMessage", &SendRateMessage)
+        .Static("SendPBMessage", &SendPBMessage)
+        .Static("SetTSMessageHandler", &SetTSMessageHandler)
+        .Static("ClearTSMessageHandler", &ClearTSMessageHandler)
+        .Static("SetTSPBMessageHandler", &PBMessageHandler::SetTSMessageHandler)
+        .Static("RegisterSigninCallback",
+                [](NetCallBackType kind, const Action& callback) { Sockets().SignInCallBack(kind, callback); })
+        .Static("ClearAllSigninListeners", [] { Sockets().RemoverAllCallBack(); })
+        .Static("CheckConnectionStatus",
+                [](int id) { return Sockets().CheckSocketIsActive(static_cast<ConnectID>(id)); })
+        .Static("CheckClanServerStatus", [] { return Sockets().CheckConnectionIsValid(ConnectID::Clan); })
+        // False although the connections do come back by themselves; the scripts act on this value.
+        .Constant("IsAutoConnect", false);
+}
+
+}  // namespace brannock::net

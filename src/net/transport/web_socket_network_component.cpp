@@ -1,0 +1,203 @@
+#include "net/transport/web_socket_network_component.h"
+
+#include "base/date_time.h"
+#include "base/reflection/type_registry.h"
+#include "core/config/game_config.h"
+#include "core/game_client.h"
+#include "core/utils/debug_util.h"
+#include "engine/frame.h"
+#include "engine/web/web_settings.h"
+#include "net/account/login_state.h"
+#include "net/json/requests.h"
+#include "net/transport/clan_connection.h"
+#include "net/transport/game_connection.h"
+#include "net/transport/network_events.h"
+#include "net/transport/network_monitor.h"
+
+namespace brannock::net {
+namespace {
+
+constexpr float kReconnectSeconds = 5;
+
+void LogHeld(ConnectID id) { Log::Info("当前发送消息异常，请查看连接状态:  需要发送消息为" + ToText(id)); }
+
+void MergeInto(CSWsChangeItem& merged, const CSWsChangeItem& change) {
+    std::ranges::copy(change.addItems, std::back_inserter(merged.addItems));
+    std::ranges::copy(change.subItems, std::back_inserter(merged.subItems));
+    merged.version = std::max(merged.version, change.version);
+}
+
+}  // namespace
+
+void WebSocketNetworkComponent::Init() {
+    Log::Info("网络组建初始化-------------------------  ({})  ", LogTimestamp());
+    Destroy();
+    ConnectService(ConnectID::Game);
+    ConnectService(ConnectID::Clan);
+}
+
+void WebSocketNetworkComponent::Destroy() {
+    for (Slot& slot : m_slots) {
+        slot.countdown.reset();
+        if (const Ref<Connection> retired = std::exchange(slot.connection, nullptr)) retired->Dispose();
+    }
+    m_callbacks.clear();
+    m_queuedKinds.clear();
+}
+
+void WebSocketNetworkComponent::ConnectService(ConnectID id) {
+    const std::string& url = GetServerUrlByConnectionID(id);
+    if (url.empty()) {
+        throw Error(ErrorKind::Format, fmt::format("连接:{}的服务器地址为空,当前服务器类型：{}", ToText(id),
+                                                   ToText(core::GameConfig::Instance().serverType())));
+    }
+    INetListener& listener = *this;
+    Slot& slot = SlotOf(id);
+    slot.connection = id == ConnectID::Game ? Ref<Connection>(MakeRef<GameConnection>(url, listener))
+                                            : Ref<Connection>(MakeRef<ClanConnection>(url, listener));
+    Reconnect(slot);
+}
+
+const std::string& WebSocketNetworkComponent::GetServerUrlByConnectionID(ConnectID id) {
+    OptionalText& url = SlotOf(id).url;
+    if (!url) {
+        const auto& config = core::GameConfig::Instance();
+        url = id == ConnectID::Game ? config.GetServerWSUrl() : config.GetClanServerUrl();
+        Log::Info("根据链接类型获取到serverid:     {}      {}     ", ToText(id), *url);
+    }
+    return *url;
+}
+
+void WebSocketNetworkComponent::Reconnect(Slot& slot) {
+    slot.countdown = kReconnectSeconds;
+    if (IsNetworkReachable()) slot.connection->ReConnect();
+}
+
+void WebSocketNetworkComponent::CloseService(ConnectID id, bool isAutoConnect) {
+    if (!CheckSocketIsActive(id)) return Log::Info("当前ID下的socket连接关闭异常，请查看是否未连接或已经关闭");
+    Find(id)->CloseSer(isAutoConnect);
+}
+
+void WebSocketNetworkComponent::SendMessage(const Ref<MessageBase>& message) {
+    if (CheckSocketIsActive(ConnectID::Game)) return Find(ConnectID::Game)->Enqueue(message->Serialize());
+    m_heldMessages.push_back(message);
+    LogHeld(ConnectID::Game);
+}
+
+void WebSocketNetworkComponent::SendMessageRaw(std::string clanFrame) {
+    if (clanFrame.empty()) return Log::Error("Sending Message Null");
+    if (CheckSocketIsActive(ConnectID::Clan)) return Find(ConnectID::Clan)->Enqueue(std::move(clanFrame));
+    m_heldFrames.push_back(std::move(clanFrame));
+    LogHeld(ConnectID::Clan);
+}
+
+void WebSocketNetworkComponent::SendNotSendYetMessages() {
+    const Ref<Connection> game = Find(ConnectID::Game), clan = Find(ConnectID::Clan);
+    if (!LoginState::Instance().IsLoggedIn() || !game) return;
+
+    CSWsChangeItem merged;
+    for (const Ref<MessageBase>& message : std::exchange(m_heldMessages, {})) {
+        if (const auto change = message.As<CSWsChangeItem>()) {
+            MergeInto(merged, *change);
+        } else {
+            Guarded([&] { game->Enqueue(message->Serialize()); });
+        }
+    }
+    if (!merged.addItems.empty() || !merged.subItems.empty()) game->Enqueue(merged.Serialize());
+    if (!clan) return;
+    for (std::string& frame : std::exchange(m_heldFrames, {})) clan->Enqueue(std::move(frame));
+}
+
+void WebSocketNetworkComponent::SetConnectHeartFrequency(float seconds, ConnectID id) {
+    if (const Ref<Connection> connection = Find(id)) connection->SetHeartFrequency(seconds);
+}
+
+void WebSocketNetworkComponent::SetTimeOut(int seconds) {
+    if (seconds < 1) return Log::Error("A connect time-out of {} s is unusable.", seconds);
+    core::Qel_Test::Log("设置超时链接时间:     " + ToText(seconds));
+    engine::WebSettings::Instance().connectTimeout = std::chrono::seconds(seconds);
+}
+
+Ref<Connection> WebSocketNetworkComponent::Find(ConnectID id) const {
+    const auto index = static_cast<size_t>(id);
+    return index < m_slots.size() ? m_slots[index].connection : nullptr;
+}
+
+engine::WebSocketState WebSocketNetworkComponent::GetSocketState(ConnectID id) const {
+    const Ref<Connection> connection = Find(id);
+    return connection ? connection->GetSocketState() : engine::WebSocketState::Unknown;
+}
+
+bool WebSocketNetworkComponent::CheckConnectionIsValid(ConnectID id) const {
+    const Ref<Connection> connection = Find(id);
+    return connection && connection->IsConnectionVaid();
+}
+
+void WebSocketNetworkComponent::InitializeComponentInternalServices() {
+    core::BrannockGameClient::Event->Subscribe(OnNetworkStatusChangedEventArgs::EventId(),
+                                               {this, &WebSocketNetworkComponent::OnNetworkStatusChangedHandler});
+}
+
+// A socket that looks open is replaced too: it was opened on a network that has since gone.
+void WebSocketNetworkComponent::OnNetworkStatusChangedHandler(const Ref<Object>&, framework::GameEventArgs& record) {
+    const auto change = Ref(&record).As<OnNetworkStatusChangedEventArgs>();
+    if (!change->IsNetworkBecameAvailable()) return;
+    for (Slot& slot : m_slots) {
+        if (slot.connection && slot.connection->IsReconnect()) Reconnect(slot);
+    }
+}
+
+void WebSocketNetworkComponent::Update() {
+    for (Slot& slot : m_slots) {
+        // A handler may call `Init`, which empties the slot.
+        if (const Ref<Connection> connection = slot.connection) connection->OnUpdate();
+        if (slot.countdown && (*slot.countdown -= engine::Time::Delta()) <= 0) Reconnect(slot);
+    }
+    if (m_areCallbacksDue) RunCallbacks();
+}
+
+void WebSocketNetworkComponent::RunCallbacks() {
+    m_areCallbacksDue = false;
+    while (!m_queuedKinds.empty()) {
+        const NetCallBackType kind = m_queuedKinds.back();
+        m_queuedKinds.pop_back();
+        Guarded([&] { m_callbacks[kind].CallIfSet(); });
+    }
+}
+
+void WebSocketNetworkComponent::ImplementCallBack(NetCallBackType kind) {
+    Log::Info("执行时机回调  ({})  :     {}", LogTimestamp(), ToText(kind));
+    m_areCallbacksDue |= kind != NetCallBackType::OnOpen;
+    m_queuedKinds.push_back(kind);
+}
+
+void WebSocketNetworkComponent::OnOpen(ConnectID id) {
+    ImplementCallBack(NetCallBackType::OnOpen);
+    SlotOf(id).countdown.reset();
+}
+
+void WebSocketNetworkComponent::OnClosed(ConnectID id) {
+    ImplementCallBack(NetCallBackType::OnClose);
+    if (Slot& slot = SlotOf(id); !slot.countdown && slot.connection->IsReconnect()) Reconnect(slot);
+}
+
+void WebSocketNetworkComponent::OnError(ConnectID id) {
+    ImplementCallBack(NetCallBackType::OnError);
+    ResetConnection(id);
+}
+
+void WebSocketNetworkComponent::ResetConnection(ConnectID id) {
+    if (Slot& slot = SlotOf(id); slot.connection && !slot.countdown) Reconnect(slot);
+}
+
+void DescribeWebSocketNetwork(TypeRegistry& types) {
+    using Kind = NetCallBackType;
+    types.Enum<ConnectID>("ConnectID", {{"Game", ConnectID::Game}, {"Clan", ConnectID::Clan}});
+    types.Enum<Kind>("NetCallBackType", {{"OnClose", Kind::OnClose},
+                                         {"OnOpen", Kind::OnOpen},
+                                         {"OnPingOverTime", Kind::OnPingOverTime},
+                                         {"OnError", Kind::OnError},
+                                         {"OnPingOverTimeBi", Kind::OnPingOverTimeBi}});
+}
+
+}  // namespace brannock::net

@@ -1,0 +1,21 @@
+#include "net/types.h"
+
+#include "net/json/message.h"
+#include "net/json/status_code.h"
+#include "net/transport/network_connection_component.h"
+#include "net/transport/network_events.h"
+#include "net/transport/script_network.h"
+#include "net/transport/web_socket_network_component.h"
+
+namespace brannock::net {
+
+void DescribeNet(TypeRegistry& types) {
+    DescribeMessages(types);
+    DescribeStatusCodes(types);
+    DescribeNetworkEvents(types);
+    DescribeWebSocketNetwork(types);
+    DescribeNetworkConnection(types);
+    DescribeScriptNetwork(types);
+}
+
+}  // namespace brannock::net

@@ -1,0 +1,113 @@
+#include "net/json/masking.h"
+#include "net/json/message_handler.h"
+#include "net/json/message_parser.h"
+#include "net/json/replies.h"
+#include "net/json/requests.h"
+#include "support/checks.h"
+
+namespace brannock::net {
+namespace {
+
+using MessageParser::ParseMessage;
+
+TEST(JsonRequests, HttpsRequestsCarryTheHeaderOfTheirMakingAndTheNameLast) {
+    MessageHeader::UserID = 42;
+    const CSLogin early;
+    MessageHeaderInfo::appVer = "1.2", MessageHeaderInfo::assetVer = "0";
+    MessageHeaderInfo::isDebug = "1", MessageHeaderInfo::language = "EN";
+
+    EXPECT_EQ(early.Serialize(),
+              R"({"type":null,"id":"42","deviceid":null,"device":null,"VekDAppID":"100112","appChannel":"android",)"
+              R"("appVer":null,"assetVer":null,"isDebug":null,"language":null,"name":"CSLogin"})");
+    EXPECT_EQ(CSGetConst().Serialize(),
+              R"({"MessageID":"CSGetConst","consts":"client_all","VekDAppID":"100112","appChannel":"android",)"
+              R"("appVer":"1.2","assetVer":"0","isDebug":"1","language":"EN","name":"CSGetConst"})");
+}
+
+TEST(JsonRequests, SocketRequestsAreExactAndPureAscii) {
+    CSWsGM command;
+    command.gmContent = "\"\\\t\x01\x7f/é😀";
+    EXPECT_EQ(command.Serialize(), R"({"gmContent":"\"\\\t\u0001\u007F/\u00E9\uD83D\uDE00","name":"CSWsGM"})");
+
+    CSWsTaskSync sync;
+    sync.taskMap = {{9, 2}, {3, 4}};
+    sync.delayTask.emplace();
+    EXPECT_EQ(sync.Serialize(), R"({"taskMap":{"9":2,"3":4},"chapter":0,"delayTask":{},"isAlldone":false,)"
+                                R"("triggerDoneTaskInfo":null,"name":"CSWsTaskSync"})");
+
+    CSWsChangeItem change;
+    change.addItems = {{1, -5, 0}};
+    change.version = 1LL << 60;
+    EXPECT_EQ(change.Serialize(), R"({"addItems":[{"id":1,"num":-5,"subId":0}],"subItems":[],"opType":0,)"
+                                  R"("version":1152921504606846976,"name":"CSWsChangeItem"})");
+    EXPECT_EQ(CSWsGMClearTask().Serialize(), R"({"name":"CSWsTaskClear"})");
+    EXPECT_EQ(CSWsUniversalMessage("{ \"é\" }").Serialize(), "{ \"é\" }");
+}
+
+TEST(JsonReplies, MembersMatchInAnyCaseButNamesDoNot) {
+    const auto parsed = ParseMessage(
+        R"({"name":"SCWsItemChanged","code":"-201","VERSION":7,"additems":[{"ID":3}],"goodsCount":{"1":50},"x":[]})");
+    const auto& reply = parsed->As<SCWsItemChanged>();
+    EXPECT_EQ(reply.ResponseCode(), -201);
+    EXPECT_EQ(reply.version, 7);
+    EXPECT_EQ(reply.addItems.at(0).id, 3);
+    EXPECT_EQ(reply.goodsCount.At(1), 50);
+
+    for (const std::string text : {R"({"name":"sclogin", "code":4})", R"({"name":12,"code":4})"}) {
+        const auto other = ParseMessage(text);
+        EXPECT_EQ(other->name, "S2CUniversal");
+        EXPECT_EQ(other->ResponseCode(), 4);
+        EXPECT_EQ(other->As<SCUniversal>().MessageContent, text);
+    }
+}
+
+TEST(JsonReplies, WhatIsNoReplyIsAnError) {
+    for (const std::string& text : std::vector<std::string>{
+             "", "[]", R"({"name":"SCLogin"})", R"({"code":0})", R"({"name":"A","code":"x"})",
+             R"({"name":"A","code":3000000000})", R"({"name":"SCLogin","code":0,"pid":{}})",
+             R"({"name":"SCGetConst","code":0,"data":[1]})", R"({"name":"SCBindUser","code":0,"goodsCount":{"a":1}})",
+             std::string(100'000, '[')}) {
+        EXPECT_TRUE(ErrorOf([&] { ParseMessage(text); })) << text.substr(0, 80);
+    }
+}
+
+TEST(MessageHandler, CallsEachHandlerOnceAndAppliesChangesFromTheNextReply) {
+    std::string calls;
+    const ReplyHandler b = [&](S2CMessageBase&) { calls += 'b'; };
+    const ReplyHandler a = [&](S2CMessageBase&) {
+        calls += 'a';
+        MessageHandler::UnRegisterMessageHandler("Name", b);
+        throw Error("broken");
+    };
+    MessageHandler::RegisterMessageBroadcastHandler([&](S2CMessageBase&) { calls += '*'; });
+    for (const auto& handler : {a, b, a}) MessageHandler::RegisterMessageHandler("Name", handler);
+
+    const LogCapture log;
+    ReplyQueue queue;
+    for (const char* name : {"Name", "Other", "Name"}) queue.Push(MakeRef<S2CMessageBase>(name, 0));
+    queue.Dispatch();
+    EXPECT_EQ(calls, "*ba**a");
+    EXPECT_EQ(log.Count("broken"), 2);
+}
+
+TEST(Masking, HidesCredentialsAtAnyDepthOfQuoting) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"loginSession":"s","name":"CSWsFirebaseToken"})", R"({"loginSession":"***","name":"CSWsFirebaseToken"})"},
+        {R"({"thirdtoken" : "a\"b:\\","authorizationCode":null})",
+         R"({"thirdtoken" : "***","authorizationCode":null})"},
+        {R"({"SESSION":123,"code":0})", R"({"SESSION":***,"code":0})"},
+        {R"({"token":"cut sho)", R"({"token":"***)"},
+        {R"(:":"token":)", R"(:":"token":)"},
+    };
+    for (auto [text, masked] : cases) {
+        EXPECT_EQ(MaskCredentials(text), masked);
+        if (!text.ends_with('}')) continue;
+        for (int depth = 0; depth < 2; ++depth) {
+            text = ToJson(text), masked = ToJson(masked);
+            EXPECT_EQ(MaskCredentials(text), masked);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace brannock::net

@@ -1,0 +1,288 @@
+#include "base/codec.h"
+#include "base/date_time.h"
+#include "core/config/game_config.h"
+#include "core/game_client.h"
+#include "core/resources/resource_extensions.h"
+#include "dev_server/dev_server.h"
+#include "engine/render/texture.h"
+#include "net/account/login_events.h"
+#include "net/account/login_state.h"
+#include "net/clan/msg.proto3.pb.h"
+#include "net/clan/pb_message_handler.h"
+#include "net/json/replies.h"
+#include "net/json/requests.h"
+#include "net/transport/http_senders.h"
+#include "net/transport/network_connection_component.h"
+#include "net/transport/network_events.h"
+#include "net/transport/web_socket_network_component.h"
+#include "support/client_test.h"
+#include "support/tables.h"
+
+namespace brannock::net {
+namespace {
+
+using Client = core::BrannockGameClient;
+using dev_server::Service;
+using engine::NetworkReachability;
+using testing::ElementsAre;
+
+constexpr int kPing = 1, kClanLogin = 1001, kChat = 5001;
+
+int CountEntries(const Path& folder) { return std::distance(std::filesystem::directory_iterator(folder), {}); }
+
+class TransportThreadTest : public ClientTest {
+protected:
+    void SetUp() override {
+        m_server.WriteOverlay(m_resources.Root());
+        Boot();
+        Frames(2);
+        SetNetwork(NetworkReachability::ViaLocalNetwork);
+        Client::Event->Subscribe(ClansServerConnectEventArgs::EventId(), [this](auto&, auto&) { m_clanEvents += '+'; });
+        Client::Event->Subscribe(ClansServerDisconnectEventArgs::EventId(),
+                                 [this](auto&, auto&) { m_clanEvents += '-'; });
+    }
+
+    static NetworkConnectionComponent& Network() { return *Client::NetworkConnection; }
+    static WebSocketNetworkComponent& Sockets() { return Network().WebSocketComponent(); }
+    static LoginState& Login() { return LoginState::Instance(); }
+    static bool IsOnline() { return Login().IsLoggedIn() && Sockets().CheckConnectionIsValid(ConnectID::Clan); }
+
+    // Game time stands still, so that no countdown runs out on a busy machine.
+    bool Until(const Delegate<bool()>& condition) { return RunUntil(condition, 0); }
+    void SetNetwork(NetworkReachability reachability) {
+        engine::Application::SetReachability(reachability);
+        Frames(2);
+    }
+
+    // Connects, and gets a session as the HTTPS login does.
+    void Connect() {
+        MessageHandler::RegisterMessageHandler(SCLogin::MessageID, [](S2CMessageBase& message) {
+            const auto& reply = message.As<SCLogin>();
+            Login().session = MakeRef<UserSession>(reply.session);
+            Login().channel = reply.type;
+            Login().userIdentifier = reply.id.value();
+            Client::Event->Fire(nullptr, UserHttpLoginSuccessEventArgs::Create(reply.session));
+        });
+        Sockets().Init();
+        const auto request = MakeRef<CSLogin>();
+        request->type = "guest";
+        Network().SendMessage(request);
+    }
+    void GoOnline() {
+        Connect();
+        ASSERT_TRUE(Until(&IsOnline));
+        Frames();
+    }
+    size_t Count(std::string_view request) const { return m_server.Requests(request).size(); }
+
+    TempFolder m_files;
+    dev_server::DevServer m_server{{.files = m_files.Root()}};
+    std::string m_clanEvents;
+};
+
+TEST_F(TransportThreadTest, LogsInOnAllThreeChannelsAndKeepsCredentialsOutOfTheLog) {
+    m_server.WithBackend([](auto& backend) {
+        auto& account = backend.AddAccount();
+        account.identifier = "0";
+        account.playdata = R"(StorageAccountInfo:{"m_fcmToken":"push-secret"};)";
+    });
+    GoOnline();
+    Network().SendMessage(MakeRef<CSStar>());
+    ASSERT_TRUE(Until([&] { return Count("CSStar") && !m_server.ClanFrames(kPing).empty(); }));
+
+    const std::string session = Login().GetSessionKey(), key = core::Servers::Instance().signingKey;
+    const auto first = m_server.Requests("CSLogin").at(0).call, later = m_server.Requests("CSStar").at(0).call;
+    EXPECT_FALSE(first.headers.contains("session"));
+    EXPECT_EQ(later.Header("session"), session);
+    EXPECT_EQ(later.Header("sign"), Md5("com.brannock.client" + ToText(DeviceClock::UnixSeconds()) + key));
+    EXPECT_FALSE(m_server.Requests("CSWsLogin").at(0).isTextFrame);
+    EXPECT_EQ(m_server.Requests("CSWsHeartBeat").at(0).text, R"({"name":"CSWsHeartBeat"})");
+    EXPECT_EQ(Login().archiveId, "human-10001");
+    EXPECT_EQ(m_clanEvents, "+");
+    EXPECT_GE(m_log.Count("m_fcmToken"), 1);
+    for (const std::string& secret : {session, key, std::string("push-secret")}) EXPECT_EQ(m_log.Count(secret), 0);
+}
+
+TEST_F(TransportThreadTest, HeldMessagesLeaveOnlyWhenAskedWithGoodsChangesMergedLast) {
+    for (const int version : {7, 5}) {
+        const auto change = MakeRef<CSWsChangeItem>();
+        change->addItems = {{version, 1, 0}};
+        change->version = version;
+        Network().SendMessage(change);
+    }
+    Network().SendMessage(MakeRef<CSWsGM>());
+    Network().SendMessage(kChat, "held");
+    Sockets().SendNotSendYetMessages();
+    GoOnline();
+    EXPECT_EQ(Count("CSWsGM") + m_server.ClanFrames(kChat).size(), 0);
+
+    Sockets().SendNotSendYetMessages();
+    ASSERT_TRUE(Until([&] { return Count("CSWsChangeItem") && !m_server.ClanFrames(kChat).empty(); }));
+    const auto names = m_server.RequestNames();
+    EXPECT_LT(IndexOf(names, "CSWsGM"), IndexOf(names, "CSWsChangeItem"));
+    EXPECT_EQ(m_server.Requests("CSWsChangeItem")[0].text,
+              R"({"addItems":[{"id":7,"num":1,"subId":0},{"id":5,"num":1,"subId":0}],"subItems":[],"opType":0,)"
+              R"("version":7,"name":"CSWsChangeItem"})");
+}
+
+TEST_F(TransportThreadTest, ADropIsReconnectedAndCallbacksRunOnceNewestFirst) {
+    Connect();
+    std::string calls;
+    Sockets().SignInCallBack(NetCallBackType::OnOpen, [&] { calls += 'o'; });
+    Sockets().SignInCallBack(NetCallBackType::OnError, [&] {
+        calls += 'E';
+        throw Error("broken callback");
+    });
+    ASSERT_TRUE(Until(&IsOnline));
+    EXPECT_EQ(calls, "");
+
+    m_server.DropConnections();
+    ASSERT_TRUE(Until([&] { return Count("CSWsLogin") == 2 && m_log.Count("登录Clan服务器成功") >= 2 && IsOnline(); }));
+    Frames(3);
+    EXPECT_THAT(calls, testing::MatchesRegex("E+oo[oE]*"));
+    EXPECT_EQ(m_log.Count("broken callback"), 2);
+    EXPECT_THAT(m_clanEvents, testing::StartsWith("+-+"));
+}
+
+TEST_F(TransportThreadTest, AReplacedSocketIsNotHeardOfAgain) {
+    GoOnline();
+    SetNetwork(NetworkReachability::NotReachable);
+    EXPECT_TRUE(IsOnline());
+    SetNetwork(NetworkReachability::ViaCarrier);
+    EXPECT_EQ(Login().status, LoginStatus::LOGOUT);
+
+    ASSERT_TRUE(Until([&] {
+        return IsOnline() && m_server.OpenSockets(Service::Game) == 1 && m_server.OpenSockets(Service::Clan) == 1;
+    }));
+    Frames(10);
+    EXPECT_TRUE(IsOnline());
+    EXPECT_EQ(m_clanEvents, "+-+");
+}
+
+TEST_F(TransportThreadTest, AnAttemptIsRepeatedEveryFiveSecondsUnlessTheCloseWasFinal) {
+    GoOnline();
+    // The monitor never sees this outage, so only the countdown can end it.
+    engine::Application::SetReachability(NetworkReachability::NotReachable);
+    Sockets().Init();
+    engine::Application::SetReachability(NetworkReachability::ViaLocalNetwork);
+    Seconds(4.9);
+    EXPECT_EQ(Sockets().GetSocketState(ConnectID::Game), engine::WebSocketState::Unknown);
+    Seconds(0.2);
+    ASSERT_TRUE(Until(&IsOnline));
+
+    Sockets().CloseService(ConnectID::Game, false);
+    ASSERT_TRUE(Until([] { return !Login().IsLoggedIn(); }));
+    SetNetwork(NetworkReachability::NotReachable);
+    SetNetwork(NetworkReachability::ViaCarrier);
+    Seconds(6);
+    EXPECT_EQ(Sockets().GetSocketState(ConnectID::Game), engine::WebSocketState::Closed);
+}
+
+TEST_F(TransportThreadTest, RefusedLoginsLeaveTheClanClosedToTraffic) {
+    std::vector<int> codes, forwarded;
+    Client::Event->Subscribe(UserGameWebsocketLoginFailEventArgs::EventId(), [&](auto&, auto& record) {
+        codes.push_back(dynamic_cast<UserGameWebsocketLoginFailEventArgs&>(record).responseCode);
+    });
+    PBMessageHandler::SetTSMessageHandler([&](int id, const Bytes&) { forwarded.push_back(id); });
+    m_server.AnswerWith("CSWsLogin", R"({"name":"SCWsLogin","code":-4})");
+    Connect();
+    ASSERT_TRUE(Until([&] {
+        return !codes.empty() && m_server.OpenSockets(Service::Clan) == 1 &&
+               Sockets().CheckSocketIsActive(ConnectID::Clan);
+    }));
+    EXPECT_THAT(codes, ElementsAre(-4));
+    EXPECT_EQ(Login().status, LoginStatus::LOGINFAIL);
+
+    SCLoginV2 refusal;
+    refusal.set_code(-102);
+    refusal.set_humanid("nobody");
+    Network().SendMessage(kChat, "waiting");
+    ASSERT_TRUE(Until([&] {
+        m_server.Push(Service::Clan, PBMessageHandler::SerializePbMessage(refusal));
+        return !forwarded.empty();
+    }));
+    Frames(2);
+    EXPECT_EQ(forwarded[0], MsgId::SCLOGINV2);
+    EXPECT_FALSE(Sockets().CheckConnectionIsValid(ConnectID::Clan));
+    EXPECT_EQ(Login().archiveId + m_clanEvents, "");
+    for (const int id : {kPing, kClanLogin, kChat}) EXPECT_TRUE(m_server.ClanFrames(id).empty()) << id;
+}
+
+TEST_F(TransportThreadTest, BadInputIsLoggedAndWhatFollowsStillArrives) {
+    GoOnline();
+    const TestTables tables(R"({"ConfStr": [{"id": 1, "strContent": "{0} left"}]})");
+    std::vector<int> frames;
+    int replies = 0;
+    PBMessageHandler::SetTSMessageHandler([&](int id, const Bytes&) { frames.push_back(id); });
+    MessageHandler::RegisterMessageHandler("S2CUniversal", [&](S2CMessageBase&) { ++replies; });
+
+    for (const char* text : {"{", R"({"name":"SCWsLogin","code":0,"playdata":[]})", R"({"name":"New","code":0})"}) {
+        m_server.Push(Service::Game, text);
+    }
+    m_server.Push(Service::Clan, "short");
+    // A bad hint, a good one, one without its parameter and one without a text.
+    for (const char* hint : {"\xff", "\x08\x01\x12\x01x", "\x08\x01", "\x08\x05"}) {
+        m_server.Push(Service::Clan, PBMessageHandler::SerializePbMessage(MsgId::SCHINT, hint));
+    }
+    ASSERT_TRUE(Until([&] { return replies == 1 && frames.size() == 3; }));
+    EXPECT_TRUE(IsOnline());
+    for (const char* line : {"Malformed JSON", "within its header", "valid SCHint",
+                             "收到服务器状态码：1，内容为：x left", "找不到服务器GameCode码：5"}) {
+        EXPECT_EQ(m_log.Count(line), 1) << line;
+    }
+}
+
+TEST_F(TransportThreadTest, SendersTimeOutOnTheirOwnersFramesAndTakeOneReplyEvenLate) {
+    std::string calls;
+    const ReplyHandler onReply = [&](S2CMessageBase& reply) { calls += *reply.name + ToText(reply.ResponseCode()); };
+    const Action onTimeout = [&] { calls += "late "; };
+    const Ref<IHttpSender> senders[] = {
+        MakeRef<HttpPostSender>(MakeRef<CSGetConst>(), onReply, onTimeout, 5),
+        MakeRef<HttpGetSender>(m_server.HttpUrl() + "v1/gm/getMaintain", onReply, onTimeout, 5)};
+    for (const auto& sender : senders) {
+        engine::Application::SetReachability(NetworkReachability::NotReachable);
+        sender->Send();
+        engine::Application::SetReachability(NetworkReachability::ViaLocalNetwork);
+        sender->Send();
+        sender->Send();
+        for (int second = 0; second < 7; ++second) sender->OnUpdate(1);
+        ASSERT_TRUE(Until([&] { return calls.ends_with('0'); }));
+        Frames(5);
+        sender->Destroy();
+    }
+    EXPECT_EQ(calls, "late late SCGetConst0late late SCGetMaintain0");
+}
+
+TEST_F(TransportThreadTest, ATextureComesFromAUrlOrNullDoes) {
+    m_files.Write("face.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"></svg>)");
+    m_files.Write("text", "no picture");
+    std::map<std::string, int> widths;
+    for (const std::string name : {"face.svg", "text", "missing"}) {
+        core::ResourceExtensions::LoadTexture2DFromUrl(m_server.FilesUrl() + name, [&, name](const auto& texture) {
+            widths[name] = texture ? texture->Width() : 0;
+        });
+    }
+    ASSERT_TRUE(Until([&] { return widths.size() == 3; }));
+    EXPECT_EQ(widths["face.svg"], 8);
+    EXPECT_EQ(m_log.Count("Can't download texture :"), 2);
+}
+
+TEST_F(TransportThreadTest, TwoHundredReconnectsAndReloginsLeaveThreadsAndDescriptorsFlat) {
+    GoOnline();
+    const int threads = CountEntries("/proc/self/task"), descriptors = CountEntries("/proc/self/fd");
+    Log::SetEnabled(false);
+    for (size_t round = 1; round <= 200; ++round) {
+        if (round % 3 == 0) m_server.DropConnections();
+        if (round % 3 == 1) Sockets().Init();
+        if (round % 3 == 2) Sockets().CloseService(ConnectID::Game, true);
+        // An attempt that the drop catches half open waits for its countdown, so time must pass.
+        ASSERT_TRUE(RunUntil([&] { return Count("CSWsLogin") > round && IsOnline(); })) << round;
+        Frames();
+        ASSERT_TRUE(RunUntil(&IsOnline)) << round;
+    }
+    EXPECT_TRUE(Until(
+        [&] { return CountEntries("/proc/self/task") <= threads && CountEntries("/proc/self/fd") <= descriptors; }));
+}
+
+}  // namespace
+}  // namespace brannock::net
