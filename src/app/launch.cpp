@@ -3,6 +3,7 @@
 #include <csignal>
 #include <thread>
 
+#include "app/sandbox/sandbox.h"
 #include "base/date_time.h"
 #include "core/config/game_config.h"
 #include "engine/assets/assets.h"
@@ -38,6 +39,7 @@ void Launch(const Options& options) {
     // Read now, so that a bad settings file stops the start and not some later frame.
     core::GameConfig::Instance();
     core::Servers::Instance();
+    InstallSandbox(options.journal);
 
     engine::Scenes::Load(kLaunchScene);
 }

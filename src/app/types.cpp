@@ -6,6 +6,7 @@
 #include "engine/types.h"
 #include "framework/types.h"
 #include "net/types.h"
+#include "platform/types.h"
 
 namespace brannock::app {
 
@@ -15,6 +16,7 @@ void DescribeEverything(TypeRegistry& types) {
     framework::DescribeFramework(types);
     core::DescribeCore(types);
     net::DescribeNet(types);
+    platform::DescribePlatform(types);
     data::DescribeData(types);
 }
 

@@ -12,6 +12,8 @@
 #include "framework/resource_component.h"
 #include "framework/scene_component.h"
 #include "net/transport/network_connection_component.h"
+#include "platform/haptics/haptics_component.h"
+#include "platform/notifications/local_notifications.h"
 
 namespace brannock::core {
 namespace {
@@ -36,6 +38,8 @@ void ForEachHandle(auto&& visit) {
     visit("NetworkConnection", Client::NetworkConnection);
     visit("ClansComponent", Client::ClansComponent);
     visit("ConfComponent", Client::ConfComponent);
+    visit("NewLocalNotification", Client::NewLocalNotification);
+    visit("Haptics", Client::Haptics);
 }
 
 Action InitializedListeners() {

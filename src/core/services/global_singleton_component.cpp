@@ -5,6 +5,12 @@
 #include "core/services/main_thread_dispatcher.h"
 #include "core/services/memory_services.h"
 #include "core/timers/time_module.h"
+#include "platform/ads/ads_component.h"
+#include "platform/analytics/bi_component.h"
+#include "platform/device/performance_adaptor.h"
+#include "platform/payment/purchase_component.h"
+#include "platform/push/push_component.h"
+#include "platform/support/help_desk.h"
 
 namespace brannock::core {
 namespace {
@@ -38,7 +44,13 @@ void GlobalSingletonComponent::Start() {
     RegisterSingleComponent<ResourcesCleaner>();
     RegisterSingleComponent<MainThreadDispatcher>();
     RegisterSingleComponent<TimeModule>();
+    RegisterSingleComponent<platform::VekPComponent>();
+    RegisterSingleComponent<platform::BIComponent>();
+    RegisterSingleComponent<platform::ZendeskComponent>();
+    RegisterSingleComponent<platform::QuorraComponent>();
     RegisterSingleComponent<ShaderComponent>();
+    RegisterSingleComponent<platform::FireBaseSingletonComponent>();
+    RegisterSingleComponent<platform::PerformanceQualityAdaptor>();
 }
 
 void DescribeGlobalSingletonComponent(TypeRegistry& types) {

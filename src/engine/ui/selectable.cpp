@@ -6,6 +6,19 @@
 namespace brannock::engine {
 namespace {
 
+void CallByName(const SceneObject& target, const std::string& name) {
+    for (const Ref<Component>& component : target.Components()) {
+        const Member* member = component->GetType().FindMember(name);
+        if (!member || member->role != Member::Role::Method || member->isStatic) continue;
+        member->function.Call({Value::Of(component)});
+        return;
+    }
+    throw Error(fmt::format("No component of '{}' has the method '{}'.", target.Name(), name));
+}
+
+}  // namespace
+namespace {
+
 // Anchors the rectangle between two shares of its parent along the axis, and over all of it across.
 void AnchorBetween(RectTransform& rect, int axis, float from, float to) {
     Vector2 min(0), max(1);
@@ -27,7 +40,9 @@ void Selectable::ShowState() {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (AcceptsInput()) onClick();
+    if (!AcceptsInput()) return;
+    if (clickTarget) CallByName(*clickTarget, clickMethod);
+    onClick();
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
@@ -141,7 +156,9 @@ void DescribeSelectables(TypeRegistry& types) {
         .Field("pressedColor", &Selectable::m_pressedColor)
         .Field("disabledColor", &Selectable::m_disabledColor)
         .Property("Interactable", &Selectable::Interactable, &Selectable::SetInteractable);
-    types.Class<Button, Selectable>("Button");
+    types.Class<Button, Selectable>("Button")
+        .Field("clickTarget", &Button::clickTarget)
+        .Field("clickMethod", &Button::clickMethod);
     types.Class<ToggleGroup, Behaviour>("ToggleGroup").Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
     types.Class<Toggle, Selectable>("Toggle")
         .Field("isOn", &Toggle::m_isOn)

@@ -37,6 +37,9 @@ public:
     void OnPointerClick(const PointerEvent&) override;
 
     Event<void()> onClick;
+    // What a file binds to the click, ahead of the listeners: a described method of a component of that object.
+    Ref<SceneObject> clickTarget;
+    std::string clickMethod;
 
 protected:
     void DropReferences() override { onClick.Clear(); }

@@ -1,0 +1,189 @@
+#include "platform/ads/ads_sdk.h"
+
+#include "base/log.h"
+#include "engine/application.h"
+#include "engine/device/java.h"
+#include "platform/ads/ads_settings.h"
+
+namespace brannock::platform {
+namespace {
+
+namespace Java = engine::Java;
+using engine::JavaArguments;
+using engine::JavaObject;
+using engine::JavaProxy;
+using Java::CurrentActivity;
+
+constexpr const char* kSdkVer = "4.6.0";
+
+engine::JavaValue CallSdk(const std::string& method, const JavaArguments& arguments = {}) {
+    return Java::Class("com.quorra.www.QUORRA")->Call(method, arguments);
+}
+
+void CallLogical(const std::string& method, const JavaArguments& arguments) {
+    Java::Class("com.quorra.www.logical.QUORRASDKLogical")->Call(method, arguments);
+}
+
+void DestroySdk() {
+    Log::Info("QUORRA: OnApplicationQuit");
+    CallSdk("destroy");
+}
+
+SdkFrame g_frame({"QUORRA", Log::Info, Log::Exception, DestroySdk});
+
+bool CanUse(const auto& placement) {
+    if (!g_frame.checkAvailable()) return false;
+    if (placement.empty()) Log::Info("严重错误： 传入的广告位不合法");
+    return !placement.empty();
+}
+
+const char* NameOf(BannerPosition position) {
+    if (position == BannerPosition::BannerPositionTop) return QUABanner::Position_TOP;
+    if (position == BannerPosition::BannerPositionBottom) return QUABanner::Position_BOTTOM;
+    throw Error(ErrorKind::Argument, "banner position is invalid");
+}
+
+template <class Record>
+auto Queued(const CallbackSlot<const Ref<Record>&>& slot) {
+    return [&slot](const JavaArguments& arguments) {
+        g_frame.Queue(slot, [&] { return Record::Parse(At(arguments, 0).AsText()); });
+    };
+}
+
+auto Direct(const QUORRA::AdSlot& slot) {
+    return [&slot](const JavaArguments& arguments) {
+        if (slot) slot(QuaAd::Parse(At(arguments, 0).AsText()));
+    };
+}
+
+Ref<JavaObject> QuorraListener() {
+    return JavaProxy::Create("com.quorra.www.engine.EngineQuaListener",
+                             {{"onAdClosed", Queued(QUORRA::onAdClosedAction)},
+                              {"onAdFailedToLoad", Direct(QUORRA::onAdFailedToLoadAction)},
+                              {"onAdFailedToDisplay", Queued(QUORRA::onAdFailedToDisplayAction)},
+                              {"onAdDisplayed", Direct(QUORRA::onAdDisplayedAction)},
+                              {"onAdLoaded", Direct(QUORRA::onAdLoadedAction)},
+                              {"onAdClicked", Direct(QUORRA::onAdClickedAction)},
+                              {"onUserEarnedReward", Queued(QUORRA::onUserEarnedReward)}});
+}
+
+}  // namespace
+
+ActionList& QUORRA::actionlist() { return g_frame.actionlist; }
+
+void QUORRA::init(bool isDebug) {
+    VekQuorraSettings settings;
+    init(settings.Load(VekQuorraSettings::AssetName) ? settings.appIdAndroid : OptionalText(), isDebug);
+}
+
+void QUORRA::init(const OptionalText& appId, bool isDebug) {
+    g_frame.getInstance();
+    if (!g_frame.checkInitParams({appId})) return;
+    CallLogical("setEngineSDKVer", {kSdkVer});
+    CallLogical("setEngineVer", {engine::Application::Version()});
+    CallSdk("init", {CurrentActivity(), appId, isDebug});
+    CallLogical("setEngineQuaListener", {QuorraListener()});
+    g_frame.isInit = true;
+}
+
+void QUORRA::showTestAdView() {
+    if (g_frame.checkAvailable()) CallSdk("displayTestView", {CurrentActivity()});
+}
+
+void QUORRA::loadAd(const std::string& adSpaceId) {
+    if (CanUse(adSpaceId)) loadAd(std::vector{adSpaceId});
+}
+
+void QUORRA::loadAd(const std::vector<std::string>& adSpaceIds) {
+    if (!CanUse(adSpaceIds)) return;
+    Log::Info("loadAd . >>>>>adSpaceId=" + Join(adSpaceIds, ","));
+    CallSdk("loadAd", JavaArguments(adSpaceIds.begin(), adSpaceIds.end()));
+}
+
+void QUORRA::displayAd(const std::string& adSpaceId) {
+    if (!CanUse(adSpaceId)) return;
+    Log::Info("showAds . >>>>>adSpaceId=" + adSpaceId);
+    CallSdk("displayAd", {adSpaceId, CurrentActivity()});
+}
+
+bool QUORRA::isLoaded(const std::string& adSpaceId) {
+    return CanUse(adSpaceId) && CallSdk("isLoaded", {adSpaceId}).AsBool();
+}
+
+std::string QUORRA::fetchAdEcpm(const std::string& adSpaceId) {
+    return CanUse(adSpaceId) ? CallSdk("fetchAdEcpm", {adSpaceId}).AsText() : "0";
+}
+
+void QUORRA::getBannerHeight(const std::string& adSpaceId, const Delegate<void(int)>& callBack) {
+    if (!CanUse(adSpaceId)) return;
+    const auto onHeight = [callBack](const JavaArguments& arguments) {
+        if (callBack) g_frame.actionlist.Add([callBack, height = At(arguments, 0).AsInt()] { callBack(height); });
+    };
+    CallSdk("getBannerHeight", {CurrentActivity(), adSpaceId,
+                                JavaProxy::Create("com.quorra.www.listeners.IGetBannerHeightListener",
+                                                  {{"onBannerHeightCallback", onHeight}})});
+}
+
+void QUORRA::clickTrackEvent(const std::string& adId) {
+    if (CanUse(adId)) Log::Info("clickTrackEvent . >>>>>adId=" + adId);
+}
+
+void QUORRA::displayTrackEvent(const std::string& adId) { clickTrackEvent(adId); }
+
+void QUORRA::loadBanner(const std::string& adSpaceId, const std::string& position, const OptionalText& size) {
+    CallSdk("loadBanner", {adSpaceId, position, size});
+}
+
+void QUORRA::loadBanner(const std::string& adSpaceId, BannerPosition position) {
+    loadBanner(adSpaceId, NameOf(position), "");
+}
+
+void QUORRA::displayBanner(const std::string& adSpaceId, const std::string& position) {
+    CallSdk("displayBanner", {adSpaceId, position, CurrentActivity()});
+}
+
+void QUORRA::displayBanner(const std::string& adSpaceId, BannerPosition position) {
+    displayBanner(adSpaceId, NameOf(position));
+}
+
+void QUORRA::hideBanner(const std::string& adSpaceId) { CallSdk("hideBanner", {adSpaceId}); }
+
+void QUORRA::setUserTags(const std::vector<std::string>& tags) {
+    if (tags.empty()) return Log::Info("严重错误： 传入的分层不合法");
+    CallSdk("setUserTags", JavaArguments(tags.begin(), tags.end()));
+}
+
+void QUORRA::setUsePrivacyPolicy(bool isAgree) { CallSdk("setUsePrivacyPolicy", {CurrentActivity(), isAgree}); }
+
+void QUORRA::setIABUSPrivacyString(const std::string& iab) {
+    if (!iab.empty()) CallSdk("setIABUSPrivacyString", {CurrentActivity(), iab});
+}
+
+ConsentState QUORRA::getConsentStateAboutCCPA() {
+    return ConsentState{CallSdk("getConsentStateAboutCcpa", {CurrentActivity()}).AsInt()};
+}
+
+ConsentState QUORRA::getConsentStateAboutGDPR() {
+    return ConsentState{CallSdk("getConsentStateAboutGdpr", {CurrentActivity()}).AsInt()};
+}
+
+void QUORRA::setUserConsentSharePrivacyAboutCCPA(bool isShare) {
+    CallSdk("setIsAgreePrivacyAboutCcpa", {CurrentActivity(), isShare});
+}
+
+void QUORRA::setUserConsentSharePrivacyAboutGDPR(bool isShare) {
+    CallSdk("setIsAgreePrivacyAboutGdpr", {CurrentActivity(), isShare});
+}
+
+void QUORRAAndroid::OnClicked(const std::string& adSpaceId) { CallLogical("onClicked", {adSpaceId}); }
+
+void QUORRAAndroid::OnDisplayed(const std::string& adSpaceId) { CallLogical("onDisplayed", {adSpaceId}); }
+
+void QUORRAAndroid::OnClosed(const std::string& adSpaceId) { CallLogical("onClosed", {adSpaceId}); }
+
+void QUAUtils::showToast(const std::string& message) {
+    Log::Info(message);
+    Java::Class("com.quorra.www.utils.Engine2Android")->Call("showToast", {message});
+}
+
+}  // namespace brannock::platform

@@ -1,0 +1,157 @@
+#include "platform/analytics/bi_component.h"
+
+#include "base/number.h"
+#include "core/config/game_config.h"
+#include "core/scripting/script_events.h"
+#include "core/utils/debug_util.h"
+#include "core/utils/string_utils.h"
+#include "engine/frame.h"
+#include "platform/analytics/common_params.h"
+#include "platform/analytics/user_campaign.h"
+#include "platform/datasdk/data_sdk.h"
+#include "platform/sdkframe/describe_service.h"
+#include "platform/sdkframe/sdk_frame.h"
+
+namespace brannock::platform {
+namespace {
+
+namespace Events = core::HotFixBridgeEvents;
+using VekDSdk::Text;
+
+constexpr int kMostSimilarReports = 5;
+constexpr float kSimilarPercent = 85;
+
+ActionList g_actionlist;
+bool g_initializedOnlineParams = false;
+
+void FireToScripts(int id, Text payload) { core::FireScriptEvent(id, payload, &BIComponent::Instance()); }
+
+// The scripts' form: keys and values in turn, with "|" between them. An odd number of pieces gives nothing.
+EventParams Pairs(const std::string& text) {
+    const std::vector<std::string> pieces = Split(text, '|');
+    EventParams params;
+    if (pieces.size() % 2 != 0) return params;
+    for (size_t i = 0; i < pieces.size(); i += 2) params.Add(pieces[i], pieces[i + 1]);
+    return params;
+}
+
+void OnAttribution(const std::string& json) {
+    FireToScripts(Events::BI_ATTRIBUTE_CHANGED, json);
+    BIComponent::OnReceivedUserCampaign(ParseUserCampaign(json));
+}
+
+void OnHttpStatus(int code) {
+    FireToScripts(Events::GET_BI_HTTP_INFO, ToText(code));
+    core::DebugUtil::Log(code == 200 ? "BI HTTP SUCCESS." : "BI HTTP FAILED.");
+}
+
+void OnValidated() {
+    FireToScripts(Events::PAY_VERIFY_SUCCEED, "");
+    core::DebugUtil::Log("PayCallback: Success!");
+}
+
+void OnValidationFailed(const std::string& error) {
+    FireToScripts(Events::PAY_VERIFY_FAILURE, error);
+    core::DebugUtil::Log("PayCallback: Failure, error=:" + error);
+}
+
+void GeviceInfoCallBack(Text json) {
+    Log::Info("deviceInfoJson=" + json.value_or(""));
+    FireToScripts(Events::GET_DEVICE_INFO, json);
+}
+
+void LogEventPurchase(Text channel, Text itemid, Text itemName, int usdPrice, int price, Text currency, bool isTest,
+                      bool isTrial, bool isScalp, const std::string& param) {
+    VekDSdk::logEventPurchase(channel, itemid, itemName, usdPrice, price, currency, isTest, isTrial, isScalp,
+                              ConvertCustomParams(Pairs(param)));
+}
+
+void TrackAd(Text type, Text adtype, const std::string& entryid, Text adid, const std::string& adplatform,
+             Text positionid) {
+    const std::string level;
+    const int coins = 0, stars = 0;
+    VekDSdk::trackAd(type, adtype, entryid, adid, adplatform, positionid, level, "", level, coins, 0, stars,
+                     ConvertCustomParams({}));
+}
+
+const char* ReportedTypeOf(LogType type) {
+    switch (type) {
+        case LogType::Error: return "Error";
+        case LogType::Assert: return "Assert";
+        case LogType::Exception: return "Exception";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void BIComponent::LogCustomEvent(Text eventName, Text eventID, EventParams customParams) {
+    VekDSdk::logCustomEvent(eventName, eventID, ConvertCustomParams(std::move(customParams)));
+}
+
+void BIComponent::LogEventRegist(Text registChannel, Text name, const std::optional<EventParams>& customParams) {
+    VekDSdk::logEventRegist(registChannel, name, customParams);
+}
+
+void BIComponent::InitializeOnlimeTimeParams(EventParams params) {
+    if (g_initializedOnlineParams) return;
+    VekDSdk::setOnlineTimeParams(ConvertCustomParams(std::move(params)));
+    g_initializedOnlineParams = true;
+}
+
+void BIComponent::Initialize() {
+    Log::AddHook({this, &BIComponent::EngineLogCallback});
+    const core::GameConfig& config = core::GameConfig::Instance();
+    VekDSdk::init(config.android_appId, config.android_appKey, config.android_signWay);
+    VekDSdk::setOnAttributeListener([](const std::string& json) { g_actionlist.Add([json] { OnAttribution(json); }); });
+    VekDSdk::setHttpCallback(
+        [](int code, const std::string&, const std::string&) { g_actionlist.Add([code] { OnHttpStatus(code); }); });
+    VekDSdk::setPayVerifyCallback({OnValidated, OnValidationFailed});
+    Log::Info("BI初始化完成-------------------" + ToText(engine::Time::Realtime()));
+}
+
+void BIComponent::Update() { g_actionlist.Drain(Log::Exception); }
+
+void BIComponent::Destroy() {
+    Log::RemoveHook({this, &BIComponent::EngineLogCallback});
+    GlobalService::Destroy();
+}
+
+void BIComponent::OnPause(bool isPause) {
+    if (isPause && m_bIsLoading) OPEN_GAME_RETURN = 1;
+}
+
+bool BIComponent::ErrorData::IsSimilar(const std::string& content) const {
+    return content == errorMsg || core::StringUtils::GetSimilarityRatio(errorMsg, content) >= kSimilarPercent;
+}
+
+void BIComponent::EngineLogCallback(const std::string& message, const std::string&, LogType logType) {
+    const char* type = ReportedTypeOf(logType);
+    if (!type || std::this_thread::get_id() != m_mainThread) return;
+    if (m_errorData.type != type || !m_errorData.IsSimilar(message)) m_errorData = {type, message};
+    if (m_errorData.errorNum >= kMostSimilarReports) return;
+    ++m_errorData.errorNum;
+    // The user's id follows as the first of the common parameters.
+    LogCustomEvent("ErrorMsg", "ErrorMsg", {{"type", type}, {"msg", message}});
+}
+
+void DescribeAnalytics(TypeRegistry& types) {
+    using Pieces = const std::string&;
+    DescribeService<BIComponent>(types, "BIComponent")
+        .Static("LogCustomEvent",
+                [](Text name, Text id, Pieces param) { BIComponent::LogCustomEvent(name, id, Pairs(param)); }, {""})
+        .Static("LogCustomEvent", &BIComponent::LogCustomEvent)
+        .Static("InitializeOnlimeTimeParams", &BIComponent::InitializeOnlimeTimeParams, {nullptr})
+        .Static(
+            "LogAppsFlyerCustomEvent",
+            [](Text name, Pieces param) { VekDSdk::logAppsFlyerCustomEvent(name, ConvertCustomParams(Pairs(param))); })
+        .Static("LogEventPurchase", &LogEventPurchase)
+        .Static("LogEventRegist", &BIComponent::LogEventRegist)
+        .Static("TrackAd", &TrackAd)
+        .Static("GetDeviceInfo", [] { VekDSdk::getDeviceInfo(GeviceInfoCallBack); })
+        .Static("TrackCCPA", [](bool isAgree, Pieces param) { VekDSdk::trackCCPA(isAgree, Pairs(param)); })
+        .Static("SetAgreePrivatePolicyState", &VekDSdk::setUserIsAgreePrivatePolicy)
+        .Static("GetAgreePrivatePolicyState", &VekDSdk::isUserAgreePrivatePolicy);
+}
+
+}  // namespace brannock::platform

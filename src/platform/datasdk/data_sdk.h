@@ -1,0 +1,87 @@
+// The client half of the data and attribution SDK. Before `init`, an event is logged and then lost.
+#pragma once
+
+#include "base/delegate.h"
+#include "platform/datasdk/event_params.h"
+
+namespace brannock::platform {
+
+// These two are called on a Java thread.
+using VekOnattributeChangedListener = Delegate<void(const std::string& jsonAttr)>;
+using VekHttpCallback = Delegate<void(int code, const std::string& request, const std::string& response)>;
+
+struct VekPayVerifyCallback {
+    Action onSuccess;
+    Delegate<void(const std::string& error)> onValidateInAppFailure;
+};
+
+// The iOS build's configuration.
+struct VekDConfigBean {
+    struct Facebook {
+        std::string appID, appName;
+    } facebook;
+};
+
+namespace VekDSdk {
+
+enum class AttributeChannel { AppsFlyer, Adjust };
+
+using Text = const OptionalText&;
+using Params = const std::optional<EventParams>&;
+
+// The SDK's own log, which is on at the start.
+inline bool isLog = true;
+void Print(const std::string& message);
+// A JSON object in ASCII. An absent map is the empty text.
+std::string dic2json(Params dictionary);
+
+void init(Text appId, Text appKey, Text signWay, bool isDebug = false);
+void initAndroid(Text appId, Text appKey, Text signWay, bool isDebug = false);
+
+void setOnAttributeListener(const VekOnattributeChangedListener& changedListener);
+void setHttpCallback(const VekHttpCallback& vekHttpCallback);
+void setPayVerifyCallback(const VekPayVerifyCallback& payVerifyCallback);
+// The answer comes on the main thread; an empty one is absent.
+void getDeviceInfo(const Delegate<void(Text)>& deviceInfoCallback);
+
+void logCustomEvent(Text eventName, Text eventId, Params customParams);
+void logAppsFlyerCustomEvent(Text eventName, Params customParams);
+void logEventLogin(Text type, Text channel, Text name, int64_t intime, int64_t outtime, Text toplevelid, Text userlevel,
+                   int coinnum, int diamondnum, int starnum, Params customParams);
+void logEventRegist(Text registChannel, Text name, Params customParams);
+void logEventPurchase(Text channel, Text itemid, Text itemName, int usdPrice, int price, Text currency, bool isTest,
+                      bool isTrial, bool isScalp, Params customParams);
+void logEventCompletedTutorial(Text type, Text state, Text channel, Text levelid, Text userlevel, Text abtest,
+                               int length, Text userfrom, Params customParams);
+void trackAd(Text type, Text adtype, Text entryid, Text adid, Text adplatform, Text positionid, Text levelid,
+             Text userlevel, Text toplevelid, int coinnum, int diamondnum, int starnum, Params customParams);
+void trackLevel(Text type, Text levelid, Text userlevel, Text activityid, int playtimes, Text leveltype, Text result,
+                Text source, Text abtest, int usepropcont, Text toplevelid, int coinnum, int diamondnum, int starnum,
+                Params customParams);
+void trackProduct(Text type, Text proptype, Text propid, Text propname, int propnum, int propnewnum, Text scene,
+                  Text levelid, Text userlevel, Text uniqueid, Text source, Text abtest, Text toplevelid, Text inlevel,
+                  Params customParams);
+void trackEventLoading(bool isSuccess, Params customParams);
+void sendNewUserEvent(Params customParams);
+void sendAttributeData(Text channel, Text jsonAttr);
+void setTags(const std::vector<std::string>& tags);
+
+// These also work before `init`.
+std::string getAttributeWithChannel(AttributeChannel channel);
+void setOnlineTimeParams(Params onlineTimeParams);
+void trackCCPA(bool isAgree, Params customParams);
+void setUserIsAgreePrivatePolicy(bool isAgree);
+bool isUserAgreePrivatePolicy();
+
+}  // namespace VekDSdk
+
+// A Java call that the facade does not wrap.
+namespace VekDAndroid {
+
+// The result goes to the pay-verify callback of this moment.
+void afValidateAndTrackInAppPurchase(VekDSdk::Text publicKey, VekDSdk::Text dataSignature, VekDSdk::Text purchaseData,
+                                     VekDSdk::Text price, VekDSdk::Text currency, VekDSdk::Params eventParams);
+
+}  // namespace VekDAndroid
+
+}  // namespace brannock::platform

@@ -1,0 +1,184 @@
+#include "platform/payment/payment_sdk.h"
+
+#include "base/log.h"
+#include "base/reflection/type_registry.h"
+#include "engine/device/java.h"
+
+namespace brannock::platform {
+namespace {
+
+using engine::JavaArguments;
+using engine::JavaObject;
+using engine::JavaProxy;
+
+constexpr const char* kSdkVer = "6.0.4";
+
+bool g_isPrint = false;
+
+void Print(const std::string& text, LogType type = LogType::Log) {
+    if (g_isPrint) Log::Write(type, "[VekP]: " + text);
+}
+
+SdkFrame g_frame({"VekPSDK", [](const std::string& text) { Print(text, LogType::Error); }, Log::Exception});
+Ref<JavaObject> g_sdk, g_activity;
+
+Ref<JavaObject> SdkClass() { return engine::Java::Class("com.vekpsdk.www.VekPSDK"); }
+
+void CallSdk(const std::string& method, const JavaArguments& arguments) {
+    if (g_frame.checkAvailable()) g_sdk->Call(method, arguments);
+}
+
+// A proxy method that parses its one text for a slot. With a prefix, it first logs the text behind that.
+template <class Arg>
+auto Answers(const CallbackSlot<Arg>& slot, auto parse, const char* logPrefix = "") {
+    return [&slot, parse, logPrefix](const JavaArguments& arguments) {
+        const std::string text = At(arguments, 0).AsText();
+        if (logPrefix) Log::Info(logPrefix + text);
+        g_frame.Queue(slot, [&] { return parse(text); });
+    };
+}
+
+Ref<JavaObject> InitCallbackForEngine() {
+    return JavaProxy::Create(
+        "com.vekpsdk.www.callbacks.InitCallbackForEngine",
+        {{"onInitResult", Answers(VekPSDK::onInitResult, [](const std::string& text) { return text == "1"; })}});
+}
+
+Ref<JavaObject> PaymentCallback() {
+    return JavaProxy::Create(
+        "com.vekpsdk.www.callbacks.PaymentCallbackForEngine",
+        {{"onPaymentResult", Answers(VekPSDK::onPaymentResult, ParseRecord<PaymentResult>)},
+         {"onOrderVerifyResult", Answers(VekPSDK::onOrderVerifyResult, ParseRecord<PaymentResult>)}});
+}
+
+Ref<JavaObject> ReissueCallback() {
+    return JavaProxy::Create("com.vekpsdk.www.callbacks.ReissueCallbackForEngine",
+                             {{"onReissueVerifyResult",
+                               Answers(VekPSDK::onReissueVerifyResult, Serialization::ToList<Ref<PaymentResult>>)}});
+}
+
+Ref<JavaObject> AndroidGetProductInfosCallback() {
+    const auto onFailed = [](const JavaArguments&) {
+        if (VekPSDK::getProductsFailed) g_frame.actionlist.Add([] { VekPSDK::getProductsFailed(); });
+    };
+    return JavaProxy::Create(
+        "com.vekpsdk.www.callbacks.EngineGetProductsCallback",
+        {{"onProductsInfo", Answers(VekPSDK::getProductsSucceededCallback, Serialization::ToDictionary, nullptr)},
+         {"onFailed", onFailed}});
+}
+
+Ref<JavaObject> GetSubsOrdersCallback() {
+    return JavaProxy::Create(
+        "com.vekpsdk.www.callbacks.EngineGetSubsOrdersCallback",
+        {{"onSuccess", Answers(VekPSDK::getSubsOrdersSuccess, Serialization::ToList<Ref<SubsOrder>>,
+                               "GetSubOrdersCallback onSuccess subsOrdersJson>>>>")},
+         {"onFailed",
+          Answers(VekPSDK::getSubsOrdersFailed, std::identity(), "GetSubOrdersCallback onFailed errorCode>>>>")}});
+}
+
+void Init(PayPlatform store, const OptionalText& appId, const OptionalText& key, const OptionalText& userId,
+          bool isDebug) {
+    Print(fmt::format("appId={} | googlePublicKey={} | isDebug={}", appId.value_or(""), key.value_or(""),
+                      ToText(isDebug)));
+    if (g_frame.checkInitParams({appId, key})) VekPSDK::initAndroid(store, appId, key, userId, isDebug);
+}
+
+}  // namespace
+
+ActionList& VekPSDK::actionlist() { return g_frame.actionlist; }
+
+void VekPSDK::setPrintLog(bool isPrint) { g_isPrint = isPrint; }
+
+void VekPSDK::init(const OptionalText& userID, bool isDebug) {
+    VekPSetting setting;
+    if (!setting.Load("VekPSetting")) return Init(PayPlatform::google, std::nullopt, "", userID, isDebug);
+    const std::string key = setting.GoogleEnable()   ? setting.googlePublicKey
+                            : setting.HuaweiEnable() ? setting.huaweiPublicKey
+                                                     : "";
+    Init(setting.payPlatform, setting.appIdAndroid, key, userID, isDebug);
+}
+
+void VekPSDK::init(const OptionalText& appId, const OptionalText& googlePublicKey, const OptionalText& userID,
+                   bool isDebug) {
+    Init(PayPlatform::google, appId, googlePublicKey, userID, isDebug);
+}
+
+void VekPSDK::initAndroid(PayPlatform payPlatform, const OptionalText& appId, const OptionalText& publicKey,
+                          const OptionalText& userId, bool isDebug) {
+    g_frame.getInstance();
+    Print("initAndroid.");
+    if (!g_frame.checkInitParams({appId, publicKey})) return;
+    g_frame.isInit = true;
+
+    const std::string store = ToText(payPlatform);
+    g_activity = engine::Java::CurrentActivity();
+    SdkClass()->Call("setEngineSDKVer", {kSdkVer});
+    SdkClass()->Call("init", {g_activity, store, appId, publicKey, userId, isDebug, InitCallbackForEngine()});
+    if (!g_sdk) g_sdk = SdkClass()->Call("getSDKApi", {store}).AsObject();
+}
+
+void VekPSDK::updateUser(const OptionalText& userId) {
+    Print("userId=" + userId.value_or(""));
+    CallSdk("updateUserId", {userId});
+}
+
+void VekPSDK::getProductItemsInfo(const std::vector<std::string>& inappItemIds,
+                                  const std::vector<std::string>& subsItemIds) {
+    CallSdk("getProductItemsInfo", {g_activity, Serialization::FromList(inappItemIds),
+                                    Serialization::FromList(subsItemIds), AndroidGetProductInfosCallback()});
+}
+
+void VekPSDK::getProductItemsInfo(const std::vector<std::string>& itemIds, ProductType type) {
+    CallSdk("getProductItems", {g_activity, Serialization::FromList(itemIds), ToText(static_cast<int>(type)),
+                                AndroidGetProductInfosCallback()});
+}
+
+void VekPSDK::GetSubsOrders(GetSubsOrdersType type) {
+    if (type == GetSubsOrdersType::GAME_ACCOUNT) {
+        CallSdk("getSubsOrders", {g_activity, GetSubsOrdersCallback()});
+    } else if (type == GetSubsOrdersType::PLATFORM_ACCOUNT) {
+        CallSdk("getSubsOrdersInAccount", {g_activity, GetSubsOrdersCallback()});
+    }
+}
+
+void VekPSDK::pay(const PayProduct& product) {
+    Print(fmt::format("pay . >>>>> || itemId={} || itemType={} || usdBasePrice={} || extData={}", product.ID,
+                      product.ItemType(), product.price, product.extData));
+    CallSdk("pay", {g_activity, product.ID, product.ItemType(), product.price, product.extData, PaymentCallback()});
+}
+
+void VekPSDK::finishProductItem(const std::string& itemId, bool isNotifyServer) {
+    Print(fmt::format("itemId={} isNotifyServer={}", itemId, ToText(isNotifyServer)));
+    CallSdk("finishProduct", {itemId, isNotifyServer});
+}
+
+void VekPSDK::reissuePurchase() {
+    Print("reissuePurchase . >>>>>");
+    CallSdk("reissuePurchase", {g_activity, ReissueCallback()});
+}
+
+void VekPAndroid::SetDebugMissOrder(bool debugMissOrder) {
+    if (g_frame.checkAvailable()) SdkClass()->Call("setDebugMissOrder", {debugMissOrder});
+}
+
+void VekPAndroid::consumeProduct(const std::string& itemId, const std::string& itemType) {
+    CallSdk("consumeProduct", {itemId, itemType});
+}
+
+void DescribePaymentSdk(TypeRegistry& types) {
+    using enum PayPlatform;
+    types.NativeEnum<PayPlatform>("PayPlatform", {{"google", google}, {"huawei", huawei}, {"amazon", amazon}});
+    types.NativeClass<VekPSetting>("VekPSetting")
+        .Field("appIdIOS", &VekPSetting::appIdIOS)
+        .Annotate(LabelAttribute{"iOS app id"})
+        .Field("appIdAndroid", &VekPSetting::appIdAndroid)
+        .Annotate(LabelAttribute{"Android app id"})
+        .Field("dependenceAll", &VekPSetting::dependenceAll)
+        .Annotate(LabelAttribute{"Depend on every store"})
+        .Field("payPlatform", &VekPSetting::payPlatform)
+        .Annotate(LabelAttribute{"Store"})
+        .Field("googlePublicKey", &VekPSetting::googlePublicKey)
+        .Field("huaweiPublicKey", &VekPSetting::huaweiPublicKey);
+}
+
+}  // namespace brannock::platform

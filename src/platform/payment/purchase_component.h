@@ -1,0 +1,20 @@
+// The purchase flow that the scripts buy through: it asks the store for the price, pays, and passes on the results.
+#pragma once
+
+#include "core/services/global_service.h"
+
+namespace brannock::platform {
+
+class VekPComponent final : public core::GlobalService<VekPComponent> {
+public:
+    // The SDK's test mode in which paid orders get lost, to be reissued later.
+    static inline bool DebugMissOrder = false;
+
+    void Init();
+    // After each login.
+    void UpdateUser();
+};
+
+void DescribePurchases(TypeRegistry& types);
+
+}  // namespace brannock::platform
