@@ -7,6 +7,7 @@
 #include "framework/types.h"
 #include "net/types.h"
 #include "platform/types.h"
+#include "progress/types.h"
 
 namespace brannock::app {
 
@@ -18,6 +19,7 @@ void DescribeEverything(TypeRegistry& types) {
     net::DescribeNet(types);
     platform::DescribePlatform(types);
     data::DescribeData(types);
+    progress::DescribeProgress(types);
 }
 
 }  // namespace brannock::app

@@ -43,9 +43,9 @@ void DescribeDataManager(TypeRegistry& types) {
         .Property("isClick", &DataManager::isClick)
         .Property("SimulateChinScreen", &DataManager::SimulateChinScreen)
         .Property("isShowSkinShopMoneyRed", &DataManager::isShowSkinShopMoneyRed);
-    types.Facade("TSDataExtensions")
-        .Static("GetDataManger", &DataManager::Instance)
-        .Static("UserInfo", [] { return DataManager::CUserInfo; });
+    types.Facade("TSDataExtensions").Static("GetDataManger", &DataManager::Instance).Static("UserInfo", [] {
+        return DataManager::CUserInfo;
+    });
     types.Facade("DataTransfer")
         .Static("SkinStyleId", &DataTransfer::SkinStyleId)
         .Static("SkinIdAndIndex", &DataTransfer::SkinIdAndIndex)
@@ -54,7 +54,8 @@ void DescribeDataManager(TypeRegistry& types) {
     types.Facade("PlayerPrefsComponent")
         .Static("HasSetting", &Prefs::HasKey)
         .Static("RemoveSetting", &RemoveSetting)
-        .Static("GetBool", [](const std::string& name, bool fallback) { return Prefs::GetInt(name, fallback) != 0; }, {false})
+        .Static("GetBool", [](const std::string& name, bool fallback) { return Prefs::GetInt(name, fallback) != 0; },
+                {false})
         .Static("SetBool", [](const std::string& name, bool value) { Prefs::SetInt(name, value); })
         .Static("GetInt", &Prefs::GetInt, {0})
         .Static("SetInt", &Prefs::SetInt)

@@ -31,7 +31,8 @@ private:
 template <class T>
 class StorageList final : public StorageCollectionBase {
 public:
-    explicit StorageList(std::vector<T> items = {}) : StorageCollectionBase("StorageList`1"), m_items(std::move(items)) {}
+    explicit StorageList(std::vector<T> items = {})
+        : StorageCollectionBase("StorageList`1"), m_items(std::move(items)) {}
 
     const std::vector<T>& Items() const { return m_items; }
     int Count() const { return static_cast<int>(m_items.size()); }
@@ -145,7 +146,9 @@ struct JsonCodec<data::StorageList<T>> {
 
 template <class K, class V>
 struct JsonCodec<data::StorageDictionary<K, V>> {
-    static void Write(JsonWriter& writer, const data::StorageDictionary<K, V>& map) { WriteJson(writer, map.m_entries); }
+    static void Write(JsonWriter& writer, const data::StorageDictionary<K, V>& map) {
+        WriteJson(writer, map.m_entries);
+    }
     static void Read(const Json& json, data::StorageDictionary<K, V>& map) {
         ReadJson(json, map.m_entries);
         map.AdoptAll();

@@ -26,7 +26,8 @@ Ref<StorageBase> CreateStorageModule(std::string_view storageKey) {
 
 void DescribeStorageModules(TypeRegistry& types) {
     ForEachModule([&]<class T>(const char* className, std::type_identity<T>) {
-        types.Class<T, StorageBase>(className).template Constructor<>().Constant("StorageModukeKey", T::StorageModukeKey);
+        types.Class<T, StorageBase>(className).template Constructor<>().Constant("StorageModukeKey",
+                                                                                 T::StorageModukeKey);
         DescribeFields(detail::MutableTypeOf<T>(), T());
     });
 }

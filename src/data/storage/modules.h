@@ -29,7 +29,7 @@ struct StorageUserInfo final : StorageModule<StorageUserInfo> {
     ListField<int> EquipedGoodsIdList{this, "EquipedGoodsIdList"};
     ListField<int> BrannockAlreadyGuideList{this, "BrannockAlreadyGuideList"};
     Field<int64_t> LifeRecoverTime{this, "LifeRecoverTime"};
-    Field<bool> SoundBG{this, "SoundBG"};  // True mutes.
+    Field<bool> SoundBG{this, "SoundBG"};          // True mutes.
     Field<bool> SoundEffect{this, "SoundEffect"};  // True mutes.
     Field<int> ContinueFailedNum{this, "ContinueFailedNum"};
     ListField<int> GotLevelFreePropAwardList{this, "GotLevelFreePropAwardList"};
@@ -88,7 +88,8 @@ struct StorageUserInfo final : StorageModule<StorageUserInfo> {
 struct StorageMapInfo final : StorageModule<StorageMapInfo> {
     static constexpr auto StorageModukeKey = "StorageMapInfo";
 
-    MapField<int, int64_t> RoomSkinData{this, "RoomSkinData"};  // Unlocked indexes as the high 32 bits, the chosen one below.
+    MapField<int, int64_t> RoomSkinData{this,
+                                        "RoomSkinData"};  // Unlocked indexes as the high 32 bits, the chosen one below.
     MapField<std::string, int> MapObjList{this, "MapObjList"};
     MapField<std::string, int> MapObjTaskProc{this, "MapObjTaskProc"};
     Field<bool> IsMapObjSplitSync{this, "IsMapObjSplitSync"};
@@ -159,7 +160,8 @@ struct StorageChatInfo final : StorageModule<StorageChatInfo, StorageScope::Glob
 // One text under a name of the caller's. The save component does not host these.
 template <StorageScope kScope>
 struct TextStorageModule final : StorageBase {
-    explicit TextStorageModule(std::string storageKey) : StorageBase(std::move(storageKey), kScope == StorageScope::User) {}
+    explicit TextStorageModule(std::string storageKey)
+        : StorageBase(std::move(storageKey), kScope == StorageScope::User) {}
 
     TextField StorageContent{this, {"StorageContent", "m_storageContent"}, ""};
 };

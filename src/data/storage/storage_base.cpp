@@ -57,7 +57,9 @@ void StorageField::Changed() {
 
 template <class Collection>
 CollectionField<Collection>::CollectionField(StorageBase* module, Names names)
-    : StorageField(module, names), m_collection(MakeRef<Collection>()), m_self(std::make_shared<CollectionField*>(this)) {
+    : StorageField(module, names),
+      m_collection(MakeRef<Collection>()),
+      m_self(std::make_shared<CollectionField*>(this)) {
     m_collection->Bind([weakSelf = std::weak_ptr(m_self)] {
         if (const auto self = weakSelf.lock()) (*self)->Changed();
     });

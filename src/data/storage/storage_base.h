@@ -43,7 +43,8 @@ public:
     ChangeHandler OnStorageChangedEvent;
 
 protected:
-    StorageBase(std::string storageKey, bool isUserData) : m_storageKey(std::move(storageKey)), m_isUserData(isUserData) {}
+    StorageBase(std::string storageKey, bool isUserData)
+        : m_storageKey(std::move(storageKey)), m_isUserData(isUserData) {}
 
 private:
     friend class StorageField;
@@ -96,7 +97,9 @@ public:
     virtual void SetValue(const Value&) { Throw(ErrorKind::NotSupported); }
 
 protected:
-    StorageField(StorageBase* module, Names names) : m_module(*module), m_names(names) { module->m_fields.push_back(this); }
+    StorageField(StorageBase* module, Names names) : m_module(*module), m_names(names) {
+        module->m_fields.push_back(this);
+    }
     ~StorageField() = default;
 
     void Changed();
@@ -113,7 +116,8 @@ private:
 template <class T>
 class Field final : public StorageField {
 public:
-    Field(StorageBase* module, Names names, T initial = {}) : StorageField(module, names), m_value(std::move(initial)) {}
+    Field(StorageBase* module, Names names, T initial = {})
+        : StorageField(module, names), m_value(std::move(initial)) {}
 
     const T& operator()() const { return m_value; }
     // An equal value changes nothing.

@@ -1,9 +1,16 @@
 #include "data/storage/storage_component.h"
 
+#include "base/codec.h"
 #include "base/log.h"
 #include "core/utils/datetime_helper.h"
 #include "engine/frame.h"
 #include "engine/prefs/prefs.h"
+#include "net/account/login_state.h"
+#include "net/json/message_handler.h"
+#include "net/json/replies.h"
+#include "net/json/requests.h"
+#include "net/json/status_code.h"
+#include "net/transport/network_connection_component.h"
 
 namespace brannock::data {
 namespace {
@@ -27,6 +34,18 @@ void Fill(StorageBase& module, const std::string& json) {
 
 }  // namespace
 
+void StorageComponent::Start() {
+    FrameworkComponent::Start();
+    net::MessageHandler::RegisterMessageHandler(net::SCSyncPlayData::MessageID,
+                                                {this, &StorageComponent::OnSyncUserDataResponseHandler});
+}
+
+void StorageComponent::OnDestroy() {
+    net::MessageHandler::UnRegisterMessageHandler(net::SCSyncPlayData::MessageID,
+                                                  {this, &StorageComponent::OnSyncUserDataResponseHandler});
+    DropModules();
+}
+
 void StorageComponent::InitializeUserStorage(int userID) {
     Log::Info("初始化玩家数据:       {}", userID);
     m_localStorage.IniUserData(userID);
@@ -37,7 +56,8 @@ Ref<StorageBase> StorageComponent::GetStorageByStorageKey(const std::string& sto
     if (const Ref<StorageBase>* loaded = m_modules.Find(storageKey)) return *loaded;
     const Ref<StorageBase> module = NewModule(storageKey);
     if (!module) return nullptr;
-    Fill(*module, module->IsUserDataModule() ? m_localStorage.ReadUserData(storageKey) : m_localStorage.ReadData(storageKey));
+    Fill(*module,
+         module->IsUserDataModule() ? m_localStorage.ReadUserData(storageKey) : m_localStorage.ReadData(storageKey));
     Host(*module);
     return module;
 }
@@ -140,6 +160,10 @@ void StorageComponent::Update() {
     if (now - m_lastRemoteSaveTime < REMOTE_SAVE_INTERVAL) return;
     if (!m_version || m_lastVersionCount >= LocalVersion()) return;
     SaveDataToLocal(false);
+    if (!net::LoginState::Instance().IsLoggedIn()) return;
+    SaveDataToRemote();
+    m_lastRemoteSaveTime = now;
+    m_lastVersionCount = LocalVersion();
 }
 
 void StorageComponent::ForceSave() {
@@ -176,9 +200,20 @@ void StorageComponent::WriteStore(std::string_view logSuffix) {
 }
 
 void StorageComponent::SaveDataToRemote() {
+    if (!m_version) return;
+    const auto request = MakeRef<net::CSSyncPlayData>();
+    request->playdata = m_localStorage.ToString();
+    request->sign = Md5(*request->playdata);
+    core::BrannockGameClient::NetworkConnection->SendMessage(request);
 }
 
-void StorageComponent::OnDestroy() { DropModules(); }
+// A refused upload is not repeated: the next one carries the whole save again.
+void StorageComponent::OnSyncUserDataResponseHandler(net::S2CMessageBase& reply) {
+    if (reply.ResponseCode() != net::REQUEST_SUCCESS || !m_version) return;
+    Log::Info("数据同步成功");
+    m_version->RemoteStorageVersion.Set(RemoteVersion() + 1);
+    m_version->RemoteLastSyncTicks.Set(core::DatetimeHelper::GetCurrentTimeUnixSeconds());
+}
 
 void DescribeStorageComponent(TypeRegistry& types) {
     using Self = StorageComponent;
@@ -192,7 +227,8 @@ void DescribeStorageComponent(TypeRegistry& types) {
         .Property("RemoteVersion", &Self::RemoteVersion)
         .Method("InitializeUserStorage", &Self::InitializeUserStorage)
         .Method("GetStorageByStorageKey",
-                [](Self& self, const std::string& key, const std::string&) { return self.GetStorageByStorageKey(key); }, {""})
+                [](Self& self, const std::string& key, const std::string&) { return self.GetStorageByStorageKey(key); },
+                {""})
         .Method("CoverData", &Self::CoverData)
         .Method("Clear", &Self::Clear)
         .Method("OverrideAccount", &Self::OverrideAccount)

@@ -6,6 +6,10 @@
 #include "data/storage/prefs_storage.h"
 #include "framework/framework_component.h"
 
+namespace brannock::net {
+class S2CMessageBase;
+}
+
 namespace brannock::data {
 
 class StorageComponent : public framework::FrameworkComponent {
@@ -56,6 +60,7 @@ public:
 private:
     friend void DescribeStorageComponent(TypeRegistry& types);
 
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -71,6 +76,7 @@ private:
     void MarkSaved();
     void SaveDataToLocal(bool isMustSave);
     void WriteStore(std::string_view logSuffix = {});
+    void OnSyncUserDataResponseHandler(net::S2CMessageBase& reply);
 
     EnginePlayerPrefsStorage m_localStorage;
     OrderedMap<std::string, Ref<StorageBase>> m_modules;

@@ -48,7 +48,9 @@ void SystemClock::StartTimeZone() {
 
 int SystemClock::Now() const { return static_cast<int>(DeviceClock::UnixSeconds()); }
 
-int SystemClock::ServerTime() const { return WrappingAdd(m_serverTime, TruncateToInt(engine::Time::Realtime() - m_acquiredAt)); }
+int SystemClock::ServerTime() const {
+    return WrappingAdd(m_serverTime, TruncateToInt(engine::Time::Realtime() - m_acquiredAt));
+}
 
 void SystemClock::SetServerTime(int serverTime, bool fromServer) {
     m_serverTime = serverTime;

@@ -1,10 +1,12 @@
 #include "net/transport/network_monitor.h"
 
 #include "base/log.h"
+#include "base/number.h"
 #include "core/game_client.h"
 #include "net/clan/msg.proto3.pb.h"
 #include "net/clan/pb_message_handler.h"
 #include "net/transport/network_events.h"
+#include "platform/analytics/bi_component.h"
 #include "tables/general.h"
 
 namespace brannock::net {
@@ -32,6 +34,9 @@ void NetworkMonitor::Update() {
     const auto current = engine::Application::Reachability();
     const auto previous = std::exchange(m_reachability, current).value_or(current);
     if (current == previous) return;
+    platform::BIComponent::LogCustomEvent(
+        "NetworkReachabilityChanged", "NetworkReachabilityChanged",
+        {{"currentStatus", ToText(static_cast<int>(current))}, {"preStatus", ToText(static_cast<int>(previous))}});
     core::BrannockGameClient::Event->Fire(
         this, OnNetworkStatusChangedEventArgs::Create(static_cast<int>(current), static_cast<int>(previous)));
 }

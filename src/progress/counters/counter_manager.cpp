@@ -39,7 +39,9 @@ void CounterManager::SetCounterValue(int id, int targetValue) {
     if (ExpectCounter(id)) Counters().Set(id, targetValue);
 }
 
-void CounterManager::ChangeCounterValue(int id, int deltaValue) { SetCounterValue(id, WrappingAdd(GetCounterIdValue(id), deltaValue)); }
+void CounterManager::ChangeCounterValue(int id, int deltaValue) {
+    SetCounterValue(id, WrappingAdd(GetCounterIdValue(id), deltaValue));
+}
 
 void CounterManager::ChangeCounterValueAndRegister(int id, int delta, int defaultValue) {
     SetCounterValue(id, WrappingAdd(GetCounterIdValueAndRegister(id, defaultValue), delta));

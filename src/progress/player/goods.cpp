@@ -12,7 +12,9 @@ Ref<GoodsCountEventArgs> GoodsCountEventArgs::Create(int goodsID, int count) {
     return record;
 }
 
-void GoodsCountEventArgs::Announce(int goodsID, int count) { core::BrannockGameClient::Event->Fire(nullptr, Create(goodsID, count)); }
+void GoodsCountEventArgs::Announce(int goodsID, int count) {
+    core::BrannockGameClient::Event->Fire(nullptr, Create(goodsID, count));
+}
 
 void SetUserGoodsData(int id, int count) {
     data::Saved<data::StorageUserInfo>().goodsCount().Set(id, count);

@@ -10,7 +10,11 @@ namespace brannock::progress {
 namespace DataConst {
 
 // Goods ids. "Ul" stands for unlimited: such goods last for a span of time.
-inline constexpr int Coin = 1, Life = 2, Ullife = 3, Preline = 4, Prebomb = 5, Prerainbow = 6, Ulpreline = 7, Ulprebomb = 8, Ulprerainbow = 9, Hammer = 10, RocketCross = 11, BombSeven = 12, Star = 13, FiveMoves = 14, BoxKey = 15, UlMultiply = 23, CollectMultiply = 24, CollectRocketMultiply = 25, Ticket = 30, TicketNew = 31, CacheLife = 32, TimerTicket = 33, Clover = 34, SlotCoin = 35, UlTimerTicket = 36, FurnitureCoin = 37, Star_01 = 1301;
+inline constexpr int Coin = 1, Life = 2, Ullife = 3, Preline = 4, Prebomb = 5, Prerainbow = 6, Ulpreline = 7,
+                     Ulprebomb = 8, Ulprerainbow = 9, Hammer = 10, RocketCross = 11, BombSeven = 12, Star = 13,
+                     FiveMoves = 14, BoxKey = 15, UlMultiply = 23, CollectMultiply = 24, CollectRocketMultiply = 25,
+                     Ticket = 30, TicketNew = 31, CacheLife = 32, TimerTicket = 33, Clover = 34, SlotCoin = 35,
+                     UlTimerTicket = 36, FurnitureCoin = 37, Star_01 = 1301;
 
 inline constexpr int DefaultCoin = 1000, MaxLife = 5, RecoverLifePrice = 900, PrelinePrice = 10, PrebombPrice = 20;
 // The seconds that one life takes to come back.

@@ -33,14 +33,17 @@ Ref<List<int>> EmptyList(Object&) { return MakeRef<List<int>>(); }
 template <class Result, class T>
 void DescribeIdle(TypeBuilder<T>& type, std::initializer_list<const char*> names) {
     for (const char* name : names) {
-        type.Method(name, [](Object&, Any, Any, Any, Any, Any, Any) { return Result(); }, {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
+        type.Method(name, [](Object&, Any, Any, Any, Any, Any, Any) { return Result(); },
+                    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
     }
 }
 
 void DescribeUserInfo(TypeRegistry& types) {
     using Self = UserInfo;
     auto user = types.Class<Self>("UserInfo");
-    user.Property("NickName", [](Self&) { return User().NickName(); }, [](Self&, const OptionalText& name) { User().NickName.Set(name); })
+    user.Property(
+            "NickName", [](Self&) { return User().NickName(); },
+            [](Self&, const OptionalText& name) { User().NickName.Set(name); })
         .Property("Level", &Level, [](Self&, int level) { User().Level.Set(level); })
         .Property("Stars", &Self::Stars)
         .Property("UnIncludeStar", &Self::UnIncludeStar)
@@ -53,13 +56,20 @@ void DescribeUserInfo(TypeRegistry& types) {
         .Property("Skins", &EmptyList)
         .Method("GetAllPaidCutscene", &EmptyList)
         .Method("ClearUncludeCurrency", &ClearUncludeCurrency)
-        .Method("GetMoneyByTaskCurrencyType", [](Self& self, int currencyType) { return currencyType == 0 ? self.Stars : 0; })
+        .Method("GetMoneyByTaskCurrencyType",
+                [](Self& self, int currencyType) { return currencyType == 0 ? self.Stars : 0; })
         .Method("getRoomNameOfSkinIcon", &Self::getRoomNameOfSkinIcon)
-        .Method("AddSkin", [](Self&, int skinId, int index, Any) { CheckSkin(data::DataTransfer::SkinStyleId(skinId, index)); })
+        .Method("AddSkin",
+                [](Self&, int skinId, int index, Any) { CheckSkin(data::DataTransfer::SkinStyleId(skinId, index)); })
         .Method("AddSkin", [](Self&, int skinStyleId, Any, Any) { CheckSkin(skinStyleId); });
-    DescribeIdle<void>(user, {"Initilize", "SetGoodsCount", "ChangeGoodsCount", "ChangeGoodsCountWithFly", "AddProfile", "changeFortune", "AddPaidCutScene", "AddDress", "AddBattlePass", "AddChapter", "SetSkin", "TipAdRecord"});
-    DescribeIdle<bool>(user, {"IsExistProfile", "ExistPaidCutScene", "IsExistPaidCutScene", "IsExistPaidCutSceneByTaskType", "HasBuyBattlePass", "HasBuyChapter", "HasSkin", "HasAvatar", "IsSetSkin"});
-    DescribeIdle<int>(user, {"GetGoodsCount", "GetPayCutSceneMaxLevels", "GetGoodsIDByTaskCurrencyType", "getPayCountInSevenDays"});
+    DescribeIdle<void>(user, {"Initilize", "SetGoodsCount", "ChangeGoodsCount", "ChangeGoodsCountWithFly", "AddProfile",
+                              "changeFortune", "AddPaidCutScene", "AddDress", "AddBattlePass", "AddChapter", "SetSkin",
+                              "TipAdRecord"});
+    DescribeIdle<bool>(user,
+                       {"IsExistProfile", "ExistPaidCutScene", "IsExistPaidCutScene", "IsExistPaidCutSceneByTaskType",
+                        "HasBuyBattlePass", "HasBuyChapter", "HasSkin", "HasAvatar", "IsSetSkin"});
+    DescribeIdle<int>(
+        user, {"GetGoodsCount", "GetPayCutSceneMaxLevels", "GetGoodsIDByTaskCurrencyType", "getPayCountInSevenDays"});
 }
 
 }  // namespace

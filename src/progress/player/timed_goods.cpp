@@ -22,7 +22,9 @@ int64_t RecoveryTime() {
 
 }  // namespace
 
-int64_t LifeModule::SecondsUntilFull(int now) const { return std::max<int64_t>(int64_t{m_userInfo.UserData().FullLifeTicks()} - now, 0); }
+int64_t LifeModule::SecondsUntilFull(int now) const {
+    return std::max<int64_t>(int64_t{m_userInfo.UserData().FullLifeTicks()} - now, 0);
+}
 
 int LifeModule::GetCurLife() const {
     const int64_t period = RecoveryTime();

@@ -23,14 +23,19 @@ constexpr int kMostExpiringUnits = 100'000;
 net::SystemClock& Clock() { return *core::BrannockGameClient::SystemClock; }
 
 void ReportGoods(int goodsId, int change, int current, int reason, const BIParams& extra) {
-    platform::EventParams params{{"GoodsID", ToText(goodsId)}, {"ChangeCount", ToText(change)}, {"CurrentCount", ToText(current)}, {"GoodsChangeType", ToText(reason)}};
+    platform::EventParams params{{"GoodsID", ToText(goodsId)},
+                                 {"ChangeCount", ToText(change)},
+                                 {"CurrentCount", ToText(current)},
+                                 {"GoodsChangeType", ToText(reason)}};
     for (size_t i = 0; i + 1 < extra.size(); i += 2) {
         if (!params.Contains(extra[i])) params.Add(extra[i], extra[i + 1]);
     }
     platform::BIComponent::LogCustomEvent("Goods", "Goods", std::move(params));
 }
 
-Ref<data::StorageList<int>> FindExpiryList(const C_UserInfo& user, int goodsId) { return user.UserData().LimitOnceGoods().ValueOr(goodsId); }
+Ref<data::StorageList<int>> FindExpiryList(const C_UserInfo& user, int goodsId) {
+    return user.UserData().LimitOnceGoods().ValueOr(goodsId);
+}
 
 }  // namespace
 
@@ -48,7 +53,8 @@ void C_UserInfo::SetGoodsCount(int goodsId, int count) {
     BagMananger::Instance().SetGoodsCount(goodsId, count);
 }
 
-void C_UserInfo::ChangeGoodsCount(int goodsId, int count, int nChangeType, const BIParams& biParams, const SuccessCallback& onSuccess) {
+void C_UserInfo::ChangeGoodsCount(int goodsId, int count, int nChangeType, const BIParams& biParams,
+                                  const SuccessCallback& onSuccess) {
     if (count == 0) return;
     const ConfGoods::Record goods = ConfGoods::Get(goodsId);
     if (!goods) return;
@@ -80,7 +86,8 @@ void C_UserInfo::Spend(int goodsId, int consumeType, int count) {
     SetGoodsCount(goodsId, left);
 }
 
-void C_UserInfo::ChangeGoodsCount(const std::string& goodsData, int nChangeType, const BIParams& biParams, const SuccessCallback& onSuccess) {
+void C_UserInfo::ChangeGoodsCount(const std::string& goodsData, int nChangeType, const BIParams& biParams,
+                                  const SuccessCallback& onSuccess) {
     const std::vector<std::string> parts = Split(goodsData, ':');
     if (parts.size() < 2) throw Error(ErrorKind::Format, fmt::format("Expected \"id:count\", not \"{}\".", goodsData));
     const int goodsId = Parse<int>(parts[0]), units = Parse<int>(parts[1]);
@@ -90,14 +97,16 @@ void C_UserInfo::ChangeGoodsCount(const std::string& goodsData, int nChangeType,
     ChangeGoodsCount(goodsId, count, nChangeType, biParams, onSuccess);
 }
 
-void C_UserInfo::ChangeGoodsCount(const std::vector<std::string>& goodsDataList, int nChangeType, const BIParams& biParams, const SuccessCallback& onSuccess) {
+void C_UserInfo::ChangeGoodsCount(const std::vector<std::string>& goodsDataList, int nChangeType,
+                                  const BIParams& biParams, const SuccessCallback& onSuccess) {
     for (const std::string& goodsData : goodsDataList) ChangeGoodsCount(goodsData, nChangeType, biParams, onSuccess);
 }
 
 void C_UserInfo::InitTimeLimitedInfo() { ConfGoods::GetAll(); }
 
 data::StorageList<int>& C_UserInfo::GetLimitOnceGoods(int goodsConfId) {
-    if (!FindExpiryList(*this, goodsConfId)) UserData().LimitOnceGoods().Set(goodsConfId, MakeRef<data::StorageList<int>>());
+    if (!FindExpiryList(*this, goodsConfId))
+        UserData().LimitOnceGoods().Set(goodsConfId, MakeRef<data::StorageList<int>>());
     return *FindExpiryList(*this, goodsConfId);
 }
 
@@ -127,7 +136,8 @@ int C_UserInfo::UpdateLimitOnceGoodsCount(int goodsConfId, int nChangeType, cons
     const auto list = FindExpiryList(*this, goodsConfId);
     if (!list) return 0;
     std::vector<int> times = list->Items();
-    const auto expired = static_cast<int>(std::erase_if(times, [now = Clock().Now()](int expiry) { return expiry <= now; }));
+    const auto expired =
+        static_cast<int>(std::erase_if(times, [now = Clock().Now()](int expiry) { return expiry <= now; }));
     if (expired > 0) {
         list->Assign(std::move(times));
         SetGoodsCount(goodsConfId, list->Count());
@@ -137,7 +147,8 @@ int C_UserInfo::UpdateLimitOnceGoodsCount(int goodsConfId, int nChangeType, cons
     return list->Count();
 }
 
-int C_UserInfo::ChangeLimitOnceGoodsRemainTime(int goodsConfId, int changeTimeSeconds, int nChangeType, const BIParams& biParams) {
+int C_UserInfo::ChangeLimitOnceGoodsRemainTime(int goodsConfId, int changeTimeSeconds, int nChangeType,
+                                               const BIParams& biParams) {
     const auto list = FindExpiryList(*this, goodsConfId);
     if (!list) return 0;
     UpdateLimitOnceGoodsCount(goodsConfId, kExpiredReason);
@@ -203,15 +214,20 @@ void DescribeChanges(TypeBuilder<Self>& user) {
     using Callback = const SuccessCallback&;
     user.Method("GetGoodsCount", &Self::GetGoodsCount)
         .Method("IsEnough", &Self::IsEnough)
-        .Method("SetGoodsCount", [](Self& self, int goodsId, int count, bool /*isSendToSev*/) { self.SetGoodsCount(goodsId, count); }, {true})
+        .Method("SetGoodsCount",
+                [](Self& self, int goodsId, int count, bool /*isSendToSev*/) { self.SetGoodsCount(goodsId, count); },
+                {true})
         .Method("ChangeGoodsCount",
-                [](Self& self, int goodsId, int count, int reason, Params params, Callback onSuccess, bool /*isSendToSev*/) {
-                    self.ChangeGoodsCount(goodsId, count, reason, params, onSuccess);
-                },
+                [](Self& self, int goodsId, int count, int reason, Params params, Callback onSuccess,
+                   bool /*isSendToSev*/) { self.ChangeGoodsCount(goodsId, count, reason, params, onSuccess); },
                 {nullptr, nullptr, true})
-        .Method("ChangeGoodsCount", Overload<const std::string&, int, Params, Callback>(&Self::ChangeGoodsCount), {nullptr, nullptr})
-        .Method("ChangeGoodsCount", Overload<const std::vector<std::string>&, int, Params, Callback>(&Self::ChangeGoodsCount), {nullptr, nullptr})
-        .Method("ChangeGoodsCountNotSend", Overload<int, int, int, Params, Callback>(&Self::ChangeGoodsCount), {nullptr, nullptr});
+        .Method("ChangeGoodsCount", Overload<const std::string&, int, Params, Callback>(&Self::ChangeGoodsCount),
+                {nullptr, nullptr})
+        .Method("ChangeGoodsCount",
+                Overload<const std::vector<std::string>&, int, Params, Callback>(&Self::ChangeGoodsCount),
+                {nullptr, nullptr})
+        .Method("ChangeGoodsCountNotSend", Overload<int, int, int, Params, Callback>(&Self::ChangeGoodsCount),
+                {nullptr, nullptr});
 }
 
 void DescribeTimedGoods(TypeBuilder<Self>& user) {

@@ -35,10 +35,13 @@ public:
     bool IsEnough(int goodsId, int count) const { return GetGoodsCount(goodsId) >= count; }
     void SetGoodsCount(int goodsId, int count);
     // Time-span goods count in seconds. `nChangeType` is the reason, for the analytics.
-    void ChangeGoodsCount(int goodsId, int count, int nChangeType, const BIParams& biParams = {}, const SuccessCallback& onSuccess = {});
+    void ChangeGoodsCount(int goodsId, int count, int nChangeType, const BIParams& biParams = {},
+                          const SuccessCallback& onSuccess = {});
     // Takes "id:count". Here time-span goods count in units of their row's `ConsumeNum`.
-    void ChangeGoodsCount(const std::string& goodsData, int nChangeType, const BIParams& biParams = {}, const SuccessCallback& onSuccess = {});
-    void ChangeGoodsCount(const std::vector<std::string>& goodsDataList, int nChangeType, const BIParams& biParams = {}, const SuccessCallback& onSuccess = {});
+    void ChangeGoodsCount(const std::string& goodsData, int nChangeType, const BIParams& biParams = {},
+                          const SuccessCallback& onSuccess = {});
+    void ChangeGoodsCount(const std::vector<std::string>& goodsDataList, int nChangeType, const BIParams& biParams = {},
+                          const SuccessCallback& onSuccess = {});
 
     int Life() const { return m_lifeModule.GetCurLife(); }
     int LifeRecoverCD() const { return m_lifeModule.TimeCountDown(); }
@@ -57,7 +60,8 @@ public:
     void RemoveLimitOnceGoods(int goodsConfId, int timerSecond);
     // These drop the units that have expired, and return how many are left.
     int UpdateLimitOnceGoodsCount(int goodsConfId, int nChangeType, const BIParams& biParams = {});
-    int ChangeLimitOnceGoodsRemainTime(int goodsConfId, int changeTimeSeconds, int nChangeType, const BIParams& biParams = {});
+    int ChangeLimitOnceGoodsRemainTime(int goodsConfId, int changeTimeSeconds, int nChangeType,
+                                       const BIParams& biParams = {});
     int TimerTicketCount();
 
     // The profile. These two getters store 1 in place of a value that was never set.

@@ -94,7 +94,7 @@ int C_UserInfo::Level() {
 void C_UserInfo::SetLevel(int level) {
     UserData().Level.Set(level);
     Send(&net::CSWsChangeLevel::level, level);
-    @PB@CSOfferActive offer;
+    CSOfferActive offer;
     offer.set_activevalue(level);
     Client::NetworkConnection->SendMessage(offer);
 }
@@ -177,7 +177,8 @@ using ValueOf = std::remove_cvref_t<decltype(Read<kField>(std::declval<Self&>())
 
 template <auto kField>
 void DescribeValue(TypeBuilder<Self>& user, const char* name) {
-    user.Property(name, &Read<kField>, [](Self& self, const ValueOf<kField>& value) { FieldOf(self, kField).Set(value); });
+    user.Property(name, &Read<kField>,
+                  [](Self& self, const ValueOf<kField>& value) { FieldOf(self, kField).Set(value); });
 }
 
 // A list of ids that holds each once.
@@ -230,9 +231,11 @@ void DescribeValues(TypeBuilder<Self>& user) {
     DescribeValue<&User::PropTimeSpanInfo>(user, "PropTimespanInfo");
     user.Property("Level", &Self::Level, &Self::SetLevel)
         .Property("LevelForUi", [](Self& self) { return ToText(self.Level()); })
-        .Property("LevelIsDone", [](Self& self) { return self.UserData().LevelIsDone() == 1; },
-                  [](Self& self, bool isDone) { self.UserData().LevelIsDone.Set(isDone); })
-        .Property("SelectingHeroId", &Self::SelectingHeroId, [](Self& self, int id) { self.UserData().SelectingHeroId.Set(id); })
+        .Property(
+            "LevelIsDone", [](Self& self) { return self.UserData().LevelIsDone() == 1; },
+            [](Self& self, bool isDone) { self.UserData().LevelIsDone.Set(isDone); })
+        .Property("SelectingHeroId", &Self::SelectingHeroId,
+                  [](Self& self, int id) { self.UserData().SelectingHeroId.Set(id); })
         .Property("NoticeState", &Read<&User::Notice>, &Self::SetNoticeState)
         .Property("NewUserLayer", &Read<&User::NewUserLayer>, &Self::SetNewUserLayer)
         .Property("MaxNewUserLayer", &Read<&User::MaxNewUserLayer>);
@@ -243,12 +246,16 @@ void DescribeCollections(TypeBuilder<Self>& user) {
     DescribeIdSet<&User::EquipedGoodsIdList>(user, "EquipedGoodsIdList", "AddEquipedGoodsId");
     DescribeIdSet<&User::GotLevelFreePropAwardList>(user, "GotLevelFreePropAwardList", "AddLevelFreePropAwardList");
     DescribeIdSet<&User::BattlepassBoughtIds>(user, "BattlepassBoughtIds", "SaveBattlepassBoughtIds");
-    DescribeNumberMap<&User::actorBubbleAppearCount, std::string, -1>(user, "GetBubbbleCountBaseID", "SetBubbbleCountBaseID");
-    DescribeNumberMap<&User::actorBubbleAppearLastTime, std::string, -1>(user, "GetBubbleLastTimeAppearBaseID", "SetBubbleLastTimeAppearBaseID");
+    DescribeNumberMap<&User::actorBubbleAppearCount, std::string, -1>(user, "GetBubbbleCountBaseID",
+                                                                      "SetBubbbleCountBaseID");
+    DescribeNumberMap<&User::actorBubbleAppearLastTime, std::string, -1>(user, "GetBubbleLastTimeAppearBaseID",
+                                                                         "SetBubbleLastTimeAppearBaseID");
     DescribeNumberMap<&User::ActivityStartTime, int, 0>(user, "GetActivityStartTimeStamp", "SetActivityStartTime");
     DescribeNumberMap<&Activity::ActivityData, int, 0>(user, "GetActivityData", "SetActivityData");
-    DescribeTextMap<&User::ActivityTypeAndData>(user, "GetActivityDataBaseActivityType", "SetActivityDataUseActivityType");
-    DescribeTextMap<&User::ActivityTypeAndPayStage>(user, "GetActivityPayStageUseActivityType", "SetActivityPayStageUseActivityType");
+    DescribeTextMap<&User::ActivityTypeAndData>(user, "GetActivityDataBaseActivityType",
+                                                "SetActivityDataUseActivityType");
+    DescribeTextMap<&User::ActivityTypeAndPayStage>(user, "GetActivityPayStageUseActivityType",
+                                                    "SetActivityPayStageUseActivityType");
     user.Method("RemoveEquipedGoodsId", [](Self& self, int id) { self.UserData().EquipedGoodsIdList().Remove(id); })
         .Method("ClearEquipedGoodsIdList", &Self::ClearEquipedGoodsIdList)
         .Property("HelpLifeList", &Read<&User::HelpLifeList>)
@@ -263,7 +270,8 @@ void DescribeCollections(TypeBuilder<Self>& user) {
         .Method("MaxStorePrice", &Self::MaxStorePrice)
         .Property("LimitOnceGoodsDic", &Read<&User::LimitOnceGoods>)
         .Property("ActivityData", &Read<&Activity::ActivityData>)
-        .Method("HasActivityKey", [](Self& self, int key) { return self.m_StorageActivityInfo->ActivityData().ContainsKey(key); });
+        .Method("HasActivityKey",
+                [](Self& self, int key) { return self.m_StorageActivityInfo->ActivityData().ContainsKey(key); });
 }
 
 void DescribeChat(TypeBuilder<Self>& user) {
@@ -276,7 +284,8 @@ void DescribeChat(TypeBuilder<Self>& user) {
         .Method("GetAllChatKeys", [](Self& self) { return self.m_StorageChatInfo->ChatData().Entries().Keys(); })
         .Property("ContactList", &Read<&Chat::ContactList>)
         .Method("GetChatContactList", [](Self& self) { return self.m_StorageChatInfo->ContactList().Items(); })
-        .Method("AddToContactList", [](Self& self, const OptionalText& contact) { self.m_StorageChatInfo->ContactList().Add(contact); })
+        .Method("AddToContactList",
+                [](Self& self, const OptionalText& contact) { self.m_StorageChatInfo->ContactList().Add(contact); })
         .Method("RefreshContactList", &AssignTexts<&Chat::ContactList>);
 }
 
