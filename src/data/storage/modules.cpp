@@ -30,6 +30,7 @@ void DescribeStorageModules(TypeRegistry& types) {
                                                                                  T::StorageModukeKey);
         DescribeFields(detail::MutableTypeOf<T>(), T());
     });
+    types.Class<StorageVersionData>("StorageVersionData").Constant("STORAGE_KEY", StorageVersionData::StorageModukeKey);
 }
 
 }  // namespace brannock::data

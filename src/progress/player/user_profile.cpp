@@ -57,6 +57,7 @@ void C_UserInfo::Bind(data::StorageUserInfo& userData) {
 }
 
 void C_UserInfo::SetUserDefaultData() {
+    const auto& config = tables::ConstBrannockSystemConfig::LoadData();
     const std::string headIcon = ToText(Random::Range(1, kHeadIcons + 1));
     UserData().Level.Set(1);
     UserData().ReNameChanceLeft.Set(1);
@@ -64,7 +65,6 @@ void C_UserInfo::SetUserDefaultData() {
     Send(&net::CSWsChangeHeadicon::headicon, "1/" + headIcon);
     UserData().Vibrations.Set(true);
 
-    const auto& config = tables::ConstBrannockSystemConfig::LoadData();
     Player().ChangeGoodsCount(DataConst::Coin, config.CoinOriginalNum, kNewPlayerReason);
     Player().ChangeGoodsCount(DataConst::Life, config.LifeMaxNum, kNewPlayerReason);
     Player().ChangeGoodsCount(DataConst::TicketNew, config.TicketOriginalNum, kNewPlayerReason);
