@@ -5,9 +5,11 @@
 #include "data/types.h"
 #include "engine/types.h"
 #include "framework/types.h"
+#include "map/types.h"
 #include "net/types.h"
 #include "platform/types.h"
 #include "progress/types.h"
+#include "ui/types.h"
 
 namespace brannock::app {
 
@@ -19,6 +21,8 @@ void DescribeEverything(TypeRegistry& types) {
     net::DescribeNet(types);
     platform::DescribePlatform(types);
     data::DescribeData(types);
+    ui::DescribeUi(types);
+    map::DescribeMap(types);
     progress::DescribeProgress(types);
 }
 

@@ -7,6 +7,7 @@
 #include "data/config/config_data_component.h"
 #include "data/storage/storage_component.h"
 #include "engine/scene/scene.h"
+#include "framework/entity_component.h"
 #include "framework/event_component.h"
 #include "framework/localization_component.h"
 #include "framework/procedure_component.h"
@@ -30,6 +31,7 @@ Ref<Client> g_instance;
 
 void ForEachHandle(auto&& visit) {
     visit("Base", Client::Base);
+    visit("Entity", Client::Entity);
     visit("Event", Client::Event);
     visit("Localization", Client::Localization);
     visit("Procedure", Client::Procedure);

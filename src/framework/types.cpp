@@ -1,5 +1,6 @@
 #include "framework/types.h"
 
+#include "framework/entity_component.h"
 #include "framework/event_component.h"
 #include "framework/framework_component.h"
 #include "framework/localization_component.h"
@@ -16,6 +17,7 @@ void DescribeFramework(TypeRegistry& types) {
     DescribeProcedureComponent(types);
     DescribeResourceComponent(types);
     DescribeSceneComponent(types);
+    DescribeEntityComponent(types);
 }
 
 }  // namespace brannock::framework

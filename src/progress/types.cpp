@@ -1,6 +1,12 @@
 #include "progress/types.h"
 
 #include "progress/counters/counter_manager.h"
+#include "progress/level/board.h"
+#include "progress/level/effects/effect_entities.h"
+#include "progress/level/effects/entity_data.h"
+#include "progress/level/effects/entity_extension.h"
+#include "progress/level/effects/projectiles.h"
+#include "progress/level/game_const.h"
 #include "progress/player/goods.h"
 #include "progress/player/legacy_records.h"
 #include "progress/player/user_info.h"
@@ -13,6 +19,13 @@ void DescribeProgress(TypeRegistry& types) {
     DescribeUserGoods(types);
     DescribeUserProfile(types);
     DescribeLegacyRecords(types);
+    DescribeGameConst(types);
+    DescribeBoard(types);
+    DescribeEntityData(types);
+    DescribeEffectEntities(types);
+    DescribeProjectiles(types);
+    DescribeEntityExtension(types);
+    DescribeCurveFlights(types);
 }
 
 }  // namespace brannock::progress

@@ -5,6 +5,7 @@
 #include "core/services/main_thread_dispatcher.h"
 #include "core/services/memory_services.h"
 #include "core/timers/time_module.h"
+#include "map/flights/bezier.h"
 #include "platform/ads/ads_component.h"
 #include "platform/analytics/bi_component.h"
 #include "platform/device/performance_adaptor.h"
@@ -17,6 +18,14 @@ namespace {
 
 // Shaders are only state here, so there is nothing to warm up; the service keeps its place in the order.
 class ShaderComponent : public GlobalService<ShaderComponent> {};
+
+// The registry of the editing scenes.
+class GlobalEditorSingletonComponent : public ServiceRegistry {
+    void Start() override {
+        ServiceRegistry::Start();
+        RegisterSingleComponent<map::BezierTools>();
+    }
+};
 
 }  // namespace
 
@@ -48,6 +57,7 @@ void GlobalSingletonComponent::Start() {
     RegisterSingleComponent<platform::BIComponent>();
     RegisterSingleComponent<platform::ZendeskComponent>();
     RegisterSingleComponent<platform::QuorraComponent>();
+    RegisterSingleComponent<map::BezierTools>();
     RegisterSingleComponent<ShaderComponent>();
     RegisterSingleComponent<platform::FireBaseSingletonComponent>();
     RegisterSingleComponent<platform::PerformanceQualityAdaptor>();
@@ -55,6 +65,7 @@ void GlobalSingletonComponent::Start() {
 
 void DescribeGlobalSingletonComponent(TypeRegistry& types) {
     types.NativeClass<GlobalSingletonComponent, framework::FrameworkComponent>("GlobalSingletonComponent");
+    types.NativeClass<GlobalEditorSingletonComponent, framework::FrameworkComponent>("GlobalEditorSingletonComponent");
 }
 
 }  // namespace brannock::core

@@ -14,6 +14,7 @@
 #include "platform/payment/purchase_component.h"
 #include "platform/signin/facebook_sdk_tools.h"
 #include "progress/player/user_info.h"
+#include "ui/tweens/curve_motion.h"
 
 namespace brannock::core {
 namespace {
@@ -40,6 +41,7 @@ class ProcedureRunScripts : public framework::Procedure {
         BrannockGameClient::ConfComponent->InitializeConfigDataComponent();
         LoadPlayer();
         BrannockGameClient::HotFix->Initialize([] {
+            ui::AnimationCurveManager::Init();
             BrannockGameClient::HotFix->OnEngineReady("");
             platform::FaceBookSdkTools::Init();
             platform::VekPComponent::Instance().Init();

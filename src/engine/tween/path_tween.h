@@ -1,0 +1,16 @@
+// Tweens that do more than go from one value to another.
+#pragma once
+
+#include <vector>
+
+#include "engine/tween/tween.h"
+
+namespace brannock::engine {
+
+// Moves the world position along a Catmull-Rom spline through the points, at an even pace before easing.
+Tween& TweenPath(Transform& transform, const std::vector<Vector3>& points, float duration);
+
+// Swings the scale out by `punch` and lets it ring back to what it was.
+Tween& TweenPunchScale(Transform& transform, Vector3 punch, float duration, int vibrato);
+
+}  // namespace brannock::engine

@@ -1,0 +1,110 @@
+#include "map/flights/bezier.h"
+
+#include "base/number.h"
+#include "base/reflection/type_registry.h"
+#include "core/utils/utils.h"
+#include "engine/frame.h"
+
+namespace brannock::map {
+namespace {
+
+// Flights stop just short of the end.
+constexpr float kArrival = 0.99f;
+
+// Both kinds of speed curve mean an even pace, and the move type was never used.
+void PlayArc(const Ref<engine::SceneObject>& target, Vector3 start, Vector3 end, float during, float delay,
+             AnimationCurveType, const Value& /*moveType*/, const Action& callback) {
+    BezierTools::PlayBezier(target, Bezier(BezierTools::GetPoints(start, end, 0.3f, 1.5f, 240)), during, delay, {},
+                            callback);
+}
+
+void PlayThrough(const Ref<engine::SceneObject>& target, Vector3 start, Vector3 middle, Vector3 end, float during,
+                 float delay, const std::optional<engine::AnimationCurve>& speedCurve, const Action& callback) {
+    BezierTools::PlayBezier(target, Bezier({start, middle, end}), during, delay,
+                            speedCurve.value_or(engine::AnimationCurve()), callback);
+}
+
+}  // namespace
+
+Bezier::Bezier(std::vector<Vector3> points) : m_Points(std::move(points)), m_scratch(m_Points) {
+    if (m_Points.size() < 2) throw Error(ErrorKind::Argument, "实例化贝塞尔曲线至少需要2个点");
+}
+
+Vector3 Bezier::GetPoint(float t) const {
+    m_scratch = m_Points;
+    for (size_t count = m_scratch.size() - 1; count > 0; --count) {
+        for (size_t i = 0; i < count; ++i) m_scratch[i] = Lerp(m_scratch[i], m_scratch[i + 1], t);
+    }
+    return m_scratch.front();
+}
+
+void Bezier::AddPointAt(int index, Vector3 point) {
+    if (index < 0 || index >= std::ssize(m_Points)) throw Error(ErrorKind::IndexOutOfRange, "索引超出范围");
+    m_Points.insert(m_Points.begin() + index, point);
+}
+
+void Bezier::CheckHasSparePoint() const {
+    if (m_Points.size() < 3) throw Error(ErrorKind::InvalidOperation, "当前曲线锚点数量已经最低，不能移除锚点");
+}
+
+void Bezier::RemovePoint(Vector3 point) {
+    CheckHasSparePoint();
+    for (int i = 0; i < std::ssize(m_Points); ++i) {
+        if (m_Points[i] == point) RemovePointAt(i);
+    }
+}
+
+void Bezier::RemovePointAt(int index) {
+    CheckHasSparePoint();
+    m_Points.erase(m_Points.begin() + CheckIndex(index, m_Points.size()));
+}
+
+void Bezier::UpdatePoint(int index, Vector3 point) {
+    if (index < 0) throw Error(ErrorKind::IndexOutOfRange, "坐标索引参数错误（取值必须大于0）");
+    if (index >= std::ssize(m_Points))
+        throw Error(ErrorKind::IndexOutOfRange, "坐标索引参数错误（取值必须x小于曲线顶点的个数）");
+    m_Points[index] = point;
+}
+
+void BezierTools::PlayBezier(const Ref<engine::SceneObject>& target, Bezier curve, float during, float delay,
+                             engine::AnimationCurve speedCurve, const Action& callback) {
+    Instance().m_movePaths.push_back({target, std::move(curve), during, delay, std::move(speedCurve), callback});
+}
+
+std::vector<Vector3> BezierTools::GetPoints(Vector3 start, Vector3 end, float ratio, float offset, float angle) {
+    const auto between = [&](Vector3 from, Vector3 to) {
+        return core::Utils::GetMiddlePointByDir(from, to, ratio, offset, angle);
+    };
+    const Vector3 middle = between(end, start);
+    return {start, between(middle, start), middle, between(end, middle), end};
+}
+
+void BezierTools::Update() {
+    // One that a callback starts waits for the next frame.
+    auto path = m_movePaths.begin();
+    for (size_t count = m_movePaths.size(); count > 0; --count, ++path)
+        Guarded([&] { path->Step(engine::Time::Delta()); });
+    m_movePaths.remove_if([](const MovePath& flight) { return !flight.target; });
+}
+
+float BezierTools::MovePath::Process() const { return during > 0 ? Clamp01(nowTime / during) : 1; }
+
+void BezierTools::MovePath::Step(float seconds) {
+    if (!target) return;
+    if (delay > 0) return void(delay -= seconds);
+
+    const bool hasArrived = Process() >= kArrival;
+    if (!hasArrived) nowTime += seconds * (speedCurve.Keys().empty() ? 1 : speedCurve.Evaluate(Process()));
+    if (!hasArrived || during <= 0) target->GetTransform().SetPosition(curve.GetPoint(Process()));
+    if (!hasArrived) return;
+    target = nullptr;
+    onFinishCallBack.CallIfSet();
+}
+
+void DescribeBezierTools(TypeRegistry& types) {
+    types.Enum<AnimationCurveType>("AnimationCurveType",
+                                   {{"None", AnimationCurveType::None}, {"Normal", AnimationCurveType::Normal}});
+    types.Class<BezierTools>("BezierTools").Static("PlayBezier", &PlayArc).Static("PlayBezier", &PlayThrough);
+}
+
+}  // namespace brannock::map

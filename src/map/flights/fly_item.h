@@ -1,0 +1,37 @@
+// Flies copies of an icon across a screen to a target, which flinches as each arrives.
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+namespace brannock::map {
+
+class FlyItem : public engine::Behaviour {
+public:
+    struct Flock {
+        int count = 0;
+        float duration = 0;
+        // The pause after every third copy.
+        float interval = 0;
+        // How far the path bends.
+        float delta = 0;
+        // When the last copy arrives.
+        Action callback;
+        // Whether each plays its particles on arrival.
+        bool isParticle = false;
+    };
+
+    void Fly(Vector3 from, engine::Transform& target, const Flock& flock);
+    // Flies the objects themselves, and destroys them afterwards.
+    static void FlySkins(const std::vector<Ref<engine::SceneObject>>& objects, engine::Transform& target,
+                         float duration, float delta, const Action& callback);
+
+    Ref<engine::SceneObject> iconAndEffectTemplate;
+    float PunchParam = 0;
+
+private:
+    engine::Routine Release(std::vector<Vector3> path, Ref<engine::Transform> target, Flock flock);
+};
+
+void DescribeFlyItem(TypeRegistry& types);
+
+}  // namespace brannock::map

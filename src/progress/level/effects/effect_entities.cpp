@@ -1,0 +1,142 @@
+#include "progress/level/effects/effect_entities.h"
+
+#include "base/random.h"
+#include "base/reflection/type_registry.h"
+#include "core/game_client.h"
+#include "engine/animation/animator.h"
+#include "engine/frame.h"
+#include "engine/tween/path_tween.h"
+
+namespace brannock::progress {
+namespace {
+
+constexpr float kArcWidth = 2;
+constexpr float kClosedBottleLifeTime = 4;
+
+}  // namespace
+
+void EntityBase::OnInit(const Ref<Object>&) { m_animation = GetComponent<engine::Animation>(); }
+
+void EntityBase::OnShow(const Ref<Object>& userData) {
+    m_elapsedTime = 0;
+    m_EntityData = userData.As<EntityData>();
+    if (!m_EntityData) return;
+
+    SetName(fmt::format("[Entity {0}]", Id()));
+    GetTransform().SetPosition(m_EntityData->Position);
+    GetTransform().SetRotation(m_EntityData->Rotation);
+    GetTransform().SetLocalScale(Vector3(1));
+    EntityLogic::OnShow(userData);
+}
+
+void EntityBase::Hide() { core::BrannockGameClient::Entity->HideEntity(Id()); }
+
+void EffectEntity::OnShow(const Ref<Object>& userData) {
+    EntityBase::OnShow(userData);
+    m_hasLifeTime = !userData.As<EffectEntityData>().IsNull();
+    if (!m_hasLifeTime) Log::Error("Effect Data is invalid");
+}
+
+void EffectEntity::OnUpdate(float elapseSeconds, float) {
+    m_elapsedTime += elapseSeconds;
+    if (m_hasLifeTime && m_elapsedTime >= Data<EffectEntityData>().LifeTime) Hide();
+}
+
+void FlyEntity::OnShow(const Ref<Object>& userData) {
+    EntityBase::OnShow(userData);
+    const FlyEntityData& data = Data<FlyEntityData>();
+    const Vector3 start = GetTransform().Position(), way = data.TargetPos - start;
+    const Vector3 aside = Normalized(glm::cross(way, Random::Range(0.f, 1.f) > 0.5f ? kForward : -kForward));
+
+    m_flight =
+        engine::TweenPath(GetTransform(), {start, start + kArcWidth * aside + way / 2.f, data.TargetPos}, data.FlyTime)
+            .SetDelay(engine::Time::Delta());
+    // Timed apart from the movement, so that it still calls back when this show has ended early.
+    engine::DelayedCall(data.FlyTime, [self = Ref(this), id = Id(), callback = data.FlyFinishCallBack] {
+        Guarded([&] { callback.CallIfSet(); });
+        if (self && self->IsShown() && self->Id() == id) self->Hide();
+    }).SetDelay(engine::Time::Delta());
+}
+
+void FlyEntity::OnHide() {
+    if (const Ref<engine::Tween> flight = std::move(m_flight)) flight->Kill();
+    EntityBase::OnHide();
+}
+
+void CommonTrailEntityLogic::OnShow(const Ref<Object>& userData) {
+    EntityBase::OnShow(userData);
+    m_startPos = GetTransform().Position();
+}
+
+bool CommonTrailEntityLogic::Fly(float elapseSeconds, float flyTime, auto&& target) {
+    const bool isFirstStep = m_elapsedTime == 0;
+    m_elapsedTime += elapseSeconds;
+    if (flyTime <= 0) {
+        if (isFirstStep) GetTransform().SetPosition(target());
+        return false;
+    }
+    if (m_elapsedTime <= flyTime) GetTransform().SetPosition(Lerp(m_startPos, target(), m_elapsedTime / flyTime));
+    return m_elapsedTime <= flyTime;
+}
+
+void CommonTrailEntityLogic::OnUpdate(float elapseSeconds, float) {
+    const EffectTrailEntityData& data = Data<EffectTrailEntityData>();
+    if (Fly(elapseSeconds, data.FlyTime, [&] { return data.TargetPos; })) return;
+    OnRest();
+    if (m_elapsedTime >= data.LifeTime) Hide();
+}
+
+void TrailEntityLogic::OnInit(const Ref<Object>& userData) {
+    EntityBase::OnInit(userData);
+    if (!Trail) Trail = GetTransform().Find("Trails")->GetSceneObject();
+    if (!Over) Over = GetTransform().Find("over")->GetSceneObject();
+}
+
+void TrailEntityLogic::OnShow(const Ref<Object>& userData) {
+    Reset(true);
+    CommonTrailEntityLogic::OnShow(userData);
+}
+
+void TrailEntityLogic::Reset(bool isReset) {
+    Trail->SetActive(isReset);
+    Over->SetActive(!isReset);
+}
+
+// Each callback may hide this entity, and show the instance again.
+void TimingCollectTrailEntityLogic::OnUpdate(float elapseSeconds, float) {
+    const Ref<EffectTimingCollectionEntityData> data = Data<EffectTimingCollectionEntityData>();
+    const auto isStillShown = [this, id = Id()] { return IsShown() && Id() == id; };
+    if (Fly(elapseSeconds, data->FlyTime, data->getPos) || !isStillShown()) return;
+
+    Reset(false);
+    std::exchange(data->FlyDoneCallBack, nullptr).CallIfSet();
+    if (!isStillShown() || m_elapsedTime < data->LifeTime) return;
+    Hide();
+    data->LifeDoneCallBack.CallIfSet();
+}
+
+void BottleEntityLogic::CloseAnim() {
+    GetComponent<engine::Animator>()->Play("perfume close");
+    Data<EffectBottleEntityData>().LifeTime = kClosedBottleLifeTime;
+}
+
+void BottleEntityLogic::OnUpdate(float elapseSeconds, float) {
+    const EffectBottleEntityData& data = Data<EffectBottleEntityData>();
+    if (data.Parent) GetTransform().SetPosition(data.Parent->Position());
+    if ((m_elapsedTime += elapseSeconds) >= data.LifeTime) Hide();
+}
+
+void DescribeEffectEntities(TypeRegistry& types) {
+    types.Class<EntityBase, framework::EntityLogic>("EntityBase")
+        .Property("CachedAnimation", &EntityBase::CachedAnimation);
+    types.Class<EffectEntity, EntityBase>("EffectEntity").Constructor<>();
+    types.Class<FlyEntity, EntityBase>("FlyEntity").Constructor<>();
+    types.NativeClass<CommonTrailEntityLogic, EntityBase>("CommonTrailEntityLogic");
+    types.NativeClass<TrailEntityLogic, CommonTrailEntityLogic>("TrailEntityLogic")
+        .Field("Trail", &TrailEntityLogic::Trail)
+        .Field("Over", &TrailEntityLogic::Over);
+    types.NativeClass<TimingCollectTrailEntityLogic, TrailEntityLogic>("TimingCollectTrailEntityLogic");
+    types.NativeClass<BottleEntityLogic, EntityBase>("BottleEntityLogic");
+}
+
+}  // namespace brannock::progress

@@ -1,0 +1,98 @@
+// The logics of the levels' effects: timed bursts, flying items, trails and bottles.
+#pragma once
+
+#include "engine/animation/clip_players.h"
+#include "framework/entity_component.h"
+#include "progress/level/effects/entity_data.h"
+
+namespace brannock::engine {
+class Tween;
+}
+
+namespace brannock::progress {
+
+class EntityBase : public framework::EntityLogic {
+public:
+    const Ref<engine::Animation>& CachedAnimation() const { return m_animation; }
+
+protected:
+    void OnInit(const Ref<Object>& userData) override;
+    // Names and places the object. Without a record it stays unseen.
+    void OnShow(const Ref<Object>& userData) override;
+    void DropReferences() override { m_EntityData = nullptr; }
+
+    // The record of this show; a null-reference error when it is of another kind.
+    template <class Record>
+    Record& Data() const {
+        return *m_EntityData.As<Record>();
+    }
+    void Hide();
+
+    float m_elapsedTime = 0;
+
+private:
+    Ref<EntityData> m_EntityData;
+    Ref<engine::Animation> m_animation;
+};
+
+// Hides itself when its life time is up.
+class EffectEntity : public EntityBase {
+protected:
+    void OnShow(const Ref<Object>& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+
+private:
+    bool m_hasLifeTime = false;
+};
+
+// Flies along an arc to its target, calls back and hides.
+class FlyEntity : public EntityBase {
+    void OnShow(const Ref<Object>& userData) override;
+    void OnHide() override;
+
+    Ref<engine::Tween> m_flight;
+};
+
+// Moves straight toward its target until the fly time is over, and rests where the last frame left it.
+class CommonTrailEntityLogic : public EntityBase {
+protected:
+    void OnShow(const Ref<Object>& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+
+    // False once the flight is over.
+    bool Fly(float elapseSeconds, float flyTime, auto&& target);
+    virtual void OnRest() {}
+
+private:
+    Vector3 m_startPos;
+};
+
+// Also shows its child "over" after the flight.
+class TrailEntityLogic : public CommonTrailEntityLogic {
+public:
+    Ref<engine::SceneObject> Trail, Over;
+
+protected:
+    void OnInit(const Ref<Object>& userData) override;
+    void OnShow(const Ref<Object>& userData) override;
+    void OnRest() override { Over->SetActive(true); }
+    // True shows only the trail, and false only what follows it.
+    void Reset(bool isReset);
+};
+
+// Flies to a target that may move, and reports the end of the flight and that of its life.
+class TimingCollectTrailEntityLogic : public TrailEntityLogic {
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+};
+
+class BottleEntityLogic : public EntityBase {
+public:
+    void CloseAnim();
+
+private:
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+};
+
+void DescribeEffectEntities(TypeRegistry& types);
+
+}  // namespace brannock::progress

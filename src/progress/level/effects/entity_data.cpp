@@ -1,0 +1,43 @@
+#include "progress/level/effects/entity_data.h"
+
+#include "base/reflection/type_registry.h"
+
+namespace brannock::progress {
+
+void DescribeEntityData(TypeRegistry& types) {
+    using enum FlyEntityMode;
+    types.Enum<FlyEntityMode>(
+        "FlyEntityMode",
+        {{"InnerLevelCollect", InnerLevelCollect}, {"FlyToTopBar", FlyToTopBar}, {"InnerLevelProp", InnerLevelProp}});
+    types.Class<EntityData>("EntityData")
+        .Constructor<int, int>()
+        .Property("EntityID", &EntityData::EntityID)
+        .ReadOnly()
+        .Property("EntityTypeID", &EntityData::EntityTypeID)
+        .ReadOnly()
+        .Property("Position", &EntityData::Position)
+        .Property("Rotation", &EntityData::Rotation)
+        .Property("Scale", &EntityData::Scale);
+    types.Class<EffectEntityData, EntityData>("EffectEntityData")
+        .Constructor<int, int>()
+        .Property("LifeTime", &EffectEntityData::LifeTime);
+    types.Class<FlyEntityData, EntityData>("FlyEntityData")
+        .Constructor<int, int, float, Vector3, Vector3, FlyEntityMode, Action>()
+        .Method("SetEffectEnable", &FlyEntityData::SetEffectEnable)
+        .Property("FlyTime", &FlyEntityData::FlyTime)
+        .Property("OriginPos", &FlyEntityData::OriginPos)
+        .Property("TargetPos", &FlyEntityData::TargetPos)
+        .Property("LifeTime", &FlyEntityData::LifeTime)
+        .Property("FlyMode", &FlyEntityData::FlyMode)
+        .Property("FlyFinishCallBack", &FlyEntityData::FlyFinishCallBack)
+        .Property("IncreValue", &FlyEntityData::IncreValue)
+        .Property("IsLast", &FlyEntityData::IsLast)
+        .Property("Id", &FlyEntityData::Id)
+        .Property("EndValue", &FlyEntityData::EndValue)
+        .Property("DeltaNum", &FlyEntityData::DeltaNum)
+        .Property("m_EffectObj", &FlyEntityData::m_EffectObj)
+        .Property("IsCustomModel", &FlyEntityData::IsCustomModel)
+        .Property("IsFrom", &FlyEntityData::IsFrom);
+}
+
+}  // namespace brannock::progress

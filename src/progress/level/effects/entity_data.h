@@ -1,0 +1,78 @@
+// The records that effect entities are handed when they are shown.
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+namespace brannock::progress {
+
+struct EntityData : Object {
+    EntityData(int entityID = 0, int entityTypeID = 0) : EntityID(entityID), EntityTypeID(entityTypeID) {}
+
+    int EntityID, EntityTypeID;
+    Vector3 Position;
+    Quaternion Rotation;
+    // Carried, but never applied.
+    Vector3 Scale{1};
+};
+
+struct EffectEntityData : EntityData {
+    using EntityData::EntityData;
+
+    float LifeTime = 0;
+};
+
+struct EffectTrailEntityData : EffectEntityData {
+    float FlyTime = 0;
+    Vector3 TargetPos;
+};
+
+struct EffectTimingCollectionEntityData : EffectEntityData {
+    float FlyTime = 0;
+    Delegate<Vector3()> getPos;
+    Action FlyDoneCallBack, LifeDoneCallBack;
+};
+
+struct EffectBottleEntityData : EffectEntityData {
+    float FlyTime = 0, IntervalTime = 0;
+    // The bottle follows it.
+    Ref<engine::Transform> Parent;
+};
+
+struct LockOnEntityData : EffectEntityData {
+    // Without one the missile stays where it is, whatever `Pos` says.
+    Ref<engine::Transform> Target;
+    Vector3 Pos;
+    float delay = 0;
+    Action callback;
+};
+
+enum class FlyEntityMode { InnerLevelCollect, FlyToTopBar, InnerLevelProp };
+
+struct FlyEntityData : EntityData {
+    FlyEntityData(int entityID, int entityTypeID, float flyTime, Vector3 originPos, Vector3 targetPos,
+                  FlyEntityMode mode, Action finishCall)
+        : EntityData(entityID, entityTypeID),
+          FlyTime(flyTime),
+          OriginPos(originPos),
+          TargetPos(targetPos),
+          FlyMode(mode),
+          FlyFinishCallBack(std::move(finishCall)) {}
+
+    void SetEffectEnable(bool enable) const {
+        if (m_EffectObj) m_EffectObj->SetActive(enable);
+    }
+
+    float FlyTime;
+    Vector3 OriginPos, TargetPos;
+    FlyEntityMode FlyMode;
+    Action FlyFinishCallBack;
+    Ref<engine::SceneObject> m_EffectObj;
+    // Only carried for the scripts.
+    float LifeTime = 0;
+    int IncreValue = 0, Id = 0, EndValue = 0, DeltaNum = 0;
+    bool IsLast = false, IsCustomModel = false, IsFrom = false;
+};
+
+void DescribeEntityData(TypeRegistry& types);
+
+}  // namespace brannock::progress

@@ -1,0 +1,196 @@
+#include "progress/level/effects/entity_extension.h"
+
+#include <unordered_set>
+
+#include "base/reflection/type_registry.h"
+#include "core/game_client.h"
+#include "core/scripting/script_events.h"
+#include "progress/level/effects/projectiles.h"
+#include "progress/level/game_const.h"
+
+namespace brannock::progress {
+namespace {
+
+using Client = core::BrannockGameClient;
+using Text = const std::string&;
+using Target = const Ref<engine::Transform>&;
+using Callback = const Action&;
+
+constexpr const char* kGroup = "LevelEffect";
+// Far outside the board.
+constexpr Vector3 kPrewarmPosition{-1000, 0, 0};
+constexpr float kPrewarmLifeTime = 0.01f;
+constexpr Vector3 kNoTurn{0, 0, 0}, kFullSize{1, 1, 1};
+
+int g_serialEntityID = 0;
+std::unordered_set<int> g_preWarmSet;
+
+int GenerateSerialEntityID() {
+    if (g_serialEntityID == INT32_MIN) {
+        Log::Info("重置本地EntityID");
+        g_serialEntityID = 0;
+    }
+    return --g_serialEntityID;
+}
+
+template <class Record>
+Ref<Record> MakeRecord(Vector3 position, Vector3 rotation, Vector3 scale, float lifeTime) {
+    const auto record = MakeRef<Record>();
+    record->Position = position;
+    record->Rotation = FromEuler(rotation);
+    record->Scale = scale;
+    record->LifeTime = lifeTime;
+    return record;
+}
+
+template <class Logic>
+int Show(Text path, const Ref<EntityData>& record, Text group = kGroup) {
+    const int id = record->EntityID = GenerateSerialEntityID();
+    Client::Entity->ShowEntity(id, TypeOf<Logic>(), path, group, record);
+    return id;
+}
+
+// Scripts count on hearing this again at every later show.
+template <class Report>
+void RemovePreWarmEntity(const Ref<Object>&, framework::GameEventArgs& report) {
+    g_preWarmSet.erase(dynamic_cast<Report&>(report).EntityId);
+    if (g_preWarmSet.empty()) core::FireScriptEvent(core::HotFixBridgeEvents::ON_ENTITY_SUCCESS_FAILED_EVENT);
+}
+
+template <class Report>
+void ListenOnce() {
+    if (!Client::Event->Check(Report::EventId(), &RemovePreWarmEntity<Report>))
+        Client::Event->Subscribe(Report::EventId(), &RemovePreWarmEntity<Report>);
+}
+
+int PrewarmEffect(Text path, Text group) {
+    ListenOnce<framework::ShowEntitySuccessEventArgs>();
+    ListenOnce<framework::ShowEntityFailureEventArgs>();
+    const auto record = MakeRecord<EffectEntityData>(kPrewarmPosition, kNoTurn, kFullSize, kPrewarmLifeTime);
+    return *g_preWarmSet.insert(Show<EffectEntity>(path, record, group)).first;
+}
+
+int ShowEffect(Text path, Vector3 position, Vector3 rotation, Vector3 scale, float lifeTime) {
+    return Show<EffectEntity>(path, MakeRecord<EffectEntityData>(position, rotation, scale, lifeTime));
+}
+
+int ShowLockOnEffect(Text path, Vector3 position, Vector3 rotation, Vector3 scale, float lifeTime, float delay,
+                     Target target, Vector3 targetPos, Callback callback) {
+    const auto record = MakeRecord<LockOnEntityData>(position, rotation, scale, lifeTime);
+    record->Target = target;
+    record->Pos = targetPos;
+    record->delay = delay;
+    record->callback = callback;
+    return Show<LockonMissileEntityLogic>(path, record);
+}
+
+int ShowTurnedLockOnEffect(Text path, float x, float y, float z, float angleZ, Target target, float lifeTime,
+                           float delay, Callback callback) {
+    return ShowLockOnEffect(path, {x, y, z}, {0, 0, angleZ}, kFullSize, lifeTime, delay, target, target->Position(),
+                            callback);
+}
+
+template <class Logic>
+void ShowTrail(Text path, Vector3 position, Vector3 rotation, Vector3 scale, float lifeTime, Vector3 targetPos,
+               float flyTime) {
+    const auto record = MakeRecord<EffectTrailEntityData>(position, rotation, scale, lifeTime);
+    record->TargetPos = targetPos;
+    record->FlyTime = flyTime;
+    Show<Logic>(path, record);
+}
+
+template <class Logic>
+void ShowTrailByCoordinates(Text path, float sX, float sY, float sZ, float lifeTime, float tX, float tY, float tZ,
+                            float flyTime) {
+    ShowTrail<Logic>(path, {sX, sY, sZ}, kNoTurn, kFullSize, lifeTime, {tX, tY, tZ}, flyTime);
+}
+
+void ShowTimingCollectionTrailEffect(Text path, float sX, float sY, float sZ, const Delegate<Vector3()>& getTargetPos,
+                                     float lifeTime, float flyTime, Callback onFlyDone, Callback onLifeDone) {
+    if (!getTargetPos) Throw(ErrorKind::NullReference);
+    const auto record = MakeRecord<EffectTimingCollectionEntityData>({sX, sY, sZ}, kNoTurn, kFullSize, lifeTime);
+    record->getPos = getTargetPos;
+    record->FlyTime = flyTime;
+    record->FlyDoneCallBack = onFlyDone;
+    record->LifeDoneCallBack = onLifeDone;
+    Show<TimingCollectTrailEntityLogic>(path, record);
+}
+
+int ShowBottleEffect(Text path, Vector3 position, Vector3 rotation, Vector3 scale, float lifeTime) {
+    const auto record = MakeRecord<EffectBottleEntityData>(position, rotation, scale, lifeTime);
+    record->FlyTime = GameConst("GAME_BOTTLE_ATTACK_FLYTIME");
+    record->IntervalTime = GameConst("GAME_BOTTLE_ATTACK_INTERVAL");
+    return Show<BottleEntityLogic>(path, record);
+}
+
+void CloseBottle(int entityId) {
+    if (const auto entity = Client::Entity->GetEntity(entityId)) return entity.As<BottleEntityLogic>()->CloseAnim();
+    if (Client::Entity->IsLoadingEntity(entityId)) Client::Entity->HideEntity(entityId);
+    Log::Warning("找不到魔方实体id {0}", entityId);
+}
+
+void FlyEntityCommon(Text path, Vector3 originPos, Vector3 targetPos, float flyTime, FlyEntityMode mode,
+                     Callback onFinished, const Value& /*rotation*/, const Value& /*scale*/, float lifeTime) {
+    const auto record = MakeRef<FlyEntityData>(0, 0, flyTime, originPos, targetPos, mode, onFinished);
+    record->Position = originPos;
+    record->LifeTime = lifeTime;
+    Show<FlyEntity>(path, record);
+}
+
+void HideEffect(Text group) {
+    for (const int id : Client::Entity->GetEntityIds(group)) {
+        if (Client::Entity->GetEntity(id)) Client::Entity->HideEntity(id);
+    }
+}
+
+}  // namespace
+
+void DescribeEntityExtension(TypeRegistry& types) {
+    types.Facade("EntityExtension")
+        .Static("PrewarmEffect", &PrewarmEffect, {kGroup})
+        .Static("PreWarmCount", [] { return static_cast<int>(g_preWarmSet.size()); })
+        .Static("ReleaseAllUnused", [](Text group) { Client::Entity->ReleaseAllUnused(group); }, {kGroup})
+        .Static("ShowEffect", &ShowEffect)
+        .Static("ShowEffect",
+                [](Text path, float x, float y, float z, float lifeTime) {
+                    return ShowEffect(path, {x, y, z}, kNoTurn, kFullSize, lifeTime);
+                })
+        .Static("ShowEffect",
+                [](Text path, float x, float y, float z, float angleX, float angleY, float angleZ, float lifeTime) {
+                    return ShowEffect(path, {x, y, z}, {angleX, angleY, angleZ}, kFullSize, lifeTime);
+                })
+        .Static("ShowLockOnEffect", &ShowLockOnEffect)
+        .Static("ShowLockOnEffect", &ShowTurnedLockOnEffect)
+        .Static(
+            "ShowLockOnEffect",
+            [](Text path, float x, float y, float z, Target target, float lifeTime, float delay, Callback callback) {
+                return ShowTurnedLockOnEffect(path, x, y, z, 0, target, lifeTime, delay, callback);
+            })
+        .Static("ShowLockOnEffect",
+                [](Text path, float x, float y, float z, float tX, float tY, float tZ, float lifeTime, float delay,
+                   Callback callback) {
+                    return ShowLockOnEffect(path, {x, y, z}, kNoTurn, kFullSize, lifeTime, delay, nullptr, {tX, tY, tZ},
+                                            callback);
+                })
+        .Static("ShowTrailEffect", &ShowTrail<TrailEntityLogic>)
+        .Static("ShowTrailEffect", &ShowTrailByCoordinates<TrailEntityLogic>)
+        .Static("ShowCommonTrailEffect", &ShowTrailByCoordinates<CommonTrailEntityLogic>)
+        .Static("ShowCommonTrailEffect",
+                [](Text path, Vector3 position, Vector3 targetPos, float lifeTime, float flyTime) {
+                    ShowTrail<CommonTrailEntityLogic>(path, position, kNoTurn, kFullSize, lifeTime, targetPos, flyTime);
+                })
+        .Static("ShowTimingCollectionTrailEffect", &ShowTimingCollectionTrailEffect)
+        .Static("ShowBottleEffect", &ShowBottleEffect)
+        .Static("ShowBottleEffect",
+                [](Text path, float x, float y, float z, float lifeTime) {
+                    return ShowBottleEffect(path, {x, y, z}, kNoTurn, kFullSize, lifeTime);
+                })
+        .Static("CloseBottle", &CloseBottle)
+        .Static("FlyEntityCommon", &FlyEntityCommon)
+        .Static("HideEffect", &HideEffect)
+        .Static("HideEntity", [](int id) { Client::Entity->HideEntity(id); })
+        // Scripts still call it, but it never released anything.
+        .Static("GC", [] {});
+}
+
+}  // namespace brannock::progress

@@ -1,0 +1,132 @@
+#include "ui/tweens/curve_motion.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/resources/resource_extensions.h"
+#include "engine/assets/assets.h"
+#include "engine/frame.h"
+#include "engine/scene/turning.h"
+#include "engine/tween/tween.h"
+
+namespace brannock::ui {
+namespace {
+
+using engine::AnimationCurve;
+
+struct CurveData {
+    int ID = 0;
+    AnimationCurve Curve;
+    std::string des;
+};
+
+struct AnimaCurveData : engine::Asset {
+    std::vector<CurveData> list, UIlist;
+};
+
+Ref<AnimaCurveData> g_curveData;
+
+// The first of two equal ids wins.
+const AnimationCurve* FindCurve(std::vector<CurveData> AnimaCurveData::*list, int key) {
+    if (!g_curveData) return nullptr;
+    const std::vector<CurveData>& curves = *g_curveData.*list;
+    const auto found = std::ranges::find(curves, key, &CurveData::ID);
+    return found == curves.end() ? nullptr : &found->Curve;
+}
+
+std::optional<AnimationCurve> CopyOf(const AnimationCurve* curve) {
+    return curve ? std::optional(*curve) : std::nullopt;
+}
+
+void TweenPosition(engine::Transform& transform, Vector3 destination, float duration, const Action& onCompleted,
+                   const Action& onStart, float delay) {
+    engine::TweenPosition(transform, destination, duration).SetDelay(delay).OnStart(onStart).OnComplete(onCompleted);
+}
+
+}  // namespace
+
+void AnimationCurveManager::Init() {
+    g_curveData =
+        core::ResourceExtensions::LoadAssetSync<engine::Asset>("Assets/Brannock/Res/ConditionData/AnimCurveData.asset")
+            .As<AnimaCurveData>();
+}
+
+const AnimationCurve* AnimationCurveManager::GetCurve(int key) { return FindCurve(&AnimaCurveData::list, key); }
+
+const AnimationCurve* AnimationCurveManager::GetUICurve(int key) { return FindCurve(&AnimaCurveData::UIlist, key); }
+
+void BrannockTween::Play(Vector3 target, float, bool isLocalTarget, const Action& onFinished) {
+    isLocal = isLocalTarget;
+    PlayDefault(target, onFinished);
+}
+
+void BrannockTween::PlayDefault(Vector3 target, const Action& onFinished) {
+    targetPos = target;
+    callback = onFinished;
+    startPos = GetPos();
+    offsetPos = targetPos - startPos;
+    curTime = 0;
+    speed = FullSpeed();
+    isStart = true;
+}
+
+Vector3 BrannockTween::GetPos() const { return isLocal ? GetTransform().LocalPosition() : GetTransform().Position(); }
+
+void BrannockTween::Update() {
+    if (!isStart) {
+        curTime = 0;
+        speed = FullSpeed();
+        return;
+    }
+    engine::Transform& transform = GetTransform();
+    const Vector3 current = GetPos(), motion = current - std::exchange(m_lastPos, current);
+    const float step = duration > 0 ? engine::Time::Delta() * speed : 1;
+    curTime += step;
+
+    const Vector3 next(startPos.x + Require(curveX).Evaluate(curTime) * offsetPos.x,
+                       startPos.y + Require(curveY).Evaluate(curTime) * offsetPos.y, current.z);
+    isLocal ? transform.SetLocalPosition(next) : transform.SetPosition(next);
+    if (isLook) transform.SetRotation(engine::Nlerp(transform.Rotation(), engine::FromToRotation(look, motion), step));
+    transform.SetLocalScale(Vector3(Require(curveScale).Evaluate(curTime)));
+
+    if (curTime < 1) return;
+    isStart = false;
+    callback.CallIfSet();
+    // Also the callback of a move that this one started.
+    callback = nullptr;
+}
+
+void DescribeCurveMotion(TypeRegistry& types) {
+    types.NativeClass<CurveData>("CurveData")
+        .Field("ID", &CurveData::ID)
+        .Field("Curve", &CurveData::Curve)
+        .Field("des", &CurveData::des);
+    types.NativeClass<AnimaCurveData, engine::Asset>("AnimaCurveData")
+        .Field("list", &AnimaCurveData::list)
+        .Field("UIlist", &AnimaCurveData::UIlist);
+    types.Facade("AnimationCurveManager")
+        .Static("GetCurve", [](int key) { return CopyOf(AnimationCurveManager::GetCurve(key)); })
+        .Static("GetUICurve", [](int key) { return CopyOf(AnimationCurveManager::GetUICurve(key)); });
+    types.Facade("TweenExtensions").Static("TweenPosition", &TweenPosition, {nullptr, nullptr, 0.f});
+
+    auto tween = types.Class<BrannockTween, engine::Behaviour>("BrannockTween");
+    const auto setting = [&](const char* name, auto field) { tween.Property(name, field).Stored(); };
+    setting("curveX", &BrannockTween::curveX);
+    setting("curveY", &BrannockTween::curveY);
+    setting("curveScale", &BrannockTween::curveScale);
+    setting("look", &BrannockTween::look);
+    setting("isLook", &BrannockTween::isLook);
+    setting("isLocal", &BrannockTween::isLocal);
+    setting("duration", &BrannockTween::duration);
+    setting("weight", &BrannockTween::weight);
+    tween.Property("isStart", &BrannockTween::isStart)
+        .Property("speed", &BrannockTween::speed)
+        .Property("targetPos", &BrannockTween::targetPos)
+        .Property("startPos", &BrannockTween::startPos)
+        .Property("offsetPos", &BrannockTween::offsetPos)
+        .Property("curTime", &BrannockTween::curTime)
+        .Property("callback", &BrannockTween::callback)
+        .Method("Play", &BrannockTween::Play, {nullptr})
+        .Method("PlayDefault", &BrannockTween::PlayDefault, {nullptr})
+        .Method("GetPos", &BrannockTween::GetPos);
+}
+
+}  // namespace brannock::ui

@@ -1,0 +1,87 @@
+#include "core/game_client.h"
+#include "map/flights/bezier.h"
+#include "support/client_test.h"
+#include "support/effect_templates.h"
+
+namespace brannock::progress {
+namespace {
+
+class Flights : public ClientTest {
+protected:
+    Flights() {
+        m_resources.Write("Assets/Fx.prefab", kEffectTemplate);
+        m_resources.Write("Assets/Missile.prefab", R"({"components": {
+            "Animator": {"controller": {"layers": [{"states": {"empty": {}}}]}},
+            "MissileComponent": {"config": {"SpeedCurve": {"keys": [[0, 8]]}, "TurnRateCurve": {"keys": [[0, 20]]}}}}})");
+        m_resources.Write("Assets/Coins.prefab",
+                          R"({"components": {"FlyItem": {"iconAndEffectTemplate": "Icon", "PunchParam": 0.5}},
+            "children": [{"name": "Icon", "components": {"RectTransform": {}, "Image": {}}}]})");
+        Boot();
+        Eval(R"(var fx = native.EntityExtension, calls = 0, count = () => ++calls, v = (x, y) => ({x, y, z: 0});
+                var item = native.SceneObject.Create('Item').Transform, load = native.ResourceExtensions.LoadSceneObject;
+                var at = t => [t.Position.x, t.Position.y].map(n => Math.round(n * 100) / 100).join();)");
+    }
+};
+
+TEST_F(Flights, ACurveFlightEndsAtItsTargetWhetherThatLiesAboveOrBelow) {
+    for (const std::string target : {"4,6", "-2,-3"}) {
+        Eval("calls = 0; fx.FlyEntity(item, " + target + ", 0, 1, 0.1, 1, 2, 3, count)");
+        Seconds(1);
+        EXPECT_EQ(Eval("at(item) + ' ' + calls"), target + " 1");
+    }
+    EXPECT_EQ(Eval("item.SceneObject.Layer === native.TSUtilityExtensions.NameToLayer('TopCameraLayer')"), "true");
+    EXPECT_TRUE(ErrorOf([&] { Eval("fx.FlyUICurve(item, 0, 0, 0, 1, 0, 99)"); }));
+}
+
+TEST_F(Flights, NoTimeArrivesAtOnceAndADestroyedItemNeverCallsBack) {
+    Eval(R"(native.BezierTools.PlayBezier(item.SceneObject, v(0, 0), v(1, 9), v(2, 3), 0, 0, null, count);
+            var gone = native.SceneObject.Create('Gone');
+            native.BezierTools.PlayBezier(gone, v(0, 0), v(1, 9), v(2, 3), 1, 0, null, count);
+            fx.FlyEntityByTrans(gone.Transform, v(1, 1), 1, 2, 0, count);
+            native.EngineObject.Destroy(gone);)");
+    Seconds(2);
+    EXPECT_EQ(Eval("at(item) + ' ' + calls"), "2,3 1");
+}
+
+TEST_F(Flights, ATrailDoesNotSnapAndAReusedOneStartsAfresh) {
+    Eval("fx.PrewarmEffect('Assets/Fx.prefab')");
+    Frames(4);
+    Eval(
+        "fx.ShowTrailEffect('Assets/Fx.prefab', 0, 0, 0, 5, 100, 0, 0, 0.5); var trail = "
+        "client.Entity.GetEntity(-2).Transform;"
+        "var isOver = () => trail.Find('over').SceneObject.ActiveSelf");
+    Frames(3, 0.24);
+    EXPECT_EQ(Eval("at(trail) + ' ' + isOver()"), "96,0 true");
+    Eval("fx.HideEntity(-2); fx.ShowTrailEffect('Assets/Fx.prefab', 0, 0, 0, 5, 100, 0, 0, 0.5)");
+    EXPECT_EQ(Eval("trail.Name + ' ' + isOver()"), "[Entity -3] false");
+    EXPECT_TRUE(ErrorOf([&] { Eval("fx.HideEntity(-2)"); }));
+}
+
+TEST_F(Flights, AMissileFindsATargetBehindItAndAnotherAfterASwitch) {
+    Eval(
+        "var missile = load('Assets/Missile.prefab').GetComponent('MissileComponent');"
+        "item.Position = v(0, -5); missile.SetTarget(item, 0.2, count)");
+    Seconds(3);
+    Eval("item.Position = v(6, 0); missile.SwitchTarget(item)");
+    Seconds(3);
+    EXPECT_EQ(Eval("calls"), "2");
+}
+
+TEST_F(Flights, AFlockCallsBackOnceAndLeavesNothingBehind) {
+    Eval(
+        "var coins = load('Assets/Coins.prefab'); item.Position = v(50, 50);"
+        "coins.GetComponent('FlyItem').Fly(1, v(0, 0), item, 7, 0.5, 0.1, 2, count)");
+    Seconds(3);
+    EXPECT_EQ(Eval("[calls, coins.Transform.ChildCount, item.LocalScale.x.toFixed(3)].join()"), "1,1,1.000");
+}
+
+TEST(Bezier, IsClampedAndKeepsTwoPoints) {
+    map::Bezier curve({{0, 0, 0}, {2, 4, 0}, {4, 0, 0}});
+    EXPECT_EQ(curve.GetPoint(0.5f), Vector3(2, 2, 0));
+    curve.RemovePointAt(1);
+    EXPECT_EQ(curve.GetPoint(2), Vector3(4, 0, 0));
+    EXPECT_TRUE(ErrorOf([&] { curve.RemovePointAt(0); }));
+}
+
+}  // namespace
+}  // namespace brannock::progress
