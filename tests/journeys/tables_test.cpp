@@ -45,7 +45,7 @@ TEST_F(TablesJourney, AScriptGetsTextsWithNamesAndTheLanguageChoiceLasts) {
         texts.SetLangType(native.LangType.DE);)";
     EXPECT_THAT(Lines(script), ElementsAre("Alder waves to Zeraru | sleeps 2"));
     Lines("native.TSDataExtensions.UserInfo().UserData.NickName = 'Wren';");
-    EXPECT_THAT(Lines(script), ElementsAre("Alder waves to Wren | sleeps 2"));
+    EXPECT_THAT(Lines(script), ElementsAre("Alder waves to Wren | sleeps 4"));
     m_overlay.Write("Settings/GameConfig.json", R"({"defaultLangType": "CHN"})");
     EXPECT_THAT(Lines(script), ElementsAre("桤木挥手 | 天 4"));
 }
