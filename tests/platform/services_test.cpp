@@ -220,6 +220,15 @@ TEST_F(ServiceThreads, AnImpossibleAppleSignInAnswersFalse) {
     EXPECT_THAT(answers, ElementsAre("True sandbox-apple-user", "False "));
 }
 
+TEST_F(ServiceThreads, ARefusedAppleTokenRequestAnswersFalse) {
+    BootWith();
+    std::optional<bool> answer;
+    AppleSDKTools::Instance()->tokenUrl = "http://127.0.0.1:1/token";
+    AppleSDKTools::Instance()->SendTokenPost("id", "a&secret", [&](bool granted) { answer = granted; });
+    ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+    EXPECT_FALSE(*answer);
+}
+
 TEST_F(ServiceThreads, TheHelpDeskOpensOnceItHasInitialised) {
     BootWith();
     Eval("var desk = native.ZendeskComponent.Instance; desk.SetZendeskActive(true)");

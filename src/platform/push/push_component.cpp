@@ -1,13 +1,25 @@
 #include "platform/push/push_component.h"
 
 #include "base/log.h"
+#include "core/game_client.h"
 #include "engine/device/device.h"
 #include "engine/frame.h"
+#include "net/json/message_handler.h"
+#include "net/json/replies.h"
+#include "net/json/requests.h"
+#include "net/json/status_code.h"
+#include "net/transport/network_connection_component.h"
 
 namespace brannock::platform {
 namespace {
 
 engine::PushMessaging& Messaging() { return *engine::Device().push; }
+
+void OnFirebaseTokenHandler(net::S2CMessageBase& reply) {
+    if (reply.ResponseCode() != net::REQUEST_SUCCESS) return Log::Info("FireBaseSingletonComponent 登录失败");
+    Log::Info(reply.As<net::SCWsFirebaseToken>().success ? "FireBaseSingletonComponent token send relust : True"
+                                                         : "FireBaseSingletonComponent token send failed !");
+}
 
 }  // namespace
 
@@ -21,7 +33,10 @@ void FireBaseSingletonComponent::Start() {
     Messaging().CheckDependencies({this, &FireBaseSingletonComponent::OnDependenciesChecked});
 }
 
-void FireBaseSingletonComponent::Destroy() { Messaging().SetListener({}); }
+void FireBaseSingletonComponent::Destroy() {
+    Messaging().SetListener({});
+    net::MessageHandler::UnRegisterMessageHandler(net::SCWsFirebaseToken::MessageID, &OnFirebaseTokenHandler);
+}
 
 void FireBaseSingletonComponent::OnDependenciesChecked(bool isAvailable) {
     if (!isAvailable) return Log::Error("firebase initilaized failed");
@@ -30,6 +45,7 @@ void FireBaseSingletonComponent::OnDependenciesChecked(bool isAvailable) {
 
 void FireBaseSingletonComponent::OnPermissionAnswered(bool completed) {
     if (!completed) return Log::Info("Request FirebaseMessing Permission failed");
+    net::MessageHandler::RegisterMessageHandler(net::SCWsFirebaseToken::MessageID, &OnFirebaseTokenHandler);
     Messaging().RequestToken({this, &FireBaseSingletonComponent::OnTokenFetched});
 }
 
@@ -43,8 +59,11 @@ void FireBaseSingletonComponent::OnTokenReceived(const std::string& token) {
     SendCSWsFirebaseToken(token);
 }
 
-void FireBaseSingletonComponent::SendCSWsFirebaseToken(const std::string& /*token*/) {
+void FireBaseSingletonComponent::SendCSWsFirebaseToken(const std::string& token) {
     Log::Info("FireBaseSingletonComponent.SendCSWsFirebaseToken Token: ***");
+    const auto request = MakeRef<net::CSWsFirebaseToken>();
+    request->token = token;
+    core::BrannockGameClient::NetworkConnection->SendMessage(request);
 }
 
 void FireBaseSingletonComponent::OnMessageReceived(const engine::PushMessage& message) {

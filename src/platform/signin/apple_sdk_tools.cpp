@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/reflection/type_registry.h"
+#include "engine/web/http.h"
 #include "platform/support/uri.h"
 
 namespace brannock::platform {
@@ -42,6 +43,21 @@ void AppleSDKTools::OnLoginAnswered(const engine::AppleLoginResult& result) {
 void AppleSDKTools::Fail(const std::string& error) {
     Log::Info("apple登录失败:   " + error);
     m_loginCallBack.CallIfSet(false, "", "", "");
+}
+
+void AppleSDKTools::SendTokenPost(const std::string& clientId, const std::string& clientSecret,
+                                  Delegate<void(bool)> callback) {
+    const auto request = MakeRef<engine::HttpRequest>(engine::HttpMethod::Post, tokenUrl);
+    request->AddHeader("Content-Type", "application/x-www-form-urlencoded");
+    request->SetBody(fmt::format("client_id={}&client_secret={}&grant_type=authorization_code", FormValue(clientId),
+                                 FormValue(clientSecret)));
+    // The response carries tokens, and so is never logged.
+    request->Send([request, callback](const std::optional<engine::HttpResponse>& response) {
+        const bool succeeded = response && response->IsSuccess();
+        const std::string error = response ? fmt::format("HTTP {}", response->status) : request->Failure();
+        Log::Info(succeeded ? "解绑:     " : "解绑error:     " + error);
+        callback.CallIfSet(succeeded);
+    });
 }
 
 void DescribeAppleSignIn(TypeRegistry& types) {
