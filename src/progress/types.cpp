@@ -1,7 +1,7 @@
 #include "progress/types.h"
 
-#include "progress/dialogue/dialog_data.h"
 #include "progress/counters/counter_manager.h"
+#include "progress/dialogue/dialog_data.h"
 #include "progress/level/board.h"
 #include "progress/level/effects/effect_entities.h"
 #include "progress/level/effects/entity_data.h"

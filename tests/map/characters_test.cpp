@@ -130,7 +130,8 @@ struct Doll : Behaviour, IActor {
 TEST_F(ClientTest, AFactorysCountdownEndsWithItsCharacter) {
     TypeRegistry::Instance().NativeClass<Doll, Behaviour>("Doll");
     WriteSampleTables(m_resources.Root(), R"({"ConfRole": [{"id": "70", "ModelId": "Doll_2"}]})");
-    m_resources.Write("Assets/Brannock/Res/OrchelMap/Actors/Dolls/Doll_2/Doll_2.prefab", R"({"components": {"Doll": {}}})");
+    m_resources.Write("Assets/Brannock/Res/OrchelMap/Actors/Dolls/Doll_2/Doll_2.prefab",
+                      R"({"components": {"Doll": {}}})");
     Boot();
     ActorFactory factory;
     std::string failed;

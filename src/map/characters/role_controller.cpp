@@ -4,6 +4,8 @@
 #include "core/language/language_tool.h"
 #include "core/resources/resource_extensions.h"
 #include "core/utils/debug_util.h"
+#include "data/storage/modules.h"
+#include "data/storage/storage_component.h"
 #include "engine/animation/skeleton.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -144,7 +146,10 @@ void RoleController::SetSpriteByActor() {
 }
 
 std::string RoleController::SpeakerName() const {
-    if (m_roleId == kHeroine) return "...";
+    if (m_roleId == kHeroine) {
+        const OptionalText nickname = data::Saved<data::StorageUserInfo>().NickName();
+        return IsNullOrEmpty(nickname) ? "..." : *nickname;
+    }
     const ConfRole::Record role = ConfRole::Get(m_roleId);
     return role ? core::C_LanguageTool::GetLanguageText(role->Name) : "Unknown";
 }
