@@ -5,6 +5,7 @@
 #include "core/scripting/hot_fix_component.h"
 #include "core/utils/datetime_helper.h"
 #include "data/config/config_data_component.h"
+#include "data/storage/storage_component.h"
 #include "engine/scene/scene.h"
 #include "framework/entity_component.h"
 #include "framework/event_component.h"
@@ -12,6 +13,7 @@
 #include "framework/procedure_component.h"
 #include "framework/resource_component.h"
 #include "framework/scene_component.h"
+#include "net/clock/system_clock.h"
 #include "net/transport/network_connection_component.h"
 #include "platform/haptics/haptics_component.h"
 #include "platform/notifications/local_notifications.h"
@@ -37,7 +39,9 @@ void ForEachHandle(auto&& visit) {
     visit("Scene", Client::Scene);
     visit("BuiltinData", Client::BuiltinData);
     visit("HotFix", Client::HotFix);
+    visit("LocalStorage", Client::LocalStorage);
     visit("NetworkConnection", Client::NetworkConnection);
+    visit("SystemClock", Client::SystemClock);
     visit("ClansComponent", Client::ClansComponent);
     visit("ConfComponent", Client::ConfComponent);
     visit("NewLocalNotification", Client::NewLocalNotification);

@@ -10,6 +10,7 @@
 #include "core/utils/int2.h"
 #include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
+#include "data/player/data_manager.h"
 #include "engine/application.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/graphic.h"
@@ -188,6 +189,8 @@ void PluginExtension::SetColorAlpha(engine::Graphic& graphic, float alpha) {
     graphic.SetColor(graphic.GetColor().WithAlpha(alpha));
 }
 
+bool Utils::IsChinScreen() { return data::DataManager::Instance().SimulateChinScreen; }
+
 void DescribeUtils(TypeRegistry& types) {
     using Generator = Utils::RandomGenerator;
     types.Class<Generator>("RandomGenerator")
@@ -198,6 +201,7 @@ void DescribeUtils(TypeRegistry& types) {
 
     DescribeTimeUtils(types);
     types.Facade("Utils")
+        .Static("IsChinScreen", &Utils::IsChinScreen)
         .Static("FormatNumber", Overload<int64_t>(&Utils::FormatNumber))
         .Static("FormatNumber", Overload<float>(&Utils::FormatNumber))
         .Static("FormatMoney", &Utils::FormatMoney)
