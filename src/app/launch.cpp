@@ -43,7 +43,8 @@ void Launch(const Options& options) {
     InstallSandbox(options.journal);
 
     engine::Scenes::Load(kLaunchScene);
-    if (!options.headless && engine::OpenWindow("Brannock")) Log::Info("The save is in {}", Application::DataFolder().string());
+    if (!options.headless && engine::OpenWindow("Brannock"))
+        Log::Info("The save is in {}", Application::DataFolder().string());
 }
 
 int RunUntilQuit(const Options& options) {

@@ -11,7 +11,8 @@ class Drawing : public EngineTest {
 protected:
     Drawing() {
         Screen::SetSize(100, 200);
-        m_resources.Write("Assets/Dot.svg", R"(<svg width="100" height="100"><rect width="100" height="100" fill="#fff"/></svg>)");
+        m_resources.Write("Assets/Dot.svg",
+                          R"(<svg width="100" height="100"><rect width="100" height="100" fill="#fff"/></svg>)");
         m_resources.Write("Assets/View.scene", R"({"objects": [
             {"components": {"Transform": {"position": [0, 0, -10]},
                             "Camera": {"orthographic": true, "orthographicSize": 1, "backgroundColor": "#0000FF"}}},

@@ -25,15 +25,18 @@ class Capturer {
 public:
     explicit Capturer(DrawList& list) : m_list(list) {
         for (const Ref<SceneObject>& root : Scenes::AllRoots()) {
-            if (root->IsActiveSelf()) std::ranges::move(root->GetComponentsInChildren<Renderer>(), std::back_inserter(m_renderers));
+            if (root->IsActiveSelf())
+                std::ranges::move(root->GetComponentsInChildren<Renderer>(), std::back_inserter(m_renderers));
         }
     }
 
     void AddCamera(Camera& camera) {
         if (camera.backgroundColor) Fill(*camera.backgroundColor);
         std::vector<Item> items = ItemsSeenBy(camera);
-        std::ranges::stable_sort(items, {}, [](const Item& item) { return std::tuple(item.outerKey, item.ownKey, -item.distance); });
-        for (const Item& item : items) item.canvas ? AddCanvas(*item.canvas, camera) : AddDrawable(*item.renderer, camera, {}, {});
+        std::ranges::stable_sort(
+            items, {}, [](const Item& item) { return std::tuple(item.outerKey, item.ownKey, -item.distance); });
+        for (const Item& item : items)
+            item.canvas ? AddCanvas(*item.canvas, camera) : AddDrawable(*item.renderer, camera, {}, {});
     }
 
     void AddOverlays() {
@@ -49,18 +52,23 @@ private:
             if (!renderer->IsActiveAndEnabled() || !camera.DrawsLayer(renderer->GetSceneObject().Layer())) continue;
             const Bounds bounds = renderer->GetBounds();
             if (!camera.Sees(bounds)) continue;
-            items.push_back({renderer->OuterSortKey(), renderer->GetSortKey(), camera.WorldToViewportPoint(bounds.center).z, renderer.Get()});
+            items.push_back({renderer->OuterSortKey(), renderer->GetSortKey(),
+                             camera.WorldToViewportPoint(bounds.center).z, renderer.Get()});
         }
         // Canvases are in their order already, which an equal distance keeps.
         for (const Ref<Canvas>& canvas : m_canvases) {
-            if (canvas->EventCamera() == &camera) items.push_back({canvas->GetSortKey(), canvas->GetSortKey(), 0, nullptr, canvas.Get()});
+            if (canvas->EventCamera() == &camera)
+                items.push_back({canvas->GetSortKey(), canvas->GetSortKey(), 0, nullptr, canvas.Get()});
         }
         return items;
     }
 
     void Fill(Color color) {
-        const auto corner = [&](float x, float y) { return ScreenVertex{m_screen * Vector2(x, y), ToBytes(color.WithAlpha(1))}; };
-        m_list.Add(nullptr, std::nullopt, std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, std::array{0, 1, 2, 0, 2, 3});
+        const auto corner = [&](float x, float y) {
+            return ScreenVertex{m_screen * Vector2(x, y), ToBytes(color.WithAlpha(1))};
+        };
+        m_list.Add(nullptr, std::nullopt, std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)},
+                   std::array{0, 1, 2, 0, 2, 3});
     }
 
     void AddCanvas(Canvas& canvas, const Ref<Camera>& camera) {
@@ -78,11 +86,13 @@ private:
         for (const Vertex& vertex : geometry.vertices) {
             const Vector2 point = WorldToScreenPoint(camera, toWorld * Vector4(vertex.position, 1));
             if (!std::isfinite(point.x + point.y)) return;
-            m_corners.push_back({{point.x, m_screen.y - point.y}, ToBytes(vertex.color * tint), {vertex.uv.x, 1 - vertex.uv.y}});
+            m_corners.push_back(
+                {{point.x, m_screen.y - point.y}, ToBytes(vertex.color * tint), {vertex.uv.x, 1 - vertex.uv.y}});
             min = glm::min(min, point), max = glm::max(max, point);
         }
         const Rect visible = clip.value_or(Rect{0, 0, m_screen.x, m_screen.y});
-        if (glm::any(glm::greaterThanEqual(min, visible.Max())) || glm::any(glm::lessThanEqual(max, visible.Min()))) return;
+        if (glm::any(glm::greaterThanEqual(min, visible.Max())) || glm::any(glm::lessThanEqual(max, visible.Min())))
+            return;
 
         if (clip) clip->y = m_screen.y - clip->Max().y;
         m_list.Add(geometry.texture, clip, m_corners, geometry.indices);

@@ -31,7 +31,6 @@ public:
     std::vector<Batch> batches;
     std::vector<ScreenVertex> vertices;
     std::vector<int> indices;
-
 };
 
 }  // namespace brannock::engine

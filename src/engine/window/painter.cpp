@@ -46,23 +46,27 @@ SDL_Texture* Painter::Upload(const Ref<Texture>& texture) {
     if (!texture) return nullptr;
     Uploaded& uploaded = m_uploaded[texture];
     if (!uploaded.texture) {
-        uploaded.texture.reset(Made(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->Width(), texture->Height())));
+        uploaded.texture.reset(Made(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                                      SDL_TEXTUREACCESS_STATIC, texture->Width(), texture->Height())));
         SDL_SetTextureBlendMode(uploaded.texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(uploaded.texture.get(), SDL_ScaleModeLinear);
     }
     if (std::exchange(uploaded.revision, texture->Revision()) != texture->Revision()) {
-        SDL_UpdateTexture(uploaded.texture.get(), nullptr, texture->Pixels().data(), texture->Width() * Texture::kBytesPerPixel);
+        SDL_UpdateTexture(uploaded.texture.get(), nullptr, texture->Pixels().data(),
+                          texture->Width() * Texture::kBytesPerPixel);
     }
     uploaded.lastUse = m_frame;
     return uploaded.texture.get();
 }
 
 void SaveScreenshot(const Path& file) {
-    const SdlPointer<SDL_Surface, SDL_FreeSurface> image(Made(SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_RGB888)));
+    const SdlPointer<SDL_Surface, SDL_FreeSurface> image(
+        Made(SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_RGB888)));
     DrawList list;
     list.Capture();
     Painter(SDL_CreateSoftwareRenderer(image.get())).Paint(list);
-    if (IMG_SavePNG(image.get(), file.c_str()) != 0) throw Error(ErrorKind::Io, fmt::format("Cannot write '{}': {}", file.string(), SDL_GetError()));
+    if (IMG_SavePNG(image.get(), file.c_str()) != 0)
+        throw Error(ErrorKind::Io, fmt::format("Cannot write '{}': {}", file.string(), SDL_GetError()));
 }
 
 }  // namespace brannock::engine

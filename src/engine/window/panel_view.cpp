@@ -39,11 +39,14 @@ std::optional<Value> Edit(const PanelControl& control, const Value& value) {
     if (type.kind == Kind::Text) {
         std::array<char, 512> text{};
         value.AsText().copy(text.data(), text.size() - 1);
-        return ImGui::InputText(label, text.data(), text.size()) ? std::optional(ToValue(std::string(text.data()))) : std::nullopt;
+        return ImGui::InputText(label, text.data(), text.size()) ? std::optional(ToValue(std::string(text.data())))
+                                                                 : std::nullopt;
     }
     double number = value.AsReal();
     const bool isReal = type.kind == Kind::Real;
-    if (!ImGui::InputDouble(label, &number, control.step.value_or(1), 0, isReal ? "%g" : "%.0f", ImGuiInputTextFlags_EnterReturnsTrue)) return std::nullopt;
+    if (!ImGui::InputDouble(label, &number, control.step.value_or(1), 0, isReal ? "%g" : "%.0f",
+                            ImGuiInputTextFlags_EnterReturnsTrue))
+        return std::nullopt;
     return isReal ? Value::Real(number) : Value::Long(TruncateToInt<int64_t>(number));
 }
 
@@ -60,7 +63,8 @@ void DrawControl(const Ref<Panel>& panel, const PanelControl& control) {
         return ImGui::TextDisabled("%s", control.label.c_str());
     }
     if (!control.set) return ImGui::TextWrapped("%s  %s", control.label.c_str(), value.ToString().c_str());
-    if (const std::optional<Value> entered = Edit(control, value)) Post([=, name = control.name] { panel->Set(name, *entered); });
+    if (const std::optional<Value> entered = Edit(control, value))
+        Post([=, name = control.name] { panel->Set(name, *entered); });
 }
 
 void DrawPanel(const Ref<Panel>& panel) {
@@ -71,7 +75,9 @@ void DrawPanel(const Ref<Panel>& panel) {
     ImGui::SetNextWindowCollapsed(isLarge, ImGuiCond_Once);
     if (ImGui::Begin(panel->Title().c_str())) {
         for (const Panel::Group& group : panel->Groups()) {
-            if (!group.title.empty() && !ImGui::CollapsingHeader(group.title.c_str(), isLarge ? 0 : ImGuiTreeNodeFlags_DefaultOpen)) continue;
+            if (!group.title.empty() &&
+                !ImGui::CollapsingHeader(group.title.c_str(), isLarge ? 0 : ImGuiTreeNodeFlags_DefaultOpen))
+                continue;
             for (const Panel::Row& row : group.rows) {
                 for (const PanelControl& control : row) {
                     if (&control != &row.front()) ImGui::SameLine();
@@ -106,8 +112,9 @@ PanelView::PanelView() {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     const std::pair<ImGuiKey, SDL_Scancode> keys[] = {
-        {ImGuiKey_LeftArrow, SDL_SCANCODE_LEFT}, {ImGuiKey_RightArrow, SDL_SCANCODE_RIGHT}, {ImGuiKey_Delete, SDL_SCANCODE_DELETE},
-        {ImGuiKey_Backspace, SDL_SCANCODE_BACKSPACE}, {ImGuiKey_Enter, SDL_SCANCODE_RETURN}, {ImGuiKey_Escape, SDL_SCANCODE_ESCAPE}};
+        {ImGuiKey_LeftArrow, SDL_SCANCODE_LEFT}, {ImGuiKey_RightArrow, SDL_SCANCODE_RIGHT},
+        {ImGuiKey_Delete, SDL_SCANCODE_DELETE},  {ImGuiKey_Backspace, SDL_SCANCODE_BACKSPACE},
+        {ImGuiKey_Enter, SDL_SCANCODE_RETURN},   {ImGuiKey_Escape, SDL_SCANCODE_ESCAPE}};
     for (const auto& [key, scancode] : keys) io.KeyMap[key] = scancode;
 }
 
@@ -117,7 +124,9 @@ bool PanelView::Take(const SDL_Event& event) {
     if (Panel::Shown().empty()) return false;
     ImGuiIO& io = ImGui::GetIO();
     switch (event.type) {
-        case SDL_MOUSEMOTION: io.MousePos = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}; return false;
+        case SDL_MOUSEMOTION:
+            io.MousePos = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+            return false;
         case SDL_MOUSEBUTTONDOWN: m_isMouseHeld = m_wasMousePressed = true; return io.WantCaptureMouse;
         case SDL_MOUSEBUTTONUP: m_isMouseHeld = false; return io.WantCaptureMouse;
         case SDL_MOUSEWHEEL: io.MouseWheel += event.wheel.preciseY; return io.WantCaptureMouse;
@@ -168,12 +177,15 @@ void PanelView::AppendTo(DrawList& list) const {
     for (const ImDrawList* drawn : std::span(data.CmdLists, data.CmdListsCount)) {
         std::vector<ScreenVertex> corners;
         for (const ImDrawVert& vertex : drawn->VtxBuffer) {
-            corners.push_back({{vertex.pos.x, vertex.pos.y}, std::bit_cast<std::array<uint8_t, 4>>(vertex.col), {vertex.uv.x, vertex.uv.y}});
+            corners.push_back({{vertex.pos.x, vertex.pos.y},
+                               std::bit_cast<std::array<uint8_t, 4>>(vertex.col),
+                               {vertex.uv.x, vertex.uv.y}});
         }
         for (const ImDrawCmd& command : drawn->CmdBuffer) {
             const ImDrawIdx* first = drawn->IdxBuffer.Data + command.IdxOffset;
             const ImVec4& clip = command.ClipRect;
-            list.Add(m_font, Rect{clip.x, clip.y, clip.z - clip.x, clip.w - clip.y}, corners, std::vector<int>(first, first + command.ElemCount));
+            list.Add(m_font, Rect{clip.x, clip.y, clip.z - clip.x, clip.w - clip.y}, corners,
+                     std::vector<int>(first, first + command.ElemCount));
         }
     }
 }

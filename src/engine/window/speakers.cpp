@@ -4,7 +4,8 @@
 
 namespace brannock::engine {
 
-Speakers::Speakers() : m_isOpen(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+Speakers::Speakers()
+    : m_isOpen(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
     if (m_isOpen) Mix_AllocateChannels(static_cast<int>(m_playIds.size()));
 }
 
@@ -33,7 +34,8 @@ void Speakers::Follow() {
         *slot = source->PlayId();
 
         Mix_Volume(channel, RoundToInt(Clamp01(source->AudibleVolume()) * MIX_MAX_VOLUME));
-        if (Mix_Chunk* sound = isNew ? Decode(source->clip) : nullptr) Mix_PlayChannel(channel, sound, source->loop ? -1 : 0);
+        if (Mix_Chunk* sound = isNew ? Decode(source->clip) : nullptr)
+            Mix_PlayChannel(channel, sound, source->loop ? -1 : 0);
         source->IsPlaying() ? Mix_Resume(channel) : Mix_Pause(channel);
     }
 }
@@ -41,7 +43,9 @@ void Speakers::Follow() {
 Mix_Chunk* Speakers::Decode(const Ref<AudioClip>& clip) {
     if (!clip || clip->encoded.empty()) return nullptr;
     const auto [entry, isNew] = m_decoded.try_emplace(clip);
-    if (isNew) entry->second.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->encoded.data(), static_cast<int>(clip->encoded.size())), true));
+    if (isNew)
+        entry->second.reset(
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->encoded.data(), static_cast<int>(clip->encoded.size())), true));
     return entry->second.get();
 }
 

@@ -79,7 +79,8 @@ private:
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button != SDL_BUTTON_LEFT) return;
-                return (event.button.state ? Input::PressPointer : Input::ReleasePointer)(FromWindow(event.button.x, event.button.y), 0);
+                return (event.button.state ? Input::PressPointer : Input::ReleasePointer)(
+                    FromWindow(event.button.x, event.button.y), 0);
             case SDL_MOUSEWHEEL: return m_pinch.Turn(m_mouse, event.wheel.preciseY);
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -106,7 +107,8 @@ private:
         if (slot == m_fingers.end()) return;
         *slot = touch.type == SDL_FINGERUP ? std::nullopt : std::optional(touch.fingerId);
         const auto feed = isNew ? Input::PressPointer : *slot ? Input::MovePointer : Input::ReleasePointer;
-        feed(Vector2(touch.x, 1 - touch.y) * Vector2(Screen::Width(), Screen::Height()), static_cast<int>(slot - m_fingers.begin()));
+        feed(Vector2(touch.x, 1 - touch.y) * Vector2(Screen::Width(), Screen::Height()),
+             static_cast<int>(slot - m_fingers.begin()));
     }
 
     static void TakeKey(const SDL_KeyboardEvent& key) {
@@ -149,9 +151,11 @@ bool OpenWindow(const std::string& title) {
     if (!StartVideo()) return false;
     SDL_Rect display{};
     SDL_GetDisplayUsableBounds(0, &display);
-    const Vector2 wanted(Screen::Width(), Screen::Height()), room = Vector2(display.w, display.h) * kShareOfDisplay / wanted;
+    const Vector2 wanted(Screen::Width(), Screen::Height()),
+        room = Vector2(display.w, display.h) * kShareOfDisplay / wanted;
     const Vector2 size = wanted * std::min({1.f, room.x, room.y});
-    g_window = MakeRef<Window>(Made(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x), RoundToInt(size.y), SDL_WINDOW_RESIZABLE)));
+    g_window = MakeRef<Window>(Made(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                     RoundToInt(size.x), RoundToInt(size.y), SDL_WINDOW_RESIZABLE)));
 
     OnPhase(Phase::Input).Add([] { g_window->TakeEvents(); });
     OnPhase(Phase::Draw).Add([] { g_window->Show(); });
