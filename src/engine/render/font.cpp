@@ -16,7 +16,7 @@ constexpr int kGap = 1;
 class Face {
 public:
     Face() {
-        if (TTF_Init() == 0) m_font = TTF_OpenFont(kFile, m_size);
+        if (TTF_Init() == 0) m_font = TTF_OpenFont(Font::kFile, m_size);
         if (!m_font) throw Error(ErrorKind::Io, std::string("The font cannot be opened: ") + TTF_GetError());
         TTF_SetFontHinting(m_font, TTF_HINTING_NONE);
     }
