@@ -18,8 +18,8 @@ void DescribeEverything(TypeRegistry& types) {
     engine::DescribeEngine(types);
     framework::DescribeFramework(types);
     core::DescribeCore(types);
-    platform::DescribePlatform(types);
     net::DescribeNet(types);
+    platform::DescribePlatform(types);
     data::DescribeData(types);
     ui::DescribeUi(types);
     map::DescribeMap(types);

@@ -6,6 +6,7 @@
 #include "core/scripting/hot_fix_component.h"
 #include "core/utils/datetime_helper.h"
 #include "data/config/config_data_component.h"
+#include "data/storage/storage_component.h"
 #include "engine/scene/scene.h"
 #include "framework/entity_component.h"
 #include "framework/event_component.h"
@@ -13,6 +14,7 @@
 #include "framework/procedure_component.h"
 #include "framework/resource_component.h"
 #include "framework/scene_component.h"
+#include "net/clock/system_clock.h"
 #include "net/transport/network_connection_component.h"
 #include "platform/haptics/haptics_component.h"
 #include "platform/notifications/local_notifications.h"
@@ -39,7 +41,9 @@ void ForEachHandle(auto&& visit) {
     visit("BuiltinData", Client::BuiltinData);
     visit("HotFix", Client::HotFix);
     visit("Input", Client::Input);
+    visit("LocalStorage", Client::LocalStorage);
     visit("NetworkConnection", Client::NetworkConnection);
+    visit("SystemClock", Client::SystemClock);
     visit("ClansComponent", Client::ClansComponent);
     visit("ConfComponent", Client::ConfComponent);
     visit("NewLocalNotification", Client::NewLocalNotification);

@@ -1,5 +1,6 @@
 #include "net/types.h"
 
+#include "net/clock/system_clock.h"
 #include "net/json/message.h"
 #include "net/json/status_code.h"
 #include "net/transport/network_connection_component.h"
@@ -16,6 +17,7 @@ void DescribeNet(TypeRegistry& types) {
     DescribeWebSocketNetwork(types);
     DescribeNetworkConnection(types);
     DescribeScriptNetwork(types);
+    DescribeSystemClock(types);
 }
 
 }  // namespace brannock::net

@@ -1,15 +1,24 @@
 #include "progress/types.h"
 
+#include "progress/counters/counter_manager.h"
 #include "progress/level/board.h"
 #include "progress/level/effects/effect_entities.h"
 #include "progress/level/effects/entity_data.h"
 #include "progress/level/effects/entity_extension.h"
 #include "progress/level/effects/projectiles.h"
 #include "progress/level/game_const.h"
+#include "progress/player/goods.h"
+#include "progress/player/legacy_records.h"
+#include "progress/player/user_info.h"
 
 namespace brannock::progress {
 
 void DescribeProgress(TypeRegistry& types) {
+    DescribeCounters(types);
+    DescribeGoods(types);
+    DescribeUserGoods(types);
+    DescribeUserProfile(types);
+    DescribeLegacyRecords(types);
     DescribeGameConst(types);
     DescribeBoard(types);
     DescribeEntityData(types);

@@ -44,11 +44,14 @@ TEST_F(TablesJourney, AScriptGetsTextsWithNamesAndTheLanguageChoiceLasts) {
         print(texts.ReplaceNames(texts.Get('task_907')), '|', texts.Get('Time_Day'), texts.GetLangType());
         texts.SetLangType(native.LangType.DE);)";
     EXPECT_THAT(Lines(script), ElementsAre("Alder waves to Zeraru | sleeps 2"));
+    Lines("native.TSDataExtensions.UserInfo().UserData.NickName = 'Wren';");
+    EXPECT_THAT(Lines(script), ElementsAre("Alder waves to Wren | sleeps 4"));
     m_overlay.Write("Settings/GameConfig.json", R"({"defaultLangType": "CHN"})");
     EXPECT_THAT(Lines(script), ElementsAre("桤木挥手 | 天 4"));
 }
 
 TEST_F(TablesJourney, AShippedDatabaseThatIsDamagedReadsAsNoRows) {
+    Lines("");  // A new player cannot be set up without the constants.
     m_overlay.Write("Assets/Brannock/Res/TableData/ConfData.bytes", std::string(4096, 'x'));
     Script("print(native.C_LanguageTool.Get('Time_Day'));");
     const auto result = Play();

@@ -8,7 +8,9 @@
 #include "base/random.h"
 #include "base/reflection/type_registry.h"
 #include "data/config/config_manager.h"
+#include "data/player/data_manager.h"
 #include "engine/prefs/prefs.h"
+#include "progress/player/user_info.h"
 #include "tables/characters.h"
 #include "tables/language.h"
 
@@ -47,7 +49,11 @@ std::string GetDialogText(const std::string& key, std::string_view column, std::
     }
 }
 
-std::string PlayerName() { return "Zeraru"; }
+std::string PlayerName() {
+    // Texts are also shown before the player's save is open.
+    const auto& player = data::DataManager::CUserInfo;
+    return !player || IsNullOrEmpty(player->UserData().NickName()) ? "Zeraru" : *player->UserData().NickName();
+}
 
 // From the "[" at `start` to the next "]"; empty when there is none.
 std::u16string_view TokenAt(std::u16string_view text, size_t start) {

@@ -1,24 +1,45 @@
 #include "core/startup/procedure_run_scripts.h"
 
 #include "base/reflection/type_registry.h"
+#include "core/config/game_config.h"
 #include "core/game_client.h"
 #include "core/scripting/hot_fix_component.h"
 #include "core/scripting/script_events.h"
 #include "data/config/config_data_component.h"
+#include "data/player/data_manager.h"
+#include "data/storage/storage_component.h"
 #include "framework/procedure_component.h"
 #include "platform/ads/ads_component.h"
 #include "platform/device/performance_adaptor.h"
 #include "platform/payment/purchase_component.h"
 #include "platform/signin/facebook_sdk_tools.h"
+#include "progress/player/user_info.h"
 #include "ui/tweens/curve_motion.h"
 
 namespace brannock::core {
 namespace {
 
+void LoadPlayer() {
+    data::StorageComponent& storage = *BrannockGameClient::LocalStorage;
+    auto& account = data::Saved<data::StorageAccountInfo>();
+    storage.InitializeUserStorage(account.Uid());
+
+    auto& user = data::Saved<data::StorageUserInfo>();
+    data::DataManager::CUserInfo = MakeRef<progress::C_UserInfo>(user);
+    progress::Player().Init();
+    progress::BagMananger::Instance().Init(user.goodsCount().Entries());
+    if (account.Uid() == 0 && storage.LocalVersion() == 0) {
+        account.StorageVersion.Set(GameConfig::Instance().StorageDataTargetVersion);
+        progress::Player().SetUserDefaultData();
+    }
+    user.IsDebug.Set(GameConfig::Instance().DebugEnable());
+}
+
 class ProcedureRunScripts : public framework::Procedure {
     void OnEnter() override {
         platform::PerformanceQualityAdaptor::Instance().InitByLocalData();
         BrannockGameClient::ConfComponent->InitializeConfigDataComponent();
+        LoadPlayer();
         BrannockGameClient::HotFix->Initialize([] {
             ui::AnimationCurveManager::Init();
             BrannockGameClient::HotFix->OnEngineReady("");
@@ -28,6 +49,10 @@ class ProcedureRunScripts : public framework::Procedure {
             platform::PerformanceQualityAdaptor::Instance().Init();
             FireScriptEvent(HotFixBridgeEvents::ENTER_MAIN_SCENE_EVENT);
         });
+    }
+
+    void OnUpdate(float, float) override {
+        if (const auto& player = data::DataManager::CUserInfo) player->Update();
     }
 };
 

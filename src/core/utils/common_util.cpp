@@ -2,9 +2,12 @@
 
 #include "base/codec.h"
 #include "base/number.h"
+#include "core/game_client.h"
 #include "core/language/language_tool.h"
 #include "core/utils/singleton.h"
 #include "engine/scene/scene_object.h"
+#include "net/clock/system_clock.h"
+#include "progress/player/user_info.h"
 
 namespace brannock::core::CommonUtil {
 namespace {
@@ -48,6 +51,19 @@ engine::Routine DelayCallRoutine(float seconds, Action callback) {
 
 void showSceneObject(const Ref<engine::SceneObject>& object) {
     if (object) object->SetActive(true);
+}
+
+int GetTimeStamp(bool isServerTime) {
+    const net::SystemClock& clock = *BrannockGameClient::SystemClock;
+    return isServerTime ? clock.ServerTime() : clock.Now();
+}
+
+DateTime GetPekingTime() { return BrannockGameClient::SystemClock->PekingTime(); }
+
+bool IsExistGoods(int /*goodsType*/, int goodsId) { return progress::Player().GetGoodsCount(goodsId) > 0; }
+
+bool IsExistGoods(int goodsType, const std::vector<int>& goodsIds) {
+    return std::ranges::any_of(goodsIds, [&](int id) { return IsExistGoods(goodsType, id); });
 }
 
 }  // namespace brannock::core::CommonUtil

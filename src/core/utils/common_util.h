@@ -1,6 +1,7 @@
 // Helpers that many subsystems share: clock texts and delayed calls.
 #pragma once
 
+#include "base/date_time.h"
 #include "base/object.h"
 #include "engine/scene/routine.h"
 
@@ -28,6 +29,14 @@ engine::Routine DelayCallRoutine(float seconds, Action callback);
 
 // Passes over an object that is absent or destroyed.
 void showSceneObject(const Ref<engine::SceneObject>& object);
+
+// Unix seconds, by the server's clock or the device's.
+int GetTimeStamp(bool isServerTime);
+DateTime GetPekingTime();
+
+// Whether the player has any of these goods. The type takes no part.
+bool IsExistGoods(int goodsType, int goodsId);
+bool IsExistGoods(int goodsType, const std::vector<int>& goodsIds);
 
 // Payments are not summed on the device.
 inline int GetPaySum() { return 0; }

@@ -3,6 +3,7 @@
 #include "base/date_time.h"
 #include "base/reflection/type_registry.h"
 #include "core/config/game_config.h"
+#include "data/storage/storage_component.h"
 
 namespace brannock::core {
 namespace {
@@ -51,6 +52,10 @@ void Qel_Test::Logerror(const std::string& text) { base::Log::Error("qel:   " + 
 void Qel_Test::LogLoading(const std::string& text) { base::Log::Info("qelLoadingLog  :   " + text); }
 
 void Qel_Test::LogTime(const std::string& text) { base::Log::Info("qel时间打印:   " + text + "    " + LogTimestamp()); }
+
+void Qel_Test::LogUserInfo(int step) {
+    base::Log::Error("主动打印的存档信息:    step_{}  :::  {}", step, data::Saved<data::StorageAccountInfo>().Uid());
+}
 
 void DescribeDebugUtil(TypeRegistry& types) {
     auto debug = types.Facade("DebugUtil");

@@ -36,6 +36,8 @@ void Log(const std::string& text);
 void Logerror(const std::string& text);
 void LogLoading(const std::string& text);
 void LogTime(const std::string& text);
+// Names the account whose save is in use. The save itself holds credentials, and stays out of the log.
+void LogUserInfo(int step);
 
 }  // namespace Qel_Test
 

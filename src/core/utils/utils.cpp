@@ -10,6 +10,7 @@
 #include "core/utils/int2.h"
 #include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
+#include "data/player/data_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/application.h"
 #include "engine/scene/instantiate.h"
@@ -194,6 +195,8 @@ void PluginExtension::SetColorAlpha(engine::Graphic& graphic, float alpha) {
     graphic.SetColor(graphic.GetColor().WithAlpha(alpha));
 }
 
+bool Utils::IsChinScreen() { return data::DataManager::Instance().SimulateChinScreen; }
+
 void DescribeUtils(TypeRegistry& types) {
     using Generator = Utils::RandomGenerator;
     types.Class<Generator>("RandomGenerator")
@@ -204,6 +207,7 @@ void DescribeUtils(TypeRegistry& types) {
 
     DescribeTimeUtils(types);
     types.Facade("Utils")
+        .Static("IsChinScreen", &Utils::IsChinScreen)
         .Static("FormatNumber", Overload<int64_t>(&Utils::FormatNumber))
         .Static("FormatNumber", Overload<float>(&Utils::FormatNumber))
         .Static("FormatMoney", &Utils::FormatMoney)

@@ -27,6 +27,9 @@ int RandomByWeight(const std::vector<int>& weights);
 // The numbers from `first` to `last`, shuffled.
 std::vector<int> GetRandomList(int first, int last);
 
+// Whether the screen is treated as having a notch.
+bool IsChinScreen();
+
 // The control point of a curved flight: the midpoint, moved sideways in the x-y plane.
 Vector3 GetMiddlePoint(Vector3 begin, Vector3 end, float delta);
 // A point on the way, moved by `offset` along the way's direction turned clockwise.

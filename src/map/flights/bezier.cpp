@@ -1,8 +1,10 @@
 #include "map/flights/bezier.h"
 
+#include "base/log.h"
 #include "base/number.h"
 #include "base/reflection/type_registry.h"
 #include "core/utils/utils.h"
+#include "data/storage/storage_component.h"
 #include "engine/frame.h"
 
 namespace brannock::map {
@@ -22,6 +24,19 @@ void PlayThrough(const Ref<engine::SceneObject>& target, Vector3 start, Vector3 
                  float delay, const std::optional<engine::AnimationCurve>& speedCurve, const Action& callback) {
     BezierTools::PlayBezier(target, Bezier({start, middle, end}), during, delay,
                             speedCurve.value_or(engine::AnimationCurve()), callback);
+}
+
+// A developer's look at the task module of older saves.
+bool LogTest() {
+    const auto list = [](const data::StorageDictionary<int, int>& tasks) {
+        std::string text;
+        for (const auto& [id, value] : tasks.Entries()) text += fmt::format("{}   {}  |  ", id, value);
+        return text;
+    };
+    const auto& tasks = data::Saved<data::StorageTaskInfo>();
+    const std::string progress = list(tasks.data_TaskProgress()), states = list(tasks.data_TaskState());
+    Log::Info("存档检测:   进度   {}  状态:   {}", progress, states);
+    return !progress.empty() || !states.empty();
 }
 
 }  // namespace
@@ -104,7 +119,10 @@ void BezierTools::MovePath::Step(float seconds) {
 void DescribeBezierTools(TypeRegistry& types) {
     types.Enum<AnimationCurveType>("AnimationCurveType",
                                    {{"None", AnimationCurveType::None}, {"Normal", AnimationCurveType::Normal}});
-    types.Class<BezierTools>("BezierTools").Static("PlayBezier", &PlayArc).Static("PlayBezier", &PlayThrough);
+    types.Class<BezierTools>("BezierTools")
+        .Static("PlayBezier", &PlayArc)
+        .Static("PlayBezier", &PlayThrough)
+        .Static("LogTest", &LogTest);
 }
 
 }  // namespace brannock::map

@@ -3,6 +3,7 @@
 #include "core/game_client.h"
 #include "net/account/login_events.h"
 #include "net/account/login_state.h"
+#include "net/clock/system_clock.h"
 #include "net/json/message_parser.h"
 #include "net/json/replies.h"
 #include "net/json/requests.h"
@@ -12,6 +13,16 @@
 namespace brannock::net {
 
 using Client = core::BrannockGameClient;
+
+namespace {
+
+void TakeServerTime(const Json& reply) {
+    if (!reply["name"].IsText() || reply["name"].AsText() != SCWsHeartBeat::MessageID) return;
+    const auto time = FromJson<int64_t>(reply["time"]);
+    if (time > 0) Client::SystemClock->SetServerTime(static_cast<int>(time), true);
+}
+
+}  // namespace
 
 GameConnection::GameConnection(std::string address, INetListener& listener)
     : Connection(ConnectID::Game, std::move(address), listener) {
@@ -33,6 +44,7 @@ void GameConnection::OnOpen() {
 
 void GameConnection::OnMessageReceived(const std::string& text) {
     Connection::OnMessageReceived(text);
+    if (Contains(text, SCWsHeartBeat::MessageID)) TakeServerTime(Json::Parse(text));
     m_replies.Push(MessageParser::ParseMessage(text));
 }
 

@@ -5,6 +5,7 @@
 #include "core/config/game_config.h"
 #include "core/game_client.h"
 #include "core/utils/debug_util.h"
+#include "data/storage/storage_component.h"
 #include "engine/frame.h"
 #include "engine/web/web_settings.h"
 #include "net/account/login_state.h"
@@ -24,7 +25,7 @@ void LogHeld(ConnectID id) { Log::Info("当前发送消息异常，请查看连�
 void MergeInto(CSWsChangeItem& merged, const CSWsChangeItem& change) {
     std::ranges::copy(change.addItems, std::back_inserter(merged.addItems));
     std::ranges::copy(change.subItems, std::back_inserter(merged.subItems));
-    merged.version = std::max(merged.version, change.version);
+    merged.version = std::max({merged.version, change.version, data::Saved<data::StorageUserInfo>().goodsVersion()});
 }
 
 }  // namespace

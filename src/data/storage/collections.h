@@ -1,0 +1,199 @@
+// The lists and maps of the save. Every change notifies, whether native code or a script makes it.
+#pragma once
+
+#include "base/collections.h"
+#include "base/delegate.h"
+#include "base/json_record.h"
+#include "base/reflection/type_registry.h"
+
+namespace brannock::data {
+
+class StorageCollectionBase : public Object {
+public:
+    // The first handler stays.
+    void SetOnStorageChangedEventHandler(Action handler) {
+        if (!m_onChanged) Bind(handler);
+    }
+    // For the collection's owner, which replaces any handler.
+    virtual void Bind(const Action& handler) { m_onChanged = handler; }
+    const Action& OnStorageChangedEventHandler() const { return m_onChanged; }
+    // Warns when there is no handler.
+    void SendNotifyOnStorageContentChanged() const;
+
+protected:
+    explicit StorageCollectionBase(const char* typeName) : m_typeName(typeName) {}
+
+private:
+    const char* m_typeName;
+    Action m_onChanged;
+};
+
+template <class T>
+class StorageList final : public StorageCollectionBase {
+public:
+    explicit StorageList(std::vector<T> items = {})
+        : StorageCollectionBase("StorageList`1"), m_items(std::move(items)) {}
+
+    const std::vector<T>& Items() const { return m_items; }
+    int Count() const { return static_cast<int>(m_items.size()); }
+    T Get(int index) const { return At(m_items, index); }
+    bool Contains(const T& item) const { return base::Contains(m_items, item); }
+
+    void Set(int index, const T& item) {
+        if (std::exchange(At(m_items, index), item) != item) SendNotifyOnStorageContentChanged();
+    }
+    void Add(const T& item) { Insert(Count(), item); }
+    void Insert(int index, const T& item) {
+        m_items.insert(m_items.begin() + CheckIndex(index, m_items.size() + 1), item);
+        SendNotifyOnStorageContentChanged();
+    }
+    void AddRange(std::vector<T> items) {
+        m_items.insert(m_items.end(), items.begin(), items.end());
+        SendNotifyOnStorageContentChanged();
+    }
+    // All at once, with one notice.
+    void Assign(std::vector<T> items) {
+        m_items = std::move(items);
+        SendNotifyOnStorageContentChanged();
+    }
+    void RemoveAt(int index) {
+        m_items.erase(m_items.begin() + CheckIndex(index, m_items.size()));
+        SendNotifyOnStorageContentChanged();
+    }
+    bool Remove(const T& item) {
+        const int index = IndexOf(m_items, item);
+        if (index >= 0) RemoveAt(index);
+        return index >= 0;
+    }
+    void Clear() { Assign({}); }
+
+private:
+    friend JsonCodec<StorageList>;
+
+    std::vector<T> m_items;
+};
+
+// In insertion order. A list that is one of its values notifies through the same handler.
+template <class K, class V>
+class StorageDictionary final : public StorageCollectionBase {
+public:
+    StorageDictionary() : StorageCollectionBase("StorageDictionary`2") {}
+
+    const OrderedMap<K, V>& Entries() const { return m_entries; }
+    int Count() const { return static_cast<int>(m_entries.size()); }
+    V Get(const K& key) const { return m_entries.At(key); }
+    V ValueOr(const K& key, V fallback = {}) const { return m_entries.ValueOr(key, std::move(fallback)); }
+    bool ContainsKey(const K& key) const { return m_entries.Contains(key); }
+    bool TryGetValue(const K& key, V& value) const {
+        value = ValueOr(key);
+        return ContainsKey(key);
+    }
+
+    void Set(const K& key, const V& value) {
+        const V* present = m_entries.Find(key);
+        if (present && !IsAbsent(*present) && *present == value) return;
+        Adopt(m_entries.Set(key, value));
+        SendNotifyOnStorageContentChanged();
+    }
+    void Add(const K& key, const V& value) {
+        Adopt(m_entries.Add(key, value));
+        SendNotifyOnStorageContentChanged();
+    }
+    bool Remove(const K& key) {
+        const bool wasPresent = m_entries.Remove(key);
+        if (wasPresent) SendNotifyOnStorageContentChanged();
+        return wasPresent;
+    }
+    void Clear() {
+        m_entries.Clear();
+        SendNotifyOnStorageContentChanged();
+    }
+
+    void Bind(const Action& handler) override {
+        StorageCollectionBase::Bind(handler);
+        AdoptAll();
+    }
+
+private:
+    friend JsonCodec<StorageDictionary>;
+
+    static bool IsAbsent(const V& value) {
+        if constexpr (std::is_arithmetic_v<V>) return false;
+        return !value;
+    }
+    void Adopt([[maybe_unused]] const V& value) const {
+        if constexpr (std::derived_from<V, RefBase>) {
+            if (value && OnStorageChangedEventHandler()) value->Bind(OnStorageChangedEventHandler());
+        }
+    }
+    void AdoptAll() const {
+        for (const auto& [key, value] : m_entries) Adopt(value);
+    }
+
+    OrderedMap<K, V> m_entries;
+};
+
+}  // namespace brannock::data
+
+namespace brannock::inline base {
+
+// Reading notifies nothing.
+template <class T>
+struct JsonCodec<data::StorageList<T>> {
+    static void Write(JsonWriter& writer, const data::StorageList<T>& list) { WriteJson(writer, list.m_items); }
+    static void Read(const Json& json, data::StorageList<T>& list) { ReadJson(json, list.m_items); }
+};
+
+template <class K, class V>
+struct JsonCodec<data::StorageDictionary<K, V>> {
+    static void Write(JsonWriter& writer, const data::StorageDictionary<K, V>& map) {
+        WriteJson(writer, map.m_entries);
+    }
+    static void Read(const Json& json, data::StorageDictionary<K, V>& map) {
+        ReadJson(json, map.m_entries);
+        map.AdoptAll();
+    }
+};
+
+template <class T>
+struct SelfDescribing<data::StorageList<T>> {
+    static void Describe(Type& type) {
+        using Self = data::StorageList<T>;
+        TypeBuilder<Self>(type)
+            .template AsList<T>("StorageList")
+            .Property("Count", &Self::Count)
+            .Method("get", &Self::Get)
+            .Method("set", &Self::Set)
+            .Method("Contains", &Self::Contains)
+            .Method("IndexOf", [](Self& self, const T& item) { return IndexOf(self.Items(), item); })
+            .Method("Add", &Self::Add)
+            .Method("AddRange", &Self::AddRange)
+            .Method("Insert", &Self::Insert)
+            .Method("Remove", &Self::Remove)
+            .Method("RemoveAt", &Self::RemoveAt)
+            .Method("Clear", &Self::Clear);
+        type.base = &TypeOf<data::StorageCollectionBase>();
+    }
+};
+
+template <class K, class V>
+struct SelfDescribing<data::StorageDictionary<K, V>> {
+    static void Describe(Type& type) {
+        using Self = data::StorageDictionary<K, V>;
+        TypeBuilder<Self>(type)
+            .template AsMap<K, V>("StorageDictionary")
+            .Property("Count", &Self::Count)
+            .Property("Keys", [](Self& self) { return self.Entries().Keys(); })
+            .Property("Values", [](Self& self) { return self.Entries().Values(); })
+            .Method("get", &Self::Get)
+            .Method("set", &Self::Set)
+            .Method("ContainsKey", &Self::ContainsKey)
+            .Method("TryGetValue", &Self::TryGetValue)
+            .Method("Add", &Self::Add)
+            .Method("Remove", &Self::Remove)
+            .Method("Clear", &Self::Clear);
+        type.base = &TypeOf<data::StorageCollectionBase>();
+    }
+};
+
+}  // namespace brannock::inline base

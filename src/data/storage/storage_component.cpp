@@ -1,0 +1,245 @@
+#include "data/storage/storage_component.h"
+
+#include "base/codec.h"
+#include "base/log.h"
+#include "core/utils/datetime_helper.h"
+#include "engine/frame.h"
+#include "engine/prefs/prefs.h"
+#include "net/account/login_state.h"
+#include "net/json/message_handler.h"
+#include "net/json/replies.h"
+#include "net/json/requests.h"
+#include "net/json/status_code.h"
+#include "net/transport/network_connection_component.h"
+
+namespace brannock::data {
+namespace {
+
+constexpr float REMOTE_SAVE_INTERVAL = 1;
+
+Ref<StorageBase> NewModule(const std::string& storageKey) {
+    const Ref<StorageBase> module = CreateStorageModule(storageKey);
+    if (!module) Log::Error("找不到名称为：" + storageKey + " 的StorageModule");
+    return module;
+}
+
+// An empty text leaves the defaults.
+void Fill(StorageBase& module, const std::string& json) {
+    try {
+        if (!json.empty()) module.Read(Json::Parse(json));
+    } catch (const Error& error) {
+        throw Error(error.Kind(), fmt::format("{}: {}", module.StorageKey(), error.what()));
+    }
+}
+
+}  // namespace
+
+void StorageComponent::Start() {
+    FrameworkComponent::Start();
+    net::MessageHandler::RegisterMessageHandler(net::SCSyncPlayData::MessageID,
+                                                {this, &StorageComponent::OnSyncUserDataResponseHandler});
+}
+
+void StorageComponent::OnDestroy() {
+    net::MessageHandler::UnRegisterMessageHandler(net::SCSyncPlayData::MessageID,
+                                                  {this, &StorageComponent::OnSyncUserDataResponseHandler});
+    DropModules();
+}
+
+void StorageComponent::InitializeUserStorage(int userID) {
+    Log::Info("初始化玩家数据:       {}", userID);
+    m_localStorage.IniUserData(userID);
+    HoldVersion(GetStorage<StorageVersionData>());
+}
+
+Ref<StorageBase> StorageComponent::GetStorageByStorageKey(const std::string& storageKey) {
+    if (const Ref<StorageBase>* loaded = m_modules.Find(storageKey)) return *loaded;
+    const Ref<StorageBase> module = NewModule(storageKey);
+    if (!module) return nullptr;
+    Fill(*module,
+         module->IsUserDataModule() ? m_localStorage.ReadUserData(storageKey) : m_localStorage.ReadData(storageKey));
+    Host(*module);
+    return module;
+}
+
+Ref<StorageBase> StorageComponent::Override(const std::string& storageKey, const std::string& storageContent) {
+    const Ref<StorageBase> module = NewModule(storageKey);
+    if (!module) return nullptr;
+    // Read first, so that a bad text replaces nothing.
+    Fill(*module, storageContent);
+    Keep(*module, ReplaceAll(storageContent, ";", "\\u003b"));
+
+    const Ref<StorageBase> former = m_modules.ValueOr(storageKey);
+    if (former) former->OnStorageChangedEvent = nullptr;
+    m_modules.Remove(storageKey);
+    if (former && former == m_version) HoldVersion(GetStorage<StorageVersionData>());
+    return GetStorageByStorageKey(storageKey);
+}
+
+void StorageComponent::CoverData(StorageBase& storageBase) {
+    Require(NewModule(storageBase.StorageKey()));
+    Host(storageBase);
+}
+
+void StorageComponent::Host(StorageBase& module) {
+    Ref<StorageBase>& place = m_modules[module.StorageKey()];
+    if (place) place->OnStorageChangedEvent = nullptr;
+    place = module;
+    module.OnStorageChangedEvent = {this, &StorageComponent::OnStorageDataChangedHandler};
+}
+
+void StorageComponent::DropModules() {
+    for (const auto& [name, module] : std::exchange(m_modules, {})) module->OnStorageChangedEvent = nullptr;
+    HoldVersion(nullptr);
+}
+
+void StorageComponent::ForgetUser() {
+    m_localStorage.ClearUserData();
+    DropModules();
+}
+
+void StorageComponent::Clear() {
+    ForgetUser();
+    engine::Prefs::Save();
+}
+
+// One write of the device, so that a crash leaves either account whole.
+void StorageComponent::OverrideAccount(const std::string& accountInfo, int uid) {
+    StorageAccountInfo account;
+    Fill(account, accountInfo);
+    ForgetUser();
+    Keep(account, accountInfo);
+    InitializeUserStorage(uid);
+    m_hasWriteFailed = !m_localStorage.Serialize();
+}
+
+void StorageComponent::Keep(const StorageBase& module, std::string json) {
+    if (module.IsUserDataModule()) {
+        m_localStorage.SaveUserData(module.StorageKey(), std::move(json));
+    } else {
+        m_localStorage.SaveData(module.StorageKey(), std::move(json));
+    }
+}
+
+void StorageComponent::OnStorageDataChangedHandler(StorageBase& module) {
+    if (!m_version) throw Error("StorageVersionData未实例化,本地存储失败");
+    Keep(module, module.SerializeStorageData());
+    m_version->LocalStorageVersion.Set(LocalVersion() + 1);
+}
+
+// The mark of the last upload follows a counter down; otherwise nothing would be saved until the counter caught up.
+void StorageComponent::HoldVersion(const Ref<StorageVersionData>& version) {
+    m_version = version;
+    m_lastVersionCount = m_version ? std::min(m_lastVersionCount, LocalVersion()) : 0;
+}
+
+void StorageComponent::SetCounters(uint64_t local, uint64_t lastSaved) {
+    m_version->LocalStorageVersion.Set(local);
+    m_version->LocalLastSavedVersion.Set(lastSaved);
+    HoldVersion(m_version);
+}
+
+void StorageComponent::SetLocalVer(uint64_t num) {
+    SetCounters(num, num);
+    SaveDataToLocal(true);
+}
+
+void StorageComponent::SetLocalVerToZero() {
+    Log::Info("设置本地存档为0");
+    SetCounters(0, 0);
+}
+
+void StorageComponent::ReduceLocalVersionData(uint64_t num) {
+    const auto reduced = [num](uint64_t counter) { return counter - std::min(counter, num); };
+    SetCounters(reduced(LocalVersion()), reduced(LocalLastSavedVersion()));
+    SaveDataToLocal(true);
+}
+
+void StorageComponent::Update() {
+    const float now = engine::Time::Realtime();
+    if (now - m_lastRemoteSaveTime < REMOTE_SAVE_INTERVAL) return;
+    if (!m_version || m_lastVersionCount >= LocalVersion()) return;
+    SaveDataToLocal(false);
+    if (!net::LoginState::Instance().IsLoggedIn()) return;
+    SaveDataToRemote();
+    m_lastRemoteSaveTime = now;
+    m_lastVersionCount = LocalVersion();
+}
+
+void StorageComponent::ForceSave() {
+    SaveDataToLocal(m_hasWriteFailed);
+    SaveDataToRemote();
+}
+
+void StorageComponent::MarkSaved() {
+    m_version->LocalLastSavedVersion.Set(LocalVersion());
+    m_version->LocalLastSaveTicks.Set(core::DatetimeHelper::GetCurrentTimeUnixSeconds());
+    m_version->MarkDirty();
+}
+
+void StorageComponent::SaveDataToLocal(bool isMustSave) {
+    if (!m_version || (!isMustSave && LocalLastSavedVersion() >= LocalVersion())) return;
+    MarkSaved();
+    // Global modules go into the user's text too, because the server reads them there.
+    for (const auto& [name, module] : m_modules) {
+        if (std::string json; module->TrySerializeStorageData(json)) m_localStorage.SaveUserData(name, std::move(json));
+    }
+    WriteStore();
+}
+
+void StorageComponent::SaveDataToLocalOnGetDataFromSer() {
+    HoldVersion(GetStorage<StorageVersionData>());
+    MarkSaved();
+    for (const auto& [name, module] : m_modules) m_localStorage.SaveUserData(name, module->SerializeStorageData());
+    WriteStore("    ");
+}
+
+void StorageComponent::WriteStore(std::string_view logSuffix) {
+    m_hasWriteFailed = !m_localStorage.Serialize();
+    if (!m_hasWriteFailed) Log::Info("save local data :{}{}", LocalLastSavedVersion(), logSuffix);
+}
+
+void StorageComponent::SaveDataToRemote() {
+    if (!m_version) return;
+    const auto request = MakeRef<net::CSSyncPlayData>();
+    request->playdata = m_localStorage.ToString();
+    request->sign = Md5(*request->playdata);
+    core::BrannockGameClient::NetworkConnection->SendMessage(request);
+}
+
+// A refused upload is not repeated: the next one carries the whole save again.
+void StorageComponent::OnSyncUserDataResponseHandler(net::S2CMessageBase& reply) {
+    if (reply.ResponseCode() != net::REQUEST_SUCCESS || !m_version) return;
+    Log::Info("数据同步成功");
+    m_version->RemoteStorageVersion.Set(RemoteVersion() + 1);
+    m_version->RemoteLastSyncTicks.Set(core::DatetimeHelper::GetCurrentTimeUnixSeconds());
+}
+
+void DescribeStorageComponent(TypeRegistry& types) {
+    using Self = StorageComponent;
+    types.Class<Self, framework::FrameworkComponent>("StorageComponent")
+        .Constant("storageKey", "StorageData")
+        .Property("CustomeStorageModuleAssemblyName", &Self::m_moduleLibrary)
+        .Property("LOCAL_SAVE_INTERVAL", &Self::m_localSaveInterval)
+        .Property("GetstorageVersionData", &Self::GetstorageVersionData, &Self::HoldVersion)
+        .Property("LocalVersion", &Self::LocalVersion)
+        .Property("LocalLastSavedVersion", &Self::LocalLastSavedVersion)
+        .Property("RemoteVersion", &Self::RemoteVersion)
+        .Method("InitializeUserStorage", &Self::InitializeUserStorage)
+        .Method("GetStorageByStorageKey",
+                [](Self& self, const std::string& key, const std::string&) { return self.GetStorageByStorageKey(key); },
+                {""})
+        .Method("CoverData", &Self::CoverData)
+        .Method("Clear", &Self::Clear)
+        .Method("OverrideAccount", &Self::OverrideAccount)
+        .Method("OnGetUidCoverLocalData", &Self::OnGetUidCoverLocalData)
+        .Method("CoveDataUseNewAccountId", &Self::CoveDataUseNewAccountId)
+        .Method("ForceSave", &Self::ForceSave)
+        .Method("SaveDataToRemote", &Self::SaveDataToRemote)
+        .Method("SaveDataToLocalOnGetDataFromSer", &Self::SaveDataToLocalOnGetDataFromSer)
+        .Method("SetLocalVer", &Self::SetLocalVer)
+        .Method("SetLocalVerToZero", &Self::SetLocalVerToZero)
+        .Method("ReduceLocalVersionData", &Self::ReduceLocalVersionData);
+}
+
+}  // namespace brannock::data

@@ -1,0 +1,103 @@
+// The save manager: loads modules on first use, counts their changes, writes them to the device and uploads them.
+#pragma once
+
+#include "core/game_client.h"
+#include "data/storage/modules.h"
+#include "data/storage/prefs_storage.h"
+#include "framework/framework_component.h"
+
+namespace brannock::net {
+class S2CMessageBase;
+}
+
+namespace brannock::data {
+
+class StorageComponent : public framework::FrameworkComponent {
+public:
+    // Modules already loaded stay, and are from now on saved under this id. No module may change before the first call.
+    void InitializeUserStorage(int userID);
+
+    // Null, after an error line, for an unknown name. A stored text that cannot be read is an error, and is kept.
+    Ref<StorageBase> GetStorageByStorageKey(const std::string& storageKey);
+    template <class T>
+    Ref<T> GetStorage(const std::string& storageKey = T::StorageModukeKey) {
+        return GetStorageByStorageKey(storageKey).template As<T>();
+    }
+
+    // A module that these four replace or drop is cut off: its later changes go nowhere.
+    template <class T>
+    Ref<T> OverrideStorage(const std::string& storageKey, const std::string& storageContent) {
+        return Override(storageKey, storageContent).template As<T>();
+    }
+    // In memory only, until `SaveDataToLocalOnGetDataFromSer`.
+    void CoverData(StorageBase& storageBase);
+    // Deletes the current user's save. Nothing is saved until the next `InitializeUserStorage`.
+    void Clear();
+    // Takes the JSON of a `StorageAccountInfo`.
+    void OverrideAccount(const std::string& accountInfo, int uid);
+
+    void OnGetUidCoverLocalData() { m_localStorage.OnGetUidCoverLocalData(); }
+    void CoveDataUseNewAccountId(int id) { m_localStorage.CoveDataUseNewAccountId(id); }
+
+    // Saves and uploads, whatever the login state.
+    void ForceSave();
+    void SaveDataToRemote();
+    // Writes every loaded module, once a cloud save has been adopted.
+    void SaveDataToLocalOnGetDataFromSer();
+
+    const Ref<StorageVersionData>& GetstorageVersionData() const { return m_version; }
+    uint64_t LocalVersion() const { return m_version->LocalStorageVersion(); }
+    uint64_t LocalLastSavedVersion() const { return m_version->LocalLastSavedVersion(); }
+    uint64_t RemoteVersion() const { return m_version->RemoteStorageVersion(); }
+    void SetLocalVer(uint64_t num);
+    void SetLocalVerToZero();
+    void ReduceLocalVersionData(uint64_t num);
+
+    int UpdateOrder() const override { return framework::kSaveOrder; }
+    void OnApplicationPause(bool) override { ForceSave(); }
+    void OnApplicationQuit() override { ForceSave(); }
+
+private:
+    friend void DescribeStorageComponent(TypeRegistry& types);
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    Ref<StorageBase> Override(const std::string& storageKey, const std::string& storageContent);
+    void Host(StorageBase& module);
+    void DropModules();
+    void ForgetUser();
+    void Keep(const StorageBase& module, std::string json);
+    void OnStorageDataChangedHandler(StorageBase& module);
+
+    void HoldVersion(const Ref<StorageVersionData>& version);
+    void SetCounters(uint64_t local, uint64_t lastSaved);
+    void MarkSaved();
+    void SaveDataToLocal(bool isMustSave);
+    void WriteStore(std::string_view logSuffix = {});
+    void OnSyncUserDataResponseHandler(net::S2CMessageBase& reply);
+
+    EnginePlayerPrefsStorage m_localStorage;
+    OrderedMap<std::string, Ref<StorageBase>> m_modules;
+    // Null while there is no user.
+    Ref<StorageVersionData> m_version;
+    // The time and the local counter of the last upload that `Update` made.
+    float m_lastRemoteSaveTime = 0;
+    uint64_t m_lastVersionCount = 0;
+    bool m_hasWriteFailed = false;
+
+    // Kept for the scripts.
+    std::string m_moduleLibrary = "BrannockStorageModule";
+    float m_localSaveInterval = 10;
+};
+
+// The current save's module of that class. Keep no reference to it across a switch of saves.
+template <class T>
+T& Saved() {
+    return *core::BrannockGameClient::LocalStorage->GetStorage<T>();
+}
+
+void DescribeStorageComponent(TypeRegistry& types);
+
+}  // namespace brannock::data

@@ -1,0 +1,77 @@
+#include "progress/player/goods.h"
+
+#include "data/storage/storage_component.h"
+
+namespace brannock::progress {
+
+Ref<GoodsCountEventArgs> GoodsCountEventArgs::Create(int goodsID, int count) {
+    const auto record = framework::ReferencePool::Acquire<GoodsCountEventArgs>();
+    record->GoodsID = goodsID;
+    record->Count = count;
+    record->m_isInUse = true;
+    return record;
+}
+
+void GoodsCountEventArgs::Announce(int goodsID, int count) {
+    core::BrannockGameClient::Event->Fire(nullptr, Create(goodsID, count));
+}
+
+void SetUserGoodsData(int id, int count) {
+    data::Saved<data::StorageUserInfo>().goodsCount().Set(id, count);
+    GoodsCountEventArgs::Announce(id, count);
+}
+
+void BagMananger::Init(const OrderedMap<int, int>& counts) {
+    m_counts.Clear();
+    for (const auto& [goodsID, count] : counts) SetGoodsCount(goodsID, count);
+}
+
+void BagMananger::SetGoodsCount(int goodsID, int count) {
+    m_counts.Set(goodsID, count);
+    SetUserGoodsData(goodsID, count);
+}
+
+void DescribeGoods(TypeRegistry& types) {
+    types.Facade("DataConst")
+        .Constant("Coin", DataConst::Coin)
+        .Constant("Life", DataConst::Life)
+        .Constant("Ullife", DataConst::Ullife)
+        .Constant("Preline", DataConst::Preline)
+        .Constant("Prebomb", DataConst::Prebomb)
+        .Constant("Prerainbow", DataConst::Prerainbow)
+        .Constant("Ulpreline", DataConst::Ulpreline)
+        .Constant("Ulprebomb", DataConst::Ulprebomb)
+        .Constant("Ulprerainbow", DataConst::Ulprerainbow)
+        .Constant("Hammer", DataConst::Hammer)
+        .Constant("RocketCross", DataConst::RocketCross)
+        .Constant("BombSeven", DataConst::BombSeven)
+        .Constant("Star", DataConst::Star)
+        .Constant("FiveMoves", DataConst::FiveMoves)
+        .Constant("BoxKey", DataConst::BoxKey)
+        .Constant("UlMultiply", DataConst::UlMultiply)
+        .Constant("CollectMultiply", DataConst::CollectMultiply)
+        .Constant("CollectRocketMultiply", DataConst::CollectRocketMultiply)
+        .Constant("Ticket", DataConst::Ticket)
+        .Constant("TicketNew", DataConst::TicketNew)
+        .Constant("CacheLife", DataConst::CacheLife)
+        .Constant("TimerTicket", DataConst::TimerTicket)
+        .Constant("Clover", DataConst::Clover)
+        .Constant("SlotCoin", DataConst::SlotCoin)
+        .Constant("UlTimerTicket", DataConst::UlTimerTicket)
+        .Constant("FurnitureCoin", DataConst::FurnitureCoin)
+        .Constant("Star_01", DataConst::Star_01)
+        .Constant("DefaultCoin", DataConst::DefaultCoin)
+        .Constant("MaxLife", DataConst::MaxLife)
+        .Constant("RecoverLifePrice", DataConst::RecoverLifePrice)
+        .Constant("PrelinePrice", DataConst::PrelinePrice)
+        .Constant("PrebombPrice", DataConst::PrebombPrice)
+        .StaticProperty("RevocerTimeSec", &DataConst::RevocerTimeSec);
+    types.Class<GoodsCountEventArgs, framework::GameEventArgs>("GoodsCountEventArgs")
+        .StaticProperty("EventId", &GoodsCountEventArgs::EventId)
+        .Static("Create", &GoodsCountEventArgs::Create)
+        .Property("GoodsID", &GoodsCountEventArgs::GoodsID)
+        .Property("Count", &GoodsCountEventArgs::Count)
+        .Property("Data", &GoodsCountEventArgs::Data);
+}
+
+}  // namespace brannock::progress

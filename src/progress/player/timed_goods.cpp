@@ -1,0 +1,92 @@
+#include "progress/player/timed_goods.h"
+
+#include <climits>
+
+#include "base/log.h"
+#include "core/game_client.h"
+#include "net/clock/system_clock.h"
+#include "progress/player/user_info.h"
+
+namespace brannock::progress {
+namespace {
+
+int Now() { return core::BrannockGameClient::SystemClock->ServerOrLocalTicks(); }
+
+// A huge gift must not wrap round into a loss.
+int Saturated(int64_t value) { return static_cast<int>(Clamp(value, INT_MIN, INT_MAX)); }
+
+int64_t RecoveryTime() {
+    if (DataConst::RevocerTimeSec <= 0) throw Error(ErrorKind::InvalidOperation, "RevocerTimeSec must be positive.");
+    return DataConst::RevocerTimeSec;
+}
+
+}  // namespace
+
+int64_t LifeModule::SecondsUntilFull(int now) const {
+    return std::max<int64_t>(int64_t{m_userInfo.UserData().FullLifeTicks()} - now, 0);
+}
+
+int LifeModule::GetCurLife() const {
+    const int64_t period = RecoveryTime();
+    return Saturated(DataConst::MaxLife - (SecondsUntilFull(Now()) + period - 1) / period);
+}
+
+int LifeModule::TimeCountDown() const { return static_cast<int>(SecondsUntilFull(Now()) % RecoveryTime()); }
+
+void LifeModule::ChangeLife(int delta) {
+    const int now = Now();
+    m_userInfo.UserData().FullLifeTicks.Set(Saturated(now + SecondsUntilFull(now) - delta * RecoveryTime()));
+}
+
+void LifeModule::RecoverFullLife() { ChangeLife(DataConst::MaxLife); }
+
+void PropTimeSpanModule::Init() {
+    m_text = m_userInfo.UserData().PropTimeSpanInfo();
+    m_record = {};
+    if (IsNullOrEmpty(m_text)) return;
+    try {
+        m_record = FromJson<ResTimespanInfo>(Json::Parse(*m_text));
+    } catch (const Error& error) {
+        Log::Error("The saved time spans cannot be read: {}", error.what());
+    }
+}
+
+OrderedMap<int, core::Int2>& PropTimeSpanModule::Spans() {
+    if (m_text != m_userInfo.UserData().PropTimeSpanInfo()) Init();
+    return m_record.info;
+}
+
+void PropTimeSpanModule::Save() {
+    m_text = ToJson(m_record);
+    m_userInfo.UserData().PropTimeSpanInfo.Set(m_text);
+}
+
+core::Int2& PropTimeSpanModule::GetTimespan(int id, int now) {
+    auto& spans = Spans();
+    core::Int2& span = spans.Contains(id) ? spans.At(id) : spans.Add(id, {now, 0});
+    if (span.field1 <= now && now <= span.field2) return span;
+
+    const bool wasCollapsed = span.field1 == span.field2;
+    span = {now, now};
+    if (!wasCollapsed) Save();
+    return span;
+}
+
+int PropTimeSpanModule::GetCountDown(int id) {
+    const int now = Now();
+    return Saturated(int64_t{GetTimespan(id, now).field2} - now);
+}
+
+void PropTimeSpanModule::ChangeTime(int id, int timeSpan) {
+    if (timeSpan == 0) {
+        Spans().Remove(id);
+    } else {
+        const int now = Now();
+        core::Int2& span = GetTimespan(id, now);
+        span = {now, Saturated(int64_t{span.field2} + timeSpan)};
+    }
+    Save();
+    GoodsCountEventArgs::Announce(id, timeSpan);
+}
+
+}  // namespace brannock::progress

@@ -1,0 +1,59 @@
+// Lives and time-span goods. Both are worked out from the clock when asked for; no timer runs.
+#pragma once
+
+#include "base/ordered_map.h"
+#include "base/text.h"
+#include "core/utils/int2.h"
+
+namespace brannock::progress {
+
+class C_UserInfo;
+
+// The whole state is the moment at which all lives are back. A recovery time that is not positive is an error.
+class LifeModule {
+public:
+    explicit LifeModule(C_UserInfo& userInfo) : m_userInfo(userInfo) {}
+
+    // Below 0 when more were spent than held.
+    int GetCurLife() const;
+    // The seconds until the next life.
+    int TimeCountDown() const;
+    void ChangeLife(int delta);
+    void RecoverFullLife();
+
+private:
+    int64_t SecondsUntilFull(int now) const;
+
+    C_UserInfo& m_userInfo;
+};
+
+// Goods that are on from a start, `field1`, until an end, `field2`. All are saved as one JSON text.
+class PropTimeSpanModule {
+public:
+    explicit PropTimeSpanModule(C_UserInfo& userInfo) : m_userInfo(userInfo) {}
+
+    // A stored text that cannot be read is logged, and taken as empty.
+    void Init();
+    // The seconds left. The first look at a new or expired span saves it, collapsed.
+    int GetCountDown(int id);
+    // Adds seconds; 0 removes the span.
+    void ChangeTime(int id, int timeSpan);
+
+private:
+    struct ResTimespanInfo {
+        static void Fields(auto& self, auto&& field) { field("info", self.info); }
+
+        OrderedMap<int, core::Int2> info;
+    };
+
+    OrderedMap<int, core::Int2>& Spans();
+    core::Int2& GetTimespan(int id, int now);
+    void Save();
+
+    C_UserInfo& m_userInfo;
+    ResTimespanInfo m_record;
+    // The text that `m_record` was read from or written as. A script or a switch of saves may replace the stored one.
+    OptionalText m_text;
+};
+
+}  // namespace brannock::progress

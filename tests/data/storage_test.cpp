@@ -1,0 +1,206 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "base/codec.h"
+#include "data/storage/storage_component.h"
+#include "dev_server/dev_server.h"
+#include "engine/application.h"
+#include "engine/prefs/prefs.h"
+#include "net/account/login_state.h"
+#include "support/client_test.h"
+
+namespace brannock::data {
+namespace {
+
+namespace Prefs = engine::Prefs;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+TEST(StorageModule, KeepsKeysOrderAndAll64Bits) {
+    const std::string map = R"({"m_RoomSkinData":{"9":9007199254740993,"-2":-9223372036854775807},"m_MapObjList":)"
+                            R"({"a\u003bb":1},"m_MapObjTaskProc":{},"m_IsMapObjSplitSync":true,)"
+                            R"("m_storageKey":"StorageMapInfo"})";
+    EXPECT_EQ(StorageMapInfo::Parse(map)->SerializeStorageData(), map);
+    EXPECT_EQ(StorageVersionData::Parse(R"({"m_localLastSavedTicks":18446744073709551615})")->SerializeStorageData(),
+              R"({"m_localStorageVersion":0,"m_localLastSavedVersion":0,"m_remoteStorageVersion":0,)"
+              R"("m_localLastSavedTicks":18446744073709551615,"m_remoteLastSyncTicks":0,)"
+              R"("m_storageKey":"StorageVersion"})");
+
+    const auto user = StorageUserInfo::Parse(R"({"m_unknown":1,"m_goodsCount":null,"m_LimitOnceGoods":{"7":[1,2]}})");
+    const std::string text = user->SerializeStorageData();
+    EXPECT_EQ(Json::Parse(text).Members().size(), 61u);
+    EXPECT_THAT(text, StartsWith(R"({"m_HasSetDefault":false,"m_NickName":null,"m_Level":0,)"));
+    for (const char* member :
+         {R"("m_UserCampaign":4)", R"("m_Vibrations":true)", R"("m_LimitOnceGoods":{"7":[1,2]})"}) {
+        EXPECT_THAT(text, HasSubstr(member));
+    }
+    EXPECT_FALSE(StorageUserInfo::Parse("null"));
+    EXPECT_EQ(ErrorOf([] { StorageUserInfo::Parse("[]"); }), ErrorKind::Format);
+}
+
+TEST(StorageModule, ClearEmptiesEveryField) {
+    StorageUserInfo user;
+    user.HelpLifeList().Add("x");
+    user.Clear();
+    EXPECT_EQ(user.NickName(), "");
+    EXPECT_EQ(user.UserCampaign(), 0);
+    EXPECT_FALSE(user.Vibrations());
+    EXPECT_EQ(user.HelpLifeList().Count(), 0);
+}
+
+class Storage : public ClientTest {
+protected:
+    static StorageComponent& Save() { return *core::BrannockGameClient::LocalStorage; }
+    static StorageUserInfo& User() { return Saved<StorageUserInfo>(); }
+    // What a new process would find.
+    std::string OnDisk(const std::string& key) {
+        Prefs::Open(m_data / "prefs.db");
+        return Prefs::GetString(key);
+    }
+};
+
+TEST_F(Storage, OnlyARealChangeStepsTheCounter) {
+    Boot();
+    Eval("var user = client.LocalStorage.GetStorageByStorageKey('StorageUserInfo'), list = user.EquipedGoodsIdList");
+    const std::pair<const char*, uint64_t> cases[] = {
+        {"user.Level = 1", 0},
+        {"user.Level = 2", 1},
+        {"user.NickName = ''", 1},
+        {"user.NickName = ''", 0},
+        {"user.goodsVersion = 2n ** 60n + 1n", 1},
+        {"user.goodsCount.set(5, 3)", 1},
+        {"user.goodsCount.set(5, 3)", 0},
+        {"try { user.goodsCount.Add(5, 4) } catch {}", 0},
+        {"user.goodsCount.Remove(6)", 0},
+        {"user.ActivityTypeAndData.set('a', null); user.ActivityTypeAndData.set('a', null)", 2},
+        {"list.Clear(); list.AddRange([])", 2},
+        {"list.Add(4); list.set(0, 4); list.Remove(9)", 1},
+        {"try { list.Insert(5, 1) } catch {}", 0},
+        {"user.LimitOnceGoods.set(33, [1]); user.LimitOnceGoods.get(33).Add(2)", 2},
+        {"client.LocalStorage.GetstorageVersionData.RemoteStorageVersion = 9", 0}};
+    for (const auto& [script, steps] : cases) {
+        const uint64_t before = Save().LocalVersion();
+        Eval(script);
+        EXPECT_EQ(Save().LocalVersion() - before, steps) << script;
+    }
+    Save().ForceSave();
+    EXPECT_THAT(OnDisk("0"), HasSubstr(R"("m_LimitOnceGoods":{"33":[1,2]})"));
+    EXPECT_THAT(OnDisk("0"), HasSubstr(R"("m_goodsVersion":1152921504606846977)"));
+    EXPECT_FALSE(Save().GetStorage<StorageUserInfo>("StorageMapInfo"));
+    EXPECT_FALSE(Save().GetStorageByStorageKey("Nothing"));
+}
+
+TEST_F(Storage, TheSaveFollowsThePlayerToAnAccountAndMemoryWins) {
+    Boot();
+    User().NickName.Set("local");
+    Prefs::SetString("42", R"(StorageUserInfo:{"m_NickName":"stored"};StorageVisitInfo:{"m_NpcEduInfo":"kept"};)");
+    Saved<StorageAccountInfo>().Uid.Set(42);
+    Save().InitializeUserStorage(42);
+    Save().ForceSave();
+    EXPECT_EQ(Saved<StorageVisitInfo>().NpcEduInfo(), "kept");
+    EXPECT_THAT(OnDisk("42"), HasSubstr(R"("m_NickName":"local")"));
+    EXPECT_THAT(OnDisk("42"), HasSubstr("StorageAccountInfo:" + OnDisk("StorageAccountInfo") + ";"));
+}
+
+TEST_F(Storage, AReplacedOrDroppedModuleIsCutOff) {
+    Boot();
+    const Ref<StorageUserInfo> covered = User();
+    Save().CoverData(*StorageUserInfo::Parse(R"({"m_Level":7})"));
+    Save().SaveDataToLocalOnGetDataFromSer();
+    const Ref<StorageList<int>> orphan = User().BattlepassBoughtIds();
+    EXPECT_EQ(
+        Save().OverrideStorage<StorageUserInfo>("StorageUserInfo", R"({"m_Level":8,"m_NickName":";"})")->NickName(),
+        ";");
+    covered->Level.Set(99);
+    orphan->Add(1);
+    Save().SetLocalVer(3);
+    EXPECT_THAT(OnDisk("0"), HasSubstr(R"(StorageUserInfo:{"m_Level":8,"m_NickName":"\u003b"};)"));
+
+    const Ref<StorageUserInfo> dropped = User();
+    EXPECT_EQ(ErrorOf([] { Save().OverrideAccount("{", 5); }), ErrorKind::Format);
+    EXPECT_NE(OnDisk("0"), "");
+    Save().OverrideAccount(R"({"m_Uid":5})", 5);
+    dropped->Level.Set(99);
+    EXPECT_EQ(Save().LocalVersion(), 0u);
+    EXPECT_EQ(OnDisk("0"), "");
+    EXPECT_EQ(Save().OverrideStorage<StorageAccountInfo>("StorageAccountInfo", R"({"m_Uid":6})")->Uid(), 6);
+
+    Save().Clear();
+    const int uploads = m_log.Count("CSSyncPlayData");
+    Save().SaveDataToRemote();
+    EXPECT_EQ(m_log.Count("CSSyncPlayData"), uploads);
+    EXPECT_EQ(MessageOf([] { User().Level.Set(2); }), "StorageVersionData未实例化,本地存储失败");
+}
+
+TEST_F(Storage, ADamagedModuleRaisesItsErrorAndIsKept) {
+    Prefs::Open(m_data / "prefs.db");
+    Prefs::SetString("0", R"(StorageMapInfo:{"m_RoomSk;)");
+    Prefs::Save();
+    Boot();
+    EXPECT_THAT(MessageOf([] { Saved<StorageMapInfo>(); }), StartsWith("StorageMapInfo: "));
+    Save().ForceSave();
+    EXPECT_THAT(OnDisk("0"), StartsWith(R"(StorageMapInfo:{"m_RoomSk;)"));
+    EXPECT_THAT(OnDisk("0"), HasSubstr("StorageUserInfo:"));
+}
+
+TEST_F(Storage, AFullDiskIsLoggedAndTriedAgain) {
+    Boot();
+    Seconds(1.1);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{0, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    const int saves = m_log.Count("save local data");
+    setrlimit(RLIMIT_FSIZE, &full);
+    User().NickName.Set("late");
+    Frames(3);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_GE(m_log.Count("Cannot use"), 1);
+    EXPECT_EQ(m_log.Count("save local data"), saves);
+
+    Save().ForceSave();
+    EXPECT_THAT(OnDisk("0"), HasSubstr(R"("m_NickName":"late")"));
+}
+
+using StorageThread = Storage;
+
+TEST_F(StorageThread, UploadsOnceASecondEvenAfterTheCounterIsLowered) {
+    dev_server::DevServer server;
+    server.WriteOverlay(m_resources.Root());
+    server.AnswerWith("CSSyncPlayData", R"({"name":"SCSyncPlayData","code":0})");
+    m_options.network = engine::NetworkReachability::ViaLocalNetwork;
+    Boot();
+    Seconds(1.1);
+    const auto confirmed = [&](uint64_t count) { return RunUntil([&] { return Save().RemoteVersion() == count; }, 0); };
+
+    net::LoginState::Instance().status = net::LoginStatus::LOGINSUCESS;
+    ASSERT_TRUE(confirmed(1));
+    for (int level = 2; level <= 11; ++level) {
+        User().Level.Set(level);
+        Frames(3);
+    }
+    EXPECT_THAT(Prefs::GetString("0"), Not(HasSubstr(R"("m_Level":11)")));
+    Seconds(1);
+    ASSERT_TRUE(confirmed(2));
+
+    Save().ReduceLocalVersionData(1000);
+    EXPECT_EQ(Save().LocalVersion(), 0u);
+    User().Level.Set(12);
+    Seconds(1.1);
+    ASSERT_TRUE(confirmed(3));
+
+    const auto uploads = server.Requests("CSSyncPlayData");
+    ASSERT_EQ(uploads.size(), 3u);
+    const std::string text(uploads[2]["playdata"].AsText());
+    EXPECT_EQ(text, Prefs::GetString("0"));
+    EXPECT_THAT(text, HasSubstr(R"("m_Level":12)"));
+    EXPECT_THAT(text, EndsWith("};"));
+    EXPECT_EQ(uploads[2]["sign"].AsText(), Md5(text));
+}
+
+}  // namespace
+}  // namespace brannock::data
