@@ -38,9 +38,9 @@ TEST_F(UiJourney, AFormIsOpenedFilledFadedInAndWorkedByThePointer) {
             await frames(3);
         };
 
-        const object = native.ResourceExtensions.LoadSceneObject('Assets/Form.prefab');
+        const object = SceneObject.Instantiate(native.TSResourceExtension.LoadAssetSync('Assets/Form.prefab'),
+                                               SceneObject.Find('Brannock/UIRoot').Transform);
         const form = ui.Make(object, ui.GAME_UIROOT, '');
-        ui.SetParent(form, SceneObject.Find('Brannock/UIRoot').Transform, false);
         print(ui.GetWorldCamera(form).SceneObject.Tag);
 
         const cells = ui.Make(form, ui.GAME_COLLECTION, 'List/Cells');
@@ -74,7 +74,7 @@ TEST_F(UiJourney, AFormIsOpenedFilledFadedInAndWorkedByThePointer) {
         ui.AddOnClickListener(close, () => ui.Destroy(form));
         ui.AddOnClickListener(close, id => print('clicked', id === close));
         await drag(540, 1560, 0, 0);
-        print(SceneObject.Find('Brannock/UIRoot/Form'));)"),
+        print(SceneObject.Find('Brannock/UIRoot/Form(Clone)'));)"),
                 ElementsAre("UI Camera", "800 -750", "fading true 0", "faded true 1", "scrolled true 0", "volume 75",
                             "clicked true", "null"));
 }
