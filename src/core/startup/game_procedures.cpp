@@ -1,0 +1,135 @@
+#include "core/startup/game_procedures.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/config/game_config.h"
+#include "core/game_client.h"
+#include "core/scripting/hot_fix_component.h"
+#include "core/scripting/script_events.h"
+#include "core/startup/screens/loading_screen.h"
+#include "core/tools/public_tools.h"
+#include "core/utils/datetime_helper.h"
+#include "core/utils/debug_util.h"
+#include "data/config/config_data_component.h"
+#include "engine/frame.h"
+#include "engine/scene/scene.h"
+#include "net/account/server_constants.h"
+#include "net/account/user_component.h"
+#include "net/json/message_handler.h"
+#include "net/json/replies.h"
+#include "net/transport/network_connection_component.h"
+#include "net/transport/web_socket_network_component.h"
+#include "platform/ads/ads_component.h"
+#include "platform/device/performance_adaptor.h"
+#include "platform/payment/purchase_component.h"
+#include "platform/signin/facebook_sdk_tools.h"
+#include "ui/tweens/curve_motion.h"
+#include "ui/widgets/ui_extensions.h"
+
+namespace brannock::core {
+namespace {
+
+using Client = BrannockGameClient;
+
+net::WebSocketNetworkComponent& Sockets() { return Client::NetworkConnection->WebSocketComponent(); }
+
+void LoadPlayer() {
+    net::UserComponent& user = *Client::User;
+    user.InitializeUserData();
+    user.SetTaskData();
+}
+
+// The account has logged in on another device.
+void OnKickedOff(net::S2CMessageBase&) {
+    ui::TSUIExtensions::OpenUI("UIAccountConfirm");
+    Sockets().CloseService(net::ConnectID::Game, false);
+}
+
+}  // namespace
+
+void ProcedurePreload::Enter() {
+    PublicTools::LaunchGameState("7", "Preload");
+    DatetimeHelper::SetLogTimeBegin();
+    net::TSServerConstExtension::Init();
+    Client::ConfComponent->InitializeConfigDataComponent();
+    LoadPlayer();
+    UILoadingLogic::Instance()->NextStep();
+    Client::HotFix->Initialize({this, &ProcedurePreload::OnScriptsLoaded});
+}
+
+void ProcedurePreload::OnScriptsLoaded() {
+    UILoadingLogic::Instance()->NextStep();
+    DatetimeHelper::SetLogTimeEnd("Orv ProcedurePreload.PreloadResources: ");
+    ui::AnimationCurveManager::Init();
+    Client::HotFix->OnEngineReady("");
+    platform::FaceBookSdkTools::Init();
+    platform::VekPComponent::Instance().Init();
+    platform::QuorraComponent::Instance().Init();
+    platform::PerformanceQualityAdaptor::Instance().Init();
+    loadSuccess = true;
+    FireScriptEvent(HotFixBridgeEvents::PROCEDURE_CHANGE_EVENT, "ProcedurePreload", this);
+}
+
+void ProcedurePreload::OnUpdate(float, float) {
+    if (!loadSuccess) return;
+    const bool isLevelEditor = engine::Scenes::Active().Name() == "EditorLevelScene";
+    Owner().SetData("NextSceneId", std::string(isLevelEditor ? "EditorMainScene" : "Main"));
+    Owner().SetData("CurSceneId", std::string(isLevelEditor ? "EditorLevelScene" : "Login"));
+    ChangeState<ProcedureLogin>();
+}
+
+void ProcedureLogin::Enter() {
+    if (!Owner().GetData<bool>("ReLogin").value_or(false)) PublicTools::LaunchGameState("8", "Login");
+    net::MessageHandler::RegisterMessageHandler(net::SCWsKickOffClient::MessageID, &OnKickedOff);
+    PublicTools::Instance().BackLoginProcedureLoginCallback = [] { Client::Procedure->ChangeState<ProcedureReLogin>(); };
+    Sockets().Init();
+    Client::User->OnLoginInit();
+    Client::User->StartHttpLogin(false);
+    Qel_Test::Log("登录状态切换到下一个状态:------------------------------------");
+    ChangeState<ProcedureChangeScene>();
+}
+
+void ProcedureLogin::Leave() { Sockets().SignInCallBack(net::NetCallBackType::OnError, nullptr); }
+
+void ProcedureChangeScene::Enter() { PublicTools::LaunchGameState("9", "ChangeScene"); }
+
+void ProcedureChangeScene::OnUpdate(float, float) { ChangeState<ProcedureMain>(); }
+
+void ProcedureChangeScene::Leave() { UILoadingLogic::Instance()->NextStep(); }
+
+void ProcedureMain::Enter() {
+    PublicTools::LaunchGameState("10", "Main");
+    OnEnterMainScene();
+}
+
+void ProcedureMain::OnEnterMainScene() {
+    LogTiming();
+    Log::Warning("Orv ProcedureMain.OnEnterMainScene: " + ToText(engine::Time::Realtime()));
+    FireScriptEvent(HotFixBridgeEvents::ENTER_MAIN_SCENE_EVENT, "", this);
+    PublicTools::Instance().OnEnterMainGame();
+}
+
+void ProcedureMenu::OnEnter() {
+    UILoadingLogic::Instance()->MoveToEnd(
+        [self = Ref(this)] { FireScriptEvent(HotFixBridgeEvents::ENTER_MAIN_SCENE_EVENT, "", self); });
+}
+
+void ProcedureReLogin::Enter() {
+    FireScriptEvent(HotFixBridgeEvents::GOTO_RELOGINPROCEDURE_EVENT, "", this);
+    Sockets().RemoverAllCallBack();
+}
+
+void ProcedureReLogin::OnUpdate(float, float) {
+    Owner().SetData("ReLogin", true);
+    ChangeState<ProcedureLogin>();
+}
+
+void DescribeGameProcedures(TypeRegistry& types) {
+    types.NativeClass<ProcedurePreload, framework::Procedure>("ProcedurePreload");
+    types.NativeClass<ProcedureLogin, framework::Procedure>("ProcedureLogin");
+    types.NativeClass<ProcedureChangeScene, framework::Procedure>("ProcedureChangeScene");
+    types.NativeClass<ProcedureMain, framework::Procedure>("ProcedureMain");
+    types.NativeClass<ProcedureMenu, framework::Procedure>("ProcedureMenu");
+    types.NativeClass<ProcedureReLogin, framework::Procedure>("ProcedureReLogin");
+}
+
+}  // namespace brannock::core
