@@ -57,6 +57,8 @@ private:
 
 // Scripts can reach into the chains, so one may be absent or empty, and then has no head.
 Ref<GameTask> HeadOf(const Ref<TaskChain>& chain);
+// Of the first chain that the task heads.
+Ref<GameTask> FindHead(const TaskChains& chains, int taskID);
 
 // A null-reference error for an id without a row.
 inline const tables::ConfTask& TaskRow(int taskID) { return *tables::ConfTask::Get(taskID); }

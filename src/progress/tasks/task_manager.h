@@ -101,7 +101,6 @@ private:
     };
 
     Tasks Heads() const;
-    Ref<GameTask> FindHead(int taskID) const;
     void SetHeadState(int taskID, GameTaskStateType state);
     void RemoveHead(int taskID);
     bool IsConfirmed(int taskID) const;
@@ -122,7 +121,7 @@ private:
     void SetChains(const Starts& starts, TaskChains chains);
     void ResumeChapter(int chapterId, const Starts& starts);
     void OpenChapter(const tables::ConfChapter& chapter, const Starts& triggerTasks);
-    bool ResumeAfterChapter(int chapterId, const Starts& starts);
+    bool ResumeAfterChapter(int chapterId, const Starts& triggerTasks);
 
     std::unordered_map<CallBackInvokeType, Listeners> m_listeners;
     bool m_hasRestoreFailed = false;
