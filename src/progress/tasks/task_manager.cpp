@@ -222,7 +222,8 @@ GameTaskStateType GameTaskManager::GetGameTaskType(int taskID) const {
 }
 
 int GameTaskManager::CountTasksLeft(const std::vector<int>& done) const {
-    const auto counted = std::ranges::count_if(done, [](int id) { return id != kNewPlayerTask && id != kUncountedTask; });
+    const auto counted =
+        std::ranges::count_if(done, [](int id) { return id != kNewPlayerTask && id != kUncountedTask; });
     return WrappingSubtract(totleTaskCount, static_cast<int>(counted));
 }
 
