@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "base/log.h"
+#include "base/number.h"
 #include "base/reflection/type_registry.h"
 #include "core/game_client.h"
 #include "net/clock/system_clock.h"
