@@ -7,13 +7,16 @@
 #include "core/scripting/script_events.h"
 #include "data/config/config_data_component.h"
 #include "data/player/data_manager.h"
+#include "data/storage/migrations.h"
 #include "data/storage/storage_component.h"
 #include "framework/procedure_component.h"
 #include "platform/ads/ads_component.h"
 #include "platform/device/performance_adaptor.h"
 #include "platform/payment/purchase_component.h"
 #include "platform/signin/facebook_sdk_tools.h"
+#include "progress/conditions/condition_manager.h"
 #include "progress/player/user_info.h"
+#include "progress/tasks/task_manager.h"
 #include "ui/tweens/curve_motion.h"
 
 namespace brannock::core {
@@ -35,12 +38,22 @@ void LoadPlayer() {
     user.IsDebug.Set(GameConfig::Instance().DebugEnable());
 }
 
+void RestoreTasks() {
+    auto& tasks = progress::GameTaskManager::Instance();
+    if (!tasks.GetTaskData()) return tasks.InitWhitFirstTask();
+    tasks.Init();
+    tasks.OnTaskLocalDataChange(true);
+}
+
 class ProcedureRunScripts : public framework::Procedure {
     void OnEnter() override {
         platform::PerformanceQualityAdaptor::Instance().InitByLocalData();
         BrannockGameClient::ConfComponent->InitializeConfigDataComponent();
         LoadPlayer();
+        RestoreTasks();
+        data::UpdateStorageDataManager::UpdateData();
         BrannockGameClient::HotFix->Initialize([] {
+            progress::ConditionManager::Init();
             ui::AnimationCurveManager::Init();
             BrannockGameClient::HotFix->OnEngineReady("");
             platform::FaceBookSdkTools::Init();
