@@ -13,6 +13,7 @@
 #include "framework/procedure_component.h"
 #include "framework/resource_component.h"
 #include "framework/scene_component.h"
+#include "framework/sound_component.h"
 #include "net/clock/system_clock.h"
 #include "net/transport/network_connection_component.h"
 #include "platform/haptics/haptics_component.h"
@@ -37,6 +38,7 @@ void ForEachHandle(auto&& visit) {
     visit("Procedure", Client::Procedure);
     visit("Resource", Client::Resource);
     visit("Scene", Client::Scene);
+    visit("Sound", Client::Sound);
     visit("BuiltinData", Client::BuiltinData);
     visit("HotFix", Client::HotFix);
     visit("LocalStorage", Client::LocalStorage);
