@@ -2,6 +2,7 @@
 
 #include "base/reflection/type_registry.h"
 #include "core/builtin_data_component.h"
+#include "core/input/input_component.h"
 #include "core/scripting/hot_fix_component.h"
 #include "core/utils/datetime_helper.h"
 #include "data/config/config_data_component.h"
@@ -43,6 +44,7 @@ void ForEachHandle(auto&& visit) {
     visit("BuiltinData", Client::BuiltinData);
     visit("HotFix", Client::HotFix);
     visit("User", Client::User);
+    visit("Input", Client::Input);
     visit("LocalStorage", Client::LocalStorage);
     visit("NetworkConnection", Client::NetworkConnection);
     visit("SystemClock", Client::SystemClock);
