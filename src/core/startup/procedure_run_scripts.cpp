@@ -17,6 +17,7 @@
 #include "net/json/replies.h"
 #include "net/transport/network_connection_component.h"
 #include "net/transport/web_socket_network_component.h"
+#include "ui/widgets/ui_extensions.h"
 #include "ui/tweens/curve_motion.h"
 
 namespace brannock::core {
@@ -25,7 +26,7 @@ namespace {
 net::WebSocketNetworkComponent& Sockets() { return BrannockGameClient::NetworkConnection->WebSocketComponent(); }
 
 void OnKickedOff(net::S2CMessageBase&) {
-    FireScriptEvent(HotFixBridgeEvents::OPEN_UI_EVENT, "UIAccountConfirm");
+    ui::TSUIExtensions::OpenUI("UIAccountConfirm");
     Sockets().CloseService(net::ConnectID::Game, false);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/collections.h"
+#include "base/text.h"
 #include "core/utils/singleton.h"
 #include "core/utils/tween_data.h"
 

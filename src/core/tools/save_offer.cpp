@@ -8,6 +8,8 @@
 #include "net/account/user_component.h"
 #include "net/transport/network_connection_component.h"
 #include "net/transport/web_socket_network_component.h"
+#include "progress/tasks/task_manager.h"
+#include "data/storage/migrations.h"
 #include "progress/player/goods.h"
 
 namespace brannock::core {
@@ -24,6 +26,18 @@ constexpr uint64_t kLeadOverCloud = 100;
 template <class T>
 Ref<T> OrEmpty(const Ref<T>& collection) {
     return collection ? collection : MakeRef<T>();
+}
+
+// False for an offer without tasks, which the manager would take for a finished chapter.
+bool RestoreOfferedTasks(const ConfirmationData& offer, const net::CloudSave& save) {
+    if (offer.unLockList->empty() && offer.processList->empty() && offer.rewardList->empty()) return false;
+    const std::vector<int>& triggersDone =
+        offer.TriggerDoneTask->empty() && save.tasks ? save.tasks->triggerDoneTask : *offer.TriggerDoneTask;
+    progress::GameTaskManager& tasks = progress::GameTaskManager::Instance();
+    tasks.Init(offer.day, *offer.unLockList, *offer.processList, *offer.rewardList, *offer.delayTask, offer.isAlldone,
+               MakeRef<List<int>>(triggersDone));
+    tasks.OnTaskLocalDataChange(false);
+    return true;
 }
 
 }  // namespace
@@ -72,8 +86,13 @@ void PublicTools::KeepModules(const net::CloudSave& save) {
 
 void PublicTools::OfferSave(const std::string& userData, const std::string& uid, const std::string& channel,
                             const Goods& goodsCount) {
-    //TASKS_OFFER
-    SetTargetAccountData(userData, uid, channel, goodsCount, 0, nullptr, nullptr, nullptr, nullptr, false, nullptr);
+    using enum progress::GameTaskStateType;
+    const progress::TaskData tasks = net::CloudSave::Parse(userData).tasks.value_or(progress::TaskData());
+    SetTargetAccountData(userData, uid, channel, goodsCount, tasks.chapterID,
+                         MakeRef<List<int>>(tasks.TasksIn(Processing)), MakeRef<List<int>>(tasks.TasksIn(Completed)),
+                         MakeRef<List<int>>(tasks.TasksIn(GetRewardOver)),
+                         MakeRef<Dictionary<int, int64_t>>(tasks.delayTimeTask), tasks.isAllDone,
+                         MakeRef<List<int>>(tasks.triggerDoneTask));
 }
 
 void PublicTools::SetCloudData(const std::string& userdata, const Action& useCloundData) {
@@ -83,13 +102,14 @@ void PublicTools::SetCloudData(const std::string& userdata, const Action& useClo
 
 void PublicTools::UseNewDataAndRelogin() {
     const ConfirmationData offer = m_confirmationdata;
-    // Checked first: from here on the device's own save is given up.
-    const auto account = data::StorageAccountInfo::Parse(offer.accountinfo_str);
+    // Checked first, while the device still has its own save and session.
+    const auto save = net::CloudSave::Parse(offer.userData);
+    const Ref<data::StorageAccountInfo>& account = save.account.module;
     if (!account) throw Error(ErrorKind::InvalidOperation, "No save with an account record is on offer.");
 
     if (const auto& session = net::LoginState::Instance().session) session->SetSessionKey("");
     Client::NetworkConnection->WebSocketComponent().CloseService(net::ConnectID::Game, true);
-    //TASKS_SWITCH
+    const bool hasTasks = RestoreOfferedTasks(offer, save);
     Client::LocalStorage->SetLocalVerToZero();
     Client::LocalStorage->OverrideAccount(offer.accountinfo_str, account->Uid());
 
@@ -97,6 +117,7 @@ void PublicTools::UseNewDataAndRelogin() {
     user.SetAccountInfo(nullptr);
     user.OnReceiveUserDataHandler(offer.userData, true);
     user.InitializeUserData();
+    if (!hasTasks) user.SetTaskData();
     isFacebookReLogin = true;
     MigrateAndRelogin();
 }
@@ -107,7 +128,7 @@ void PublicTools::UseCloudDataAndRelogin() {
 }
 
 void PublicTools::MigrateAndRelogin() {
-    //TASKS_MIGRATE
+    data::UpdateStorageDataManager::UpdateData();
     BackLoginPro(true);
     FireScriptEvent(HotFixBridgeEvents::UI_CLOSEALL_EVENT);
 }

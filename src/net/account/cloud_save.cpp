@@ -28,6 +28,9 @@ CloudSave CloudSave::Parse(std::string_view text) {
         const auto read = [&](auto&... parts) { (ReadIfNamed(parts, name, json), ...); };
         read(save.version, save.user, save.task, save.map, save.account, save.chat);
     }
+    if (const auto& user = save.user.module; user && !IsNullOrEmpty(user->taskData())) {
+        save.tasks = progress::TaskData::Parse(*user->taskData());
+    }
     return save;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/storage/modules.h"
+#include "progress/tasks/task_data.h"
 
 namespace brannock::net {
 
@@ -22,6 +23,8 @@ struct CloudSave {
     Part<data::StorageMapInfo> map;
     Part<data::StorageAccountInfo> account;
     Part<data::StorageChatInfo> chat;
+    // From the user module's task text, when it has one.
+    std::optional<progress::TaskData> tasks;
 };
 
 }  // namespace brannock::net

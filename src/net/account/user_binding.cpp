@@ -1,6 +1,5 @@
 // Binding the account to a Facebook or an Apple login, so that another device finds the same save.
 #include "core/config/config_base.h"
-#include "core/scripting/script_events.h"
 #include "core/tools/public_tools.h"
 #include "core/utils/debug_util.h"
 #include "data/storage/storage_component.h"
@@ -11,6 +10,7 @@
 #include "net/json/status_code.h"
 #include "net/transport/network_connection_component.h"
 #include "platform/signin/apple_sdk_tools.h"
+#include "ui/widgets/ui_extensions.h"
 #include "platform/signin/facebook_sdk_tools.h"
 
 namespace brannock::net {
@@ -78,7 +78,7 @@ void OfferOwnersSave(const SCBindUser& reply) {
 void AskWhichSaveToKeep(const SCBindUser& reply) {
     try {
         OfferOwnersSave(reply);
-        core::FireScriptEvent(core::HotFixBridgeEvents::OPEN_UI_EVENT, "UIConfirMation");
+        ui::TSUIExtensions::OpenUI("UIConfirMation");
     } catch (const Error& error) {
         Log::Error("The other account's save cannot be read, and is not offered: {}", MaskCredentials(error.what()));
     }

@@ -8,10 +8,11 @@
 #include "net/json/masking.h"
 #include "net/json/message_handler.h"
 #include "net/json/replies.h"
-#include "net/json/requests.h"
 #include "net/json/status_code.h"
-#include "net/transport/network_connection_component.h"
 #include "platform/notifications/local_notifications.h"
+#include "progress/tasks/task_manager.h"
+#include "net/json/message_tools.h"
+#include "map/house/skin_state.h"
 #include "progress/player/user_info.h"
 
 namespace brannock::net {
@@ -21,6 +22,10 @@ using Client = core::BrannockGameClient;
 using core::PublicTools;
 
 data::StorageComponent& Storage() { return *Client::LocalStorage; }
+
+progress::GameTaskManager& Tasks() { return progress::GameTaskManager::Instance(); }
+
+bool HasTaskText() { return !IsNullOrEmpty(progress::Player().UserData().taskData()); }
 
 void Cover(const Ref<data::StorageBase>& module) {
     if (module) Storage().CoverData(*module);
@@ -93,7 +98,9 @@ void UserComponent::UseCloudDataAndLogin(const CloudSave& save, bool isAccountSw
     // Whatever still held the old save's state would write it over the adopted one with its next change.
     progress::Player().Init();
     progress::BagMananger::Instance().Init(progress::Player().UserData().goodsCount().Entries());
-    if (!isAccountSwitch) SetTaskData();
+    // An account switch has restored its tasks already. Tables that lack a task must not leave the adoption half done.
+    if (!isAccountSwitch) Guarded([this] { SetTaskData(); });
+    map::MapManager::InitData();
 
     ApplySoundSettings();
     ApplyVibrationSetting();
@@ -105,13 +112,18 @@ void UserComponent::UseCloudDataAndLogin(const CloudSave& save, bool isAccountSw
 }
 
 void UserComponent::SetTaskData() {
-    //TASKS_SET
+    if (Tasks().GetTaskData()) {
+        Tasks().Init();
+        Tasks().OnTaskLocalDataChange(true);
+    } else if (!PublicTools::Instance().isMustLogin()) {
+        Tasks().InitWhitFirstTask();
+    }
 }
 
 void UserComponent::GetUserData() {
     MessageHandler::RegisterMessageHandler(SCWsGetGoodCounts::MessageID, {this, &UserComponent::OnGetDataCallBack});
-    Client::NetworkConnection->SendMessage(MakeRef<CSWsGetGoodCounts>());
-    if (!IsNullOrEmpty(progress::Player().UserData().taskData())) return;
+    MessageTools::SendCSWsGetGoodsDataMessage();
+    if (HasTaskText()) return;
     SendGetTaskData();
     m_isNeedGetTaskCount = true;
 }
@@ -119,7 +131,7 @@ void UserComponent::GetUserData() {
 void UserComponent::SendGetTaskData() {
     MessageHandler::RegisterMessageHandler(SCWsGetTaskData::MessageID,
                                            {this, &UserComponent::OnGetTaskDataMessageCallBack});
-    Client::NetworkConnection->SendMessage(MakeRef<CSWsGetTaskData>());
+    MessageTools::SendCSWsGetTaskDataMessage();
 }
 
 void UserComponent::OnGetDataCallBack(S2CMessageBase& reply) {
@@ -132,12 +144,18 @@ void UserComponent::OnGetDataCallBack(S2CMessageBase& reply) {
 
 void UserComponent::OnGetTaskDataMessageCallBack(S2CMessageBase& reply) {
     if (reply.ResponseCode() != REQUEST_SUCCESS) return;
-    //TASKS_REPLY
+    if (!HasTaskText()) {
+        const auto& data = reply.As<SCWsGetTaskData>();
+        Tasks().Init(data.chapterId, data.unLockList, data.processList, data.rewardList, data.delayTask, data.isAlldone,
+                     nullptr);
+        Tasks().SetLocalDataBaseSerData();
+    }
     CheckIsGetGoodsCount();
 }
 
 void UserComponent::CheckIsGetGoodsCount() const {
-    //TASKS_CHECK
+    // Asking moves a task text that an old version left in the key-value store into the save.
+    if (m_isGetGoodsCount && m_isNeedGetTaskCount) Tasks().GetTaskData();
 }
 
 void DescribeUserSaveChoice(TypeRegistry& types) {

@@ -9,6 +9,7 @@
 #include "net/account/user_component.h"
 #include "net/account/server_constants.h"
 #include "progress/player/user_info.h"
+#include "progress/tasks/task_manager.h"
 #include "framework/resource_component.h"
 
 namespace brannock::platform {
@@ -41,7 +42,7 @@ void AddProgress(EventParams& params, const progress::C_UserInfo& player) {
     const data::StorageUserInfo& saved = player.UserData();
     Offer(params, "GameLevel", ToText(std::max(saved.Level(), 1)));
     std::string tasks;
-    //TASKS_NOW
+    for (const int id : progress::GameTaskManager::GetNowTaskInfo()) tasks += ToText(id) + ",";
     Offer(params, "CurTaskID", tasks);
     for (const auto& [key, goodsId] : kReportedGoods) Offer(params, key, ToText(player.GetGoodsCount(goodsId)));
     Offer(params, "AllianceID", saved.UnionId());
