@@ -18,6 +18,8 @@
 #include "net/transport/network_connection_component.h"
 #include "net/transport/web_socket_network_component.h"
 #include "ui/widgets/ui_extensions.h"
+#include "data/storage/migrations.h"
+#include "progress/conditions/condition_manager.h"
 #include "ui/tweens/curve_motion.h"
 
 namespace brannock::core {
@@ -45,7 +47,9 @@ class ProcedureRunScripts : public framework::Procedure {
         BrannockGameClient::ConfComponent->InitializeConfigDataComponent();
         BrannockGameClient::User->InitializeUserData();
         BrannockGameClient::User->SetTaskData();
+        data::UpdateStorageDataManager::UpdateData();
         BrannockGameClient::HotFix->Initialize([] {
+            progress::ConditionManager::Init();
             ui::AnimationCurveManager::Init();
             BrannockGameClient::HotFix->OnEngineReady("");
             platform::FaceBookSdkTools::Init();

@@ -46,8 +46,8 @@ void UpdateStorageDataManager::UpdateData(int oldVersion, int newVersion) {
         core::Qel_Test::Log(fmt::format("数据升级{}->{}完毕", version, version + 1));
     }
     Saved<StorageAccountInfo>().StorageVersion.Set(newVersion);
-    core::Qel_Test::Log(fmt::format("升级版本数据：     旧版本: {}      新版本 {}  旧关卡： {}   新关卡{}", oldVersion, newVersion,
-                                    levelBefore, Saved<StorageUserInfo>().Level()));
+    core::Qel_Test::Log(fmt::format("升级版本数据：     旧版本: {}      新版本 {}  旧关卡： {}   新关卡{}", oldVersion,
+                                    newVersion, levelBefore, Saved<StorageUserInfo>().Level()));
 }
 
 void UpdateStorageDataManager::UpdateData() {

@@ -160,7 +160,9 @@ void DescribeMapConfig(TypeRegistry& types) {
         .Method("GetAreaNameByRoomName", &Self::GetAreaNameByRoomName)
         .Method("GetTaskWorldPos", [](Self&, int) { return Vector3(0); })
         .Method("GetAllMapSkinID_BindSkinsIDDic",
-                [](Self& self) { return MakeRef<Dictionary<int, std::vector<int>>>(self.GetAllMapSkinID_BindSkinsIDDic()); })
+                [](Self& self) {
+                    return MakeRef<Dictionary<int, std::vector<int>>>(self.GetAllMapSkinID_BindSkinsIDDic());
+                })
         .Method("GetBindSkinsIDBySkinID",
                 [](Self& self, int skinId) { return MakeRef<List<int>>(self.GetBindSkinsIDBySkinID(skinId)); });
 }

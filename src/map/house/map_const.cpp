@@ -41,7 +41,9 @@ bool DiffersByHero(std::string_view name, const tables::ConfTask::Record& task) 
 
 }  // namespace
 
-std::string getMapRootPath(std::string_view root) { return fmt::format("{0}{1}{2}/{2}", OrchelMapPath, MapRootPath, root); }
+std::string getMapRootPath(std::string_view root) {
+    return fmt::format("{0}{1}{2}/{2}", OrchelMapPath, MapRootPath, root);
+}
 
 std::string getMapPath(std::string_view root) { return fmt::format("{}{}{}/", OrchelMapPath, MapObjectPath, root); }
 
@@ -57,7 +59,8 @@ std::string getCutscenePathNew(std::string_view name) {
     const std::string file = DiffersByHero(name, task)
                                  ? fmt::format("{1}/{0}_{1}", name, progress::Player().SelectingHeroId())
                                  : std::string(name);
-    const std::string path = fmt::format("{}{}/{}", MapCutscenePath, CutsceneFolder(name, task ? task->Chapter : 0), file);
+    const std::string path =
+        fmt::format("{}{}/{}", MapCutscenePath, CutsceneFolder(name, task ? task->Chapter : 0), file);
     Log::Info(" cutscene path :{}", path);
     return fmt::format("{}{}.prefab", OrchelMapPath, path);
 }

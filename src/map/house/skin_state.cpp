@@ -143,7 +143,8 @@ int GetSkinIndex(const std::string& objId) {
     const bool hasWord = Words().ContainsKey(object->SkinId);
     const int chosen = ChosenIndex(Words().ValueOr(object->SkinId));
     if (!CheckMapObjTaskComplete(*object)) return hasWord ? std::min(chosen, -1) : -taskCount;
-    if (!HaveMapObj(objId)) return Progress().ContainsKey(objId) ? WrappingSubtract(Progress().Get(objId), taskCount) : -1;
+    if (!HaveMapObj(objId))
+        return Progress().ContainsKey(objId) ? WrappingSubtract(Progress().Get(objId), taskCount) : -1;
     if (!hasWord) Words().Add(object->SkinId, 0);
     return chosen;
 }

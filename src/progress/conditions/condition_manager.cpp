@@ -42,7 +42,8 @@ std::vector<int> ParseIds(const Row& row) {
 int ParseOrZero(const Row& row, std::string_view text) {
     const std::optional<int> number = TryParse<int>(text);
     if (!number)
-        core::DebugUtil::LogError("condition id: {0} type: {1} args: {2} intParse error", row.id, row.conditionType, row.args);
+        core::DebugUtil::LogError("condition id: {0} type: {1} args: {2} intParse error", row.id, row.conditionType,
+                                  row.args);
     return number.value_or(0);
 }
 
@@ -110,8 +111,9 @@ Test ConditionPurchaseLimit(const Row& row) {
 }
 
 // By `conditionType`, from 1.
-constexpr std::array kTypes{&CommonLevelCondition, &TaskCondition,         &GoodsExistCondition, &ResourceCondition,
-                            &ConditionCombine,     &ConditionContinueFail, &ConditionUserLayer,  &ConditionPurchaseLimit};
+constexpr std::array kTypes{&CommonLevelCondition, &TaskCondition,         &GoodsExistCondition,
+                            &ResourceCondition,    &ConditionCombine,      &ConditionContinueFail,
+                            &ConditionUserLayer,   &ConditionPurchaseLimit};
 
 struct ConditionData {
     bool needsAll = false;

@@ -46,7 +46,8 @@ Groups ReadGroups(std::initializer_list<std::string> tableNames, int npcId) {
 
 const Groups& MainStory(int hero) {
     if (const Groups* groups = g_groupsByHero.Find(hero)) return *groups;
-    return g_groupsByHero.Add(hero, ReadGroups({fmt::format("ConfDialog1{}", hero), fmt::format("ConfDialog2{}", hero)}, 0));
+    return g_groupsByHero.Add(hero,
+                              ReadGroups({fmt::format("ConfDialog1{}", hero), fmt::format("ConfDialog2{}", hero)}, 0));
 }
 
 const Groups& NpcStory(int npc) {

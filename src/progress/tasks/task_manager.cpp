@@ -3,6 +3,7 @@
 
 #include <unordered_set>
 
+#include "base/number.h"
 #include "base/log.h"
 #include "base/reflection/type_registry.h"
 #include "core/game_client.h"
@@ -222,7 +223,8 @@ GameTaskStateType GameTaskManager::GetGameTaskType(int taskID) const {
 }
 
 int GameTaskManager::CountTasksLeft(const std::vector<int>& done) const {
-    const auto counted = std::ranges::count_if(done, [](int id) { return id != kNewPlayerTask && id != kUncountedTask; });
+    const auto counted =
+        std::ranges::count_if(done, [](int id) { return id != kNewPlayerTask && id != kUncountedTask; });
     return WrappingSubtract(totleTaskCount, static_cast<int>(counted));
 }
 

@@ -100,7 +100,8 @@ void GameTaskManager::SetNowTaskInfo(const std::vector<int>& taskIDs,
                                      const std::optional<std::vector<GameTaskStateType>>& states) {
     Starts starts;
     for (int i = 0; i < std::ssize(taskIDs); ++i) {
-        if (!starts.Contains(taskIDs[i])) starts.Add(taskIDs[i], states ? At(*states, i) : GameTaskStateType::Processing);
+        if (!starts.Contains(taskIDs[i]))
+            starts.Add(taskIDs[i], states ? At(*states, i) : GameTaskStateType::Processing);
     }
     const auto lead = std::ranges::find_if(taskIDs, [](int id) { return TaskRow(id).Type == kChapterTask; });
     Instance().ResumeChapter(lead == taskIDs.end() ? 0 : TaskRow(*lead).Chapter, starts);
