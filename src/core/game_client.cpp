@@ -18,6 +18,7 @@
 #include "net/clock/system_clock.h"
 #include "net/transport/network_connection_component.h"
 #include "platform/haptics/haptics_component.h"
+#include "net/account/user_component.h"
 #include "platform/notifications/local_notifications.h"
 
 namespace brannock::core {
@@ -42,6 +43,7 @@ void ForEachHandle(auto&& visit) {
     visit("Sound", Client::Sound);
     visit("BuiltinData", Client::BuiltinData);
     visit("HotFix", Client::HotFix);
+    visit("User", Client::User);
     visit("Input", Client::Input);
     visit("LocalStorage", Client::LocalStorage);
     visit("NetworkConnection", Client::NetworkConnection);

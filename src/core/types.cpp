@@ -22,6 +22,7 @@
 #include "core/utils/debug_util.h"
 #include "core/utils/int2.h"
 #include "core/utils/scene_object_util.h"
+#include "core/tools/public_tools.h"
 #include "core/utils/utils.h"
 
 namespace brannock::core {
@@ -46,6 +47,8 @@ void DescribeCore(TypeRegistry& types) {
     DescribeGlobalSingletonComponent(types);
     DescribeMemoryServices(types);
     DescribeTimers(types);
+    DescribePublicTools(types);
+    DescribeSaveOffer(types);
     DescribeProcedureRunScripts(types);
     DescribeSceneObjectUtil(types);
     DescribeInputComponent(types);

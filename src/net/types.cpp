@@ -7,6 +7,8 @@
 #include "net/transport/network_connection_component.h"
 #include "net/transport/network_events.h"
 #include "net/transport/script_network.h"
+#include "net/account/user_component.h"
+#include "net/account/server_constants.h"
 #include "net/transport/web_socket_network_component.h"
 
 namespace brannock::net {
@@ -19,6 +21,11 @@ void DescribeNet(TypeRegistry& types) {
     DescribeNetworkConnection(types);
     DescribeScriptNetwork(types);
     DescribeSystemClock(types);
+    DescribeServerConstants(types);
+    DescribeUserComponent(types);
+    DescribeUserLogin(types);
+    DescribeUserSaveChoice(types);
+    DescribeUserBinding(types);
     DescribeMessageTools(types);
 }
 

@@ -16,6 +16,8 @@
 #include "net/transport/network_events.h"
 #include "net/transport/web_socket_network_component.h"
 #include "support/client_test.h"
+#include "core/utils/device_helper.h"
+#include "net/account/user_component.h"
 #include "support/tables.h"
 
 namespace brannock::net {
@@ -35,6 +37,8 @@ protected:
     void SetUp() override {
         m_server.WriteOverlay(m_resources.Root());
         Boot();
+        // Each test connects when it is ready.
+        Sockets().Destroy();
         Frames(2);
         SetNetwork(NetworkReachability::ViaLocalNetwork);
         Client::Event->Subscribe(ClansServerConnectEventArgs::EventId(), [this](auto&, auto&) { m_clanEvents += '+'; });
@@ -54,19 +58,9 @@ protected:
         Frames(2);
     }
 
-    // Connects, and gets a session as the HTTPS login does.
     void Connect() {
-        MessageHandler::RegisterMessageHandler(SCLogin::MessageID, [](S2CMessageBase& message) {
-            const auto& reply = message.As<SCLogin>();
-            Login().session = MakeRef<UserSession>(reply.session);
-            Login().channel = reply.type;
-            Login().userIdentifier = reply.id.value();
-            Client::Event->Fire(nullptr, UserHttpLoginSuccessEventArgs::Create(reply.session));
-        });
         Sockets().Init();
-        const auto request = MakeRef<CSLogin>();
-        request->type = "guest";
-        Network().SendMessage(request);
+        Client::User->StartHttpLogin(false);
     }
     void GoOnline() {
         Connect();
@@ -83,7 +77,7 @@ protected:
 TEST_F(TransportThreadTest, LogsInOnAllThreeChannelsAndKeepsCredentialsOutOfTheLog) {
     m_server.WithBackend([](auto& backend) {
         auto& account = backend.AddAccount();
-        account.identifier = "0";
+        account.deviceId = core::DeviceHelper::GetDeviceId();
         account.playdata = R"(StorageAccountInfo:{"m_fcmToken":"push-secret"};)";
     });
     GoOnline();

@@ -10,6 +10,7 @@
 #include "net/json/replies.h"
 #include "net/json/requests.h"
 #include "net/json/status_code.h"
+#include "core/tools/public_tools.h"
 #include "net/transport/network_connection_component.h"
 
 namespace brannock::data {
@@ -200,7 +201,8 @@ void StorageComponent::WriteStore(std::string_view logSuffix) {
 }
 
 void StorageComponent::SaveDataToRemote() {
-    if (!m_version) return;
+    if (!m_version || core::PublicTools::Instance().isLocalDataDifferentCloud) return;
+    if (net::LoginState::Instance().isCloudSaveUnreadable) return;
     const auto request = MakeRef<net::CSSyncPlayData>();
     request->playdata = m_localStorage.ToString();
     request->sign = Md5(*request->playdata);

@@ -2,6 +2,7 @@
 
 #include "base/number.h"
 #include "base/reflection/type_registry.h"
+#include "base/collections.h"
 #include "engine/frame.h"
 
 namespace brannock::engine {
@@ -42,7 +43,8 @@ void Animation::OnEnable() {
 }
 
 void Animation::Animate() {
-    if (Step(Time::Delta()) && !CurrentState()->IsLooping()) End();
+    const bool isFrozen = IsPlaying() && Contains(m_frozen, CurrentState()->Clip());
+    if (Step(isFrozen ? 0 : Time::Delta()) && !CurrentState()->IsLooping()) End();
 }
 
 void PlayableDirector::Play() {

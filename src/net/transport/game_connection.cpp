@@ -8,6 +8,7 @@
 #include "net/json/replies.h"
 #include "net/json/requests.h"
 #include "net/json/status_code.h"
+#include "net/account/user_component.h"
 #include "net/transport/network_connection_component.h"
 
 namespace brannock::net {
@@ -56,8 +57,11 @@ void GameConnection::OnSocketLost() {
 void GameConnection::LoginWebsocket() {
     if (!CheckIsSocketActive()) return;
     LoginState& login = LoginState::Instance();
-    // The HTTPS login's event brings us back here.
-    if (login.GetSessionKey().empty()) return;
+    if (login.GetSessionKey().empty()) {
+        // The HTTPS login's event brings us back here.
+        if (login.httpState == HttpLoginState::Http_Login_Uninvalid) Client::User->StartHttpLogin(false);
+        return;
+    }
     if (m_isAccountValid || login.status == LoginStatus::LOGINING) return;
 
     login.status = LoginStatus::LOGINING;
