@@ -11,6 +11,7 @@
 #include "ui/widgets/text_number_change.h"
 #include "ui/widgets/transform_presets.h"
 #include "ui/widgets/ui_extensions.h"
+#include "ui/forms/dialog_form.h"
 
 namespace brannock::ui {
 
@@ -34,6 +35,7 @@ void DescribeUi(TypeRegistry& types) {
     DescribeRenderLayer(types);
     DescribePointerFilters(types);
     DescribePointerListeners(types);
+    DescribeDialogForm(types);
 }
 
 }  // namespace brannock::ui

@@ -9,6 +9,7 @@
 #include "data/config/config_data_component.h"
 #include "framework/procedure_component.h"
 #include "framework/resource_component.h"
+#include "progress/conditions/condition_manager.h"
 #include "ui/tweens/curve_motion.h"
 
 namespace brannock::core {
@@ -20,7 +21,8 @@ class EditorProcedureMain : public framework::Procedure {
     void OnEnter() override {
         Client::HotFix->Initialize({});
         delayInitializeTime = 1;
-        ui::AnimationCurveManager::Init();
+        progress::ConditionManager::Init();
+    ui::AnimationCurveManager::Init();
     }
 
     // The "1" tells the scripts that this is an editing scene.

@@ -1,7 +1,6 @@
 #include "core/startup/game_procedures.h"
 
 #include "base/reflection/type_registry.h"
-#include "core/config/game_config.h"
 #include "core/game_client.h"
 #include "core/scripting/hot_fix_component.h"
 #include "core/scripting/script_events.h"
@@ -10,6 +9,7 @@
 #include "core/utils/datetime_helper.h"
 #include "core/utils/debug_util.h"
 #include "data/config/config_data_component.h"
+#include "data/storage/migrations.h"
 #include "engine/frame.h"
 #include "engine/scene/scene.h"
 #include "net/account/server_constants.h"
@@ -22,6 +22,7 @@
 #include "platform/device/performance_adaptor.h"
 #include "platform/payment/purchase_component.h"
 #include "platform/signin/facebook_sdk_tools.h"
+#include "progress/conditions/condition_manager.h"
 #include "ui/tweens/curve_motion.h"
 #include "ui/widgets/ui_extensions.h"
 
@@ -33,9 +34,9 @@ using Client = BrannockGameClient;
 net::WebSocketNetworkComponent& Sockets() { return Client::NetworkConnection->WebSocketComponent(); }
 
 void LoadPlayer() {
-    net::UserComponent& user = *Client::User;
-    user.InitializeUserData();
-    user.SetTaskData();
+    Client::User->InitializeUserData();
+    Client::User->SetTaskData();
+    data::UpdateStorageDataManager::UpdateData();
 }
 
 // The account has logged in on another device.
@@ -59,6 +60,7 @@ void ProcedurePreload::Enter() {
 void ProcedurePreload::OnScriptsLoaded() {
     UILoadingLogic::Instance()->NextStep();
     DatetimeHelper::SetLogTimeEnd("Orv ProcedurePreload.PreloadResources: ");
+    progress::ConditionManager::Init();
     ui::AnimationCurveManager::Init();
     Client::HotFix->OnEngineReady("");
     platform::FaceBookSdkTools::Init();

@@ -111,7 +111,7 @@ void ProcedureInitResources::OnVersionReply(net::S2CMessageBase& message) {
 
     const auto& reply = message.As<net::SCCheckVersion>();
     if (reply.ResponseCode() == 0 && reply.forceUpdate) {
-        return ShowForcedUpdateDialog(reply, 2, "Update Version",
+        return ShowForcedUpdateDialog(reply.appUrl, 2, "Update Version",
                                       "The current version of the game is too old, do you want to update it?");
     }
     Client::Resource->InitResources([self = Ref(this)] { self->m_state = State::Complete; });

@@ -6,7 +6,6 @@
 #include "engine/application.h"
 #include "engine/device/device.h"
 #include "engine/frame.h"
-#include "net/json/replies.h"
 #include "ui/forms/dialog_form.h"
 
 namespace brannock::core {
@@ -64,17 +63,17 @@ void ShowNoConnectionDialog(const Action& onTry) {
     ShowRetryDialog("Unable to connect. Please check your network connection.", onTry);
 }
 
-bool GotoUpdateApp(const net::SCCheckVersion& reply) {
-    if (reply.appUrl.empty()) return false;
-    engine::Device().shell->OpenUrl(reply.appUrl);
+bool GotoUpdateApp(const std::string& appUrl) {
+    if (appUrl.empty()) return false;
+    engine::Device().shell->OpenUrl(appUrl);
     engine::Application::Quit();
     return true;
 }
 
-void ShowForcedUpdateDialog(const Ref<const net::SCCheckVersion>& reply, int mode, const std::string& title,
+void ShowForcedUpdateDialog(const std::string& appUrl, int mode, const std::string& title,
                             const std::string& message) {
-    const auto update = [reply](const OptionalText&) {
-        if (!GotoUpdateApp(*reply)) ui::DialogForm::SetVisible(true);
+    const auto update = [appUrl](const OptionalText&) {
+        if (!GotoUpdateApp(appUrl)) ui::DialogForm::SetVisible(true);
     };
     ui::DialogForm::GetInstance().SetData({.Mode = mode,
                                            .Title = title,

@@ -8,10 +8,6 @@
 
 #include "framework/procedure_component.h"
 
-namespace brannock::net {
-struct SCCheckVersion;
-}
-
 namespace brannock::core {
 
 class ProcedureBase : public framework::Procedure {
@@ -43,10 +39,10 @@ void ShowLoadingScreen();
 // "Tips", with the one button "Try".
 void ShowRetryDialog(const std::string& message, const Action& onTry);
 void ShowNoConnectionDialog(const Action& onTry);
-// Opens the store and quits. False, with nothing done, when the reply names no store.
-bool GotoUpdateApp(const net::SCCheckVersion& reply);
+// Opens the store and quits. False, with nothing done, without an address.
+bool GotoUpdateApp(const std::string& appUrl);
 // Both buttons leave the game, one by way of the store. Without a store to go to, the dialog comes back.
-void ShowForcedUpdateDialog(const Ref<const net::SCCheckVersion>& reply, int mode, const std::string& title,
+void ShowForcedUpdateDialog(const std::string& appUrl, int mode, const std::string& title,
                             const std::string& message);
 
 }  // namespace brannock::core

@@ -67,11 +67,11 @@ void ProcedureCheckVersion::DealWithReply() {
     if (reply.forceUpdate) {
         Report("3.4");
         ShowForcedUpdateDialog(
-            reply, 1, "Update and Continue",
+            reply.appUrl, 1, "Update and Continue",
             "Please update to the latest version of the game and continue your amazing life in Tamsworth!");
     } else if (reply.appVersion != reply.appNewestVersion) {
         Report("3.3");
-        OfferUpdate(reply);
+        OfferUpdate(reply.appUrl);
         CheckRecord();
         // The record is fetched meanwhile, but the start goes on only once the player has declined.
         countTime.reset();
@@ -80,10 +80,10 @@ void ProcedureCheckVersion::DealWithReply() {
     }
 }
 
-void ProcedureCheckVersion::OfferUpdate(const Ref<const net::SCCheckVersion>& reply) {
+void ProcedureCheckVersion::OfferUpdate(const std::string& appUrl) {
     const auto decline = [self = Ref(this)](const OptionalText&) { self->ReSetCountTime(); };
-    const auto accept = [reply, decline](const OptionalText& userData) {
-        if (!GotoUpdateApp(*reply)) decline(userData);
+    const auto accept = [appUrl, decline](const OptionalText& userData) {
+        if (!GotoUpdateApp(appUrl)) decline(userData);
     };
     ui::DialogForm::GetInstance().SetData(
         {.Mode = 2,

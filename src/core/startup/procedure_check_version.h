@@ -18,7 +18,7 @@ class ProcedureCheckVersion : public ProcedureBase {
     void AwaitAnswers(float elapseSeconds);
     void AwaitDeviceCheck(float elapseSeconds);
     void DealWithReply();
-    void OfferUpdate(const Ref<const net::SCCheckVersion>& reply);
+    void OfferUpdate(const std::string& appUrl);
     void CheckRecord();
     void RequestRecord();
     void DealWithRecord();

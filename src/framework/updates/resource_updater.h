@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "base/text.h"
 #include "engine/web/http.h"
 #include "framework/event_component.h"
 #include "framework/updates/resource_store.h"
