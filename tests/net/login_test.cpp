@@ -146,7 +146,28 @@ TEST_F(LoginThreadTest, RefusedGoodsAndTaskRepliesChangeNothing) {
 
     Eval("client.User.GetUserData()");
     Receive(R"({"name":"SCWsGetGoodCounts","code":0,"goodsCount":{"1":9}})");
+    Receive(R"({"name":"SCWsGetTaskData","code":0,"chapterId":1,"unLockList":[201]})");
+    Receive(R"({"name":"SCWsGetTaskData","code":0,"chapterId":0,"unLockList":[101]})");
     EXPECT_EQ(Coins(), 9);
+    EXPECT_THAT(Eval("client.User.GetTaskInfo()"), testing::StartsWith(R"({"taskStates":{"201":2},"chapterID":1)"));
+}
+
+TEST_F(LoginThreadTest, AnOwnersSaveIsOfferedWithItsOwnTasksUnlessItIsBad) {
+    const auto& forms = Listen(60014);
+    const auto offer = [](const std::string& playdata) {
+        Receive(R"({"name":"SCBindUser","code":-10010,"playdata":)" + ToJson(playdata) + "}");
+    };
+    offer("");
+    offer("StorageUserInfo:{;");
+    offer(R"(StorageUserInfo:{"m_taskData":"{\"taskStates\":{\"202\":3,\"203\":2},\"chapterID\":1}"};)");
+    Frames(2);
+    EXPECT_THAT(forms, ElementsAre("UIConfirMation"));
+    EXPECT_EQ(Tools().GetTargetAccountData().day, 1);
+    EXPECT_THAT(*Tools().GetTargetAccountData().processList, ElementsAre(202));
+
+    // It has no account record, so there is nobody to switch to.
+    EXPECT_EQ(ErrorOf([] { Tools().UseNewDataAndRelogin(); }), ErrorKind::InvalidOperation);
+    EXPECT_EQ(data::Saved<data::StorageUserInfo>().goodsCount().ValueOr(progress::DataConst::Coin), 500);
 }
 
 TEST_F(LoginThreadTest, TheClockCountsAsTurnedBackUpToTheLastQuit) {
