@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "base/log.h"
+#include "base/number.h"
 #include "base/reflection/type_registry.h"
 #include "progress/player/user_info.h"
 #include "progress/tasks/task_manager.h"

@@ -5,6 +5,7 @@
 
 #include "base/number.h"
 #include "base/log.h"
+#include "base/number.h"
 #include "base/reflection/type_registry.h"
 #include "core/game_client.h"
 #include "net/clock/system_clock.h"
