@@ -1,5 +1,6 @@
 #include "core/startup/procedure_run_scripts.h"
 
+#include "base/log.h"
 #include "base/reflection/type_registry.h"
 #include "core/config/game_config.h"
 #include "core/game_client.h"
@@ -50,8 +51,11 @@ class ProcedureRunScripts : public framework::Procedure {
         platform::PerformanceQualityAdaptor::Instance().InitByLocalData();
         BrannockGameClient::ConfComponent->InitializeConfigDataComponent();
         LoadPlayer();
-        RestoreTasks();
-        data::UpdateStorageDataManager::UpdateData();
+        // Tables that do not fit the save must not keep the scripts from starting.
+        Guarded([] {
+            RestoreTasks();
+            data::UpdateStorageDataManager::UpdateData();
+        });
         BrannockGameClient::HotFix->Initialize([] {
             progress::ConditionManager::Init();
             ui::AnimationCurveManager::Init();
