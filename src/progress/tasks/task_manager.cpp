@@ -166,7 +166,7 @@ void GameTaskManager::BITaskAccept(int taskID) {
 void GameTaskManager::RemoveConvergedChains() {
     std::unordered_set<int> heads;
     TaskChains kept;
-    for (const Ref<TaskChain>& chain : TaskChains(*m_tasks)) {
+    for (const Ref<TaskChain>& chain : *m_tasks) {
         const Ref<GameTask> head = HeadOf(chain);
         if (!head && !kept.empty()) Log::Error("打印:    --------------");
         if (!head || heads.insert(head->GameTaskID()).second || head->State() == Processing) kept.push_back(chain);
