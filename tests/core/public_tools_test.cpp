@@ -44,7 +44,7 @@ TEST_F(PublicToolsTest, MovesEndLastFirstAndOneWhoseObjectIsGoneIsDropped) {
         var move = (object, id, then) => tools.TweenPoisition(object.GetComponent('RectTransform'),
             piece().GetComponent('RectTransform'), null, 1, 0, id => (ended.push(id), then?.()), id);
         var doomed = piece();
-        doomed.name = 'Doomed';
+        doomed.Name = 'Doomed';
         move(piece(), 1, () => move(piece(), 4));
         move(doomed, 2);
         move(piece(), 3);)");

@@ -16,8 +16,8 @@ namespace brannock::net {
 namespace {
 
 using Client = core::BrannockGameClient;
-using TSServerConstExtension::GetServerConst;
 using testing::ElementsAre;
+using TSServerConstExtension::GetServerConst;
 
 std::string SaveText(int lastSaved, int version, const std::string& between = "") {
     return fmt::format(R"(StorageUserInfo:{{"m_goodsCount":{{"1":77}}}};{})"

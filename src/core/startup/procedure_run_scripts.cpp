@@ -4,23 +4,23 @@
 #include "core/game_client.h"
 #include "core/scripting/hot_fix_component.h"
 #include "core/scripting/script_events.h"
-#include "data/config/config_data_component.h"
-#include "framework/procedure_component.h"
-#include "platform/ads/ads_component.h"
-#include "platform/device/performance_adaptor.h"
-#include "platform/payment/purchase_component.h"
-#include "platform/signin/facebook_sdk_tools.h"
 #include "core/tools/public_tools.h"
-#include "net/account/user_component.h"
+#include "data/config/config_data_component.h"
+#include "data/storage/migrations.h"
+#include "framework/procedure_component.h"
 #include "net/account/server_constants.h"
+#include "net/account/user_component.h"
 #include "net/json/message_handler.h"
 #include "net/json/replies.h"
 #include "net/transport/network_connection_component.h"
 #include "net/transport/web_socket_network_component.h"
-#include "ui/widgets/ui_extensions.h"
-#include "data/storage/migrations.h"
+#include "platform/ads/ads_component.h"
+#include "platform/device/performance_adaptor.h"
+#include "platform/payment/purchase_component.h"
+#include "platform/signin/facebook_sdk_tools.h"
 #include "progress/conditions/condition_manager.h"
 #include "ui/tweens/curve_motion.h"
+#include "ui/widgets/ui_extensions.h"
 
 namespace brannock::core {
 namespace {
@@ -46,8 +46,11 @@ class ProcedureRunScripts : public framework::Procedure {
         net::TSServerConstExtension::Init();
         BrannockGameClient::ConfComponent->InitializeConfigDataComponent();
         BrannockGameClient::User->InitializeUserData();
-        BrannockGameClient::User->SetTaskData();
-        data::UpdateStorageDataManager::UpdateData();
+        // Tables that do not fit the saved tasks must not keep the scripts from starting.
+        Guarded([] {
+            BrannockGameClient::User->SetTaskData();
+            data::UpdateStorageDataManager::UpdateData();
+        });
         BrannockGameClient::HotFix->Initialize([] {
             progress::ConditionManager::Init();
             ui::AnimationCurveManager::Init();

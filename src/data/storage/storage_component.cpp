@@ -2,6 +2,7 @@
 
 #include "base/codec.h"
 #include "base/log.h"
+#include "core/tools/public_tools.h"
 #include "core/utils/datetime_helper.h"
 #include "engine/frame.h"
 #include "engine/prefs/prefs.h"
@@ -10,7 +11,6 @@
 #include "net/json/replies.h"
 #include "net/json/requests.h"
 #include "net/json/status_code.h"
-#include "core/tools/public_tools.h"
 #include "net/transport/network_connection_component.h"
 
 namespace brannock::data {

@@ -3,7 +3,6 @@
 
 #include <unordered_set>
 
-#include "base/number.h"
 #include "base/log.h"
 #include "base/number.h"
 #include "base/reflection/type_registry.h"
