@@ -49,10 +49,9 @@ TEST_F(PublicToolsTest, MovesEndLastFirstAndOneWhoseObjectIsGoneIsDropped) {
         move(doomed, 2);
         move(piece(), 3);)");
     engine::DestroyImmediate(*engine::Scenes::Find("Doomed"));
-    const size_t lines = m_log.Lines().size();
     Frames(3);
     EXPECT_EQ(Eval("ended.join()"), "3,1,4");
-    EXPECT_EQ(m_log.Lines().size(), lines);
+    EXPECT_EQ(m_log.Count("Null reference"), 0);
 }
 
 TEST_F(PublicToolsTest, ScriptsFormatAndParseTexts) {

@@ -86,6 +86,14 @@ TEST_F(LoginThreadTest, ABadCloudSaveIsNeitherAdoptedNorReplaced) {
     EXPECT_EQ(UploadsSent(), 1);
 }
 
+TEST_F(LoginThreadTest, APauseBeforeTheCloudSaveHasArrivedUploadsNothing) {
+    m_server.AnswerWith("CSWsLogin", std::nullopt);
+    Connect();
+    ASSERT_TRUE(Until([&] { return Count("CSWsLogin") > 0; }));
+    Client::LocalStorage->OnApplicationPause(true);
+    EXPECT_EQ(UploadsSent(), 0);
+}
+
 TEST_F(LoginThreadTest, RefusalsAreRetriedAndALostSessionIsRenewed) {
     m_server.AnswerWith("CSLogin", R"({"name":"SCLogin","code":0,"status":2})");
     Connect();

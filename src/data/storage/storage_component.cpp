@@ -202,7 +202,7 @@ void StorageComponent::WriteStore(std::string_view logSuffix) {
 
 void StorageComponent::SaveDataToRemote() {
     if (!m_version || core::PublicTools::Instance().isLocalDataDifferentCloud) return;
-    if (net::LoginState::Instance().isCloudSaveUnreadable) return;
+    if (net::LoginState::Instance().isCloudSaveUnread) return;
     const auto request = MakeRef<net::CSSyncPlayData>();
     request->playdata = m_localStorage.ToString();
     request->sign = Md5(*request->playdata);

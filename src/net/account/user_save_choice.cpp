@@ -42,7 +42,7 @@ void TakeNoticeStateFromDevice() {
 
 // The server's copy may be the only one of the player's progress, so it is not overwritten either.
 void RefuseCloudSave(const Error& error) {
-    LoginState::Instance().isCloudSaveUnreadable = true;
+    LoginState::Instance().isCloudSaveUnread = true;
     Log::Error("The cloud save cannot be read, and is neither adopted nor replaced: {}", MaskCredentials(error.what()));
 }
 
@@ -50,7 +50,7 @@ void RefuseCloudSave(const Error& error) {
 
 void UserComponent::OnReceiveUserDataHandler(const std::string& userData, bool isFromFacebook) {
     PublicTools& tools = PublicTools::Instance();
-    LoginState::Instance().isCloudSaveUnreadable = false;
+    LoginState::Instance().isCloudSaveUnread = false;
     tools.isShowCG = userData.empty();
     if (userData.empty()) {
         Storage().InitializeUserStorage(AccountInfo().Uid());
