@@ -41,23 +41,26 @@ void Prepare(script::Environment& environment) {
         });
     }
     environment.Eval(R"(
-        const {Bench, BenchToken, SceneObject, TSEngineBridge} = require('native');
+        const {Bench, BenchToken, SceneObject, TSEngineBridge, TSUIComponentExtension: ui} = require('native');
         const id = TSEngineBridge.GetTransformIdBySceneObjectId(
             TSEngineBridge.TSRegisterSceneObjectAndTransform(SceneObject.Create('Placed')));
+        const rectId = ui.GetGameUIComponentTransformId(ui.Make(SceneObject.Create('Anchored'), ui.GAME_UIROOT, ''));
         Bench.DefineBarePlace();)");
 }
 
-void ScriptCall(benchmark::State& state, const char* function) {
+void ScriptCall(benchmark::State& state, const char* call) {
     script::Environment environment(nullptr);
     Prepare(environment);
-    environment.Eval(fmt::format("function run() {{ for (let i = 0; i < {}; ++i) {}(id, i + 0.5, 2, 3.25); }}",
-                                 kCallsPerIteration, function));
+    environment.Eval(fmt::format("function run() {{ for (let i = 0; i < {}; ++i) {}; }}", kCallsPerIteration, call));
     for (auto _ : state) environment.Eval("run()");
     state.SetItemsProcessed(state.iterations() * kCallsPerIteration);
 }
-BENCHMARK_CAPTURE(ScriptCall, bound, "TSEngineBridge.SetLocalPosition");
-BENCHMARK_CAPTURE(ScriptCall, bare, "BarePlace");
+BENCHMARK_CAPTURE(ScriptCall, bound, "TSEngineBridge.SetLocalPosition(id, i + 0.5, 2, 3.25)");
+BENCHMARK_CAPTURE(ScriptCall, bare, "BarePlace(id, i + 0.5, 2, 3.25)");
+BENCHMARK_CAPTURE(ScriptCall, anchored, "ui.SetAnchoredPosition(rectId, i + 0.5, 2)");
 const bench::Ratio kCall("SetLocalPosition from a script / bare engine call", "ScriptCall/bound", "ScriptCall/bare", 5);
+const bench::Ratio kAnchored("SetAnchoredPosition from a script / bare engine call", "ScriptCall/anchored",
+                             "ScriptCall/bare", 6);
 
 void ScriptChurn(benchmark::State& state) {
     script::Environment environment(nullptr);

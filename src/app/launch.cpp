@@ -9,6 +9,7 @@
 #include "engine/assets/assets.h"
 #include "engine/frame.h"
 #include "engine/scene/scene.h"
+#include "engine/window/window.h"
 
 namespace brannock::app {
 namespace {
@@ -42,6 +43,8 @@ void Launch(const Options& options) {
     InstallSandbox(options.journal);
 
     engine::Scenes::Load(kLaunchScene);
+    if (!options.headless && engine::OpenWindow("Brannock"))
+        Log::Info("The save is in {}", Application::DataFolder().string());
 }
 
 int RunUntilQuit(const Options& options) {
@@ -51,10 +54,10 @@ int RunUntilQuit(const Options& options) {
         const auto frameStart = steady_clock::now();
         engine::RunFrame(options.fixedStep);
         if (g_isInterrupted || engine::Time::FrameCount() == options.frames) Application::Quit();
-        if (!options.fixedStep)
-            std::this_thread::sleep_until(frameStart +
-                                          1'000'000us / std::clamp(Application::TargetFrameRate(), 10, 240));
+        const auto period = 1'000'000us / std::clamp(Application::TargetFrameRate(), 10, 240);
+        if (!options.fixedStep) std::this_thread::sleep_until(frameStart + period);
     }
+    if (!options.screenshot.empty()) engine::SaveScreenshot(options.screenshot);
     return *Application::QuitStatus();
 }
 

@@ -55,6 +55,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         ->check(CLI::Range(1e-6, 1e6));
     cli.add_option("--clock", options.clock, "The device clock at start, in Unix seconds")
         ->check(CLI::Range(int64_t{0}, kLatestClock));
+    cli.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG");
     cli.add_option("--journal", options.journal, "Write one JSON line for each device-service call");
     cli.add_flag("--print-api", options.printApi, "Print the scripts' API as TypeScript declarations");
 

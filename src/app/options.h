@@ -18,7 +18,7 @@ struct Options {
     std::optional<int> frames;
     std::optional<double> fixedStep;
     std::optional<int64_t> clock;
-    Path journal;
+    Path screenshot, journal;
     bool printApi = false;
 };
 

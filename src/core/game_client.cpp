@@ -2,6 +2,7 @@
 
 #include "base/reflection/type_registry.h"
 #include "core/builtin_data_component.h"
+#include "core/input/input_component.h"
 #include "core/scripting/hot_fix_component.h"
 #include "core/utils/datetime_helper.h"
 #include "data/config/config_data_component.h"
@@ -13,6 +14,7 @@
 #include "framework/procedure_component.h"
 #include "framework/resource_component.h"
 #include "framework/scene_component.h"
+#include "framework/sound_component.h"
 #include "net/clock/system_clock.h"
 #include "net/transport/network_connection_component.h"
 #include "platform/haptics/haptics_component.h"
@@ -37,8 +39,10 @@ void ForEachHandle(auto&& visit) {
     visit("Procedure", Client::Procedure);
     visit("Resource", Client::Resource);
     visit("Scene", Client::Scene);
+    visit("Sound", Client::Sound);
     visit("BuiltinData", Client::BuiltinData);
     visit("HotFix", Client::HotFix);
+    visit("Input", Client::Input);
     visit("LocalStorage", Client::LocalStorage);
     visit("NetworkConnection", Client::NetworkConnection);
     visit("SystemClock", Client::SystemClock);

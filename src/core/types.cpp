@@ -6,7 +6,10 @@
 #include "core/config/constants.h"
 #include "core/config/game_config.h"
 #include "core/game_client.h"
+#include "core/input/input_component.h"
+#include "core/input/raycast_checker.h"
 #include "core/language/language_tool.h"
+#include "core/language/text_language.h"
 #include "core/resources/resource_extensions.h"
 #include "core/scripting/engine_bridge.h"
 #include "core/scripting/hot_fix_component.h"
@@ -45,6 +48,9 @@ void DescribeCore(TypeRegistry& types) {
     DescribeTimers(types);
     DescribeProcedureRunScripts(types);
     DescribeSceneObjectUtil(types);
+    DescribeInputComponent(types);
+    DescribeRaycastChecker(types);
+    DescribeTextLanguage(types);
 }
 
 }  // namespace brannock::core

@@ -8,11 +8,13 @@
 #include "engine/animation/skeleton.h"
 #include "engine/application.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
 #include "engine/frame.h"
 #include "engine/input/collider.h"
 #include "engine/input/event_system.h"
 #include "engine/input/gestures.h"
 #include "engine/input/input.h"
+#include "engine/nav/agent.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -25,6 +27,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/timeline/items.h"
+#include "engine/timeline/timeline.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -74,6 +78,10 @@ void DescribeEngine(TypeRegistry& types) {
     DescribeAnimator(types);
     DescribeSkeletons(types);
     DescribeParticles(types);
+    DescribeAudio(types);
+    DescribeNavMeshAgent(types);
+    DescribeTimeline(types);
+    DescribeTimelineItems(types);
 }
 
 }  // namespace brannock::engine

@@ -7,6 +7,7 @@
 #include "framework/procedure_component.h"
 #include "framework/resource_component.h"
 #include "framework/scene_component.h"
+#include "framework/sound_component.h"
 
 namespace brannock::framework {
 
@@ -17,6 +18,7 @@ void DescribeFramework(TypeRegistry& types) {
     DescribeProcedureComponent(types);
     DescribeResourceComponent(types);
     DescribeSceneComponent(types);
+    DescribeSoundComponent(types);
     DescribeEntityComponent(types);
 }
 

@@ -1,6 +1,7 @@
 #include "progress/types.h"
 
 #include "progress/counters/counter_manager.h"
+#include "progress/dialogue/dialog_data.h"
 #include "progress/level/board.h"
 #include "progress/level/effects/effect_entities.h"
 #include "progress/level/effects/entity_data.h"
@@ -26,6 +27,7 @@ void DescribeProgress(TypeRegistry& types) {
     DescribeProjectiles(types);
     DescribeEntityExtension(types);
     DescribeCurveFlights(types);
+    DescribeDialogData(types);
 }
 
 }  // namespace brannock::progress

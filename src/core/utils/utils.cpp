@@ -11,9 +11,10 @@
 #include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
 #include "data/player/data_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/application.h"
 #include "engine/scene/instantiate.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 
 namespace brannock::core {
 
@@ -84,6 +85,10 @@ Ref<List<Ref<Int2>>> DicToListInt2(const OrderedMap<int, int>& map) {
     return pairs;
 }
 
+void JumpToAnimation(engine::Animator& animator, const std::string& state, float normalizedTime, int layer) {
+    animator.Play(state, layer, normalizedTime);
+}
+
 void SetRectTransformParent(engine::RectTransform& rect, const Ref<Transform>& parent) {
     rect.SetParent(parent);
     rect.SetAsFirstSibling();
@@ -93,6 +98,7 @@ void SetRectTransformParent(engine::RectTransform& rect, const Ref<Transform>& p
     rect.SetOffsetMax(Vector2(0));
     rect.SetLocalScale(Vector3(1));
     rect.SetLocalRotation({});
+    if (const auto image = rect.GetComponent<engine::Image>()) PluginExtension::SetColorAlpha(*image, 0.9f);
 }
 
 }  // namespace
@@ -220,6 +226,7 @@ void DescribeUtils(TypeRegistry& types) {
                     return Utils::GetMiddlePointByDir(start, end, ratio, 1, degrees);
                 })
         .Static("AmendBuildingRotation", &Utils::AmendBuildingRotation)
+        .Static("JumpToAnimation", &Utils::JumpToAnimation)
         .Static("ClearChilds", &Utils::ClearChilds)
         .Static("SetRectTransformParent", &Utils::SetRectTransformParent)
         .Static("CloneSceneObject", &Utils::CloneSceneObject)

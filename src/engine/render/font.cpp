@@ -7,7 +7,6 @@
 namespace brannock::engine {
 namespace {
 
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 // Measuring at one large size makes a text's extent exactly proportional to its font size.
 constexpr int kMeasuringSize = 2048;
 constexpr int kLargestGlyph = 256;
@@ -17,7 +16,7 @@ constexpr int kGap = 1;
 class Face {
 public:
     Face() {
-        if (TTF_Init() == 0) m_font = TTF_OpenFont(kFontFile, m_size);
+        if (TTF_Init() == 0) m_font = TTF_OpenFont(Font::kFile, m_size);
         if (!m_font) throw Error(ErrorKind::Io, std::string("The font cannot be opened: ") + TTF_GetError());
         TTF_SetFontHinting(m_font, TTF_HINTING_NONE);
     }

@@ -5,6 +5,8 @@
 
 namespace brannock::engine::Font {
 
+inline constexpr const char* kFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
 // As shares of the font size.
 float Advance(char32_t character);
 float LineHeight();

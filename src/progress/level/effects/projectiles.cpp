@@ -6,6 +6,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/frame.h"
 #include "engine/scene/turning.h"
+#include "ui/sorting/render_layer.h"
 
 namespace brannock::progress {
 namespace {
@@ -114,7 +115,9 @@ void PlaneComponent::OnDisable() {
     SetRenderQueue(0);
 }
 
-void PlaneComponent::SetRenderQueue(int) {}
+void PlaneComponent::SetRenderQueue(int order) {
+    if (const auto layer = GetComponent<ui::BrannockRenderLayerComponent>()) layer->SetRenderQueue(order);
+}
 
 void DescribeProjectiles(TypeRegistry& types) {
     types.NativeClass<MissileConfig, engine::Asset>("MissileConfig")

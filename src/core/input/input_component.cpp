@@ -1,0 +1,73 @@
+#include "core/input/input_component.h"
+
+#include "base/reflection/type_registry.h"
+
+namespace brannock::core {
+
+using engine::GestureKind;
+
+OrderedMap<GestureKind, InputComponent::Listener> InputComponent::Handlers() {
+    return {
+        {TouchUp, {this, &InputComponent::Dispatch<TouchUp>}},
+        {TouchDown, {this, &InputComponent::Dispatch<TouchDown>}},
+        {DragStart, {this, &InputComponent::Dispatch<DragStart>}},
+        {TouchStart, {this, &InputComponent::Dispatch<TouchStart>}},
+        {DragEnd, {this, &InputComponent::Dispatch<DragEnd>}},
+        {Drag, {this, &InputComponent::Dispatch<Drag>}},
+        {UIElementTouchUp, {this, &InputComponent::Dispatch<UIElementTouchUp>}},
+        {PinchEnd, {this, &InputComponent::Dispatch<PinchEnd>}},
+    };
+}
+
+void InputComponent::Start() {
+    m_touchGestureComponent = GetSceneObject().GetComponentInChildren<engine::TouchGestures>();
+    for (const auto& [kind, handler] : Handlers()) m_touchGestureComponent->On(kind).Add(handler);
+    SetReady(true);
+}
+
+void InputComponent::OnDestroy() {
+    for (const auto& [kind, handler] : Handlers()) {
+        if (m_touchGestureComponent) m_touchGestureComponent->On(kind).Remove(handler);
+        m_listeners[kind].clear();
+    }
+}
+
+void InputComponent::Add(GestureKind kind, const Listener& listener) {
+    if (listener && !Contains(m_listeners[kind], listener)) m_listeners[kind].push_back(listener);
+}
+
+void InputComponent::Remove(GestureKind kind, const Listener& listener) { RemoveFirst(m_listeners[kind], listener); }
+
+// A listener may remove any of them: none then hears twice, and none that is gone hears at all.
+void InputComponent::Deliver(GestureKind kind, const engine::Gesture& gesture) {
+    const std::vector<Listener> round = m_listeners[kind];
+    for (auto listener = round.rbegin(); listener != round.rend(); ++listener) {
+        if (Contains(m_listeners[kind], *listener)) (*listener)(gesture);
+    }
+}
+
+void DescribeInputComponent(TypeRegistry& types) {
+    types.Class<InputComponent, framework::FrameworkComponent>("InputComponent")
+        .Property("TouchGestureComponent", &InputComponent::TouchGestureComponent)
+        .Method("AddOnSimpleTapCallback", &InputComponent::AddOnSimpleTapCallback)
+        .Method("RemoveOnSimpleTapCallback", &InputComponent::RemoveOnSimpleTapCallback)
+        .Method("AddOnTouchDownCallback", &InputComponent::AddOnTouchDownCallback)
+        .Method("RemoveOnTouchDownCallback", &InputComponent::RemoveOnTouchDownCallback)
+        .Method("AddOnDragStartCallback", &InputComponent::AddOnDragStartCallback)
+        .Method("RemoveOnDragStartCallback", &InputComponent::RemoveOnDragStartCallback)
+        .Method("AddOnTouchStartCallback", &InputComponent::AddOnTouchStartCallback)
+        .Method("RemoveOnTouchStartCallback", &InputComponent::RemoveOnTouchStartCallback)
+        .Method("AddOnDragEndCallback", &InputComponent::AddOnDragEndCallback)
+        .Method("RemoveOnDragEndCallback", &InputComponent::RemoveOnDragEndCallback)
+        .Method("AddOnDragCallback", &InputComponent::AddOnDragCallback)
+        .Method("RemoveOnDragCallback", &InputComponent::RemoveOnDragCallback)
+        .Method("AddTouchUICallback", &InputComponent::AddTouchUICallback)
+        .Method("RemoveTouchUICallback", &InputComponent::RemoveTouchUICallback)
+        .Method("AddOnPinchCallBack", &InputComponent::AddOnPinchCallBack)
+        .Method("RemoveOnPinchCallBack", &InputComponent::RemoveOnPinchCallBack)
+        .Method("OnPinchCallBack", &InputComponent::OnPinchCallBack)
+        .Method("SetEnable", &InputComponent::SetEnable)
+        .Method("ResetInputComponentCamera", &InputComponent::ResetInputComponentCamera);
+}
+
+}  // namespace brannock::core

@@ -1,0 +1,67 @@
+#include "core/input/raycast_checker.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/input/input_component.h"
+#include "engine/input/event_system.h"
+
+namespace brannock::core {
+namespace {
+
+using engine::SceneObject;
+
+// The three operations by which scripts edit one of the lists.
+template <class T, std::vector<T> RaycastChecker::*kList>
+void DescribeSet(TypeBuilder<RaycastChecker>& checker, const char* add, const char* remove, const char* clear) {
+    checker.Method(add, [](RaycastChecker& self, const T& item) {
+        if (!Contains(self.*kList, item)) (self.*kList).push_back(item);
+    });
+    checker.Method(remove, [](RaycastChecker& self, const T& item) { RemoveFirst(self.*kList, item); });
+    checker.Method(clear, [](RaycastChecker& self) { (self.*kList).clear(); });
+}
+
+}  // namespace
+
+void RaycastChecker::OnEnable() {
+    framework::GetFrameworkComponent<InputComponent>()->AddOnTouchStartCallback({this, &RaycastChecker::OnTouchStart});
+}
+
+void RaycastChecker::OnDisable() {
+    if (const auto input = framework::GetFrameworkComponent<InputComponent>())
+        input->RemoveOnTouchStartCallback({this, &RaycastChecker::OnTouchStart});
+}
+
+void RaycastChecker::OnTouchStart(const engine::Gesture& gesture) {
+    if (CheckTouch(gesture.pickedObject) || CheckTouch(gesture.pickedUIElement)) m_callBack.CallIfSet(false);
+}
+
+void RaycastChecker::Update() {
+    if (!engine::Input::PrimaryPointer().wentDown) return;
+    const Ref<SceneObject> selected = engine::EventSystem::Selected();
+    if (CheckHaveComponent(selected)) m_callBack.CallIfSet(Contains(m_ignoreObjects, selected));
+}
+
+bool RaycastChecker::CheckTouch(const Ref<SceneObject>& object) const {
+    return object && !Contains(m_ignoreTags, object->Tag()) && CheckHaveComponent(object);
+}
+
+bool RaycastChecker::CheckHaveComponent(const Ref<SceneObject>& object) const {
+    return object && std::ranges::any_of(m_arrType, [&](const std::string& name) {
+               const Type* type = TypeRegistry::Instance().Find(name);
+               return type && object->GetComponent(*type);
+           });
+}
+
+void DescribeRaycastChecker(TypeRegistry& types) {
+    using Self = RaycastChecker;
+    auto checker = types.Class<Self, engine::Behaviour>("RaycastChecker");
+    checker.Field("arrType", &Self::m_arrType)
+        .Field("ignoreTags", &Self::m_ignoreTags)
+        .Field("ignoreObjects", &Self::m_ignoreObjects)
+        .Method("SetCallBack", [](Self& self, const Delegate<void(bool)>& callback) { self.m_callBack = callback; });
+    DescribeSet<std::string, &Self::m_arrType>(checker, "AddType", "RemoveType", "ClearType");
+    DescribeSet<std::string, &Self::m_ignoreTags>(checker, "AddIgnoreTag", "RemoveIgnoreTag", "ClearIgnoreTag");
+    DescribeSet<Ref<SceneObject>, &Self::m_ignoreObjects>(checker, "AddIgnoreObject", "RemoveIgnoreObject",
+                                                          "ClearIgnoreObjects");
+}
+
+}  // namespace brannock::core

@@ -1,0 +1,130 @@
+#include "map/characters/animation_controller.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/config/config_base.h"
+#include "core/resources/resource_extensions.h"
+#include "core/utils/debug_util.h"
+#include "engine/animation/animator.h"
+#include "tables/language.h"
+
+namespace brannock::map {
+namespace {
+
+using core::DebugUtil::LogError;
+using engine::AnimationClip;
+
+struct RoleFolders : core::ConfigBase<RoleFolders> {
+    // By role id.
+    OrderedMap<std::string, std::string> names;
+};
+
+std::string GetActorName(std::string& actorId, const std::string& languageKey) {
+    // Three roles are the same person.
+    if (actorId == "13" || actorId == "65") actorId = "2";
+    if (const std::string* name = RoleFolders::Instance().names.Find(actorId)) return *name;
+    const auto row = tables::ConfLanguage::Get(languageKey);
+    return row ? row->EN : "";
+}
+
+}  // namespace
+
+SceneActorAnimationClipParser::SceneActorAnimationClipParser(std::string actorId, std::string actorName,
+                                                             std::string_view actorModelId) {
+    if (actorName.starts_with("name_")) actorName = GetActorName(actorId, actorName);
+    if (actorName.empty()) LogError(" 找不到ActorName! ");
+    const size_t mark = actorModelId.find('_');
+    if (actorModelId.starts_with("46") && mark != actorModelId.npos) actorName += actorModelId.substr(mark + 1);
+    m_actorName = actorName;
+    m_rootPath = "Assets/Brannock/Res/OrchelMap/Actions/" + actorId + "s/" + actorName;
+}
+
+Ref<AnimationClip> SceneActorAnimationClipParser::GetAnimationClip(const std::string& animationName) {
+    const std::string path = m_rootPath + "/Animation/" + animationName + ".anim";
+    const auto clip = engine::Assets::Locate(path) ? core::ResourceExtensions::LoadAnimationClip(path) : nullptr;
+    if (!clip) LogError("找不到角色：{}，动作:{}，完整路径为：{}", m_actorName, animationName, path);
+    return clip;
+}
+
+void AnimationController::InitAnimationController(engine::SceneObject& animatorObject) {
+    if (!animatorObject.GetComponent<engine::Animator>())
+        return LogError(animatorObject.Name() + " 找不到Animator组件");
+    m_mixer = animatorObject.GetOrAddComponent<engine::ClipMixer>();
+    m_defaultClip = AnimationClipParser ? AnimationClipParser->LoadDefaultAnimationClip() : nullptr;
+    if (!m_defaultClip) return;
+    if (!m_cache.Contains(m_defaultClip->Name())) m_cache.Add(m_defaultClip->Name(), m_defaultClip);
+    PlayAnimation(m_defaultClip, 0.01f);
+}
+
+void AnimationController::PlayAnimation(const std::string& animationName, float fadeTime,
+                                        const FinishListener& onFinish) {
+    if (!AnimationClipParser) return LogError("IAnimationParser未实例化，需要通过PlayerAnimation(AnimationClip ) 播放");
+    Ref<AnimationClip> clip = m_cache.ValueOr(animationName);
+    if (!clip) clip = AnimationClipParser->GetAnimationClip(animationName);
+    if (!clip)
+        return LogError(" PlayerAnimation(AnimationClip) 播放动画,animationClip == null, animationName == " +
+                        animationName);
+    m_cache.Set(animationName, clip);
+    PlayAnimation(clip, fadeTime, onFinish);
+}
+
+void AnimationController::PlayAnimation(const Ref<AnimationClip>& clip, float fadeTime,
+                                        const FinishListener& onFinish) {
+    if (!clip || !m_mixer) return;
+    OnAnimationPlayFinishEvent.Clear();
+    const Ref<AnimationClip> current = CurrentClip();
+    // Whoever put a state without a clip on the mixer keeps the mixer.
+    if (m_mixer->CurrentState() && !current) return;
+    if (!current || !current->isLooping || current->Name() != clip->Name())
+        m_mixer->Play(clip, fadeTime, {this, &AnimationController::OnAnimationPlayEndCallback});
+    OnAnimationPlayFinishEvent.Add(onFinish);
+}
+
+void AnimationController::PlayDefault() { PlayAnimation(m_defaultClip, 0.1f); }
+
+Ref<AnimationClip> AnimationController::CurrentClip() const {
+    return m_mixer && m_mixer->CurrentState() ? m_mixer->CurrentState()->Clip() : nullptr;
+}
+
+void AnimationController::SetCurrentAnimationToEnd() {
+    if (CurrentClip()) m_mixer->CurrentState()->SetTime(m_mixer->CurrentState()->Length());
+}
+
+// The listeners are taken first, so that one of them can play the next clip with a listener of its own.
+void AnimationController::OnAnimationPlayEndCallback() {
+    const Ref<engine::ClipState> ended = m_mixer->CurrentState();
+    RaiseGuarded(std::exchange(OnAnimationPlayFinishEvent, {}), ended->Clip()->Name());
+    if (m_mixer && m_mixer->CurrentState() == ended) OnClipEnded();
+}
+
+void AnimationController::Destroy() {
+    if (m_mixer) m_mixer->Stop();
+    OnAnimationPlayFinishEvent.Clear();
+    for (const auto& [name, clip] : m_cache) core::ResourceExtensions::UnloadResource(clip);
+}
+
+void SceneActorAnimationPlayer::OnClipEnded() {
+    if (!CurrentClip()->isLooping) PlayDefault();
+}
+
+void AnimatorActive::Awake() {
+    m_animator = GetComponent<engine::Animator>();
+    m_animator ? m_animator->SetEnabled(false) : Log::Error("'{}' has no animator to switch.", Name());
+}
+
+void AnimatorActive::OnEnable() {
+    if (!m_animator) return;
+    m_animator->SetEnabled(true);
+    if (const std::string state = m_animator->CurrentState(0); !state.empty()) m_animator->Play(state, 0, 0);
+}
+
+void AnimatorActive::OnDisable() {
+    if (m_animator) m_animator->SetEnabled(false);
+}
+
+void DescribeAnimationControllers(TypeRegistry& types) {
+    types.NativeClass<RoleFolders>("RoleFolders").Field("names", &RoleFolders::names);
+    types.NativeClass<AnimationControllerBehaviour, engine::Behaviour>("AnimationControllerBehaviour");
+    types.NativeClass<AnimatorActive, engine::Behaviour>("AnimatorActive");
+}
+
+}  // namespace brannock::map

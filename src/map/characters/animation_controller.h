@@ -1,0 +1,109 @@
+// Plays a character's clips by name.
+#pragma once
+
+#include "engine/animation/clip_players.h"
+
+namespace brannock::engine {
+class Animator;
+}
+
+namespace brannock::map {
+
+// Where a controller's clips come from. Each load gives null for a clip that is missing.
+class IAnimationClipParser : public Object {
+public:
+    virtual Ref<engine::AnimationClip> LoadDefaultAnimationClip() = 0;
+    virtual Ref<engine::AnimationClip> GetAnimationClip(const std::string& animationName) = 0;
+};
+
+// The clips in the folder of a role.
+class SceneActorAnimationClipParser : public IAnimationClipParser {
+public:
+    // A name that starts with "name_" is a language key.
+    SceneActorAnimationClipParser(std::string actorId, std::string actorName, std::string_view actorModelId);
+
+    Ref<engine::AnimationClip> LoadDefaultAnimationClip() override { return GetAnimationClip("idleloop"); }
+    Ref<engine::AnimationClip> GetAnimationClip(const std::string& animationName) override;
+    const std::string& RootPath() const { return m_rootPath; }
+
+private:
+    std::string m_actorName, m_rootPath;
+};
+
+class AnimationController : public Object {
+public:
+    // Takes the name of the clip that ended.
+    using FinishListener = Delegate<void(const std::string&)>;
+
+    explicit AnimationController(Ref<IAnimationClipParser> parser) : AnimationClipParser(std::move(parser)) {}
+
+    // Binds it to an object that has an animator, and starts the default clip.
+    void InitAnimationController(engine::SceneObject& animatorObject);
+    // Each drops the listeners of the clip before. A looping clip that is playing goes on.
+    void PlayAnimation(const std::string& animationName, float fadeTime, const FinishListener& onFinish = {});
+    void PlayAnimation(const Ref<engine::AnimationClip>& clip, float fadeTime, const FinishListener& onFinish = {});
+    void PlayDefault();
+    void SetCurrentAnimationToEnd();
+    void Destroy();
+
+    // Null when nothing plays.
+    Ref<engine::AnimationClip> CurrentClip() const;
+
+    Ref<IAnimationClipParser> AnimationClipParser;
+    Event<void(const std::string&)> OnAnimationPlayFinishEvent;
+
+protected:
+    // After the listeners have heard of it, unless one of them started another clip.
+    virtual void OnClipEnded() {}
+
+private:
+    void OnAnimationPlayEndCallback();
+
+    Ref<engine::ClipMixer> m_mixer;
+    Ref<engine::AnimationClip> m_defaultClip;
+    OrderedMap<std::string, Ref<engine::AnimationClip>> m_cache;
+};
+
+// Goes back to the default clip after one that does not loop.
+class SceneActorAnimationPlayer : public AnimationController {
+public:
+    using AnimationController::AnimationController;
+
+private:
+    void OnClipEnded() override;
+};
+
+// The behaviour that owns a character's player. The others on its object find the player through this.
+class AnimatedCharacter {
+public:
+    // Null until the character is initialised.
+    virtual Ref<AnimationController> AnimationPlayer() const = 0;
+
+protected:
+    ~AnimatedCharacter() = default;
+};
+
+class AnimationControllerBehaviour : public engine::Behaviour, public AnimatedCharacter {
+public:
+    Ref<AnimationController> AnimationPlayer() const override { return controller; }
+
+    Ref<AnimationController> controller;
+
+private:
+    void DropReferences() override { controller = nullptr; }
+};
+
+// Switches the animator beside it with itself, and restarts its state each time. It starts switched off.
+class AnimatorActive : public engine::Behaviour {
+private:
+    void Awake() override;
+    void Start() override { SetEnabled(false); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<engine::Animator> m_animator;
+};
+
+void DescribeAnimationControllers(TypeRegistry& types);
+
+}  // namespace brannock::map

@@ -1,0 +1,114 @@
+#include "map/characters/avatar.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/events/event_controller.h"
+#include "core/events/event_key.h"
+#include "core/resources/resource_extensions.h"
+#include "engine/scene/instantiate.h"
+
+namespace brannock::map {
+namespace {
+
+using engine::SceneObject;
+using engine::SkinnedMeshRenderer;
+
+// A shader is written as its name.
+template <auto kShader>
+std::string ShaderName(const SwitchShader& self) {
+    return self.*kShader ? (self.*kShader)->Name() : "";
+}
+template <auto kShader>
+void SetShaderName(SwitchShader& self, const std::string& name) {
+    self.*kShader = engine::Shader::Find(name);
+}
+
+}  // namespace
+
+void AvatarSystem::SetAvatarBaseObject(SceneObject& root) {
+    constexpr char kCombined[] = "AvatarCombinedRenderer", kBase[] = "BaseAvatarRenderer";
+    InitialAvatarBoneInfo(root);
+
+    Ref<engine::Transform> combined = root.GetTransform().Find(kCombined);
+    if (combined) {
+        mainRenderer = combined->GetComponent<SkinnedMeshRenderer>();
+    } else {
+        for (const auto& renderer : root.GetComponentsInChildren<SkinnedMeshRenderer>()) DestroyImmediate(renderer);
+        combined = SceneObject::Create(kCombined, root.GetTransform())->GetTransform();
+        combined->SetAsFirstSibling();
+        combined->SetLocalPosition(kUp * FIXED_AVATAR_HEIGHT);
+    }
+    if (!root.GetTransform().Find(kBase)) {
+        const Ref<SceneObject> copy = Instantiate(combined->GetSceneObject(), root.GetTransform());
+        copy->SetName(kBase);
+        copy->SetActive(false);
+    }
+    baseRenderer = root.GetTransform().Find(kBase)->GetComponent<SkinnedMeshRenderer>();
+}
+
+void AvatarSystem::InitialAvatarBoneInfo(SceneObject& root) {
+    bones.Clear();
+    if (const Ref<engine::Transform> skeleton = root.GetTransform().Find("Bip001"))
+        skeleton->GetSceneObject().Walk(false, [&](SceneObject& bone) { bones.Add(bone.Name(), bone.GetTransform()); });
+}
+
+Actor::Actor(SceneObject& root, const std::string& actorId, EAvatarPolyType type)
+    : m_root(root), m_avatarSystem(MakeRef<AvatarSystem>(actorId, type)) {
+    m_avatarSystem->SetAvatarBaseObject(root);
+}
+
+SceneActor::SceneActor(SceneObject& root) : Actor(root, "1", EAvatarPolyType::E_AVATAR_TYPE_LOW) {
+    // Once only: the handler may make an actor, and each further listener would make one more.
+    core::EventDispatcher().RemoveEventListener<>(core::EventKey::OnRoleAvatarChanged, &SyncSceneActor);
+    core::EventDispatcher().AddEventListener<>(core::EventKey::OnRoleAvatarChanged, &SyncSceneActor);
+}
+
+Ref<SceneActor> SceneActor::HideActorPartsForSceneActor() {
+    return MainActor ? MainActor
+                     : MakeRef<SceneActor>(*core::ResourceExtensions::LoadSceneObject(ZERARU_BODY_LOW_PATH));
+}
+
+void SceneActor::RefreshSceneActorRenderQueue() {
+    constexpr int kAlphaTestQueue = 2450, kTransparentQueue = 3000;
+    std::vector<Ref<engine::Material>> materials;
+    int highest = engine::Material::kOpaqueQueue;
+    for (const auto& renderer : ActorObject()->GetComponentsInChildren<SkinnedMeshRenderer>(true)) {
+        for (const Ref<engine::Material>& material : renderer->OwnMaterials()) {
+            if (!material || material->RenderQueue() <= kAlphaTestQueue) continue;
+            highest = std::max(highest, material->RenderQueue());
+            if (material->RenderQueue() >= kTransparentQueue) materials.push_back(material);
+        }
+    }
+    for (const auto& material : materials)
+        material->SetRenderQueue(material->RenderQueue() - highest + kTransparentQueue);
+}
+
+bool SwitchShader::RefindRender() {
+    renderer = GetSceneObject().GetComponentInChildren<engine::Renderer>();
+    return bool(renderer);
+}
+
+void SwitchShader::SwitchTo(int index) {
+    const Ref<engine::Shader>& shader = index == 1 ? shaderB : shaderA;
+    if ((renderer || RefindRender()) && shader && renderer->SharedMaterial())
+        renderer->SharedMaterial()->SetShader(shader);
+}
+
+void DescribeAvatars(TypeRegistry& types) {
+    types.Enum<EAvatarPolyType>("EAvatarPolyType", {{"E_AVATAR_TYPE_LOW", EAvatarPolyType::E_AVATAR_TYPE_LOW},
+                                                    {"E_AVATAR_TYPE_HIGH", EAvatarPolyType::E_AVATAR_TYPE_HIGH}});
+    types.Class<AvatarSystem>("AvatarSystem").Property("AvatarSystemActorId", &AvatarSystem::AvatarSystemActorId);
+    types.Class<Actor>("Actor")
+        .Property("ActorObject", &Actor::ActorObject)
+        .Property("ActorAvatarSystem", &Actor::ActorAvatarSystem);
+    types.Class<SceneActor, Actor>("SceneActor")
+        .Constructor<SceneObject&>()
+        .Static("SyncSceneActor", &SceneActor::SyncSceneActor)
+        .Static("HideActorPartsForSceneActor", &SceneActor::HideActorPartsForSceneActor)
+        .Method("RefreshSceneActorRenderQueue", &SceneActor::RefreshSceneActorRenderQueue);
+    types.NativeClass<SwitchShader, engine::Behaviour>("SwitchShader")
+        .Field("shaderA", &ShaderName<&SwitchShader::shaderA>, &SetShaderName<&SwitchShader::shaderA>)
+        .Field("shaderB", &ShaderName<&SwitchShader::shaderB>, &SetShaderName<&SwitchShader::shaderB>)
+        .Field("renderer", &SwitchShader::renderer);
+}
+
+}  // namespace brannock::map

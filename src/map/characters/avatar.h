@@ -1,0 +1,75 @@
+// The heroine's avatar, and the shader switch with which characters fade.
+#pragma once
+
+#include "base/ordered_map.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_object.h"
+
+namespace brannock::map {
+
+enum class EAvatarPolyType { E_AVATAR_TYPE_LOW, E_AVATAR_TYPE_HIGH };
+
+// Readies a model for combined parts: it indexes the bones, and makes the two objects that hold the renderers.
+class AvatarSystem : public Object {
+public:
+    static constexpr float FIXED_AVATAR_HEIGHT = 0.01f;
+
+    AvatarSystem(std::string actorId, EAvatarPolyType type) : AvatarSystemActorId(std::move(actorId)), polyType(type) {}
+
+    void SetAvatarBaseObject(engine::SceneObject& root);
+
+    std::string AvatarSystemActorId;
+    EAvatarPolyType polyType;
+    Ref<engine::SkinnedMeshRenderer> mainRenderer, baseRenderer;
+    OrderedMap<std::string, Ref<engine::Transform>> bones;
+
+private:
+    void InitialAvatarBoneInfo(engine::SceneObject& root);
+};
+
+class Actor : public Object {
+public:
+    Actor(engine::SceneObject& root, const std::string& actorId,
+          EAvatarPolyType type = EAvatarPolyType::E_AVATAR_TYPE_HIGH);
+
+    const Ref<engine::SceneObject>& ActorObject() const { return m_root; }
+    const Ref<AvatarSystem>& ActorAvatarSystem() const { return m_avatarSystem; }
+
+private:
+    Ref<engine::SceneObject> m_root;
+    Ref<AvatarSystem> m_avatarSystem;
+};
+
+// The heroine as the map shows her.
+class SceneActor : public Actor {
+public:
+    static constexpr const char* ZERARU_BODY_LOW_PATH =
+        "Assets/Art/Avatar/Zeraru_low/AvatarPart/bace/zeraru_body_0_low.FBX";
+
+    // The player's own, which the scripts set through the map's root.
+    static inline Ref<SceneActor> MainActor;
+
+    explicit SceneActor(engine::SceneObject& root);
+
+    static void SyncSceneActor() { HideActorPartsForSceneActor(); }
+    // The main actor, or else a new one with the bare body.
+    static Ref<SceneActor> HideActorPartsForSceneActor();
+    // Moves the transparent materials' queues together, so that the highest is the first transparent one.
+    void RefreshSceneActorRenderQueue();
+};
+
+class SwitchShader : public engine::Behaviour {
+public:
+    bool RefindRender();
+    // 1 is B, and all else A. It changes the shared material.
+    void SwitchTo(int index);
+    void SwitchToA() { SwitchTo(0); }
+    void SwitchToB() { SwitchTo(1); }
+
+    Ref<engine::Shader> shaderA, shaderB;
+    Ref<engine::Renderer> renderer;
+};
+
+void DescribeAvatars(TypeRegistry& types);
+
+}  // namespace brannock::map

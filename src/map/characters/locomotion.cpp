@@ -1,0 +1,234 @@
+#include "map/characters/locomotion.h"
+
+#include "base/number.h"
+#include "base/reflection/type_registry.h"
+#include "engine/animation/animator.h"
+#include "engine/frame.h"
+#include "map/characters/animation_controller.h"
+
+namespace brannock::map {
+namespace {
+
+using engine::Animator;
+using engine::NavMeshAgent;
+using engine::Transform;
+
+constexpr float kLocomotionFade = 0.1f;
+
+Ref<AnimationController> PlayerOf(const engine::Component& component) {
+    const auto* owner = component.GetSceneObject().FindComponent<AnimatedCharacter>();
+    return owner ? owner->AnimationPlayer() : nullptr;
+}
+
+Vector3 Level(Vector3 direction) { return {direction.x, 0, direction.z}; }
+
+// On the ground, since characters turn about the vertical only.
+float AngleTo(const Transform& transform, Vector3 direction) {
+    const Vector3 forward = Level(transform.Forward());
+    return glm::degrees(std::atan2(glm::cross(forward, direction).y, glm::dot(forward, direction)));
+}
+
+void Yaw(Transform& transform, float degrees) {
+    transform.SetRotation(transform.Rotation() * FromEuler({0, degrees, 0}));
+}
+
+void Face(Transform& transform, Vector3 direction) {
+    if (Normalized(direction) != Vector3(0)) transform.SetRotation(LookRotation(direction));
+}
+
+}  // namespace
+
+float ThirdPersonCharacter::TurnStep(float turnAmount) const {
+    return turnAmount * Lerp(stationaryTurnSpeed, movingTurnSpeed, std::abs(turnAmount)) * engine::Time::Delta();
+}
+
+void ThirdPersonCharacter::Move(Vector3 move) {
+    float forward = 0;
+    if (glm::dot(move, move) > 1e-6f) {
+        const Vector3 local = glm::inverse(GetTransform().Rotation()) * (move / std::max(glm::length(move), 1.f));
+        forward = local.z;
+        Yaw(GetTransform(), TurnStep(std::atan2(local.x, local.z)));
+    }
+    PlayerOf(*this)->PlayAnimation(forward <= 0     ? "idleloop"
+                                   : forward > 0.6f ? "runloop"
+                                                    : "walkloop",
+                                   kLocomotionFade);
+}
+
+void ThirdPersonCharacter::Turn(Vector3 direct) {
+    const float angle = AngleTo(GetTransform(), direct);
+    Yaw(GetTransform(), Clamp(TurnStep(angle / 90), -std::abs(angle), std::abs(angle)));
+}
+
+void ThirdPersonCharacter::StopMoving() {
+    if (const auto player = PlayerOf(*this)) player->PlayDefault();
+}
+
+void ThirdPersonCharacter::ResetMoving() {
+    if (const auto player = PlayerOf(*this)) player->PlayAnimation("walkloop", kLocomotionFade);
+}
+
+void AICharacterControl::Awake() {
+    if (!agent) agent = GetComponent<NavMeshAgent>();
+    if (!character) character = GetComponent<ThirdPersonCharacter>();
+    agent->updateRotation = false, agent->updatePosition = true;
+    agent->SetEnabled(m_isMoving);
+}
+
+void AICharacterControl::SetTarget(Vector3 position) { SetTarget(position, GetTransform().Forward()); }
+
+void AICharacterControl::SetTarget(Vector3 position, Vector3 direct) {
+    m_position = position, m_direct = Normalized(direct);
+    m_isMoving = true, m_isTurning = false;
+    if (!IsAwake()) return;
+    agent->SetEnabled(true);
+    agent->SetDestination(position);
+}
+
+void AICharacterControl::SetTurnTarget(Vector3 direct) { m_direct = Normalized(direct), m_isTurning = true; }
+
+void AICharacterControl::StopMoving() {
+    if (character) character->StopMoving();
+    m_isMoving = false;
+}
+
+void AICharacterControl::StopTurning() {
+    if (!GetSceneObject().IsActiveInHierarchy()) return;
+    Face(GetTransform(), std::exchange(m_direct, Vector3(0)));
+    m_isTurning = false;
+    if (!m_isMoving && agent) agent->SetEnabled(false);
+    std::exchange(moveDone, nullptr).CallIfSet();
+}
+
+void AICharacterControl::ResetMoving() {
+    character->ResetMoving();
+    m_isMoving = true;
+}
+
+void AICharacterControl::SetActorMovingState(bool state) {
+    agent->SetEnabled(state);
+    if (!state) {
+        m_pausedTarget = m_position;
+        return StopMoving();
+    }
+    agent->SetDestination(m_position = m_pausedTarget);
+    ResetMoving();
+}
+
+void AICharacterControl::SetPositionImmediate(Vector3 position) { GetTransform().SetPosition(position); }
+
+void AICharacterControl::SetDirectImmediate(Vector3 eulerAngles) {
+    m_direct = Vector3(0);
+    GetTransform().SetEulerAngles(eulerAngles);
+}
+
+void AICharacterControl::SetCutEmpty() {
+    if (const auto player = PlayerOf(*this)) player->PlayDefault();
+}
+
+bool AICharacterControl::IsDisLessStopDis() const {
+    return agent->IsOnNavMesh() && agent->RemainingDistance() < std::max(2 * agent->stoppingDistance, 0.001f);
+}
+
+bool AICharacterControl::IsOnRightDirection() const {
+    return Level(m_direct) == Vector3(0) || std::abs(AngleTo(GetTransform(), m_direct)) < 5;
+}
+
+void AICharacterControl::Update() {
+    // The agent forgets its destination while the character is hidden.
+    if (m_isMoving && !agent->HasDestination()) agent->SetDestination(m_position);
+    if (m_isMoving && IsDisLessStopDis()) {
+        StopMoving();
+        m_isTurning = true;
+    }
+    if (m_isMoving) character->Move(agent->DesiredVelocity());
+    if (m_isTurning) IsOnRightDirection() ? StopTurning() : character->Turn(m_direct);
+}
+
+void MapActorController::Start() {
+    if (const auto agent = GetComponent<NavMeshAgent>()) agent->updateRotation = false;
+}
+
+void MapActorController::SetDestination(Vector3 target, const Action& arrivedAction) {
+    Arrive();
+    m_isMoving = true;
+    GetComponent<NavMeshAgent>()->SetDestination(target);
+    m_onFinished = arrivedAction;
+}
+
+void MapActorController::Arrive() { std::exchange(m_onFinished, nullptr).CallIfSet(); }
+
+void MapActorController::Do(float newSpeed) {
+    Animator& animator = *GetComponent<Animator>();
+    animator.SetFloat("Speed", newSpeed, animator.CurrentState(0) == "Locomotion.Idle" ? 0 : 0.1f);
+}
+
+void MapActorController::Do(float newSpeed, float direction) {
+    constexpr float kResponseTime = 0.2f, kAngularDamping = 0.25f, kFrozen = 1e6f;
+    Do(newSpeed);
+    Animator& animator = *GetComponent<Animator>();
+    const std::string state = animator.CurrentState(0);
+    const bool isBetween = animator.IsInTransition(0);
+    const bool isTurning = state == "Locomotion.TurnOnSpot" || state == "Locomotion.PlantNTurnLeft" ||
+                           state == "Locomotion.PlantNTurnRight";
+    animator.SetFloat("AngularSpeed", direction / kResponseTime,
+                      isBetween || state == "Locomotion.WalkRun" ? kAngularDamping : 0);
+    animator.SetFloat("Direction", direction, isBetween || isTurning ? kFrozen : 0);
+}
+
+void MapActorController::Update() {
+    if (!m_isMoving) return;
+    const auto agent = GetComponent<NavMeshAgent>();
+    const auto animator = GetComponent<Animator>();
+    if (!agent || !animator || agent->PathPending()) return;
+    if (agent->RemainingDistance() > agent->stoppingDistance) {
+        Face(GetTransform(), Level(agent->SteeringTarget() - GetTransform().Position()));
+        return Do(speed);
+    }
+    Do(0);
+    if (animator->GetFloat("Speed") < std::numeric_limits<float>::min()) m_isMoving = false;
+    Arrive();
+}
+
+NavMeshAgent& MapAgent::Agent() const { return *GetComponent<NavMeshAgent>(); }
+
+bool MapAgent::SetDestination(Vector3 target, const Delegate<void(bool)>& onFinish) {
+    FinishMove();
+    SetStopped(false);
+    m_onMoveFinish = onFinish;
+    return Agent().SetDestination(target);
+}
+
+void MapAgent::SetStopped(bool stopped) {
+    Agent().isStopped = stopped;
+    Agent().SetEnabled(!stopped);
+    if (stopped) FinishMove();
+}
+
+float MapAgent::remainingDistance() const {
+    NavMeshAgent& agent = Agent();
+    return agent.IsEnabled() && !agent.PathPending() ? agent.RemainingDistance()
+                                                     : glm::distance(GetTransform().Position(), agent.Destination());
+}
+
+void MapAgent::Update() {
+    NavMeshAgent& agent = Agent();
+    if (!agent.IsEnabled()) return;
+    if (!agent.PathPending() && remainingDistance() <= agent.stoppingDistance && agent.velocity == Vector3(0))
+        return SetStopped(true);
+    if (agent.speed > glm::length(agent.velocity)) Face(GetTransform(), Level(agent.DesiredVelocity()));
+}
+
+void DescribeLocomotion(TypeRegistry& types) {
+    types.NativeClass<ThirdPersonCharacter, engine::Behaviour>("ThirdPersonCharacter")
+        .Field("m_MovingTurnSpeed", &ThirdPersonCharacter::movingTurnSpeed)
+        .Field("m_StationaryTurnSpeed", &ThirdPersonCharacter::stationaryTurnSpeed);
+    types.NativeClass<AICharacterControl, engine::Behaviour>("AICharacterControl")
+        .Field("agent", &AICharacterControl::agent)
+        .Field("character", &AICharacterControl::character);
+    types.NativeClass<MapActorController, engine::Behaviour>("MapActorController")
+        .Field("speed", &MapActorController::speed);
+    types.NativeClass<MapAgent, engine::Behaviour>("MapAgent");
+}
+
+}  // namespace brannock::map

@@ -1,0 +1,102 @@
+// How characters walk and turn. The navigation agent owns the position; these decide the facing and the clip.
+#pragma once
+
+#include "engine/nav/agent.h"
+
+namespace brannock::map {
+
+// The motor: it turns a wish to move into a turn, and into the idle, walk or run clip.
+class ThirdPersonCharacter : public engine::Behaviour {
+public:
+    // One frame's step. Both take world directions.
+    void Move(Vector3 move);
+    void Turn(Vector3 direct);
+    void StopMoving();
+    void ResetMoving();
+
+    // Degrees a second, at a full turn amount and at none.
+    float movingTurnSpeed = 360, stationaryTurnSpeed = 180;
+
+private:
+    float TurnStep(float turnAmount) const;
+};
+
+// Sends a character to a target, and then turns it to a facing. The agent is on only for that time.
+class AICharacterControl : public engine::Behaviour {
+public:
+    void SetTarget(Vector3 position);
+    // A zero facing means none.
+    void SetTarget(Vector3 position, Vector3 direct);
+    void SetTurnTarget(Vector3 direct);
+    void StopMoving();
+    // Snaps to the facing and runs `moveDone`; nothing while the object is inactive.
+    void StopTurning();
+    void ResetMoving();
+    // False halts it; true walks on to the last target, even if it stood when it was halted.
+    void SetActorMovingState(bool state);
+    void SetPositionImmediate(Vector3 position);
+    void SetDirectImmediate(Vector3 eulerAngles);
+    // Plays the default clip.
+    void SetCutEmpty();
+
+    bool IsDisLessStopDis() const;
+    bool IsOnRightDirection() const;
+
+    Ref<engine::NavMeshAgent> agent;
+    Ref<ThirdPersonCharacter> character;
+    // Runs once, after the final turn.
+    Action moveDone;
+
+private:
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override { StopTurning(); }
+    void DropReferences() override { moveDone = nullptr; }
+
+    Vector3 m_position{0}, m_direct{0}, m_pausedTarget{0};
+    bool m_isMoving = false, m_isTurning = false;
+};
+
+// A mover that steers an animator's locomotion parameters.
+class MapActorController : public engine::Behaviour {
+public:
+    // The callback of a move that is replaced runs first.
+    void SetDestination(Vector3 target, const Action& arrivedAction);
+    void Arrive();
+    void Do(float newSpeed);
+    void Do(float newSpeed, float direction);
+
+    float speed = 0;
+
+private:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override { Arrive(); }
+    void DropReferences() override { m_onFinished = nullptr; }
+
+    Action m_onFinished;
+    bool m_isMoving = false;
+};
+
+// An agent with a finish callback, which also runs when a move is replaced or stopped.
+class MapAgent : public engine::Behaviour {
+public:
+    bool SetDestination(Vector3 target, const Delegate<void(bool)>& onFinish = {});
+    bool isStopped() const { return !Agent().IsEnabled() || Agent().isStopped; }
+    void SetStopped(bool stopped);
+    // In a straight line while there is no path.
+    float remainingDistance() const;
+    // For its speeds, distances and switches.
+    engine::NavMeshAgent& Agent() const;
+
+private:
+    void FinishMove() { std::exchange(m_onMoveFinish, nullptr).CallIfSet(true); }
+    void Update() override;
+    void DropReferences() override { m_onMoveFinish = nullptr; }
+
+    Delegate<void(bool)> m_onMoveFinish;
+};
+
+void DescribeLocomotion(TypeRegistry& types);
+
+}  // namespace brannock::map

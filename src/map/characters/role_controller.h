@@ -1,0 +1,69 @@
+// One portrait of the dialogue screen: it slides in with its name plate to speak, and steps back to listen.
+#pragma once
+
+#include "base/delegate.h"
+#include "base/file.h"
+#include "base/geometry.h"
+
+namespace brannock::engine {
+class Image;
+class RectTransform;
+class SkeletonData;
+class SkeletonGraphic;
+class Text;
+class Transform;
+class Tween;
+}  // namespace brannock::engine
+
+namespace brannock::progress {
+struct DialogData;
+}
+
+namespace brannock::map {
+
+class RoleController : public Object {
+public:
+    static constexpr float ChangeDurationTime = 0.3f;
+
+    // `portrait` has the skeleton graphic, two levels below the root that slides. Position 1 is the left.
+    RoleController(engine::Transform& portrait, engine::Transform& nameText, engine::Transform& namePlate,
+                   int dialogPos, Delegate<void(const std::string&)> setDialogContent, Action clearDialogContent);
+
+    bool HasRole() const { return !m_roleId.empty(); }
+    // Another role than the last slides out first. Calls back once the portrait is in place.
+    void Speak(progress::DialogData& line, const Action& beginSpeakCall);
+    // Without a role, it does nothing and does not call back.
+    void Out(const Action& outFinishCall);
+    void Active(const Action& callBack);
+    void UnActive();
+    void Reset();
+    void Unload();
+
+    bool Animating = false;
+
+private:
+    void ShowSkeleton(const progress::DialogData& line);
+    void SetSpriteByActor();
+    std::string SpeakerName() const;
+    void BeginChange(bool showsName);
+    engine::Tween& Slide(float x);
+    void TweenLook(float scale, Color tint);
+
+    Ref<engine::SkeletonGraphic> m_skeleton;
+    Ref<engine::RectTransform> m_root;
+    Ref<engine::Text> m_nameText;
+    Ref<engine::Image> m_namePlate;
+    Vector3 m_homeScale;
+    float m_homeX, m_speakingX, m_waitingX;
+    Delegate<void(const std::string&)> m_setContent;
+    Action m_clearContent;
+
+    Ref<progress::DialogData> m_line;
+    std::string m_roleId;
+    Ref<engine::SkeletonData> m_data;
+    Path m_dataName;
+};
+
+void DescribeRoleController(TypeRegistry& types);
+
+}  // namespace brannock::map

@@ -1,0 +1,47 @@
+#include "ui/components/animated_kinds.h"
+
+namespace brannock::ui {
+
+void GameTimeLine::RemoveAllEventListeners() {
+    m_listeners.Clear();
+    if (WidgetIfAny()) Rehook();
+}
+
+bool GameSpineAnimation::OnInitUIComponent() {
+    if (!WidgetKind::OnInitUIComponent()) return false;
+    m_spineAnimationListener = UIComponentSceneObject()->GetOrAddComponent<engine::SkeletonCompletionListener>();
+    SetSelfComponent(m_spineAnimationListener);
+    return true;
+}
+
+void GameSpineAnimation::PlayAnimation(const std::string& animationName, bool isLoop, const Callback& onCompleted,
+                                       bool removeCallBack) {
+    if (removeCallBack) m_callbackDict.Clear();
+    if (onCompleted) {
+        Listeners& listeners = m_callbackDict[animationName];
+        listeners.Remove(onCompleted);
+        listeners.Add(onCompleted);
+    }
+    Widget().SetAnimation(0, animationName, isLoop);
+    m_spineAnimationListener->Register(animationName, {this, &GameSpineAnimation::OnPlayed});
+}
+
+void GameSpineAnimation::OnPlayed(engine::TrackEntry& entry) {
+    Report(m_callbackDict.ValueOr(entry.animationName), entry.animationName);
+}
+
+void GameSpineAnimation::RemoveAllEventListeners() {
+    m_onStart.Clear();
+    m_onComplete.Clear();
+    m_onEvent.Clear();
+    m_callbackDict.Clear();
+    if (WidgetIfAny()) Rehook();
+}
+
+void GameSpineAnimation::Rehook() {
+    Hook(Widget().started, {this, &GameSpineAnimation::OnStart}, m_onStart.Count());
+    Hook(Widget().completed, {this, &GameSpineAnimation::OnComplete}, m_onComplete.Count());
+    Hook(Widget().eventRaised, {this, &GameSpineAnimation::OnEvent}, m_onEvent.Count());
+}
+
+}  // namespace brannock::ui

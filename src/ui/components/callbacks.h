@@ -1,0 +1,24 @@
+// The callbacks through which UI components report to the scripts. A first `int` is the component's id.
+#pragma once
+
+#include <string>
+
+#include "base/delegate.h"
+
+namespace brannock::ui {
+
+using GameUIComponentEventCallback = Delegate<void(int)>;
+using GameUIComponentTweenerEventCallback = Delegate<void(int)>;
+using GameUIComponentTweenerFloatEventCallback = Delegate<void(float value)>;
+using GameUIComponentSliderValueChangedCallback = Delegate<void(int, float value)>;
+using GameUIComponentTextChangedEventCallback = Delegate<void(int, const std::string& text)>;
+using GameUIComponentToggleValueChangedEventCallback = Delegate<void(int, bool isOn)>;
+using GameUIComponentScrollRectOnValueChangeCallback = Delegate<void(int, float x, float y)>;
+// The one that carries no id: 1 is rightward and 0 leftward.
+using GameUIComponentDragEventCallback = Delegate<void(int dragDirection)>;
+using GameUIComponentKeyFrameCallback = Delegate<void(int, int intParam, const std::string& stringParam)>;
+using GameUIComponentSpineAnimationCallback = Delegate<void(int, const std::string& animationName)>;
+using GameUIComponentSpineAnimationEventCallback =
+    Delegate<void(int, const std::string& animationName, const std::string& eventName)>;
+
+}  // namespace brannock::ui

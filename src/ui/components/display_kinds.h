@@ -1,0 +1,53 @@
+// The kinds that show and arrange things. Most add nothing to their widget, which the facade then drives directly.
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "ui/components/ui_component.h"
+
+namespace brannock::ui {
+
+class GameUIRoot : public WidgetKind<engine::Canvas, GameUIComponent, IfAbsent::Add> {};
+
+class GameText : public WidgetKind<engine::Text> {
+public:
+    void SetTextWithEllipsis(const std::string& value);
+    bool IsTextOutOfRange(const std::string& value) const;
+};
+
+class GameImage : public WidgetKind<engine::Image> {
+public:
+    // The native size, scaled to that width.
+    void SetScreenAdapt(float uiRootWidth, float uiRootHeight);
+    void SetGray(bool isGray);
+};
+
+class GameSpriteRenderer : public WidgetKind<engine::SpriteRenderer> {
+    // The scripts' enable switch does not reach a renderer.
+    void SetSelfComponent(const Ref<engine::Behaviour>&) override {}
+};
+
+class GameCanvasGroup : public WidgetKind<engine::CanvasGroup, GameBehaviour, IfAbsent::Add> {
+public:
+    // Ends the fade before it, without completing that one.
+    void ReplaceFade(engine::Tween& fade);
+    void StopTweens(bool complete);
+
+private:
+    Ref<engine::Tween> m_tweenerAlpha;
+};
+
+class GameMeshText : public WidgetKind<engine::MeshText> {};
+class GameTexture : public WidgetKind<engine::RawImage> {};
+class GameRectMask2D : public WidgetKind<engine::RectMask2D> {};
+class GameOutline : public WidgetKind<engine::Outline> {};
+class GameShadow : public WidgetKind<engine::Shadow> {};
+class GameContentSizeFitter : public WidgetKind<engine::ContentSizeFitter> {};
+
+// All three are made over any layout group.
+class GameLayoutGroup : public WidgetKind<engine::LayoutGroup> {};
+class GameVHLayoutGroup : public GameLayoutGroup {};
+class GameGridLayoutGroup : public GameLayoutGroup {};
+
+}  // namespace brannock::ui

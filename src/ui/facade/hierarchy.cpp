@@ -1,0 +1,95 @@
+// The facade's operations on a component's place, state and sorting, and on rect transforms by their handles.
+#include "core/scripting/engine_bridge.h"
+#include "core/utils/debug_util.h"
+#include "ui/components/display_kinds.h"
+#include "ui/components/interactive_kinds.h"
+#include "ui/facade/operations.h"
+#include "ui/widgets/transform_presets.h"
+#include "ui/widgets/ui_extensions.h"
+
+namespace brannock::ui {
+namespace {
+
+using engine::Canvas;
+using engine::RectTransform;
+using engine::Transform;
+
+Transform& TransformOf(int id) { return AnyComponent(id).UIComponentTransform(); }
+Transform& TransformByHandle(int handle) { return *core::TSEngineBridge::GetEngineTransformById(handle); }
+RectTransform& RectByHandle(int handle) { return Require(dynamic_cast<RectTransform*>(&TransformByHandle(handle))); }
+
+void SetUINeverGray(GameUIComponent& component, bool isGray) {
+    const auto marker = component.UIComponentSceneObject()->GetComponent<UINeverGray>();
+    if (!marker) return core::DebugUtil::LogError("没有UINeverGray组件");
+    marker->IsOn = isGray;
+}
+
+void SetTransformPropertyIndex(int id, int index) {
+    const auto group = GetUIComponentSceneObject(id)->GetComponent<RecordTransformProertyGroup>();
+    if (!group) return Log::Info("SetPositionAdjustGroupIndex  PositionAdjustGroup not find");
+    group->SetIndex(index);
+}
+
+void SetPositionAndRotation(Transform& transform, float x, float y, float z, float angleX, float angleY, float angleZ) {
+    transform.SetPosition({x, y, z});
+    transform.SetEulerAngles({angleX, angleY, angleZ});
+}
+
+void DescribeRectOperations(TypeRegistry& types) {
+    OperationsOn<RectByHandle>(types)
+        .Add<&RectTransform::GetRect>("Rect")
+        .AddSpread<&RectTransform::SetAnchorMin>("SetAnchorMin")
+        .Add<&RectTransform::AnchorMin>("GetAnchorMin")
+        .AddSpread<&RectTransform::SetAnchorMax>("SetAnchorMax")
+        .Add<&RectTransform::AnchorMax>("GetAnchorMax")
+        .AddSpread<&RectTransform::SetAnchoredPosition>("SetAnchoredPosition")
+        .Add<&RectTransform::AnchoredPosition>("GetAnchoredPosition")
+        .AddSpread<&RectTransform::SetSizeDelta>("SetSizeDelta")
+        .Add<&RectTransform::SizeDelta>("GetSizeDelta")
+        .AddSpread<&RectTransform::SetPivot>("SetPivot")
+        .Add<&RectTransform::Pivot>("GetPivot")
+        .AddSpread<&RectTransform::SetAnchoredPosition3D>("SetAnchoredPosition3D")
+        .Add<&RectTransform::AnchoredPosition3D>("GetAnchoredPosition3D")
+        .AddSpread<&RectTransform::SetOffsetMin>("SetOffsetMin")
+        .Add<&RectTransform::OffsetMin>("GetOffsetMin")
+        .AddSpread<&RectTransform::SetOffsetMax>("SetOffsetMax")
+        .Add<&RectTransform::OffsetMax>("GetOffsetMax")
+        .Add<&engine::RebuildLayout>("ForceRebuildLayoutImmediate");
+    OperationsOn<TransformByHandle>(types)
+        .AddSpread<&Transform::SetLocalEulerAngles>("SetLocalEulerAngles")
+        .Add<&SetPositionAndRotation>("SetPositionAndRotation");
+}
+
+}  // namespace
+
+void DescribeHierarchyOperations(TypeRegistry& types) {
+    OperationsOn<TransformOf>(types)
+        .Add<&Transform::SetParent>("SetParent", {true})
+        .Add<&Transform::Parent>("GetParent")
+        .Add<&Transform::ChildCount>("ChildCount")
+        .Add<&Transform::SetSiblingIndex>("SetSiblingIndex")
+        .Add<&Transform::SiblingIndex>("GetSiblingIndex")
+        .Add<&Transform::GetChild>("GetChild");
+    OperationsOn<AnyComponent>(types)
+        .Add<&GameUIComponent::SetChildren>("SetChildren")
+        .Add<&GameUIComponent::SetParentActive>("SetParentActive")
+        .Add<&SetUINeverGray>("SetUINeverGray");
+    OperationsOn<ComponentOf<GameBehaviour>>(types)
+        .Add<&GameBehaviour::SetEnable>("SetEnable")
+        .Add<&GameBehaviour::GetEnable>("GetEnable")
+        .Add<&GameBehaviour::IsActiveAndEnabled>("IsActiveAndEnabled");
+    OperationsOn<ComponentOf<GameSelectable>>(types)
+        .Add<&GameSelectable::SetInteractable>("SetInteractable")
+        .Add<&GameSelectable::Interactable>("GetInteractable");
+    OperationsOn<WidgetOf<GameUIRoot>>(types)
+        .Add<&Canvas::SortingOrder>("GetUIDepth")
+        .Add<&Canvas::SetSortingOrder>("SetUIDepth")
+        .Add<&Canvas::OverrideSorting>("GetOverrideSorting")
+        .Add<&Canvas::SetOverrideSorting>("SetOverrideSorting")
+        .Add<&Canvas::WorldCamera>("GetWorldCamera")
+        .Add<&Canvas::SetWorldCamera>("SetWorldCamera");
+    types.Facade(kFacadeName).Static("SetTransformPropertyIndex", &SetTransformPropertyIndex);
+    DescribeRectOperations(types);
+}
+
+}  // namespace brannock::ui

@@ -1,0 +1,101 @@
+// The facade's operations on buttons, toggles, input fields, sliders, scroll rects and drag handles.
+#include "core/game_client.h"
+#include "core/utils/debug_util.h"
+#include "platform/haptics/haptics_component.h"
+#include "ui/components/interactive_kinds.h"
+#include "ui/facade/operations.h"
+#include "ui/pointer/pointer_filters.h"
+
+namespace brannock::ui {
+namespace {
+
+using engine::InputField;
+using engine::ScrollRect;
+using engine::Slider;
+
+void PlayHaptic() { core::BrannockGameClient::Haptics->TriggerDefault(); }
+
+void AddOnClickListener(GameButton& button, const GameUIComponentEventCallback& callback) {
+    button.AddOnClickCallback(callback, &PlayHaptic);
+}
+
+void AddToggleListener(GameToggle& toggle, const GameUIComponentToggleValueChangedEventCallback& callback) {
+    toggle.AddToggleValueChangedCallback(callback, &PlayHaptic);
+}
+
+Ref<UIDragHandle> DragHandleOf(int id) {
+    const auto handle = AnyComponent(id).UIComponentSceneObject()->GetComponent<UIDragHandle>();
+    if (!handle) core::DebugUtil::LogError("没有UIDragHandle组件");
+    return handle;
+}
+
+template <Action UIDragHandle::*kAction>
+void SetDragAction(int id, const GameUIComponentEventCallback& callback) {
+    if (const auto handle = DragHandleOf(id)) (*handle).*kAction = AnyComponent(id).WithId(callback);
+}
+
+void DescribeScrollOperations(TypeRegistry& types) {
+    OperationsOn<WidgetOf<GameScrollRect>>(types)
+        .Add<&ScrollRect::SetVerticalNormalizedPosition>("SetVerticalNormalizedPosition")
+        .Add<&ScrollRect::VerticalNormalizedPosition>("GetVerticalNormalizedPosition")
+        .Add<&ScrollRect::SetHorizontalNormalizedPosition>("SetHorizontalNormalizedPosition")
+        .Add<&ScrollRect::HorizontalNormalizedPosition>("GetHorizontalNormalizedPosition")
+        .Add("SetVertical", [](ScrollRect& scroll, bool isVertical) { scroll.vertical = isVertical; })
+        .Add("GetVertical", [](ScrollRect& scroll) { return scroll.vertical; })
+        .Add("SetHorizontal", [](ScrollRect& scroll, bool isHorizontal) { scroll.horizontal = isHorizontal; })
+        .Add("GetHorizontal", [](ScrollRect& scroll) { return scroll.horizontal; });
+    OperationsOn<ComponentOf<GameScrollRect>>(types)
+        .Add<&GameScrollRect::AddScrollRectValueChangedCallback>("AddScrollRectValueChangedCallback")
+        .Add<&GameScrollRect::RemoveScrollRectChangedCallback>("RemoveScrollRectChangedCallback")
+        .Add<&GameScrollRect::RemoveAllEventListeners>("RemoveAllScrollRectChangedCallback");
+}
+
+void DescribeDragOperations(TypeRegistry& types) {
+    OperationsOn<DragHandleOf>(types)
+        .Add("AddUIDragEvent",
+             [](UIDragHandle& handle, GameUIComponentDragEventCallback callback) { handle.onDragCompleted = callback; })
+        .Add("RemoveUIDragEvent", [](UIDragHandle& handle) { handle.onDragCompleted = {}; })
+        .Add("RemoveUIDragBeginEvent", [](UIDragHandle& handle) { handle.onDragBegin = {}; })
+        .Add("RemoveUIDragEndEvent", [](UIDragHandle& handle) { handle.onDragEnd = {}; });
+    types.Facade(kFacadeName)
+        .Static("AddUIDragBeginEvent", &SetDragAction<&UIDragHandle::onDragBegin>)
+        .Static("AddUIDragEndEvent", &SetDragAction<&UIDragHandle::onDragEnd>);
+}
+
+}  // namespace
+
+void DescribeInteractiveOperations(TypeRegistry& types) {
+    OperationsOn<ComponentOf<GameButton>>(types)
+        .Add<&AddOnClickListener>("AddOnClickListener")
+        .Add<&GameButton::RemoveOnClickCallback>("RemoveOnClickListener")
+        .Add<&GameButton::RemoveAllEventListeners>("RemoveAllOnClickListener")
+        .Add("ButtonOnClickInvoke", [](GameButton& button) { button.Widget().onClick(); });
+    OperationsOn<ComponentOf<GameToggle>>(types)
+        .Add<&AddToggleListener>("AddOnToggleValueChangedCallback")
+        .Add<&GameToggle::RemoveToggleValueChangedCallback>("RemoveOnToggleValueChangedCallback")
+        .Add<&GameToggle::RemoveAllEventListeners>("RemoveAllOnToggleValueChangedCallback");
+    OperationsOn<WidgetOf<GameToggle>>(types)
+        .Add<&engine::Toggle::IsOn>("IsToggleOn")
+        .Add<&engine::Toggle::SetIsOnWithoutNotify>("SetIsOnWithoutNotify");
+    OperationsOn<ComponentOf<GameInput>>(types)
+        .Add<&GameInput::AddInputFieldTextChangedCallback>("AddOnTextChangedCallback")
+        .Add<&GameInput::RemoveInputFieldTextChangedCallback>("RemoveOnTextChangedCallback")
+        .Add<&GameInput::AddInputFieldEndEditCallback>("AddOnEndEditCallBack")
+        .Add<&GameInput::RemoveInputFieldEndEditCallback>("RemoveOnEndEditCallBack")
+        .Add<&GameInput::RemoveAllEventListeners>("RemoveAllInputEventListeners");
+    OperationsOn<WidgetOf<GameInput>>(types)
+        .Add<&InputField::GetText>("GetInputText")
+        .Add<&InputField::SetText>("SetInputText")
+        .Add<&InputField::TextComponent>("GetInputTextComponent");
+    OperationsOn<WidgetOf<GameSlider>>(types)
+        .Add<&Slider::SetMaxValue>("SetMaxValue")
+        .Add<&Slider::MaxValue>("GetMaxValue")
+        .Add<&Slider::SetMinValue>("SetMinValue")
+        .Add<&Slider::MinValue>("GetMinValue")
+        .Add<&Slider::SetValue>("SetSliderValue")
+        .Add<&Slider::GetValue>("GetSliderValue");
+    DescribeScrollOperations(types);
+    DescribeDragOperations(types);
+}
+
+}  // namespace brannock::ui

@@ -1,0 +1,122 @@
+// What the facade's families share: the lookups by id, and the way an operation is described on what one finds.
+//
+//     OperationsOn<WidgetOf<GameSlider>>(types)
+//         .Add<&Slider::SetValue>("SetSliderValue")                        // SetSliderValue(id, value)
+//         .Add("IsFull", [](Slider& slider) { return slider.NormalizedValue() == 1; });
+#pragma once
+
+#include "base/reflection/type_registry.h"
+#include "ui/components/ui_component.h"
+#include "ui/facade/facade.h"
+
+namespace brannock::ui {
+
+inline constexpr std::string_view kFacadeName = "TSUIComponentExtension";
+
+// Null, without a line in the log, for an id that is not registered.
+GameUIComponent* GetGameUIComponentByComponentID(int id);
+// Null, with an error line, for such an id.
+Ref<engine::SceneObject> GetUIComponentSceneObject(int id);
+
+// The plain lookup: such an id is a null-reference error.
+inline GameUIComponent& AnyComponent(int id) { return Require(GetGameUIComponentByComponentID(id)); }
+
+[[noreturn]] void FailTypedLookup(int id);
+
+// The typed lookup: such an id is warned about first, and a component of another kind is an error too.
+template <class K>
+K& ComponentOf(int id) {
+    K* component = dynamic_cast<K*>(GetGameUIComponentByComponentID(id));
+    if (!component) FailTypedLookup(id);
+    return *component;
+}
+
+template <class K>
+auto& WidgetOf(int id) {
+    return ComponentOf<K>(id).Widget();
+}
+
+// An operation that several kinds have.
+template <class K>
+void SetColorFromText(K& component, const std::string& text) {
+    component.Widget().SetColor(component.ParseColor(text));
+}
+
+// Adds operations whose first argument is an id that `kFind` looks up. If it returns a `Ref`, an operation on nothing
+// does nothing and gives a zero.
+template <auto kFind>
+class OperationsOn {
+public:
+    using Defaults = std::initializer_list<DefaultArgument>;
+
+    explicit OperationsOn(TypeRegistry& types) : m_facade(types.Facade(kFacadeName)) {}
+
+    // A method of what is found, or a function that takes that first.
+    template <auto kOperation>
+    OperationsOn& Add(std::string_view name, Defaults defaults = {}) {
+        return Bind<Calling<kOperation>, decltype(kOperation)>(name, defaults);
+    }
+    template <class Lambda>
+    OperationsOn& Add(std::string_view name, Lambda, Defaults defaults = {}) {
+        return Bind<Lambda, decltype(+Lambda{})>(name, defaults);
+    }
+    // A setter whose vector or colour the scripts pass as separate numbers.
+    template <auto kSetter>
+    OperationsOn& AddSpread(std::string_view name, Defaults defaults = {}) {
+        return Spread<kSetter>(name, kSetter, defaults);
+    }
+
+private:
+    template <auto kOperation>
+    struct Calling {
+        decltype(auto) operator()(auto&... args) const { return std::invoke(kOperation, args...); }
+    };
+
+    template <class Operation, class Signature>
+    struct Bound;
+    template <class Operation, class R, class Self, class... Args>
+    struct Bound<Operation, R(Self, Args...)> {
+        static R Call(int id, Args... args) {
+            if constexpr (std::is_reference_v<decltype(kFind(id))>) {
+                auto& target = kFind(id);
+                const Ref<Object> held = target;  // A callback may destroy it.
+                return Operation()(target, args...);
+            } else {
+                const auto target = kFind(id);
+                return target ? Operation()(*target, args...) : R();
+            }
+        }
+    };
+
+    template <class Operation, class Pointer>
+    OperationsOn& Bind(std::string_view name, Defaults defaults) {
+        m_facade.Static(name, &Bound<Operation, typename detail::SignatureOf<Pointer>::type>::Call, defaults);
+        return *this;
+    }
+
+    template <auto kSetter, class C, class V>
+    OperationsOn& Spread(std::string_view name, void (C::*)(V), Defaults defaults) {
+        if constexpr (sizeof(V) == sizeof(Vector2)) {
+            return Add(
+                name,
+                [](C& target, float x, float y) {
+                    (target.*kSetter)({x, y});
+                },
+                defaults);
+        } else if constexpr (sizeof(V) == sizeof(Vector3)) {
+            return Add(
+                name,
+                [](C& target, float x, float y, float z) {
+                    (target.*kSetter)({x, y, z});
+                },
+                defaults);
+        } else {
+            const auto set = [](C& target, float r, float g, float b, float a) { (target.*kSetter)({r, g, b, a}); };
+            return Add(name, set, defaults);
+        }
+    }
+
+    TypeBuilder<void> m_facade;
+};
+
+}  // namespace brannock::ui

@@ -1,0 +1,201 @@
+// The live components by id, the kinds by mediator id, and the operations that make and destroy components.
+#include "core/scripting/engine_bridge.h"
+#include "engine/scene/instantiate.h"
+#include "ui/components/animated_kinds.h"
+#include "ui/components/display_kinds.h"
+#include "ui/components/interactive_kinds.h"
+#include "ui/facade/operations.h"
+
+namespace brannock::ui {
+namespace {
+
+using engine::SceneObject;
+using engine::Transform;
+namespace Bridge = core::TSEngineBridge;
+
+struct Registration {
+    Ref<GameUIComponent> component;
+    // Of its scene object. Each registration holds one reference to them.
+    Ref<core::EngineObjectIdData> handles;
+};
+
+OrderedMap<int, Registration> g_components;
+OrderedMap<int, const Type*> g_kindsByMediatorId;
+
+const Type* GetUIComponentTypeByMediatorID(int mediatorId) {
+    const Type* kind = g_kindsByMediatorId.ValueOr(mediatorId);
+    if (!kind) Log::Info("找不到组件类型为：{}的实现", mediatorId);
+    return kind;
+}
+
+const Type& KindOf(int mediatorId) {
+    const Type* kind = GetUIComponentTypeByMediatorID(mediatorId);
+    if (!kind) throw Error(ErrorKind::NotImplemented, fmt::format("UI组件：{} 未实现", mediatorId));
+    return *kind;
+}
+
+// Returns the component's id; 0 for none.
+int RegisterTSUIComponent(const Ref<GameUIComponent>& component) {
+    if (!component) return 0;
+    const int id = component->UniqueID();
+    if (g_components.Contains(id)) {
+        Log::Error("已存在相同ID的 UI组件：{}，UI类型为：{}", id, component->GetType().name);
+        Throw(ErrorKind::DuplicateKey);
+    }
+    const int sceneObjectId = Bridge::TSRegisterSceneObjectAndTransform(component->UIComponentSceneObject());
+    g_components.Add(id, {component, Bridge::GetEngineObjectIdDataBySceneObjectId(sceneObjectId)});
+    return id;
+}
+
+// The children first. The order decides which ids are handed out next.
+void RemoveGameUIComponent(UIComponentBase& component) {
+    for (const auto& [id, child] : component.ChildComponentDict()) {
+        if (child->UniqueID() != 0) RemoveGameUIComponent(*child);
+    }
+    const int id = component.UniqueID();
+    Bridge::FreeTSSceneObject(AnyComponent(id).UIComponentSceneObject());
+    g_components.Remove(id);
+    component.Destroy();
+}
+
+// Only the children made by their parent's id go with it; the scripts destroy the others by their own ids.
+void DestroyComponent(int id) {
+    const Ref<GameUIComponent> component = AnyComponent(id);
+    const Ref<SceneObject> object = component->UIComponentSceneObject();
+    RemoveGameUIComponent(*component);
+    Destroy(object);
+}
+
+int MakeOver(const Ref<SceneObject>& object, int mediatorId, const std::string& child) {
+    const Type& kind = KindOf(mediatorId);
+    return RegisterTSUIComponent(GameUIComponent::Make(*object, child, kind));
+}
+
+int MakeBySceneObjectId(int sceneObjectId, int mediatorId) {
+    return MakeOver(Bridge::GetEngineSceneObjectById(sceneObjectId), mediatorId, "");
+}
+
+int MakeUnder(int parentId, int mediatorId, const std::string& child) {
+    const Ref<GameUIComponent> parent = GetGameUIComponentByComponentID(parentId);
+    if (!parent) throw Error(fmt::format("找不到父级:{}", parentId));
+    const int id = MakeOver(parent->UIComponentSceneObject(), mediatorId, child);
+    if (id != 0) parent->AddChild(AnyComponent(id));
+    return id;
+}
+
+int MakeChildByIndex(int parentId, int mediatorId, int childIndex, const std::string& childPath) {
+    const Type& kind = KindOf(mediatorId);
+    SceneObject& parent = *AnyComponent(parentId).UIComponentSceneObject();
+    return RegisterTSUIComponent(GameUIComponent::Make(parent, childIndex, kind, childPath));
+}
+
+// Looks no deeper than the direct children.
+int GetGameUIComponentInChildren(int parentId, int mediatorId) {
+    const Type& kind = KindOf(mediatorId);
+    SceneObject& parent = *AnyComponent(parentId).UIComponentSceneObject();
+    Ref<GameUIComponent> found = GameUIComponent::Make(parent, "", kind);
+    for (int i = 0; !found && i < parent.GetTransform().ChildCount(); ++i)
+        found = GameUIComponent::Make(parent, i, kind, "");
+    return RegisterTSUIComponent(found);
+}
+
+int GetGameUIComponentInParent(int id, int mediatorId) {
+    const Type& kind = KindOf(mediatorId);
+    for (Ref<Transform> at = AnyComponent(id).UIComponentTransform(); at; at = at->Parent()) {
+        if (const auto found = GameUIComponent::Make(at->GetSceneObject(), "", kind))
+            return RegisterTSUIComponent(found);
+    }
+    return 0;
+}
+
+int Clone(GameUIComponent& source) {
+    const Ref<SceneObject> copy = Instantiate(*source.UIComponentSceneObject(), source.UIComponentTransform().Parent());
+    return RegisterTSUIComponent(GameUIComponent::Make(*copy, "", source.GetType()));
+}
+
+// A second call fails, since the template is registered by then.
+int MakeCollectionItemTemplate(GameUICollection& collection, const std::string& templateName) {
+    return RegisterTSUIComponent(collection.MakeCollectionTemplate(templateName));
+}
+
+template <class K, class Base = GameBehaviour>
+void DescribeKind(TypeRegistry& types, std::string_view name, std::string_view constant, int mediatorId) {
+    types.Class<K, Base>(name);
+    types.Facade(kFacadeName).Constant(constant, mediatorId);
+    g_kindsByMediatorId.Add(mediatorId, &TypeOf<K>());
+}
+
+void DescribeKinds(TypeRegistry& types) {
+    DescribeKind<GameUIComponent, Object>(types, "GameUIComponent", "GAME_UICOMPONENT", 1000);
+    DescribeKind<GameBehaviour, GameUIComponent>(types, "GameBehaviour", "GAME_BEHAVIOUR", 1120);
+    DescribeKind<GameSelectable>(types, "GameSelectable", "GAME_SELECTABLE", 1121);
+    DescribeKind<GameUIRoot, GameUIComponent>(types, "GameUIRoot", "GAME_UIROOT", 1001);
+    DescribeKind<GameText>(types, "GameText", "GAME_TEXT", 1101);
+    DescribeKind<GameButton, GameSelectable>(types, "GameButton", "GAME_BUTTON", 1102);
+    DescribeKind<GameImage>(types, "GameImage", "GAME_IMAGE", 1103);
+    DescribeKind<GameTexture>(types, "GameTexture", "GAME_TEXTURE", 1104);
+    DescribeKind<GameInput, GameSelectable>(types, "GameInput", "GAME_INPUT", 1105);
+    DescribeKind<GameToggle, GameSelectable>(types, "GameToggle", "GAME_TOGGLE", 1106);
+    DescribeKind<GameSlider, GameSelectable>(types, "GameSlider", "GAME_SLIDER", 1107);
+    DescribeKind<GameMeshText>(types, "GameMeshText", "GAME_TMP_TEXT", 1109);
+    DescribeKind<GameScrollRect>(types, "GameScrollRect", "GAME_SCROLLRECT", 1110);
+    DescribeKind<GameSpineAnimation>(types, "GameSpineAnimation", "GAME_SPINE", 1111);
+    DescribeKind<GameRectMask2D>(types, "GameRectMask2D", "GAME_RECTMASK2D", 1112);
+    DescribeKind<GameAnimator>(types, "GameAnimator", "GAME_ANIMATOR", 1113);
+    DescribeKind<GameTimeLine>(types, "GameTimeLine", "GAME_TIMELINE", 1114);
+    DescribeKind<GameOutline>(types, "GameOutline", "GAME_OUTLINE", 1115);
+    DescribeKind<GameShadow>(types, "GameShadow", "GAME_SHADOW", 1116);
+    DescribeKind<GameUIParticle, GameUIComponent>(types, "GameUIParticle", "GAME_PARTICLE", 1117);
+    DescribeKind<GameCanvasGroup>(types, "GameCanvasGroup", "GAME_CANVAS_GROUP", 1118);
+    DescribeKind<GameAnimation, GameUIComponent>(types, "GameAnimation", "GAME_ANIMATION", 1119);
+    DescribeKind<GameUICollection, GameUIComponent>(types, "GameUICollection", "GAME_COLLECTION", 1130);
+    DescribeKind<GameParticleSystem, GameUIComponent>(types, "GameParticleSystem", "GAME_PARTICLESYSTEM", 1222);
+    DescribeKind<GameSpriteRenderer>(types, "GameSpriteRenderer", "GAME_SPRITERENDERER", 1223);
+    DescribeKind<GameLayoutGroup>(types, "GameLayoutGroup", "GAME_LAYOUTGROUP", 1224);
+    DescribeKind<GameVHLayoutGroup, GameLayoutGroup>(types, "GameVHLayoutGroup", "GAME_VH_LAYOUTGROUP", 1225);
+    DescribeKind<GameGridLayoutGroup, GameLayoutGroup>(types, "GameGridLayoutGroup", "GAME_GRID_LAYOUTGROUP", 1226);
+    DescribeKind<GameContentSizeFitter>(types, "GameContentSizeFitter", "GAME_CONTENTSIZEFITTER", 1227);
+    // The scripts know these two, which have no kind.
+    types.Facade(kFacadeName).Constant("GAME_SCROLLVIEW", 1108).Constant("GAME_TEXTMESHPRO", 1228);
+}
+
+}  // namespace
+
+GameUIComponent* GetGameUIComponentByComponentID(int id) {
+    const Registration* registration = g_components.Find(id);
+    return registration ? registration->component.Get() : nullptr;
+}
+
+Ref<SceneObject> GetUIComponentSceneObject(int id) {
+    const GameUIComponent* component = GetGameUIComponentByComponentID(id);
+    if (!component) Log::Error("找不到ID:{}，对应的 UI组件", id);
+    return component ? component->UIComponentSceneObject() : nullptr;
+}
+
+void FailTypedLookup(int id) {
+    if (const GameUIComponent* other = GetGameUIComponentByComponentID(id))
+        throw Error(ErrorKind::Cast,
+                    fmt::format("ID:{}，对应的UI组件类型错误,实际类型为：{}", id, other->GetType().name));
+    Log::Warning("找不到组件：{}", id);
+    Throw(ErrorKind::NullReference);
+}
+
+void DescribeComponentRegistry(TypeRegistry& types) {
+    DescribeKinds(types);
+    types.Facade(kFacadeName)
+        .Static("Make", &MakeUnder)
+        .Static("Make", &MakeOver)
+        .Static("MakeBySceneObjectId", &MakeBySceneObjectId)
+        .Static("MakeChildByIndex", &MakeChildByIndex)
+        .Static("GetGameUIComponentInChildren", &GetGameUIComponentInChildren)
+        .Static("GetGameUIComponentInParent", &GetGameUIComponentInParent)
+        .Static("Destroy", &DestroyComponent)
+        .Static("GetUIComponentSceneObject", &GetUIComponentSceneObject)
+        .Static("GetGameUIComponentOwnerId", [](int id) { return g_components.At(id).handles->SceneObjectUniqueId; })
+        .Static("GetGameUIComponentTransformId", [](int id) { return g_components.At(id).handles->TransformUniqueId; })
+        .Static("GetUIComponentTypeByMediatorID", &GetUIComponentTypeByMediatorID);
+    OperationsOn<AnyComponent>(types).Add<&Clone>("Clone");
+    OperationsOn<ComponentOf<GameUICollection>>(types).Add<&MakeCollectionItemTemplate>("MakeCollectionItemTemplate");
+}
+
+}  // namespace brannock::ui

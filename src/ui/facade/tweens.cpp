@@ -1,0 +1,166 @@
+// The facade's tweens. Each lasts as long as its widget; only a canvas group's fade replaces the one before.
+#include "ui/components/display_kinds.h"
+#include "ui/components/interactive_kinds.h"
+#include "ui/facade/operations.h"
+#include "ui/tweens/text_tween.h"
+
+namespace brannock::ui {
+namespace {
+
+using engine::Ease;
+using engine::Tween;
+using Callback = const GameUIComponentTweenerEventCallback&;
+using ValueCallback = const GameUIComponentSliderValueChangedCallback&;
+
+constexpr std::string_view kNumberMark = "jumpNum";
+
+// One number of a widget, as a tween moves and reports it.
+struct Channel {
+    template <class W>
+    Channel(W& widget, auto get, auto set)
+        : target(widget),
+          read([&widget, get] { return std::invoke(get, widget); }),
+          write([&widget, set](float value) { std::invoke(set, widget, value); }) {}
+
+    // From whatever it holds once the delay is over.
+    Tween& To(float end, float duration) const {
+        const auto from = std::make_shared<float>();
+        const auto step = [=, write = write](float t) { write(t == 1 ? end : LerpUnclamped(*from, end, t)); };
+        return Tween::Start(duration, step, [=, read = read] { *from = read(); }).SetTarget(target);
+    }
+    Tween& FromTo(float start, float end, float duration) const {
+        write(start);
+        return To(end, duration);
+    }
+    // For that tween, which keeps the widget in memory.
+    Action Reporting(const GameUIComponent& component, ValueCallback callback) const {
+        if (!callback) return {};
+        return [report = component.WithId(callback), read = read] { report(read()); };
+    }
+
+    Ref<Object> target;
+    Delegate<float()> read;
+    Delegate<void(float)> write;
+};
+
+template <class W>
+Channel AlphaOf(W& widget) {
+    return {widget, [](W& w) { return w.GetColor().a; }, [](W& w, float a) { w.SetColor(w.GetColor().WithAlpha(a)); }};
+}
+
+Tween& Stage(Tween& tween, const GameUIComponent& component, Callback onStart, Callback onCompleted,
+             Ease ease = Ease::Unset, float delay = 0) {
+    return tween.SetEase(ease)
+        .SetDelay(delay)
+        .OnStart(component.WithId(onStart))
+        .OnComplete(component.WithId(onCompleted));
+}
+
+void TweenCanvasGroupFade(GameCanvasGroup& group, float start, float end, float duration, Callback onStart,
+                          Callback onCompleted, ValueCallback onUpdate, Ease ease, float delay) {
+    const Channel alpha(group.Widget(), &engine::CanvasGroup::Alpha, &engine::CanvasGroup::SetAlpha);
+    Tween& fade = Stage(alpha.FromTo(start, end, duration), group, onStart, onCompleted, ease, delay);
+    group.ReplaceFade(fade.OnUpdate(alpha.Reporting(group, onUpdate)));
+}
+
+void TweenImageFrade(GameImage& image, float start, float end, float duration, Callback onStart, Callback onCompleted,
+                     Ease ease, float delay) {
+    Stage(AlphaOf(image.Widget()).FromTo(start, end, duration), image, onStart, onCompleted, ease, delay);
+}
+
+void TweenImageFillAmount(GameImage& image, float start, float end, float duration, Callback onStart,
+                          Callback onCompleted, ValueCallback onUpdate, Ease ease, float delay) {
+    const Channel fill(image.Widget(), &engine::Image::FillAmount, &engine::Image::SetFillAmount);
+    Stage(fill.FromTo(start, end, duration), image, onStart, onCompleted, ease, delay)
+        .OnUpdate(fill.Reporting(image, onUpdate));
+}
+
+void TweenSpriteRendererFade(GameSpriteRenderer& renderer, float end, float duration, Callback onStart,
+                             Callback onCompleted, Ease ease, float delay) {
+    Stage(AlphaOf(renderer.Widget()).To(end, duration), renderer, onStart, onCompleted, ease, delay);
+}
+
+void TweenRightPadding(GameRectMask2D& mask, float start, float end, float duration, Callback onStart,
+                       Callback onCompleted) {
+    const Channel right(
+        mask.Widget(), [](engine::RectMask2D& widget) { return widget.padding.z; },
+        [](engine::RectMask2D& widget, float value) { widget.padding.z = value; });
+    Stage(right.FromTo(start, end, duration), mask, onStart, onCompleted);
+}
+
+template <int kAxis>
+void TweenScroll(GameScrollRect& scroll, float start, float end, float duration, Callback onStart, Callback onCompleted,
+                 Ease ease, float delay) {
+    const Channel position(
+        scroll.Widget(), [](engine::ScrollRect& widget) { return widget.NormalizedPosition()[kAxis]; },
+        [](engine::ScrollRect& widget, float value) { widget.SetNormalizedPosition(kAxis, value); });
+    Stage(position.FromTo(start, end, duration), scroll, onStart, onCompleted, ease, delay);
+}
+
+// Unlike the others, it takes the delay before the ease.
+void TweenSliderValue(GameSlider& slider, float start, float end, float duration, ValueCallback onCompleted,
+                      ValueCallback onUpdate, float delay, Ease ease) {
+    if (start < slider.Widget().MinValue()) slider.Widget().SetMinValue(start);
+    if (end > slider.Widget().MaxValue()) slider.Widget().SetMaxValue(end);
+    const Channel value(slider.Widget(), &engine::Slider::GetValue, &engine::Slider::SetValue);
+    value.FromTo(start, end, duration)
+        .SetEase(ease)
+        .SetDelay(delay)
+        .OnUpdate(value.Reporting(slider, onUpdate))
+        .OnComplete(value.Reporting(slider, onCompleted));
+}
+
+// Nothing is written until the delay is over.
+void TweenTxtNumberJumpFormat(GameText& text, int start, int end, float duration, const std::string& format,
+                              Callback onStart, Callback onCompleted, Ease ease, float delay) {
+    const auto show = [=, widget = Ref<engine::Text>(text.Widget())](float t) {
+        const int number = RoundToInt(start + (static_cast<double>(end) - start) * t);
+        widget->SetText(ReplaceAll(format, kNumberMark, ToText(number)));
+    };
+    Tween& count = Tween::Start(duration, show, [show] { show(0); }).SetTarget(text.Widget());
+    Stage(count, text, onStart, onCompleted, ease, delay);
+}
+
+void TweenTxtNumberJump(GameText& text, int start, int end, float duration, Callback onStart, Callback onCompleted,
+                        Ease ease, float delay) {
+    TweenTxtNumberJumpFormat(text, start, end, duration, std::string(kNumberMark), onStart, onCompleted, ease, delay);
+}
+
+TextTween& TextTweenOf(int id) { return *WidgetOf<GameText>(id).GetComponent<TextTween>(); }
+
+// The callbacks of earlier calls stay, and are called again.
+void TweenAmation(int id, float duration, const std::string& value, Callback onCompleted) {
+    TextTween& tween = TextTweenOf(id);
+    tween.endValue = value;
+    tween.duration = duration;
+    tween.onComplete.Add(AnyComponent(id).WithId(onCompleted));
+    tween.Play();
+}
+
+}  // namespace
+
+void DescribeTweenOperations(TypeRegistry& types) {
+    const std::initializer_list<DefaultArgument> kEaseAndDelay = {Ease::Unset, 0.f};
+    OperationsOn<ComponentOf<GameCanvasGroup>>(types)
+        .Add<&TweenCanvasGroupFade>("TweenCanvasGroupFade", kEaseAndDelay)
+        .Add<&GameCanvasGroup::StopTweens>("StopTweenCanvasGroupFade", {false});
+    OperationsOn<ComponentOf<GameImage>>(types)
+        .Add<&TweenImageFrade>("TweenImageFrade", kEaseAndDelay)
+        .Add<&TweenImageFillAmount>("TweenImageFillAmount", kEaseAndDelay);
+    OperationsOn<ComponentOf<GameSpriteRenderer>>(types).Add<&TweenSpriteRendererFade>("TweenSpriteRendererFade",
+                                                                                       kEaseAndDelay);
+    OperationsOn<ComponentOf<GameRectMask2D>>(types).Add<&TweenRightPadding>("TweenReckMask2DPadding");
+    OperationsOn<ComponentOf<GameScrollRect>>(types)
+        .Add<&TweenScroll<0>>("TweenHorizontalScrollRect", kEaseAndDelay)
+        .Add<&TweenScroll<1>>("TweenVertivalScrollRect", kEaseAndDelay);
+    OperationsOn<ComponentOf<GameSlider>>(types).Add<&TweenSliderValue>("TweenSliderValue", {0.f, Ease::Unset});
+    OperationsOn<ComponentOf<GameText>>(types)
+        .Add<&TweenTxtNumberJump>("TweenTxtNumberJump", kEaseAndDelay)
+        .Add<&TweenTxtNumberJumpFormat>("TweenTxtNumberJumpFormat", kEaseAndDelay);
+    types.Facade(kFacadeName).Static("TweenAmation", &TweenAmation);
+    OperationsOn<TextTweenOf>(types)
+        .Add<&TextTween::IsPlaying>("HasAnimationPlaying")
+        .Add<&TextTween::Complete>("DOComplete");
+}
+
+}  // namespace brannock::ui

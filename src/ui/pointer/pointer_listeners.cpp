@@ -1,0 +1,170 @@
+#include "ui/pointer/pointer_listeners.h"
+
+#include "base/reflection/type_registry.h"
+#include "engine/frame.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
+
+namespace brannock::ui {
+namespace {
+
+using engine::PointerEvent;
+using engine::SceneObject;
+
+template <class Signature>
+void ReplaceListeners(Event<Signature>& event, const Delegate<Signature>& callback) {
+    event.Clear();
+    event.Add(callback);
+}
+
+}  // namespace
+
+UIEventTriggerListener& UIEventTriggerListener::Get(SceneObject& object) {
+    return *object.GetOrAddComponent<UIEventTriggerListener>();
+}
+
+void UIEventTriggerListener::DropReferences() {
+    EventTrigger::DropReferences();
+    UIEventCallbacks::operator=({});
+}
+
+EventTriggerListenerEx& EventTriggerListenerEx::Get(SceneObject& object) {
+    return *object.GetOrAddComponent<EventTriggerListenerEx>();
+}
+
+void EventTriggerListenerEx::SetInteractable(bool isInteractable) {
+    m_isInteractable = isInteractable;
+    if (const auto selectable = GetComponent<engine::Selectable>()) selectable->SetInteractable(isInteractable);
+}
+
+void EventTriggerListenerEx::SetToggleOnValueChangedCallback(const Delegate<void(bool)>& callback) {
+    if (const auto toggle = GetComponent<engine::Toggle>()) ReplaceListeners(toggle->onValueChanged, callback);
+}
+
+void EventTriggerListenerEx::SetScrollRectOnValueChangedCallback(const Delegate<void(Vector2)>& callback) {
+    ReplaceListeners(GetComponent<engine::ScrollRect>()->onValueChanged, callback);
+}
+
+void EventTriggerListenerEx::SetSliderOnValueChangedCallback(const Delegate<void(float)>& callback) {
+    ReplaceListeners(GetComponent<engine::Slider>()->onValueChanged, callback);
+}
+
+void EventTriggerListenerEx::SetButtonOnClickCallback(const Action& callback) {
+    ReplaceListeners(GetComponent<engine::Button>()->onClick, callback);
+}
+
+void EventTriggerListenerEx::UnregisterAllEvents() {
+    SetToggleOnValueChangedCallback({});
+    if (GetComponent<engine::ScrollRect>()) SetScrollRectOnValueChangedCallback({});
+    if (GetComponent<engine::Slider>()) SetSliderOnValueChangedCallback({});
+    if (GetComponent<engine::Button>()) SetButtonOnClickCallback({});
+    ExtendedEventCallbacks::operator=({});
+}
+
+void EventTriggerListenerEx::DropReferences() {
+    EventTrigger::DropReferences();
+    ExtendedEventCallbacks::operator=({});
+}
+
+std::vector<Ref<SceneObject>> EventTriggerListenerEx::ObjectsUnder(const PointerEvent& event) const {
+    const auto raycaster = GetSceneObject().GetComponentInParent<engine::GraphicRaycaster>();
+    return raycaster ? raycaster->Raycast(event.position) : std::vector<Ref<SceneObject>>();
+}
+
+void EventTriggerListenerEx::GetPointPressSceneObject(const PointerEvent& event) const {
+    for (const Ref<SceneObject>& object : ObjectsUnder(event)) Log::Info(object->Name());
+}
+
+bool EventTriggerListenerEx::IsPointPressSceneObject(const PointerEvent& event, std::string_view name) const {
+    return std::ranges::any_of(ObjectsUnder(event), [&](const auto& object) { return object->Name() == name; });
+}
+
+template <class Handler>
+void EventTriggerListenerEx::PassUp(void (Handler::*notice)(const PointerEvent&), const PointerEvent& event) {
+    if (const Ref<engine::Transform> parent = GetTransform().Parent())
+        engine::EventSystem::TellNearest(parent->GetSceneObject(), notice, event);
+}
+
+void EventTriggerListenerEx::OnPointerDown(const PointerEvent& event) {
+    m_isPressed = true;
+    m_pressDragLength = 0;
+    Call(onDown);
+    Call(onMouseDown, event);
+    Call(onPress, true);
+    PassUp(&PointerDownHandler::OnPointerDown, event);
+}
+
+void EventTriggerListenerEx::OnPointerUp(const PointerEvent& event) {
+    m_isPressed = false;
+    if (m_pressDragLength < clickDragThreshold) {
+        Call(onClick);
+        if (m_pressTime < clickPressThreshold) Call(onClickDk, event);
+    }
+    Call(onUp);
+    Call(onMouseUp, event);
+    Call(onPress, false);
+    m_pressTime = 0;
+    if (std::exchange(m_isLongPress, false)) onLongPress.CallIfSet(GetSceneObject(), false);
+}
+
+void EventTriggerListenerEx::OnPointerClick(const PointerEvent& event) {
+    if (onClickShot) {
+        onClickShot(GetSceneObject());
+    } else {
+        onClickEx.CallIfSet(GetSceneObject(), {event.position, 0});
+    }
+    PassUp(&PointerClickHandler::OnPointerClick, event);
+}
+
+void EventTriggerListenerEx::OnPointerEnter(const PointerEvent& event) {
+    m_isOver = true;
+    Call(onEnter);
+    Call(onHover, true);
+    PassUp(&PointerEnterHandler::OnPointerEnter, event);
+}
+
+void EventTriggerListenerEx::OnPointerExit(const PointerEvent& event) {
+    m_isOver = false;
+    Call(onExit);
+    Call(onHover, false);
+    PassUp(&PointerExitHandler::OnPointerExit, event);
+}
+
+void EventTriggerListenerEx::OnBeginDrag(const PointerEvent& event) {
+    Call(onBeginDrag);
+    Call(onBeginDragDk, event);
+    PassUp(&BeginDragHandler::OnBeginDrag, event);
+}
+
+void EventTriggerListenerEx::OnDrag(const PointerEvent& event) {
+    EventTrigger::OnDrag(event);
+    if (m_isPressed) m_pressDragLength += glm::length(event.delta);
+    Call(onDrag);
+    Call(onDragDk, event);
+    PassUp(&DragHandler::OnDrag, event);
+}
+
+void EventTriggerListenerEx::OnEndDrag(const PointerEvent& event) {
+    Call(onEndDrag);
+    Call(onEndDragDk, event);
+    PassUp(&EndDragHandler::OnEndDrag, event);
+}
+
+void EventTriggerListenerEx::Update() {
+    if (!m_isPressed) return;
+    m_pressTime += engine::Time::Delta() * engine::Time::Scale();
+    if (m_pressTime > clickPressThreshold && !std::exchange(m_isLongPress, true))
+        onLongPress.CallIfSet(GetSceneObject(), true);
+}
+
+void EventTriggerListenerEx::OnDisable() {
+    m_isPressed = m_isOver = m_isLongPress = false;
+    m_pressTime = 0;
+}
+
+void DescribePointerListeners(TypeRegistry& types) {
+    types.NativeClass<UIEventTriggerListener, engine::EventTrigger>("UIEventTriggerListener");
+    types.NativeClass<EventTriggerListenerEx, engine::EventTrigger>("EventTriggerListenerEx");
+}
+
+}  // namespace brannock::ui

@@ -1,0 +1,107 @@
+// Listeners that turn an object's pointer notices into named callbacks, each called with that object.
+#pragma once
+
+#include "engine/input/event_system.h"
+#include "engine/ui/graphic.h"
+
+namespace brannock::ui {
+
+using VoidDelegate = Delegate<void(engine::SceneObject&)>;
+
+struct UIEventCallbacks {
+    VoidDelegate onClick, onDown, onEnter, onExit, onUp, onSelect, onUpdateSelect, onStartDrag;
+};
+
+class UIEventTriggerListener : public engine::EventTrigger, public UIEventCallbacks {
+public:
+    static UIEventTriggerListener& Get(engine::SceneObject& object);
+
+    void OnPointerClick(const engine::PointerEvent&) override { onClick.CallIfSet(GetSceneObject()); }
+    void OnPointerDown(const engine::PointerEvent&) override { onDown.CallIfSet(GetSceneObject()); }
+    void OnPointerEnter(const engine::PointerEvent&) override { onEnter.CallIfSet(GetSceneObject()); }
+    void OnPointerExit(const engine::PointerEvent&) override { onExit.CallIfSet(GetSceneObject()); }
+    void OnPointerUp(const engine::PointerEvent&) override { onUp.CallIfSet(GetSceneObject()); }
+    void OnBeginDrag(const engine::PointerEvent&) override { onStartDrag.CallIfSet(GetSceneObject()); }
+    void OnSelect() override { onSelect.CallIfSet(GetSceneObject()); }
+    void OnUpdateSelected() override { onUpdateSelect.CallIfSet(GetSceneObject()); }
+
+private:
+    void DropReferences() override;
+};
+
+struct ExtendedEventCallbacks {
+    using BoolDelegate = Delegate<void(engine::SceneObject&, bool)>;
+    using VectorDelegate = Delegate<void(engine::SceneObject&, Vector3)>;
+    using PointerEventDataDelegate = Delegate<void(engine::SceneObject&, const engine::PointerEvent&)>;
+
+    // A release without a drag; and one that also came before the press grew long.
+    VoidDelegate onClick;
+    PointerEventDataDelegate onClickDk;
+    // The event system's click, even when not interactable: the first, or else the second with the position.
+    VoidDelegate onClickShot;
+    VectorDelegate onClickEx;
+    VoidDelegate onDown, onUp, onEnter, onExit, onSelect, onUpdateSelect, onDrag, onBeginDrag, onEndDrag;
+    PointerEventDataDelegate onMouseDown, onMouseUp, onDragDk, onBeginDragDk, onEndDragDk;
+    // With true as each begins, and false as it ends.
+    BoolDelegate onPress, onLongPress, onHover;
+};
+
+// Tells clicks from drags and long presses. All notices but the release and the selection go on to the objects above.
+class EventTriggerListenerEx : public engine::EventTrigger, public ExtendedEventCallbacks {
+public:
+    // In pixels and in seconds.
+    static constexpr float clickDragThreshold = 0.1f, clickPressThreshold = 0.2f;
+
+    static EventTriggerListenerEx& Get(engine::SceneObject& object);
+
+    bool IsPressed() const { return m_isPressed; }
+    bool IsOver() const { return m_isOver; }
+    bool Interactable() const { return m_isInteractable; }
+    // Of the selectable beside it, too.
+    void SetInteractable(bool isInteractable);
+
+    // Each replaces every listener of the widget beside it. Only the toggle may be missing.
+    void SetToggleOnValueChangedCallback(const Delegate<void(bool)>& callback);
+    void SetScrollRectOnValueChangedCallback(const Delegate<void(Vector2)>& callback);
+    void SetSliderOnValueChangedCallback(const Delegate<void(float)>& callback);
+    void SetButtonOnClickCallback(const Action& callback);
+    void AddEventOnPress(const BoolDelegate& callback) { onPress = callback; }
+    // Its own callbacks, and the listeners of those widgets.
+    void UnregisterAllEvents();
+
+    // Logs the name of everything under the pointer.
+    void GetPointPressSceneObject(const engine::PointerEvent& event) const;
+    bool IsPointPressSceneObject(const engine::PointerEvent& event, std::string_view name) const;
+
+    void OnPointerDown(const engine::PointerEvent& event) override;
+    void OnPointerUp(const engine::PointerEvent& event) override;
+    void OnPointerClick(const engine::PointerEvent& event) override;
+    void OnPointerEnter(const engine::PointerEvent& event) override;
+    void OnPointerExit(const engine::PointerEvent& event) override;
+    void OnBeginDrag(const engine::PointerEvent& event) override;
+    void OnDrag(const engine::PointerEvent& event) override;
+    void OnEndDrag(const engine::PointerEvent& event) override;
+    void OnSelect() override { Call(onSelect); }
+    void OnUpdateSelected() override { Call(onUpdateSelect); }
+
+private:
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override { UnregisterAllEvents(); }
+    void DropReferences() override;
+
+    // Asks each time, since a callback may switch the rest off.
+    void Call(const auto& callback, const auto&... args) {
+        if (m_isInteractable) callback.CallIfSet(GetSceneObject(), args...);
+    }
+    template <class Handler>
+    void PassUp(void (Handler::*notice)(const engine::PointerEvent&), const engine::PointerEvent& event);
+    std::vector<Ref<engine::SceneObject>> ObjectsUnder(const engine::PointerEvent& event) const;
+
+    bool m_isPressed = false, m_isOver = false, m_isInteractable = true, m_isLongPress = false;
+    float m_pressDragLength = 0, m_pressTime = 0;
+};
+
+void DescribePointerListeners(TypeRegistry& types);
+
+}  // namespace brannock::ui

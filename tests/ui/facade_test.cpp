@@ -1,0 +1,252 @@
+#include "base/reflection/convert.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "support/client_test.h"
+#include "support/touch.h"
+#include "ui/pointer/pointer_listeners.h"
+#include "ui/sorting/depth.h"
+
+namespace brannock {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr const char* kScreen = R"({"name": "Screen",
+  "components": {"RectTransform": {}, "Canvas": {"sortingLayer": "UI", "sortingOrder": 30000}}, "children": [
+    {"name": "Label", "components": {"RectTransform": {"sizeDelta": [100, 30], "anchoredPosition": [0, 300]},
+      "Text": {"fontSize": 20, "text": "0"}, "Outline": {}, "TextNumberChange": {}, "TextTween": {}}},
+    {"name": "Button", "components": {"RectTransform": {}, "Image": {}, "Button": {}, "UINeverGray": {}}},
+    {"name": "Toggle", "components": {"RectTransform": {"anchoredPosition": [200, 0]}, "Image": {}, "Toggle": {}}},
+    {"name": "Swipe", "components": {"RectTransform": {"anchoredPosition": [-200, 0]}, "Image": {}, "UIDragHandle": {}}},
+    {"name": "Bar", "components": {"RectTransform": {"sizeDelta": [0, 10]}, "Image": {}, "Slider": {"maxValue": 100}}},
+    {"name": "Grid", "components": {"RectTransform": {}, "GridLayoutGroup": {},
+      "RecordTransformProertyGroup": {"list": [""]},
+      "RecordTransformProertyElement": {"state": 1, "list": [{}, {"anchoredPosition": [7, 8, 0], "sizeDelta": [1, 1]}]}}},
+    {"name": "Pet", "components": {"RectTransform": {}, "SkeletonGraphic": {"raycastTarget": false, "data":
+      {"animations": {"hop": {"duration": 0.25}, "nap": {"duration": 1}}}}}},
+    {"name": "Door", "components": {"OnAnimationClipOverCallBack": {}, "Animation": {"clips": {"open": {"events": [
+      {"time": 0.1, "function": "OnKeyFrameCallBack", "intParameter": 4, "stringParameter": "creak"},
+      {"time": 0.2, "function": "OnAnimationOverCallBack"}]}}}}},
+    {"name": "Sprites", "components": {"BrannockRenderLayerComponent": {}}, "children": [
+      {"name": "A", "components": {"SpriteRenderer": {"sortingOrder": 5}}},
+      {"name": "B", "components": {"SpriteRenderer": {"sortingOrder": 40}}}]}]})";
+
+class UiFacade : public ClientTest {
+protected:
+    UiFacade() {
+        m_resources.Write("Assets/Screen.prefab", kScreen);
+        m_resources.Write("Assets/Dot.png", R"(<svg xmlns="http://www.w3.org/2000/svg" width="54" height="30"/>)");
+        Boot();
+        Eval(R"(
+            var ui = native.TSUIComponentExtension, helpers = native.TSUIExtensions, heard = [], root;
+            var hear = name => (...args) => { heard.push([name, ...args.slice(1)].join(' ')); };
+            var make = (kind, path) => ui.Make(root, ui['GAME_' + kind], path);
+            var open = () => root = ui.Make(native.ResourceExtensions.LoadSceneObject('Assets/Screen.prefab'), 1000, '');
+            open();)");
+        Frames();
+    }
+
+    std::string Heard() { return Eval("heard.splice(0).join()"); }
+    static engine::SceneObject& Child(const std::string& name) { return *engine::Scenes::Find("Screen/" + name); }
+};
+
+TEST_F(UiFacade, BadInputGivesScriptErrors) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ui.Make(9999, 1101, '')", "找不到父级:9999"},
+        {"ui.MakeChildByIndex(9999, ui.GAME_SCROLLVIEW, 0, '')", "UI组件：1108 未实现"},
+        {"ui.MakeChildByIndex(root, 1000, 9, '')", "子节点索引越界：9,根节点名：Screen,子节点数量：9"},
+        {"ui.SetInteractable(make('TEXT', 'Label'), true)", "对应的UI组件类型错误,实际类型为：GameText"},
+        {"ui.SetLayoutSpacing(make('GRID_LAYOUTGROUP', 'Grid'), 1)", "GameGridLayoutGroup"},
+        {"ui.MakeCollectionItemTemplate(make('COLLECTION', ''), 'Absent')", "找不到模板"},
+        {"ui.SetText(9999, '')", ",stack:"},
+        {"ui.SetAnchorMin(root, 0, 0)", ",stack:"},
+        {"ui.SetAnchorMin(ui.GetGameUIComponentTransformId(make('UICOMPONENT', 'Door')), 0, 0)", ",stack:"}};
+    for (const auto& [call, message] : cases)
+        EXPECT_THAT(Eval(fmt::format("try {{ {}; }} catch (e) {{ e.message }}", call)), HasSubstr(message)) << call;
+    EXPECT_EQ(Eval("[make('TEXT', 'Absent'), make('TEXT', 'Button')].join()"), "0,0");
+}
+
+TEST_F(UiFacade, DestroyingFreesEveryHandleEvenAfterAFailedTemplateAndOnDeadWidgets) {
+    Eval(R"(var cells = make('COLLECTION', ''), cell = ui.MakeCollectionItemTemplate(cells, 'Label');
+            try { ui.MakeCollectionItemTemplate(cells, 'Label'); } catch { heard.push('refused'); }
+            var owners = [root, cell].map(id => ui.GetGameUIComponentOwnerId(id));
+            ui.AddOnClickListener(make('BUTTON', 'Button'), hear('click'));
+            ui.Destroy(make('TOGGLE', 'Toggle'));
+            native.EngineObject.Destroy(ui.GetUIComponentSceneObject(root));)");
+    Frames();
+    Eval("ui.Destroy(root); ui.Destroy(cell)");
+    EXPECT_EQ(Heard(), "refused");
+    EXPECT_EQ(Eval("owners.some(id => native.TSEngineBridge.GetEngineObjectIdDataBySceneObjectId(id)) + ''"), "false");
+}
+
+TEST_F(UiFacade, ANewScreenThatReusesTheIdsHearsNoOldCallback) {
+    Eval(R"(var image = make('IMAGE', 'Button'), first = image;
+            ui.TweenImageFillAmount(image, 0, 1, 0, hear('start'), hear('end'), hear('step'));
+            ui.SetSprite(image, 'Assets/Dot.png', hear('loaded'));
+            ui.Destroy(root);
+            open();
+            image = make('IMAGE', 'Button');)");
+    Frames(3);
+    EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(UiFacade, ListenersAreRelayedOnceForEachAdding) {
+    Eval(R"(var button = make('BUTTON', 'Button'), toggle = make('TOGGLE', 'Toggle'), click = hear('click');
+            ui.AddOnClickListener(button, click);
+            ui.RemoveOnClickListener(button, click);
+            ui.AddOnClickListener(button, click);
+            ui.AddOnClickListener(button, click);
+            ui.AddOnToggleValueChangedCallback(toggle, hear('toggle'));
+            ui.SetIsOnWithoutNotify(toggle, true);
+            var swipe = make('UICOMPONENT', 'Swipe');
+            ui.AddUIDragEvent(swipe, direction => heard.push('swipe ' + direction));
+            ui.AddUIDragEndEvent(swipe, hear('end'));)");
+    Tap(Child("Button"));
+    Tap(Child("Toggle"));
+    const Vector2 start = ScreenCentreOf(Child("Swipe"));
+    Drag(start, start - Vector2(100, 0));
+    EXPECT_EQ(Heard(), "click,click,toggle false,swipe 0,end");
+}
+
+TEST_F(UiFacade, TheEllipsisNeverCutsACharacter) {
+    Eval("var label = make('TEXT', 'Label'), cut = text => (ui.SetTextWithEllipsis(label, text), ui.GetText(label));");
+    EXPECT_EQ(Eval("cut('Hi')"), "Hi");
+    EXPECT_EQ(Eval("cut('一二三四五六')"), "一二三四...");
+    EXPECT_EQ(Eval(R"(/^(😀)+\.\.\.$/u.test(cut('😀'.repeat(40))) + '')"), "true");
+}
+
+TEST_F(UiFacade, ColoursSizesAndLayoutsFallBack) {
+    Eval(R"(var image = make('IMAGE', 'Bar'), size = () => ui.GetSizeDelta(ui.GetGameUIComponentTransformId(image));
+            ui.SetImageColor(image, '#F00');
+            ui.SetImageColor(image, 0, 1, 0);
+            ui.SetImageColor(image, 'no colour');
+            ui.SetScreenAdapt(image, 1080, 1920);)");
+    EXPECT_EQ(Eval("[ui.GetImageColor(image).r, size().x, size().y].join()"), "1,0,10");
+    Eval("ui.SetSprite(image, 'Assets/Dot.png', () => ui.SetScreenAdapt(image, 1080, 1920))");
+    Frames();
+    EXPECT_EQ(Eval("size().y"), "600");
+    EXPECT_EQ(
+        Eval("var line = make('VH_LAYOUTGROUP', 'Grid'); ui.SetLayoutSpacing(line, 3); ui.GetLayoutSpacing(line)"),
+        "0");
+    Eval("ui.SetTransformPropertyIndex(line, 1); var rect = ui.GetGameUIComponentTransformId(line);");
+    EXPECT_EQ(Eval("[ui.GetAnchoredPosition(rect).x, ui.GetSizeDelta(rect).x, new native.Int4(1, 2).field2].join()"),
+              "7,100,2");
+}
+
+TEST_F(UiFacade, AFailedMaterialLoadIsTriedAgain) {
+    Eval("var image = make('IMAGE', 'Bar'); ui.SetImageMaterial(image, 'Assets/Dot.png')");
+    Frames();
+    EXPECT_EQ(Eval("helpers.materials.Count"), "0");
+    m_resources.Write("Assets/Glow.mat", R"({"type": "Material"})");
+    Eval("ui.SetImageMaterial(image, 'Assets/Glow.mat')");
+    Frames();
+    Eval("helpers.SetUiMaterial(ui.GetUIComponentSceneObject(image), 'Assets/Glow.mat', hear('cached'))");
+    EXPECT_EQ(Heard(), "cached");
+}
+
+TEST_F(UiFacade, TweensReportAndOnlyAFadeReplacesTheOneBefore) {
+    Eval(R"(var group = make('CANVAS_GROUP', ''), label = make('TEXT', 'Label'), bar = make('SLIDER', 'Bar');
+            ui.TweenCanvasGroupFade(group, 0, 1, 0.1, null, hear('first'), null);
+            ui.TweenCanvasGroupFade(group, 0, 0.5, 9, null, hear('second'), null);
+            ui.TweenSliderValue(bar, -5, 120, 0.25, hear('slid'), null);
+            ui.TweenTxtNumberJumpFormat(label, 0, 10, 1, 'jumpNum/jumpNum', null, null, 1, 0.5);)");
+    Seconds(0.25);
+    EXPECT_EQ(Eval("ui.GetText(label)"), "0");
+    Seconds(0.75);
+    EXPECT_EQ(Eval("ui.StopTweenCanvasGroupFade(group, true); [ui.GetAlpha(group), ui.GetText(label)].join()"),
+              "0.5,5/5");
+    EXPECT_EQ(Heard(), "slid 120,second");
+    EXPECT_EQ(Eval("ui.TweenAmation(label, 1, 'Done', hear('typed')); ui.DOComplete(label); ui.GetText(label)"),
+              "Done");
+    EXPECT_EQ(Heard(), "typed");
+}
+
+TEST_F(UiFacade, ACountShowsItsLimitUntilItEnds) {
+    Eval(R"(var label = make('TEXT', 'Label');
+            ui.SetTextNumberChangeValue(label, '20');
+            ui.SetTextNumberChangeEndCallback(label, hear('end'));
+            ui.SetTextNumberChangeTo(label, 40, 1, 50);)");
+    Seconds(0.25);
+    EXPECT_EQ(Eval("ui.GetText(label)"), "25/50");
+    Seconds(1);
+    EXPECT_EQ(Eval("ui.GetText(label)") + Heard(), "40end");
+}
+
+TEST_F(UiFacade, ClipsAndSkeletonsReportTheirEvents) {
+    Eval(R"(var door = make('ANIMATION', 'Door'), pet = make('SPINE', 'Pet'), done = hear('done');
+            ui.SetOnAnimationOverCallBack(door, hear('over'));
+            ui.SetAnmationKeyFrameCallBack(door, hear('key'));
+            ui.PlayAnimation(door, 'open');
+            ui.PlaySpineAnimation(pet, 'hop', true, done, false);
+            ui.PlaySpineAnimation(pet, 'hop', true, done, false);)");
+    Seconds(0.6);
+    EXPECT_EQ(Heard(), "key 4 creak,over,done hop,done hop");
+    Eval("ui.AddStart(pet, hear('start')); ui.PlaySpineAnimation(pet, 'hop', true, null, true)");
+    Seconds(0.6);
+    EXPECT_EQ(Heard(), "start hop");
+}
+
+TEST_F(UiFacade, AFadedTreeIsRestoredAndAShakeEndsWhereItBegan) {
+    Eval(R"(var label = make('TEXT', 'Label'), outline = make('OUTLINE', 'Label'), button = make('IMAGE', 'Button');
+            var look = () => [ui.GetColor(label).r, ui.GetEnable(outline), ui.GetImageColor(button).r].join();
+            helpers.FadeUIWidgetGraphic(ui.GetUIComponentSceneObject(root), {r: 0, g: 0, b: 0, a: 1}, 0, false);
+            helpers.DoShakePosition(ui.GetChild(root, 1), 0.5, 0, 30);)");
+    EXPECT_EQ(Eval("look()"), "0,false,1");
+    EXPECT_EQ(Eval("helpers.ResetUIWidgetGraphic(); look()"), "1,true,1");
+    Frames(3);
+    EXPECT_NE(Child("Button").GetTransform().LocalPosition(), Vector3(0));
+    Seconds(0.5);
+    EXPECT_EQ(Child("Button").GetTransform().LocalPosition(), Vector3(0));
+}
+
+TEST_F(UiFacade, SortingOrdersAreRebasedAndPacked) {
+    Eval(R"(var layer = ui.GetChild(root, 8).SceneObject.GetComponent('BrannockRenderLayerComponent');
+            var orders = () => [...layer.SpriteRenderers].map(renderer => renderer.SortingOrder).join();
+            layer.SaveSpriteRenderer(10);
+            layer.SetRenderQueue(300);)");
+    EXPECT_EQ(Eval("orders()"), "315,350");
+
+    const auto depth = Child("Sprites").AddComponent<ui::UIDepth>();
+    TypeOf<ui::UIDepth>().FindMember("isUI")->Set(depth.Get(), Value::Bool(false));
+    depth->SetDepth(100);
+    EXPECT_EQ(Eval("orders()"), "98,99");
+    depth->SetDepth(7);
+    depth->RemoveCanvas();
+    EXPECT_EQ(Eval("orders()"), "100,100");
+}
+
+TEST_F(UiFacade, ALongPressIsAClickButNotAQuickOne) {
+    std::vector<std::string> calls;
+    auto& listener = ui::EventTriggerListenerEx::Get(Child("Swipe"));
+    listener.onClick = [&](auto&) { calls.push_back("click"); };
+    listener.onClickDk = [&](auto&, auto&) { calls.push_back("quick"); };
+    listener.onLongPress = [&](auto&, bool isOn) { calls.push_back(ToText(isOn)); };
+
+    const Vector2 centre = ScreenCentreOf(Child("Swipe"));
+    Tap(centre);
+    engine::Input::PressPointer(centre);
+    Seconds(0.3);
+    engine::Input::ReleasePointer(centre);
+    Frames();
+    Drag(centre, centre + Vector2(40, 0));
+    EXPECT_THAT(calls, ElementsAre("click", "quick", "True", "click", "False"));
+}
+
+TEST_F(UiFacade, GestureListenersHearNewestFirstAndMayRemoveOneAnother) {
+    Eval(R"(var input = client.Input, a = hear('a'), b = hear('b');
+            var c = () => { heard.push('c'); input.RemoveTouchUICallback(a); };
+            [a, b, b, c].forEach(listener => input.AddTouchUICallback(listener));
+            var checker = ui.GetUIComponentSceneObject(root).AddComponent('RaycastChecker');
+            checker.AddType('Button');
+            checker.AddIgnoreObject(ui.GetChild(root, 1).SceneObject);
+            checker.SetCallBack(isIgnored => heard.push(isIgnored));)");
+    Tap(Child("Toggle"));
+    EXPECT_EQ(Heard(), "c,b");
+    Tap(Child("Button"));
+    EXPECT_THAT(Heard(), StartsWith("false,true"));
+}
+
+}  // namespace
+}  // namespace brannock
