@@ -15,6 +15,7 @@
 #include "platform/signin/facebook_sdk_tools.h"
 #include "progress/player/user_info.h"
 #include "ui/tweens/curve_motion.h"
+#include "ui/widgets/emoji.h"
 
 namespace brannock::core {
 namespace {
@@ -45,6 +46,7 @@ class ProcedureRunScripts : public framework::Procedure {
             BrannockGameClient::HotFix->OnEngineReady("");
             platform::FaceBookSdkTools::Init();
             platform::VekPComponent::Instance().Init();
+            ui::EmojiUtility::Instance().Init();
             platform::QuorraComponent::Instance().Init();
             platform::PerformanceQualityAdaptor::Instance().Init();
             FireScriptEvent(HotFixBridgeEvents::ENTER_MAIN_SCENE_EVENT);

@@ -157,8 +157,10 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect&
 
 std::optional<std::string> TextLayout::LinkAt(Vector2 point) const {
     for (const Glyph& glyph : glyphs) {
-        const float height = glyph.fontSize * Font::LineHeight(), top = glyph.position.y + glyph.fontSize * Font::Ascent();
-        if (glyph.link && Rect{glyph.position.x, top - height, glyph.advance, height}.Contains(point)) return *glyph.link;
+        const float height = glyph.fontSize * Font::LineHeight(),
+                    top = glyph.position.y + glyph.fontSize * Font::Ascent();
+        if (glyph.link && Rect{glyph.position.x, top - height, glyph.advance, height}.Contains(point))
+            return *glyph.link;
     }
     return std::nullopt;
 }

@@ -97,7 +97,9 @@ void EnhanceCircleScrollView::UpdateEnhanceScrollView(float value) {
     }
 }
 
-int EnhanceCircleScrollView::SortPosition(Item& a, Item& b) { return (LocalX(a) > LocalX(b)) - (LocalX(a) < LocalX(b)); }
+int EnhanceCircleScrollView::SortPosition(Item& a, Item& b) {
+    return (LocalX(a) > LocalX(b)) - (LocalX(a) < LocalX(b));
+}
 
 void EnhanceCircleScrollView::SortByPosition() {
     std::ranges::stable_sort(m_sorted, {}, [](const Ref<Item>& item) { return LocalX(*item); });

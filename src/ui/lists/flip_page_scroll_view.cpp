@@ -49,7 +49,8 @@ void FlipPageLoopScrollView::OnEndDrag(const engine::PointerEvent&) {
     if (m_lastPage == 0) return;
     const float position = ScrollPosition(), current = PositionOfPage(m_page);
     // Halfway between two pages, the lower one wins.
-    TurnTo(m_IsMaxRange ? CeilToInt(position * m_lastPage - 0.5) : m_page + (position > current) - (position < current));
+    TurnTo(m_IsMaxRange ? CeilToInt(position * m_lastPage - 0.5)
+                        : m_page + (position > current) - (position < current));
     if (std::exchange(m_reportedPage, m_page) != m_page) onPageChanged.CallIfSet(m_page + 1);
 }
 

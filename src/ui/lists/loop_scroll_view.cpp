@@ -194,7 +194,9 @@ void UILoopScrollView::OnScrolled(Vector2) {
     ScrollRectListener();
 }
 
-void UILoopScrollView::ScrollRectListener() { FillView(m_cells, Refill::NewCells, {this, &UILoopScrollView::FillCell}); }
+void UILoopScrollView::ScrollRectListener() {
+    FillView(m_cells, Refill::NewCells, {this, &UILoopScrollView::FillCell});
+}
 
 // The same thresholds hold for a horizontal list, whose start is at 0: templates place its arrows to suit.
 void UILoopScrollView::ShowArrows() {

@@ -71,10 +71,18 @@ void DescribeTweener(TypeRegistry& types) {
     using enum TweenTriggerType;
     types.NativeEnum<TweenStyle>("TweenStyle", {{"Once", Once}, {"Loop", Loop}, {"PingPong", PingPong}});
     types.NativeEnum<TweenTriggerType>("TweenTriggerType", {{"Manual", Manual},
-        {"OnShow", OnShow}, {"OnHide", OnHide}, {"OnShowAndHide", OnShowAndHide}, {"OnPressTrue", OnPressTrue},
-        {"OnPressFalse", OnPressFalse}, {"OnClick", OnClick}, {"OnHoverTrue", OnHoverTrue},
-        {"OnHoverFalse", OnHoverFalse}, {"OnDoubleClick", OnDoubleClick}, {"OnSelect", OnSelect},
-        {"OnSelectTrue", OnSelectTrue}, {"OnSelectFalse", OnSelectFalse}});
+                                                            {"OnShow", OnShow},
+                                                            {"OnHide", OnHide},
+                                                            {"OnShowAndHide", OnShowAndHide},
+                                                            {"OnPressTrue", OnPressTrue},
+                                                            {"OnPressFalse", OnPressFalse},
+                                                            {"OnClick", OnClick},
+                                                            {"OnHoverTrue", OnHoverTrue},
+                                                            {"OnHoverFalse", OnHoverFalse},
+                                                            {"OnDoubleClick", OnDoubleClick},
+                                                            {"OnSelect", OnSelect},
+                                                            {"OnSelectTrue", OnSelectTrue},
+                                                            {"OnSelectFalse", OnSelectFalse}});
     types.NativeClass<UITweenerBase, engine::Behaviour>("UITweenerBase")
         .Field("animationCurve", &UITweenerBase::animationCurve)
         .Field("m_buildinEase", &UITweenerBase::m_buildinEase)

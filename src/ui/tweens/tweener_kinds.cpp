@@ -1,33 +1,18 @@
 #include "ui/tweens/tweener_kinds.h"
 
-#include "base/random.h"
 #include "base/reflection/type_registry.h"
 #include "engine/tween/path_tween.h"
+#include "engine/tween/shake.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 
 namespace brannock::ui {
 namespace {
 
-// How far, in degrees, each jolt of a shake may stray from straight back.
-constexpr float kShakeRandomness = 90;
-constexpr int kMostJolts = 1000;
-
 engine::Image& ImageBeside(const engine::Component& tweener) {
     const Ref<engine::Image> image = tweener.GetComponent<engine::Image>();
     if (!image) throw Error("can't find image component");
     return *image;
-}
-
-// From rest to rest, each jolt weaker than the one before.
-std::vector<Vector3> ShakeOffsets(Vector3 strength, int jolts) {
-    const auto stray = [] { return Random::Range(-kShakeRandomness, kShakeRandomness); };
-    std::vector<Vector3> offsets(jolts + 1, Vector3(0));
-    float heading = Random::Range(0.f, 360.f);
-    for (int i = 1; i < jolts; ++i, heading += 180 + stray()) {
-        offsets[i] = strength * (FromEuler({0, stray(), heading}) * kRight) * (1 - (i - 1.f) / jolts);
-    }
-    return offsets;
 }
 
 }  // namespace
@@ -65,11 +50,8 @@ void TweenPunchRotation::Play(bool) {
 }
 
 void TweenShakeRotation::Play(bool) {
-    const int jolts = Clamp(TruncateToInt(VibratoFactor * Duration), 2, kMostJolts);
-    PlayAlong(true, [rest = From, offsets = ShakeOffsets(To, jolts), jolts](float t) {
-        const int jolt = Clamp(FloorToInt(t * jolts), 0, jolts - 1);
-        return rest + Lerp(offsets[jolt], offsets[jolt + 1], t * jolts - jolt);
-    });
+    const auto offset = engine::PlanShake(Duration, {.strength = To, .vibrato = VibratoFactor});
+    PlayAlong(true, [rest = From, offset](float t) { return rest + offset(t); });
 }
 
 Color TweenColor::Current() const { return GetComponent<engine::Graphic>()->GetColor(); }

@@ -1,10 +1,10 @@
 #include "ui/widgets/asset_paths.h"
 
+#include <fmt/format.h>
+
 #include "base/number.h"
 #include "base/reflection/type_registry.h"
 #include "base/text.h"
-
-#include <fmt/format.h>
 
 namespace brannock::ui {
 namespace {
@@ -27,19 +27,23 @@ constexpr struct {
     {"Dress/", "UIDress UIDressConfirmBuy UIStoryDress"},
     {"SlotMachine/", "UISlotMachines"},
     {"MysteriousPackage/", "UIMysteriousPackage"},
-    {"Tournament/", "UITournamentRewardShow UITournamentHonorPoint UITournamentRank UITournamentRankShow UITournamentRecord "
+    {"Tournament/",
+     "UITournamentRewardShow UITournamentHonorPoint UITournamentRank UITournamentRankShow UITournamentRecord "
      "UITournamentGetReward UITournamentExchange"},
     {"Activity/Trade/", "UIFoodDetail"},
     {"Activity/FestivalLimitGift/", "UILimitGiftList"},
-    {"Activity/Monopoly/", "UIMonopolyShop UIExchangeDices UIMonopolyProp UIMonopolyWatchAds UIMonopolyLuckyWheel UIMonopolyBigWin "
+    {"Activity/Monopoly/",
+     "UIMonopolyShop UIExchangeDices UIMonopolyProp UIMonopolyWatchAds UIMonopolyLuckyWheel UIMonopolyBigWin "
      "UIMonopolyDiscountGift UIMonopolyChallenge UIMonopolyDoubleReward UIMonopolyGetReward"},
     {"Activity/Renovation/", "UIExchangeRenovation UIRenovationMasterSetSkin"},
     {"Activity/WishingTree/Common/", "UIExchangeWishingCOINS UIWishingTreeMission"},
-    {"Tips/", "UITip UIConfirmTips UISelectGameData UIEmptyCurrencyTips UICurrencyTips UINotEnoughCurrencyTips UIGetReward "
+    {"Tips/",
+     "UITip UIConfirmTips UISelectGameData UIEmptyCurrencyTips UICurrencyTips UINotEnoughCurrencyTips UIGetReward "
      "UIGetRewardWithBox UIFacebookTips UIAppleTips UIRateTips UIRateBackTips UIGainNewFurniture UIConfirmBuy "
      "UIConfirmExitLevelTip UIGameFailed UILimitTip UIConfirmUpStepFailedTips UIFuncUnlockTip UIBuyAdTip "
      "UIConfirmTourTicketBuy UIConfirmRemoveOutfit"},
-    {"", "UIGameLoading UIGameLogin UIMainGameView UITown UIDialog UIVideoChat UIBlackBar UISetSkin UISetName "
+    {"",
+     "UIGameLoading UIGameLogin UIMainGameView UITown UIDialog UIVideoChat UIBlackBar UISetSkin UISetName "
      "UIActivityEntry UILockRoom UILockRoomPackage UIChoice UIActivityPlay UILimitGiftHalloween UIPaidCutScene "
      "UIGameWin UIGameWinNew UIPlayGameSetting UIDailyPuzzleWin UIDictionarys UIExtraWord UIGamePlayHelp "
      "UIDailyPuzzleCalendar UIDailyChallengePanel UIUnlockLevelAdSkill UIShowExtraWordAward UILevelHardTip "
@@ -62,7 +66,9 @@ std::optional<int> NumberIn(const std::string& name, size_t place, size_t leastP
     return parts.size() >= leastParts ? TryParse<int>(parts[place]) : std::nullopt;
 }
 
-std::string PhotoFolder(int64_t photo) { return fmt::format("Photo{:03}/", (photo - kFirstPhoto) / kPhotosInFolder + 1); }
+std::string PhotoFolder(int64_t photo) {
+    return fmt::format("Photo{:03}/", (photo - kFirstPhoto) / kPhotosInFolder + 1);
+}
 
 std::string TaskIcon(const std::string& name) {
     return (NumberIn(name, 2, 3) > 10 ? "Texture/TaskIcons/Addition/" : "Texture/TaskIcons/Base/") + name;
@@ -106,16 +112,21 @@ void DescribePathMapper(TypeRegistry& types) {
         .Static("getHeroineHeadSpinePath", noPath)
         .Static("getRolePosterSpineByID", noPoster)
         .Static("getRolePosterPicByID", noPoster)
-        .Static("getActivityPosterSpineByName", [](Name name) {
-            return fmt::format("Spine/PosterSpines/StoryActivities/{0}/{0}_SkeletonData", name.value_or(""));
-        })
-        .Static("getActivityPosterPicByName", [](Name name) { return Below("Texture/StoryChapter/StoryActivities/", name); })
-        .Static("getCharacterRolePicByID", [](Name id) { return Below("Texture/Base/StoryCharacters/Story_Character_", id); })
-        .Static("getSuitRoomIcon", [](Name path, Name color) { return Below("Texture/Base/RoomIcon_", color) + Below("/", path); })
+        .Static("getActivityPosterSpineByName",
+                [](Name name) {
+                    return fmt::format("Spine/PosterSpines/StoryActivities/{0}/{0}_SkeletonData", name.value_or(""));
+                })
+        .Static("getActivityPosterPicByName",
+                [](Name name) { return Below("Texture/StoryChapter/StoryActivities/", name); })
+        .Static("getCharacterRolePicByID",
+                [](Name id) { return Below("Texture/Base/StoryCharacters/Story_Character_", id); })
+        .Static("getSuitRoomIcon",
+                [](Name path, Name color) { return Below("Texture/Base/RoomIcon_", color) + Below("/", path); })
         .Static("getSuitIcon", [](Name path) { return Below("Texture/Base/SkinShopSuit/", path); })
-        .Static("getMonopolyIcon", [](Name name) {
-            return Below("UIs/ActivityUIs/Monopoly/Atlas/", IsNullOrEmpty(name) ? "ui_monopoly_002" : name);
-        })
+        .Static("getMonopolyIcon",
+                [](Name name) {
+                    return Below("UIs/ActivityUIs/Monopoly/Atlas/", IsNullOrEmpty(name) ? "ui_monopoly_002" : name);
+                })
         .Static("getDailySignIcon", [](Name name) { return Below("Atlas/Base/DailySign/New/", name); })
         .Static("getGiftBoxIcon", [](Name name) { return Below("UIs/CommonItem/GiftAnim/boxAltas/", name); });
 }

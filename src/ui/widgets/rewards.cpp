@@ -21,7 +21,7 @@ struct ParticleToTarget : engine::Behaviour {
     void Update() override {
         if (!system || !Target) return;
         const Vector3 target = system->GetTransform().InverseTransformPoint(Target->Position());
-        for (int pulled = 0; engine::Particle& particle : system->Particles()) {
+        for (int pulled = 0; engine::Particle & particle : system->Particles()) {
             if (pulled++ >= ParticleCount) return;
             const float youth = InverseLerp(0, particle.startLifetime, particle.remainingLifetime);
             particle.position = Lerp(target, particle.position, youth);
@@ -59,7 +59,8 @@ void UICommonRewardItem::SetData(const Goods& goods, int multiple) {
 }
 
 void UICommonRewardItem::FitNumber() const {
-    core::SceneObjectUtil::SetSizeDeltaWidth(m_NumText->GetRectTransform(), m_NumText->PreferredWidth() + kNumberMargin);
+    core::SceneObjectUtil::SetSizeDeltaWidth(m_NumText->GetRectTransform(),
+                                             m_NumText->PreferredWidth() + kNumberMargin);
 }
 
 void UICommonRewardItem::SetVisible(bool isVisible) {

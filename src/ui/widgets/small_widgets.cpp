@@ -78,7 +78,8 @@ void DescribeSmallWidgets(TypeRegistry& types) {
     types.NativeClass<RandomNameButton, engine::Behaviour>("SetName")
         .Field("inputFied", &RandomNameButton::inputFied)
         .Method("RandomNameClick", &RandomNameButton::RandomNameClick);
-    types.NativeClass<MeshTextLinkClick, engine::Behaviour>("MeshTextLinkClick").Field("text", &MeshTextLinkClick::text);
+    types.NativeClass<MeshTextLinkClick, engine::Behaviour>("MeshTextLinkClick")
+        .Field("text", &MeshTextLinkClick::text);
 }
 
 }  // namespace brannock::ui
