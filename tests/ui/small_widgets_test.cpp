@@ -4,8 +4,10 @@
 #include "ui/widgets/count_down.h"
 #include "ui/widgets/dialogue_box.h"
 #include "ui/widgets/emoji.h"
+#include "ui/widgets/guide_mask.h"
 #include "ui/widgets/light_bulbs.h"
 #include "ui/widgets/rewards.h"
+#include "ui/widgets/visual_effects.h"
 
 namespace brannock::ui {
 namespace {
@@ -71,6 +73,7 @@ TEST_F(SmallWidgets, ALineTypesItselfOutWhateverItsLength) {
     int completions = 0;
     const Action count = [&] { ++completions; };
 
+    Seconds(1);
     effect.Play("abc", 0.25f, count);
     Frames(14);
     EXPECT_EQ(alphaOf(0), 1);
@@ -178,6 +181,31 @@ TEST_F(SmallWidgets, BulbsCrossFadeBetweenTwoLayersAndBreak) {
     EXPECT_EQ(skeleton.SlotColor("1_bulb_middle").a, 0);
     bulbs.Broken(-1);
     EXPECT_EQ(skeleton.GetGeometry().GetBounds().size.x, 0);
+}
+
+TEST_F(SmallWidgets, EffectsAndAdaptorsActByThemselves) {
+    Open(R"({"name": "Glow", "components": {"RectTransform": {}, "Gradient": {}, "FlowLight": {"Duration": 2},
+          "Image": {"material": {"type": "Material"}},
+          "SpriteImgAnm": {"m_frames": [{"type": "Sprite"}, {"type": "Sprite"}], "PlayAwake": true, "ActionFrame": 1}}},
+        {"name": "Back", "components": {"RectTransform": {"sizeDelta": [720, 1440]}, "BgScreenFit": {}, "ScaleFit": {}}},
+        {"name": "Veil", "components": {"RectTransform": {"sizeDelta": [900, 900]}, "RectMask": {}, "Gradient": {}}})");
+    auto& frames = Get<SpriteImgAnm>("Glow");
+    int actions = 0;
+    frames.m_frameEvent.Add([&] { ++actions; });
+    frames.Play();
+    Frames(12);
+    EXPECT_EQ(actions, 3);
+    EXPECT_EQ(Get<engine::Image>("Glow").GetSprite(), frames.m_frames[1]);
+    EXPECT_EQ(Get<engine::Image>("Glow").GetMaterial()->GetFloat("_LightInterval"), 2.5f);
+    EXPECT_NEAR(glm::distance(RectOf("Back").SizeDelta(), Vector2(720, 1440)), 0, 0.01);
+    EXPECT_EQ(RectOf("Back").LocalScale(), Vector3(1));
+
+    Get<RectMask>("Veil").SetTarget(RectOf("Glow"));
+    const engine::Geometry& veil = Get<RectMask>("Veil").GetGeometry();
+    ASSERT_EQ(veil.indices.size(), 24u);
+    EXPECT_NEAR(glm::distance(veil.vertices[4].position, Vector3(-49.95f, 49.95f, 0)), 0, 0.01);
+    EXPECT_EQ(veil.vertices[0].color, Color());
+    EXPECT_EQ(veil.vertices[3].color.r, 0);
 }
 
 TEST_F(SmallWidgets, ALinkIsFoundUnderItsOwnGlyphsOnly) {

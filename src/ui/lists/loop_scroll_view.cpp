@@ -5,6 +5,7 @@
 #include "base/number.h"
 #include "base/reflection/type_registry.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/scene.h"
 
 namespace brannock::ui {
 namespace {
@@ -23,7 +24,7 @@ int FirstFailing(int count, auto test) {
 
 void CellPool::Stock(engine::SceneObject& original) {
     m_template = original;
-    Return(original);
+    if (original.GetScene()) Return(original);
 }
 
 Ref<engine::SceneObject> CellPool::Take(engine::Transform& parent) {

@@ -12,7 +12,7 @@ enum class Scroll_Direction { Horizontal, Vertical };
 // Switched-off copies of a template. The last to come back is the first to go out.
 class CellPool {
 public:
-    // The template itself is the first to go out.
+    // One that stands in a scene is itself the first to go out.
     void Stock(engine::SceneObject& original);
     Ref<engine::SceneObject> Take(engine::Transform& parent);
     void Return(const Ref<engine::SceneObject>& object);
