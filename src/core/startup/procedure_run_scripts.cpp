@@ -20,6 +20,7 @@
 #include "platform/signin/facebook_sdk_tools.h"
 #include "progress/conditions/condition_manager.h"
 #include "ui/tweens/curve_motion.h"
+#include "ui/widgets/emoji.h"
 #include "ui/widgets/ui_extensions.h"
 
 namespace brannock::core {
@@ -57,6 +58,7 @@ class ProcedureRunScripts : public framework::Procedure {
             BrannockGameClient::HotFix->OnEngineReady("");
             platform::FaceBookSdkTools::Init();
             platform::VekPComponent::Instance().Init();
+            ui::EmojiUtility::Instance().Init();
             platform::QuorraComponent::Instance().Init();
             platform::PerformanceQualityAdaptor::Instance().Init();
             StartLogin();
