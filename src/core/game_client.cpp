@@ -15,10 +15,10 @@
 #include "framework/resource_component.h"
 #include "framework/scene_component.h"
 #include "framework/sound_component.h"
+#include "net/account/user_component.h"
 #include "net/clock/system_clock.h"
 #include "net/transport/network_connection_component.h"
 #include "platform/haptics/haptics_component.h"
-#include "net/account/user_component.h"
 #include "platform/notifications/local_notifications.h"
 
 namespace brannock::core {

@@ -18,11 +18,11 @@
 #include "core/services/memory_services.h"
 #include "core/startup/types.h"
 #include "core/timers/timers_manager.h"
+#include "core/tools/public_tools.h"
 #include "core/utils/datetime_helper.h"
 #include "core/utils/debug_util.h"
 #include "core/utils/int2.h"
 #include "core/utils/scene_object_util.h"
-#include "core/tools/public_tools.h"
 #include "core/utils/utils.h"
 
 namespace brannock::core {

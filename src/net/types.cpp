@@ -1,5 +1,7 @@
 #include "net/types.h"
 
+#include "net/account/server_constants.h"
+#include "net/account/user_component.h"
 #include "net/clock/system_clock.h"
 #include "net/json/message.h"
 #include "net/json/message_tools.h"
@@ -7,8 +9,6 @@
 #include "net/transport/network_connection_component.h"
 #include "net/transport/network_events.h"
 #include "net/transport/script_network.h"
-#include "net/account/user_component.h"
-#include "net/account/server_constants.h"
 #include "net/transport/web_socket_network_component.h"
 
 namespace brannock::net {

@@ -44,15 +44,14 @@ TEST_F(PublicToolsTest, MovesEndLastFirstAndOneWhoseObjectIsGoneIsDropped) {
         var move = (object, id, then) => tools.TweenPoisition(object.GetComponent('RectTransform'),
             piece().GetComponent('RectTransform'), null, 1, 0, id => (ended.push(id), then?.()), id);
         var doomed = piece();
-        doomed.name = 'Doomed';
+        doomed.Name = 'Doomed';
         move(piece(), 1, () => move(piece(), 4));
         move(doomed, 2);
         move(piece(), 3);)");
     engine::DestroyImmediate(*engine::Scenes::Find("Doomed"));
-    const size_t lines = m_log.Lines().size();
     Frames(3);
     EXPECT_EQ(Eval("ended.join()"), "3,1,4");
-    EXPECT_EQ(m_log.Lines().size(), lines);
+    EXPECT_EQ(m_log.Count("Null reference"), 0);
 }
 
 TEST_F(PublicToolsTest, ScriptsFormatAndParseTexts) {

@@ -16,6 +16,9 @@ constexpr auto kHelpers = R"(
     const logins = n => until(() => user.LoginTimes >= n && net.CheckClanServerStatus());
     const coins = () => user.UserInfo.GetGoodsCount(1);
     const earn = n => { for (let i = 0; i < n; ++i) user.UserInfo.ChangeGoodsCount(1, 1, 0); };
+    const tasks = native.GameTaskManager.Instance;
+    const finish = id => (tasks.UpdateTask(id), tasks.OnGetRewardOver(id), tasks.OnConfirmOver(id));
+    const isOpen = id => tasks.GetGameTaskType(id) == 2;
     const bind = type => new Promise(done => user.BindThridAccountSys(type, done));
 )";
 
@@ -41,9 +44,9 @@ protected:
     void Reinstall() const {
         for (const auto& entry : std::filesystem::directory_iterator(m_data.Root())) remove_all(entry);
     }
-    // A cloud save of 700 coins, far ahead of a new player's.
+    // A cloud save of 700 coins and one finished task, far ahead of a new player's.
     void PlayAndReinstall(const std::string& more = "") {
-        Online("await logins(1); earn(200); user.UserInfo.ChangeGoodsCount(3, 5000, 0);" + more);
+        Online("await logins(1); earn(200); user.UserInfo.ChangeGoodsCount(3, 5000, 0); finish(29999);" + more);
         Reinstall();
     }
     std::string CloudSave() {
@@ -89,18 +92,20 @@ TEST_F(LoginThread, AReinstallMeetsTheConflictAdoptsTheCloudSaveAndKeepsIt) {
 
     EXPECT_THAT(Online(R"(
         await logins(1);
-        print(tools.isLocalDataDifferentCloud, tools.GetTargetAccountData.coinCount);
+        const offer = tools.GetTargetAccountData;
+        print(tools.isLocalDataDifferentCloud, offer.coinCount, ...offer.unLockList);
         tools.isLocalDataDifferentCloud = false;
         tools.UseCloudDataAndRelogin();
         await event(63001);
         await logins(2);
         earn(1);
         user.UserInfo.ChangeGoodsCount(7, 60, 0);
+        finish(101);
         print(tools.isLocalDataDifferentCloud, coins());)"),
-                ElementsAre("true 700", "false 701"));
+                ElementsAre("true 700 101", "false 701"));
     EXPECT_THAT(CloudSave(), HasSubstr(R"("m_goodsCount":{"1":701)"));
-    EXPECT_THAT(Offline("print(user.GetUID(), coins(), user.UserInfo.GetLimitedTime(3) > 4000);"),
-                ElementsAre("10001 701 true"));
+    EXPECT_THAT(Offline("print(user.GetUID(), coins(), user.UserInfo.GetLimitedTime(3) > 4000, isOpen(102));"),
+                ElementsAre("10001 701 true true"));
 }
 
 TEST_F(LoginThread, KeepingTheDevicesSaveOverwritesTheCloud) {
@@ -126,9 +131,9 @@ TEST_F(LoginThread, BindingAnotherPlayersLoginSwitchesToThatAccount) {
         tools.UseNewDataAndRelogin();
         await logins(2);
         earn(1);
-        print(user.GetUID(), user.Channel, tools.isFacebookReLogin, tools.isLocalDataDifferentCloud);
+        print(user.GetUID(), user.Channel, tools.isFacebookReLogin, tools.isLocalDataDifferentCloud, isOpen(101));
         print(await new Promise(done => user.UnBindThridAccountSys(1, done)));)"),
-                ElementsAre("10002 2 UIConfirMation 700", "10001 apple true false", "true"));
+                ElementsAre("10002 2 UIConfirMation 700", "10001 apple true false true", "true"));
     // The server no longer knows the Apple id, so the login falls back to the guest's.
     EXPECT_THAT(Online("await logins(1); print(user.GetUID(), user.Channel, user.IsHasLoginAppleId(), coins());"),
                 ElementsAre("10001 guest false 701"));

@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "support/journal.h"
 #include "support/journey.h"
 

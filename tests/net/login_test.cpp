@@ -16,8 +16,8 @@ namespace brannock::net {
 namespace {
 
 using Client = core::BrannockGameClient;
-using TSServerConstExtension::GetServerConst;
 using testing::ElementsAre;
+using TSServerConstExtension::GetServerConst;
 
 std::string SaveText(int lastSaved, int version, const std::string& between = "") {
     return fmt::format(R"(StorageUserInfo:{{"m_goodsCount":{{"1":77}}}};{})"
@@ -86,6 +86,14 @@ TEST_F(LoginThreadTest, ABadCloudSaveIsNeitherAdoptedNorReplaced) {
     EXPECT_EQ(UploadsSent(), 1);
 }
 
+TEST_F(LoginThreadTest, APauseBeforeTheCloudSaveHasArrivedUploadsNothing) {
+    m_server.AnswerWith("CSWsLogin", std::nullopt);
+    Connect();
+    ASSERT_TRUE(Until([&] { return Count("CSWsLogin") > 0; }));
+    Client::LocalStorage->OnApplicationPause(true);
+    EXPECT_EQ(UploadsSent(), 0);
+}
+
 TEST_F(LoginThreadTest, RefusalsAreRetriedAndALostSessionIsRenewed) {
     m_server.AnswerWith("CSLogin", R"({"name":"SCLogin","code":0,"status":2})");
     Connect();
@@ -146,7 +154,28 @@ TEST_F(LoginThreadTest, RefusedGoodsAndTaskRepliesChangeNothing) {
 
     Eval("client.User.GetUserData()");
     Receive(R"({"name":"SCWsGetGoodCounts","code":0,"goodsCount":{"1":9}})");
+    Receive(R"({"name":"SCWsGetTaskData","code":0,"chapterId":1,"unLockList":[201]})");
+    Receive(R"({"name":"SCWsGetTaskData","code":0,"chapterId":0,"unLockList":[101]})");
     EXPECT_EQ(Coins(), 9);
+    EXPECT_THAT(Eval("client.User.GetTaskInfo()"), testing::StartsWith(R"({"taskStates":{"201":2},"chapterID":1)"));
+}
+
+TEST_F(LoginThreadTest, AnOwnersSaveIsOfferedWithItsOwnTasksUnlessItIsBad) {
+    const auto& forms = Listen(60014);
+    const auto offer = [](const std::string& playdata) {
+        Receive(R"({"name":"SCBindUser","code":-10010,"playdata":)" + ToJson(playdata) + "}");
+    };
+    offer("");
+    offer("StorageUserInfo:{;");
+    offer(R"(StorageUserInfo:{"m_taskData":"{\"taskStates\":{\"202\":3,\"203\":2},\"chapterID\":1}"};)");
+    Frames(2);
+    EXPECT_THAT(forms, ElementsAre("UIConfirMation"));
+    EXPECT_EQ(Tools().GetTargetAccountData().day, 1);
+    EXPECT_THAT(*Tools().GetTargetAccountData().processList, ElementsAre(202));
+
+    // It has no account record, so there is nobody to switch to.
+    EXPECT_EQ(ErrorOf([] { Tools().UseNewDataAndRelogin(); }), ErrorKind::InvalidOperation);
+    EXPECT_EQ(data::Saved<data::StorageUserInfo>().goodsCount().ValueOr(progress::DataConst::Coin), 500);
 }
 
 TEST_F(LoginThreadTest, TheClockCountsAsTurnedBackUpToTheLastQuit) {

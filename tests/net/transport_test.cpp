@@ -3,10 +3,12 @@
 #include "core/config/game_config.h"
 #include "core/game_client.h"
 #include "core/resources/resource_extensions.h"
+#include "core/utils/device_helper.h"
 #include "dev_server/dev_server.h"
 #include "engine/render/texture.h"
 #include "net/account/login_events.h"
 #include "net/account/login_state.h"
+#include "net/account/user_component.h"
 #include "net/clan/msg.proto3.pb.h"
 #include "net/clan/pb_message_handler.h"
 #include "net/json/replies.h"
@@ -16,8 +18,6 @@
 #include "net/transport/network_events.h"
 #include "net/transport/web_socket_network_component.h"
 #include "support/client_test.h"
-#include "core/utils/device_helper.h"
-#include "net/account/user_component.h"
 #include "support/tables.h"
 
 namespace brannock::net {
@@ -263,7 +263,9 @@ TEST_F(TransportThreadTest, ATextureComesFromAUrlOrNullDoes) {
 
 TEST_F(TransportThreadTest, TwoHundredReconnectsAndReloginsLeaveThreadsAndDescriptorsFlat) {
     GoOnline();
-    const int threads = CountEntries("/proc/self/task"), descriptors = CountEntries("/proc/self/fd");
+    // Both ends of the idle HTTP connections are in this process.
+    constexpr int kPooled = 2 * engine::HttpRequest::kMostIdleConnections;
+    const int threads = CountEntries("/proc/self/task"), descriptors = CountEntries("/proc/self/fd") + kPooled;
     Log::SetEnabled(false);
     for (size_t round = 1; round <= 200; ++round) {
         if (round % 3 == 0) m_server.DropConnections();

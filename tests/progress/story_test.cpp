@@ -1,6 +1,8 @@
 #include "data/storage/storage_component.h"
 #include "map/house/map_const.h"
 #include "map/house/skin_state.h"
+#include "net/json/message_handler.h"
+#include "net/json/replies.h"
 #include "progress/conditions/condition_manager.h"
 #include "progress/player/user_info.h"
 #include "progress/tasks/task_manager.h"
@@ -97,6 +99,18 @@ TEST_F(StoryRules, AFailingListenerStopsNeitherTheOthersNorTheSave) {
         tasks.UpdateTask(29999); tasks.UpdateTask(29999); heard.join())"),
               "kept,once 29999,kept");
     EXPECT_TRUE(Contains(*TaskText()(), "\"29999\":3"));
+}
+
+TEST_F(StoryRules, ScriptsSubscribeToTaskRepliesOnce) {
+    BootWith();
+    const auto reply = MakeRef<net::SCWsTaskVersion>();
+    Eval(R"(var heard = 0, count = () => ++heard, tools = native.MessageTools.Instance;
+            tools.RegisterOnSCWsTaskVersionMessageCallBack(count);
+            tools.RegisterOnSCWsTaskVersionMessageCallBack(count);)");
+    net::MessageHandler::Call("SCWsTaskVersion", *reply);
+    Eval("tools.UnRegisterOnSCWsTaskVersionMessageCallBack(count)");
+    net::MessageHandler::Call("SCWsTaskVersion", *reply);
+    EXPECT_EQ(Eval("heard"), "1");
 }
 
 TEST_F(StoryRules, ConditionsCombineTestsOnThePlayer) {

@@ -12,6 +12,7 @@
 #include "platform/payment/purchase_component.h"
 #include "platform/push/push_component.h"
 #include "platform/support/help_desk.h"
+#include "ui/widgets/emoji.h"
 
 namespace brannock::core {
 namespace {
@@ -56,6 +57,7 @@ void GlobalSingletonComponent::Start() {
     RegisterSingleComponent<platform::VekPComponent>();
     RegisterSingleComponent<platform::BIComponent>();
     RegisterSingleComponent<platform::ZendeskComponent>();
+    RegisterSingleComponent<ui::EmojiUtility>();
     RegisterSingleComponent<platform::QuorraComponent>();
     RegisterSingleComponent<map::BezierTools>();
     RegisterSingleComponent<ShaderComponent>();

@@ -23,6 +23,7 @@
 #include "platform/payment/purchase_component.h"
 #include "platform/signin/facebook_sdk_tools.h"
 #include "progress/conditions/condition_manager.h"
+#include "ui/widgets/emoji.h"
 #include "ui/tweens/curve_motion.h"
 #include "ui/widgets/ui_extensions.h"
 
@@ -35,8 +36,11 @@ net::WebSocketNetworkComponent& Sockets() { return Client::NetworkConnection->We
 
 void LoadPlayer() {
     Client::User->InitializeUserData();
-    Client::User->SetTaskData();
-    data::UpdateStorageDataManager::UpdateData();
+    // Tables that do not fit the saved tasks must not keep the scripts from starting.
+    Guarded([] {
+        Client::User->SetTaskData();
+        data::UpdateStorageDataManager::UpdateData();
+    });
 }
 
 // The account has logged in on another device.
@@ -65,6 +69,7 @@ void ProcedurePreload::OnScriptsLoaded() {
     Client::HotFix->OnEngineReady("");
     platform::FaceBookSdkTools::Init();
     platform::VekPComponent::Instance().Init();
+    ui::EmojiUtility::Instance().Init();
     platform::QuorraComponent::Instance().Init();
     platform::PerformanceQualityAdaptor::Instance().Init();
     loadSuccess = true;

@@ -255,8 +255,9 @@ void DescribePublicTools(TypeRegistry& types) {
         .Method("SendNotSendMessage", &Self::SendNotSendMessage)
         .Method("TweenPoisition",
                 [](Self& self, Rect tweenTrs, Rect targetTrs, const Value& /*startPos*/, float during, float delay,
-                   const Delegate<void(int)>& callBack,
-                   int id) { self.m_tweens.push_back({tweenTrs, targetTrs, during, delay, callBack, id}); })
+                   const Delegate<void(int)>& callBack, int id) {
+                    self.m_tweens.push_back({tweenTrs, targetTrs, during, delay, callBack, id});
+                })
         .Method("OnUpdate", &Self::OnUpdate);
     DescribeUtilities(tools);
 }

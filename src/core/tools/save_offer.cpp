@@ -2,15 +2,15 @@
 #include "core/config/game_config.h"
 #include "core/scripting/script_events.h"
 #include "core/tools/public_tools.h"
+#include "data/storage/migrations.h"
 #include "data/storage/storage_component.h"
 #include "net/account/cloud_save.h"
 #include "net/account/login_state.h"
 #include "net/account/user_component.h"
 #include "net/transport/network_connection_component.h"
 #include "net/transport/web_socket_network_component.h"
-#include "progress/tasks/task_manager.h"
-#include "data/storage/migrations.h"
 #include "progress/player/goods.h"
+#include "progress/tasks/task_manager.h"
 
 namespace brannock::core {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/animation/clip_players.h"
 
+#include "base/collections.h"
 #include "base/number.h"
 #include "base/reflection/type_registry.h"
-#include "base/collections.h"
 #include "engine/frame.h"
 
 namespace brannock::engine {

@@ -74,6 +74,7 @@ void DescribeData(TypeRegistry& types) {
         .Field("texture", &SkeletonData::texture)
         .Field("size", &SkeletonData::size)
         .Field("slots", &SkeletonData::slots)
+        .Field("attachments", &SkeletonData::attachments)
         .Field("skins", &SkeletonData::skins)
         .Field("animations", &SkeletonData::animations);
 }
@@ -84,6 +85,8 @@ void Skeleton::Initialize(bool overwrite) {
     if (IsValid() && !overwrite) return;
     m_shown = m_data;
     m_skin = initialSkinName;
+    m_slotRegions.Clear();
+    m_slotColors.Clear();
     ClearTracks();
     if (FindAnimation(startingAnimation)) SetAnimation(0, startingAnimation, startingLoop);
 }
@@ -164,8 +167,29 @@ void Skeleton::Advance(TrackEntry& entry, float seconds) {
     atEachPass(motion.duration, [&] { RaiseGuarded(completed, entry); });
 }
 
+const SkeletonSlot& Skeleton::SetUpOf(const std::string& slot) {
+    Initialize(false);
+    return m_shown->slots.At(slot);
+}
+
+void Skeleton::SetAttachment(const std::string& slot, const OptionalText& attachment) {
+    SetUpOf(slot);
+    m_slotRegions.Set(slot, attachment ? m_shown->attachments.At(*attachment) : Rect());
+    m_owner.SetGeometryDirty();
+}
+
+Color Skeleton::SlotColor(const std::string& slot) { return m_slotColors.ValueOr(slot, SetUpOf(slot).color); }
+
+void Skeleton::SetSlotColor(const std::string& slot, Color color) {
+    SetUpOf(slot);
+    m_slotColors.Set(slot, color);
+    m_owner.SetGeometryDirty();
+}
+
 SkeletonSlot Skeleton::Pose(const std::string& name, SkeletonSlot slot) const {
     if (const auto* skin = m_shown->skins.Find(m_skin)) slot.region = skin->ValueOr(name, slot.region);
+    slot.region = m_slotRegions.ValueOr(name, slot.region);
+    slot.color = m_slotColors.ValueOr(name, slot.color);
     for (const Ref<TrackEntry>& entry : m_tracks) {
         if (!entry) continue;
         const SkeletonMotion& motion = m_shown->animations.At(entry->animationName);

@@ -45,6 +45,8 @@ public:
     OrderedMap<std::string, SkeletonSlot> slots;
     // For each skin, the regions that it changes. "default" changes none.
     OrderedMap<std::string, OrderedMap<std::string, Rect>> skins;
+    // Regions that any slot can be told to show.
+    OrderedMap<std::string, Rect> attachments;
     OrderedMap<std::string, SkeletonMotion> animations;
 };
 
@@ -80,6 +82,12 @@ public:
     // Null for an empty track, and for one that is fading out.
     Ref<TrackEntry> GetCurrent(int trackIndex) const;
 
+    // These change a slot's set-up until the next `Initialize`; an unknown slot or attachment is an error. Without an
+    // attachment the slot shows nothing.
+    void SetAttachment(const std::string& slot, const OptionalText& attachment);
+    Color SlotColor(const std::string& slot);
+    void SetSlotColor(const std::string& slot, Color color);
+
     std::string initialSkinName, startingAnimation;
     bool startingLoop = true;
     float timeScale = 1;
@@ -99,11 +107,14 @@ protected:
 
 private:
     void Advance(TrackEntry& entry, float seconds);
+    const SkeletonSlot& SetUpOf(const std::string& slot);
     SkeletonSlot Pose(const std::string& name, SkeletonSlot slot) const;
 
     Drawable& m_owner;
     Ref<SkeletonData> m_data, m_shown;
     std::string m_skin;
+    OrderedMap<std::string, Rect> m_slotRegions;
+    OrderedMap<std::string, Color> m_slotColors;
     std::array<Ref<TrackEntry>, 8> m_tracks;
 };
 

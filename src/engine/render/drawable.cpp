@@ -81,7 +81,7 @@ void Shadow::AddCopiesBehind(Geometry& geometry, std::initializer_list<Vector2> 
         for (int i = 0; i < vertexCount; ++i) {
             Vertex copy = geometry.vertices[i];
             copy.position += Vector3(m_distance * direction, 0);
-            copy.color = m_color.WithAlpha(m_color.a * copy.color.a);
+            copy.color = m_usesGraphicAlpha ? m_color.WithAlpha(m_color.a * copy.color.a) : m_color;
             geometry.vertices.push_back(copy);
         }
     }
@@ -93,6 +93,7 @@ void DescribeDrawables(TypeRegistry& types) {
     types.Class<Shadow, MeshEffect>("Shadow")
         .Field("effectColor", &Shadow::EffectColor, &Shadow::SetEffectColor)
         .Field("effectDistance", &Shadow::EffectDistance, &Shadow::SetEffectDistance)
+        .Field("useGraphicAlpha", &Shadow::UseGraphicAlpha, &Shadow::SetUseGraphicAlpha)
         .Property("EffectColor", &Shadow::EffectColor, &Shadow::SetEffectColor);
     types.Class<Outline, Shadow>("Outline");
 }

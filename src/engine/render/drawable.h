@@ -74,6 +74,9 @@ public:
     void SetEffectColor(Color color) { m_color = color, SetGeometryDirty(); }
     Vector2 EffectDistance() const { return m_distance; }
     void SetEffectDistance(Vector2 distance) { m_distance = distance, SetGeometryDirty(); }
+    // Whether it fades with the original.
+    bool UseGraphicAlpha() const { return m_usesGraphicAlpha; }
+    void SetUseGraphicAlpha(bool uses) { m_usesGraphicAlpha = uses, SetGeometryDirty(); }
 
     void ModifyGeometry(Geometry& geometry) override { AddCopiesBehind(geometry, {{1, 1}}); }
 
@@ -83,6 +86,7 @@ protected:
 private:
     Color m_color{0, 0, 0, 0.5f};
     Vector2 m_distance{1, -1};
+    bool m_usesGraphicAlpha = true;
 };
 
 class Outline : public Shadow {

@@ -45,11 +45,15 @@ Tween& TweenPath(Transform& transform, const std::vector<Vector3>& points, float
     return Tween::Start(duration, write).SetTarget(transform);
 }
 
+float PunchShare(float t, float duration, int vibrato) {
+    const float swings = std::max(1.f, std::round(static_cast<float>(vibrato) * duration));
+    return (1 - t * t) * std::sin(t * swings * std::numbers::pi_v<float>);
+}
+
 // It adds to the scale rather than setting it, so that punches that overlap leave nothing behind.
 Tween& TweenPunchScale(Transform& transform, Vector3 punch, float duration, int vibrato) {
-    const float swings = std::max(1.f, std::round(static_cast<float>(vibrato) * duration));
     const auto write = [=, &transform, applied = 0.f](float t) mutable {
-        const float share = (1 - t * t) * std::sin(t * swings * std::numbers::pi_v<float>);
+        const float share = PunchShare(t, duration, vibrato);
         transform.SetLocalScale(transform.LocalScale() + punch * (share - std::exchange(applied, share)));
     };
     return Tween::Start(duration, write).SetEase(Ease::Linear).SetTarget(transform);

@@ -25,13 +25,17 @@ std::vector<Vector3> PlanSwings(float duration, const Shake& shake) {
 
 }  // namespace
 
-Tween& TweenShake(float duration, const Shake& shake, Delegate<Vector3()> get, Delegate<void(Vector3)> set) {
-    const auto origin = std::make_shared<Vector3>();
-    const auto write = [=, offsets = PlanSwings(duration, shake)](float t) {
+Delegate<Vector3(float)> PlanShake(float duration, const Shake& shake) {
+    return [offsets = PlanSwings(duration, shake)](float t) {
         const float along = Clamp01(t) * static_cast<float>(offsets.size() - 1);
         const size_t swing = std::min(static_cast<size_t>(along), offsets.size() - 2);
-        set(*origin + Lerp(offsets[swing], offsets[swing + 1], along - static_cast<float>(swing)));
+        return Lerp(offsets[swing], offsets[swing + 1], along - static_cast<float>(swing));
     };
+}
+
+Tween& TweenShake(float duration, const Shake& shake, Delegate<Vector3()> get, Delegate<void(Vector3)> set) {
+    const auto origin = std::make_shared<Vector3>();
+    const auto write = [=, offset = PlanShake(duration, shake)](float t) { set(*origin + offset(t)); };
     return Tween::Start(duration, write, [=] { *origin = get(); }).SetEase(Ease::Linear);
 }
 

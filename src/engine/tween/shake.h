@@ -13,6 +13,9 @@ struct Shake {
     float randomness = 90;
 };
 
+// The offset at each progress of one such shake.
+Delegate<Vector3(float)> PlanShake(float duration, const Shake& shake);
+
 // Around whatever `get` gives once the delay is over. Linear, unless an ease is set.
 Tween& TweenShake(float duration, const Shake& shake, Delegate<Vector3()> get, Delegate<void(Vector3)> set);
 Tween& TweenShakePosition(Transform& transform, float duration, const Shake& shake);

@@ -9,6 +9,7 @@ namespace {
 // A rectangle that was sized to a text holds it in spite of rounding.
 constexpr float kSlack = 0.01f;
 constexpr size_t kLongestTag = 32;
+constexpr std::u32string_view kLinkTag = U"<link=";
 constexpr int kSpacesInTab = 4;
 constexpr int kLargestFont = 1000;
 
@@ -43,6 +44,7 @@ public:
                 const float size = Clamp(m_sizes.empty() ? m_style.fontSize : m_sizes.back(), 1, kLargestFont) * scale;
                 glyphs.push_back(
                     {c, index, size, AdvanceOf(c) * size, m_colors.empty() ? std::nullopt : m_colors.back()});
+                glyphs.back().link = m_link;
             }
             for (const char32_t c : text.substr(0, length)) index += c > 0xFFFF ? 2 : 1;
             text.remove_prefix(length);
@@ -53,6 +55,7 @@ public:
 private:
     // The length of the tag with which the text begins, or 0.
     size_t ReadTag(std::u32string_view text) {
+        if (text.starts_with(kLinkTag)) return ReadLink(text);
         const size_t end = text.front() == U'<' ? text.substr(0, kLongestTag).find(U'>') : text.npos;
         if (end == text.npos) return 0;
         const std::string tag = ToLower(ReplaceAll(ToUtf8(text.substr(1, end - 1)), "\"", ""));
@@ -65,13 +68,25 @@ private:
             m_colors.pop_back();
         } else if (tag == "/size" && !m_sizes.empty()) {
             m_sizes.pop_back();
+        } else if (tag == "/link") {
+            m_link = nullptr;
         } else if (tag != "b" && tag != "/b" && tag != "i" && tag != "/i") {
             return 0;
         }
         return end + 1;
     }
 
+    // An id may be an address, so it keeps its case and has no longest length.
+    size_t ReadLink(std::u32string_view text) {
+        const size_t end = text.find(U'>');
+        if (end == text.npos) return 0;
+        const std::string id = ToUtf8(text.substr(kLinkTag.size(), end - kLinkTag.size()));
+        m_link = std::make_shared<std::string>(ReplaceAll(id, "\"", ""));
+        return end + 1;
+    }
+
     const TextStyle& m_style;
+    std::shared_ptr<const std::string> m_link;
     std::vector<std::optional<Color>> m_colors;
     std::vector<int> m_sizes;
 };
@@ -138,6 +153,16 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect&
         const bool fits = glm::all(glm::lessThanEqual(layout.size, rect.Size() + kSlack));
         if (!style.bestFit || fits || size <= std::max(style.minFontSize, 1)) return layout;
     }
+}
+
+std::optional<std::string> TextLayout::LinkAt(Vector2 point) const {
+    for (const Glyph& glyph : glyphs) {
+        const float height = glyph.fontSize * Font::LineHeight(),
+                    top = glyph.position.y + glyph.fontSize * Font::Ascent();
+        if (glyph.link && Rect{glyph.position.x, top - height, glyph.advance, height}.Contains(point))
+            return *glyph.link;
+    }
+    return std::nullopt;
 }
 
 void TextLayout::AddTo(Geometry& geometry, Color color, float pixelsPerUnit) const {

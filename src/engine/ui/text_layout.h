@@ -13,7 +13,7 @@ struct TextStyle {
     int fontSize = 14;
     float lineSpacing = 1;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    // Reads <color=…> and <size=…>, and passes over <b> and <i>. Any other tag is shown as it stands.
+    // Reads <color=…>, <size=…> and <link=…>, and passes over <b> and <i>. Any other tag is shown as it stands.
     bool richText = true;
     // Between words, and between Chinese characters.
     bool wrap = true;
@@ -35,11 +35,15 @@ struct Glyph {
     std::optional<Color> color;
     // The pen, on the baseline.
     Vector2 position;
+    // The id of a link tag.
+    std::shared_ptr<const std::string> link;
 };
 
 struct TextLayout {
     // One quad for each glyph that is neither a blank nor a placeholder, drawn at so many pixels to a unit.
     void AddTo(Geometry& geometry, Color color, float pixelsPerUnit) const;
+    // The id of the link that is shown at that point.
+    std::optional<std::string> LinkAt(Vector2 point) const;
 
     // Those that are shown, blanks included.
     std::vector<Glyph> glyphs;

@@ -10,8 +10,8 @@
 #include "net/json/status_code.h"
 #include "net/transport/network_connection_component.h"
 #include "platform/signin/apple_sdk_tools.h"
-#include "ui/widgets/ui_extensions.h"
 #include "platform/signin/facebook_sdk_tools.h"
+#include "ui/widgets/ui_extensions.h"
 
 namespace brannock::net {
 namespace {
@@ -49,7 +49,7 @@ void BindFacebook(const OptionalText& storedId, const Action& onFailure) {
     }
     platform::FaceBookSdkTools::Login([=](bool isSuc, const engine::FacebookLoginResult& result) {
         core::Qel_Test::Log(fmt::format("Facebook login: {} {}", ToText(isSuc), isSuc ? result.userId : ""));
-        isSuc && result.error.empty() ? BindThirdAccountSys(kType, result.userId, result.accessToken) : onFailure();
+        isSuc&& result.error.empty() ? BindThirdAccountSys(kType, result.userId, result.accessToken) : onFailure();
     });
 }
 

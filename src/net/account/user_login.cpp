@@ -152,6 +152,7 @@ void UserComponent::OnHttpLoginSuccessful(SCLogin& reply) {
     Login().httpState = HttpLoginState::Http_Login_Invalid;
     Login().session = MakeRef<UserSession>(reply.session);
     Login().channel = reply.type;
+    Login().isCloudSaveUnread = true;
     m_sclogin = reply;
     Client::Event->Fire(this, UserHttpLoginSuccessEventArgs::Create(reply.session));
 }

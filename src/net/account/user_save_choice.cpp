@@ -2,18 +2,18 @@
 #include "core/tools/public_tools.h"
 #include "core/utils/debug_util.h"
 #include "data/storage/storage_component.h"
+#include "map/house/skin_state.h"
 #include "net/account/cloud_save.h"
 #include "net/account/login_state.h"
 #include "net/account/user_component.h"
 #include "net/json/masking.h"
 #include "net/json/message_handler.h"
+#include "net/json/message_tools.h"
 #include "net/json/replies.h"
 #include "net/json/status_code.h"
 #include "platform/notifications/local_notifications.h"
-#include "progress/tasks/task_manager.h"
-#include "net/json/message_tools.h"
-#include "map/house/skin_state.h"
 #include "progress/player/user_info.h"
+#include "progress/tasks/task_manager.h"
 
 namespace brannock::net {
 namespace {
@@ -42,7 +42,7 @@ void TakeNoticeStateFromDevice() {
 
 // The server's copy may be the only one of the player's progress, so it is not overwritten either.
 void RefuseCloudSave(const Error& error) {
-    LoginState::Instance().isCloudSaveUnreadable = true;
+    LoginState::Instance().isCloudSaveUnread = true;
     Log::Error("The cloud save cannot be read, and is neither adopted nor replaced: {}", MaskCredentials(error.what()));
 }
 
@@ -50,7 +50,7 @@ void RefuseCloudSave(const Error& error) {
 
 void UserComponent::OnReceiveUserDataHandler(const std::string& userData, bool isFromFacebook) {
     PublicTools& tools = PublicTools::Instance();
-    LoginState::Instance().isCloudSaveUnreadable = false;
+    LoginState::Instance().isCloudSaveUnread = false;
     tools.isShowCG = userData.empty();
     if (userData.empty()) {
         Storage().InitializeUserStorage(AccountInfo().Uid());
@@ -76,9 +76,8 @@ void UserComponent::OnReceiveUserDataHandler(const std::string& userData, bool i
         UseCloudDataAndLogin(save, isFromFacebook);
     } else {
         tools.isLocalDataDifferentCloud = true;
-        tools.SetCloudData(userData, [self = Ref(this), userData] {
-            self->UseCloudDataAndLogin(CloudSave::Parse(userData), false);
-        });
+        tools.SetCloudData(
+            userData, [self = Ref(this), userData] { self->UseCloudDataAndLogin(CloudSave::Parse(userData), false); });
     }
     ReloadUserData();
 }

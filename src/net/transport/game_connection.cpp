@@ -3,12 +3,12 @@
 #include "core/game_client.h"
 #include "net/account/login_events.h"
 #include "net/account/login_state.h"
+#include "net/account/user_component.h"
 #include "net/clock/system_clock.h"
 #include "net/json/message_parser.h"
 #include "net/json/replies.h"
 #include "net/json/requests.h"
 #include "net/json/status_code.h"
-#include "net/account/user_component.h"
 #include "net/transport/network_connection_component.h"
 
 namespace brannock::net {

@@ -2,20 +2,20 @@
 
 #include "base/number.h"
 #include "core/config/game_config.h"
+#include "core/game_client.h"
 #include "core/scripting/script_events.h"
+#include "core/tools/public_tools.h"
 #include "core/utils/debug_util.h"
 #include "core/utils/string_utils.h"
+#include "data/player/data_manager.h"
 #include "engine/frame.h"
+#include "net/account/user_component.h"
 #include "platform/analytics/common_params.h"
 #include "platform/analytics/user_campaign.h"
 #include "platform/datasdk/data_sdk.h"
 #include "platform/sdkframe/describe_service.h"
-#include "core/game_client.h"
-#include "core/tools/public_tools.h"
-#include "data/player/data_manager.h"
-#include "net/account/user_component.h"
-#include "progress/player/user_info.h"
 #include "platform/sdkframe/sdk_frame.h"
+#include "progress/player/user_info.h"
 
 namespace brannock::platform {
 namespace {

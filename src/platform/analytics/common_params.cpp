@@ -3,14 +3,14 @@
 #include "base/number.h"
 #include "core/game_client.h"
 #include "core/utils/device_helper.h"
+#include "data/player/data_manager.h"
 #include "engine/application.h"
 #include "engine/frame.h"
-#include "data/player/data_manager.h"
-#include "net/account/user_component.h"
+#include "framework/resource_component.h"
 #include "net/account/server_constants.h"
+#include "net/account/user_component.h"
 #include "progress/player/user_info.h"
 #include "progress/tasks/task_manager.h"
-#include "framework/resource_component.h"
 
 namespace brannock::platform {
 namespace {
@@ -35,8 +35,9 @@ void AddIdentity(EventParams& params, const net::UserComponent& user) {
 void AddProgress(EventParams& params, const progress::C_UserInfo& player) {
     namespace Goods = progress::DataConst;
     static constexpr std::pair<const char*, int> kReportedGoods[] = {
-        {"Coin", Goods::Coin},           {"Life", Goods::Life},           {"Ticket", Goods::Ticket},
-        {"TicketNew", Goods::TicketNew}, {"CacheLife", Goods::CacheLife}, {"TimerTicket", Goods::TimerTicket},
+        {"Coin", Goods::Coin},           {"Life", Goods::Life},
+        {"Ticket", Goods::Ticket},       {"TicketNew", Goods::TicketNew},
+        {"CacheLife", Goods::CacheLife}, {"TimerTicket", Goods::TimerTicket},
         {"Clover", Goods::Clover},       {"Star", Goods::Star}};
 
     const data::StorageUserInfo& saved = player.UserData();

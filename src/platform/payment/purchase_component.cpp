@@ -1,10 +1,10 @@
 #include "platform/payment/purchase_component.h"
 
 #include "base/log.h"
-#include "platform/analytics/bi_component.h"
-#include "platform/payment/payment_sdk.h"
 #include "core/game_client.h"
 #include "net/account/user_component.h"
+#include "platform/analytics/bi_component.h"
+#include "platform/payment/payment_sdk.h"
 #include "platform/sdkframe/describe_service.h"
 
 namespace brannock::platform {

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "base/reflection/type_registry.h"
+#include "core/game_client.h"
 #include "core/utils/debug_util.h"
 #include "engine/device/device.h"
-#include "core/game_client.h"
 #include "net/account/user_component.h"
 #include "platform/support/uri.h"
 

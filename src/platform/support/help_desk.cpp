@@ -1,11 +1,11 @@
 #include "platform/support/help_desk.h"
 
-#include "core/services/global_singleton_component.h"
-#include "engine/device/device.h"
-#include "engine/scene/scene_object.h"
 #include "base/log.h"
 #include "core/game_client.h"
+#include "core/services/global_singleton_component.h"
 #include "engine/application.h"
+#include "engine/device/device.h"
+#include "engine/scene/scene_object.h"
 #include "net/account/user_component.h"
 #include "platform/sdkframe/describe_service.h"
 

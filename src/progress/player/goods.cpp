@@ -1,7 +1,7 @@
 #include "progress/player/goods.h"
 
-#include "progress/player/triangle.h"
 #include "data/storage/storage_component.h"
+#include "progress/player/triangle.h"
 
 namespace brannock::progress {
 

@@ -3,7 +3,6 @@
 
 #include <unordered_set>
 
-#include "base/number.h"
 #include "base/log.h"
 #include "base/number.h"
 #include "base/reflection/type_registry.h"
@@ -166,7 +165,7 @@ void GameTaskManager::BITaskAccept(int taskID) {
 void GameTaskManager::RemoveConvergedChains() {
     std::unordered_set<int> heads;
     TaskChains kept;
-    for (const Ref<TaskChain>& chain : TaskChains(*m_tasks)) {
+    for (const Ref<TaskChain>& chain : *m_tasks) {
         const Ref<GameTask> head = HeadOf(chain);
         if (!head && !kept.empty()) Log::Error("打印:    --------------");
         if (!head || heads.insert(head->GameTaskID()).second || head->State() == Processing) kept.push_back(chain);

@@ -99,6 +99,7 @@ void GameTaskManager::Init(int chapterId, const std::vector<int>& unLockList, co
 }
 
 void GameTaskManager::InitWhitFirstTask() {
+    m_hasRestoreFailed = true;  // Until the chains stand.
     Init(0, {kNewPlayerTask}, {}, {}, {}, false, nullptr);
     OnTaskLocalDataChange(true);
 }

@@ -1,8 +1,10 @@
 // The facade's operations on texts, images and the other things that draw.
 #include "ui/components/display_kinds.h"
 #include "ui/facade/operations.h"
+#include "ui/widgets/alternatives.h"
 #include "ui/widgets/text_number_change.h"
 #include "ui/widgets/ui_extensions.h"
+#include "ui/widgets/visual_effects.h"
 
 namespace brannock::ui {
 namespace {
@@ -18,6 +20,18 @@ Ref<TextNumberChange> CounterOf(int id) {
     const auto counter = WidgetOf<GameText>(id).GetComponent<TextNumberChange>();
     if (!counter) Log::Error("没有 TextNumberChange 组件");
     return counter;
+}
+
+Ref<TextStatusChange> TextStylesOf(int id) {
+    const auto styles = WidgetOf<GameText>(id).GetComponent<TextStatusChange>();
+    if (!styles) Log::Error("没有 textStatusChange 组件");
+    return styles;
+}
+
+Ref<UISpriteSolidColor> SolidColorOf(int id) {
+    const auto effect = WidgetOf<GameImage>(id).GetComponent<UISpriteSolidColor>();
+    if (!effect) Log::Error("SetPopSolidColor   UISpriteSolidColor not Find");
+    return effect;
 }
 
 void SetOutLineEffectColor(GameOutline& outline, const std::string& text) {
@@ -70,6 +84,7 @@ void DescribeTextOperations(TypeRegistry& types) {
         .Add<&TextNumberChange::SetText>("SetTextNumberChangeValue")
         .Add<&TextNumberChange::ChangeTo>("SetTextNumberChangeTo", {0.f, 0})
         .Add<&TextNumberChange::SetEndCallBack>("SetTextNumberChangeEndCallback");
+    OperationsOn<TextStylesOf>(types).Add<&TextStatusChange::ChangeStatus>("TextStatusChange");
     OperationsOn<WidgetOf<GameMeshText>>(types)
         .Add<&engine::MeshText::SetText>("SetMeshText")
         .Add<&engine::MeshText::GetText>("GetMeshText");
@@ -90,6 +105,9 @@ void DescribePictureOperations(TypeRegistry& types) {
         .Add<&GameImage::SetGray>("SetGray")
         .Add<&SetColorFromText<GameImage>>("SetImageColor")
         .Add<&SetSprite>("SetSprite", {nullptr});
+    OperationsOn<SolidColorOf>(types)
+        .Add<&UISpriteSolidColor::SetPop>("SetPopSolidColor")
+        .Add("SetSolidLerpFactor", [](UISpriteSolidColor& effect, float factor) { effect.SolidLerpFactor = factor; });
     OperationsOn<ComponentOf<GameTexture>>(types).Add<&SetTexture>("SetTexture", {nullptr});
     OperationsOn<WidgetOf<GameTexture>>(types).Add<&engine::RawImage::SetNativeSize>("SetTextureNativeSize");
     OperationsOn<WidgetOf<GameSpriteRenderer>>(types)

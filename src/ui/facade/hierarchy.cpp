@@ -4,6 +4,7 @@
 #include "ui/components/display_kinds.h"
 #include "ui/components/interactive_kinds.h"
 #include "ui/facade/operations.h"
+#include "ui/widgets/alternatives.h"
 #include "ui/widgets/transform_presets.h"
 #include "ui/widgets/ui_extensions.h"
 
@@ -22,6 +23,18 @@ void SetUINeverGray(GameUIComponent& component, bool isGray) {
     const auto marker = component.UIComponentSceneObject()->GetComponent<UINeverGray>();
     if (!marker) return core::DebugUtil::LogError("没有UINeverGray组件");
     marker->IsOn = isGray;
+}
+
+void SetDisplayGroupShowIndex(int id, int index) {
+    const auto group = GetUIComponentSceneObject(id)->GetComponent<DisplayGroup>();
+    if (!group) return Log::Info("SetDisplayGroupShowIndex  DisplayGroup not find");
+    group->SetShowIndex(index);
+}
+
+void SetDisplayGroupItemShowIndex(int id, int index) {
+    const auto item = GetUIComponentSceneObject(id)->GetComponent<DisplayGroupItem>();
+    if (!item) return Log::Info("SetDisplayGroupItemShowIndex  DisplayGroupItem not find");
+    item->Refresh(index);
 }
 
 void SetTransformPropertyIndex(int id, int index) {
@@ -88,7 +101,10 @@ void DescribeHierarchyOperations(TypeRegistry& types) {
         .Add<&Canvas::SetOverrideSorting>("SetOverrideSorting")
         .Add<&Canvas::WorldCamera>("GetWorldCamera")
         .Add<&Canvas::SetWorldCamera>("SetWorldCamera");
-    types.Facade(kFacadeName).Static("SetTransformPropertyIndex", &SetTransformPropertyIndex);
+    types.Facade(kFacadeName)
+        .Static("SetDisplayGroupShowIndex", &SetDisplayGroupShowIndex)
+        .Static("SetDisplayGroupItemShowIndex", &SetDisplayGroupItemShowIndex)
+        .Static("SetTransformPropertyIndex", &SetTransformPropertyIndex);
     DescribeRectOperations(types);
 }
 

@@ -1,0 +1,91 @@
+// A fixed set of items that one scroll value moves along curves, with one of them at the centre.
+#pragma once
+
+#include "base/collections.h"
+#include "engine/animation/curve.h"
+#include "engine/scene/scene_object.h"
+
+namespace brannock::ui {
+
+class EnhanceCircleItem : public engine::Behaviour {
+public:
+    Vector3 OriLocalPosition() const { return m_firstPosition.value_or(GetTransform().LocalPosition()); }
+    void UpdateScrollViewItems(float x, float y, float depth, int depthFactor, float itemCount, float scale);
+    void SetItemDepth(float depth, int depthFactor, float itemCount);
+    // For a derived item that looks different at the centre.
+    virtual void SetSelectState(bool /*isCenter*/) {}
+
+    // Its index in the view's list, and its rank from the left at the last sort.
+    int OriginalSiblingIndex = 0, RealIndex = 0;
+    // Added to the scroll value, it gives the item's place on the curves.
+    float CenterOffSet = 0;
+
+private:
+    void Awake() override { m_firstPosition = OriLocalPosition(); }
+
+    std::optional<Vector3> m_firstPosition;
+};
+
+// It does nothing until `InitData`. The curves' middle, 0.5, is the centre.
+class EnhanceCircleScrollView : public engine::Behaviour {
+public:
+    using Item = EnhanceCircleItem;
+
+    void InitData(int startIndex, const Delegate<void(int)>& onGlideOver, const Action& onBeginDrag);
+    void UpdateEnhanceScrollView(float value);
+
+    const Ref<Item>& GetCurSelectingItem() const { return m_center; }
+    // These are ignored during a glide or a drag.
+    void SetHorizontalTargetItemIndex(Item& item);
+    void OnBtnRightClick() { Step(1); }
+    void OnBtnLeftClick() { Step(-1); }
+
+    void OnDragEnhanceViewBegin(Vector2 delta);
+    void OnDragEnhanceViewMove(Vector2 delta);
+    void OnDragEnhanceViewEnd();
+    // Freezes the glide; no new centre can be chosen until another has ended.
+    void DisableLerpTween() { enableLerpTween = false; }
+
+    // During a glide, where that ends. Setting it moves nothing.
+    float CurHorizontalValue() const { return m_value; }
+    void SetCurHorizontalValue(float value);
+
+    static int SortPosition(Item& a, Item& b);
+
+    engine::AnimationCurve scaleCurve, positionXCurve, positionYCurve, depthCurve;
+    Ref<List<Ref<Item>>> listEnhanceItems = MakeRef<List<Ref<Item>>>();
+    int startCenterIndex = 0;
+    // The item that the template shows at the centre, from which the layout is measured.
+    int editorUICenterIndex = 1;
+    float lerpDuration = 0.2f;
+    // Scroll value to a pixel of drag.
+    float scrollFactor = 0.001f;
+    bool enableLerpTween = true, clampScroll = true;
+    // Whether drags are heard on the view's object or on the items'.
+    bool dragByScroll = true;
+    Delegate<void(int)> tweenOverCallBack;
+    Action scrollBeginDragCall;
+
+private:
+    void MeasureLayout();
+    void ListenForDrags(engine::SceneObject& object);
+    void SortByPosition();
+    void Step(int direction);
+    void JumpTo(float value);
+    void GlideTo(float value);
+    void FinishMove();
+    void Update() override;
+    void DropReferences() override;
+
+    std::vector<Ref<Item>> m_sorted;
+    Ref<Item> m_center, m_previousCenter;
+    Vector2 m_size{0}, m_origin{0};
+    // Between neighbouring items' offsets.
+    float m_interval = 0;
+    float m_value = 0.5f, m_glideStart = 0, m_glideTime = 0;
+    bool m_canChangeItem = true;
+};
+
+void DescribeCarousel(TypeRegistry& types);
+
+}  // namespace brannock::ui

@@ -1,0 +1,72 @@
+// Scroll rects, laid out by a layout group, that bring one child to the middle of the view.
+#pragma once
+
+#include "engine/ui/scroll_rect.h"
+
+namespace brannock::ui {
+
+enum class ScrollDir_UGUI { Horizontal, Vertical };
+
+// What the two kinds share.
+class ChildCentering : public engine::Behaviour {
+public:
+    // Measures the children as they are now. `Clear` must come before another call.
+    void Init(int index);
+    virtual void SetCenterChild(int index) = 0;
+    void CenterChanged(int index) const { _centerChanged.CallIfSet(index); }
+    void Clear() { _childrenPos.clear(); }
+    // Null when no child is at the centre.
+    Ref<engine::SceneObject> CurCenterChildItem() const;
+
+    ScrollDir_UGUI Dir = ScrollDir_UGUI::Horizontal;
+    // Of the child at the centre, and of the others.
+    float upSacle = 1, normalSacle = 0.6f;
+    float TransformSpeed = 20, ScaleSpeed = 20;
+    // For each child, the content's local position along the axis that centres it.
+    std::vector<float> _childrenPos;
+    Delegate<void(int)> _centerChanged;
+
+protected:
+    int Axis() const { return Dir == ScrollDir_UGUI::Vertical; }
+    Vector3 ContentPositionAt(float along) const;
+    void DropReferences() override { _centerChanged = nullptr; }
+
+    Ref<engine::RectTransform> m_content;
+    int m_index = -1, m_reportedIndex = -1;
+
+private:
+    bool MeasureChildren();
+};
+
+// Moves only when it is told to.
+class CenterOnChild : public ChildCentering {
+public:
+    void SetCenterChild(int index) override;
+};
+
+// Enlarges the child nearest the middle during a drag, and glides to it afterwards. It reports at its next update.
+class CenterOnChild_UGUI : public ChildCentering,
+                           public engine::BeginDragHandler,
+                           public engine::DragHandler,
+                           public engine::EndDragHandler {
+public:
+    void SetCenterChild(int index) override;
+
+    void OnBeginDrag(const engine::PointerEvent&) override;
+    void OnDrag(const engine::PointerEvent&) override;
+    void OnEndDrag(const engine::PointerEvent&) override;
+
+private:
+    int NearestChild() const;
+    void ScaleChildren() const;
+    void Glide();
+    void Update() override;
+
+    // Absent while it does not glide.
+    std::optional<float> m_target;
+    bool m_isScaling = false, m_isReportDue = false;
+};
+
+void DescribeCenterOnChild(TypeRegistry& types);
+
+}  // namespace brannock::ui

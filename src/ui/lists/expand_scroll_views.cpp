@@ -1,0 +1,229 @@
+#include "ui/lists/expand_scroll_views.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/utils/scene_object_util.h"
+#include "engine/ui/selectable.h"
+
+namespace brannock::ui {
+namespace {
+
+// A vertical group whose cells take no more than this keeps its plain background.
+constexpr float kLeastBackgroundGrowth = 3;
+
+Ref<engine::RectTransform> BackgroundOf(engine::SceneObject& button) {
+    return button.GetTransform().Find("background").As<engine::RectTransform>();
+}
+
+void Pin(engine::RectTransform& rect, Vector2 anchor, Vector2 pivot) {
+    rect.SetPivot(pivot);
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+}
+
+}  // namespace
+
+void ExpandLoopScrollView::OnInitButtonClickCallBack(const GroupCellCallback& fill, const GroupCellCallback& onClick,
+                                                     const ButtonCallback& onButtonClick) {
+    m_onButtonClick = onButtonClick;
+    OnInitClickCallBack(fill, onClick);
+}
+
+void ExpandLoopScrollView::OnInitClickCallBack(const GroupCellCallback& fill, const GroupCellCallback& onClick) {
+    m_fillGroup = fill;
+    if (onClick) m_onCellClick = onClick;
+    if (m_content) return;
+
+    Init(nullptr);
+    const Ref<engine::Transform> child = m_content->Find("Button");
+    if (!m_ExpandButton && child) m_ExpandButton = child->GetSceneObject();
+    if (!m_ExpandButton) return;
+    m_buttonPosition = m_ExpandButton->GetRectTransform().AnchoredPosition();
+    m_buttonSize = m_ExpandButton->GetRectTransform().GetRect().Size();
+    if (const auto background = BackgroundOf(*m_ExpandButton)) m_backgroundSize = background->SizeDelta();
+    m_buttons.Stock(*m_ExpandButton);
+}
+
+void ExpandLoopScrollView::ShowList(std::string_view counts) {
+    std::vector<ExpandInfo> groups;
+    for (const std::string& count : Split(counts, '|')) {
+        groups.push_back({.isExpand = m_IsExpand, .cellCount = Parse<int>(count)});
+        LinesOf(groups.back().cellCount);  // Refuses a bad count while the old list still stands.
+    }
+    for (size_t i = 0; i < m_groups.size(); ++i) {
+        if (groups.size() == m_groups.size()) groups[i].isExpand = m_groups[i].isExpand;
+        m_buttons.Return(m_groups[i].button);
+        ReleaseOutside(m_groups[i].cells, {});
+    }
+    m_groups = std::move(groups);
+    for (int group = 0; group < std::ssize(m_groups); ++group) m_groups[group].button = TakeButton(group);
+    ArrangeGroups();
+    for (int group = 0; group < std::ssize(m_groups); ++group) {
+        if (!FillGroup(group) || !FillButton(group)) return;
+    }
+}
+
+Ref<engine::SceneObject> ExpandLoopScrollView::TakeButton(int group) {
+    const Ref<engine::SceneObject> button = m_buttons.Take(*m_content);
+    button->SetName(ToText(group));
+    // Behind the cells, which lie on its background.
+    if (ListenOnce(*button, &ExpandLoopScrollView::OnClickButton)) button->GetTransform().SetAsFirstSibling();
+    return button;
+}
+
+void ExpandLoopScrollView::OnClickExpand(int group) {
+    ExpandInfo& info = At(m_groups, group - 1LL);
+    info.isExpand = !info.isExpand;
+    ArrangeGroups();
+    for (int later = group - 1; later < std::ssize(m_groups); ++later) {
+        if (!FillGroup(later)) return;
+    }
+    FillButton(group - 1);
+}
+
+// Moves the buttons and the live cells, releases the cells that went out of view, and sizes the content.
+void ExpandLoopScrollView::ArrangeGroups() {
+    ++m_revision;
+    float length = 0;
+    for (ExpandInfo& group : m_groups) {
+        Vector2 position = m_buttonPosition;
+        position[Axis()] = (length + m_Spacing) * (m_Direction == Scroll_Direction::Vertical ? -1 : 1);
+        group.button->GetRectTransform().SetAnchoredPosition(position);
+        length += m_Spacing + m_buttonSize[Axis()];
+
+        group.cells.start = length + m_Spacing;
+        group.cells.count = group.isExpand ? group.cellCount : 0;
+        ReleaseOutside(group.cells, InView(group.cells));
+        MoveLiveCells(group.cells);
+        const float cellsLength = Pitch() * LinesOf(group.cells.count);
+        SizeBackground(group, cellsLength);
+        length += cellsLength;
+    }
+    SetContentLength(m_contentLength = length);
+    ShowArrows();
+}
+
+void ExpandLoopScrollView::SizeBackground(const ExpandInfo& group, float cellsLength) const {
+    const Ref<engine::RectTransform> background = BackgroundOf(*group.button);
+    if (!background) return;
+    Vector2 size = m_backgroundSize;
+    if (group.isExpand && (m_Direction == Scroll_Direction::Horizontal || cellsLength > kLeastBackgroundGrowth)) {
+        size[Axis()] += cellsLength + m_BackgroundMargin;
+    }
+    background->SetSizeDelta(size);
+}
+
+// These two are false when the callback laid the list out anew.
+bool ExpandLoopScrollView::FillGroup(int group) {
+    return FillView(m_groups[group].cells, Refill::NewCells, [&](engine::SceneObject& cell, int index) {
+        cell.SetName(fmt::format("{}-{}", group, index));
+        ListenOnce(cell, &ExpandLoopScrollView::OnClickCell);
+        m_fillGroup.CallIfSet(*m_groups[group].button, cell, group + 1, index + 1);
+    });
+}
+
+bool ExpandLoopScrollView::FillButton(int group) {
+    const unsigned revision = m_revision;
+    m_fillGroup.CallIfSet(*m_groups[group].button, nullptr, group + 1, -1);
+    return revision == m_revision;
+}
+
+void ExpandLoopScrollView::ScrollRectListener() {
+    for (ExpandInfo& group : m_groups) ReleaseOutside(group.cells, InView(group.cells));
+    for (int group = 0; group < std::ssize(m_groups); ++group) {
+        if (!FillGroup(group)) return;
+    }
+}
+
+bool ExpandLoopScrollView::ListenOnce(engine::SceneObject& object,
+                                      void (ExpandLoopScrollView::*onClick)(engine::SceneObject&)) {
+    const Ref<engine::Button> button = object.GetComponent<engine::Button>();
+    if (!button || !m_listenedTo.insert(object).second) return false;
+    button->onClick.Add([self = Ref(this), clicked = Ref(&object), onClick] { (*self.*onClick)(*clicked); });
+    return true;
+}
+
+void ExpandLoopScrollView::OnClickButton(engine::SceneObject& button) {
+    const int group = Parse<int>(button.Name());
+    const bool isExpanded = !At(m_groups, group).isExpand;
+    OnClickExpand(group + 1);
+    m_onButtonClick.CallIfSet(group + 1, isExpanded, button);
+}
+
+void ExpandLoopScrollView::OnClickCell(engine::SceneObject& cell) {
+    const std::vector<std::string> indexes = Split(cell.Name(), '-');
+    const int group = Parse<int>(At(indexes, 0)), index = Parse<int>(At(indexes, 1));
+    m_onCellClick.CallIfSet(*At(m_groups, group).button, cell, group + 1, index + 1);
+}
+
+void ExpandLoopScrollView::DropReferences() {
+    UILoopScrollView::DropReferences();
+    m_fillGroup = m_onCellClick = nullptr;
+    m_onButtonClick = nullptr;
+    m_groups.clear();
+    m_buttons = {};
+    m_listenedTo.clear();
+}
+
+void ExpandTipsLoopScrollView::InitClickCallBack(const CellCallback& fill, const CellCallback& onClick) {
+    UILoopScrollView::InitClickCallBack(fill, onClick);
+    m_ExpandTips->SetActive(false);
+    engine::RectTransform& panel = m_ExpandTips->GetRectTransform();
+    m_tipsHeight = panel.GetRect().height;
+    Pin(panel, {0, 1}, {0, 1});
+    panel.SetAnchoredPosition({0, 0});
+    panel.SetSizeDelta({m_content->GetRect().width, m_tipsHeight});
+    if (m_Arrow) Pin(m_Arrow->GetRectTransform(), {0, 0.5f}, Vector2(0.5f));
+}
+
+void ExpandTipsLoopScrollView::ShowList(int count, bool resetsPosition) {
+    m_ExpandTips->SetActive(false);
+    m_openIndex.reset();
+    ReleaseOutside(m_cells, {});
+    m_cells = {};
+    UILoopScrollView::ShowList(count, resetsPosition);
+}
+
+Ref<engine::SceneObject> ExpandTipsLoopScrollView::GetPoolsObj() {
+    const Ref<engine::SceneObject> cell = UILoopScrollView::GetPoolsObj();
+    if (m_listenedTo.insert(cell).second) {
+        cell->GetOrAddComponent<engine::Button>()->onClick.Add([self = Ref(this), cell] { self->OnClickCell(*cell); });
+    }
+    return cell;
+}
+
+void ExpandTipsLoopScrollView::OnClickCell(engine::SceneObject& cell) {
+    const int index = Parse<int>(cell.Name());
+    const bool opens = m_openIndex != index;
+    m_openIndex = opens ? std::optional(index) : std::nullopt;
+
+    m_cells.start = m_Spacing;
+    m_cells.gapLine = index / CellsPerLine() + 1;
+    m_cells.gap = opens ? m_tipsHeight + 2 * m_TipsSpacing - m_Spacing : 0;
+    m_ExpandTips->SetActive(opens);
+    m_ExpandTips->GetTransform().SetLocalPosition({0, -(m_TipsSpacing + Pitch() * m_cells.gapLine), 0});
+    SetContentLength(std::max(m_contentLength + (opens ? m_tipsHeight + m_TipsSpacing : 0), m_planeSize.y));
+    if (m_Arrow) {
+        core::SceneObjectUtil::SetAnchoredPosX(m_Arrow->GetRectTransform(),
+                                               cell.GetTransform().LocalPosition().x + m_cellSize.x / 2);
+    }
+    ArrangeCells(Refill::NewCells);
+    m_onClick.CallIfSet(cell, index);
+}
+
+void ExpandTipsLoopScrollView::DropReferences() {
+    UILoopScrollView::DropReferences();
+    m_listenedTo.clear();
+}
+
+void DescribeExpandScrollViews(TypeRegistry& types) {
+    types.NativeClass<ExpandLoopScrollView, UILoopScrollView>("ExpandLoopScrollView")
+        .Field("m_ExpandButton", &ExpandLoopScrollView::m_ExpandButton)
+        .Field("m_BackgroundMargin", &ExpandLoopScrollView::m_BackgroundMargin)
+        .Field("m_IsExpand", &ExpandLoopScrollView::m_IsExpand);
+    types.NativeClass<ExpandTipsLoopScrollView, UILoopScrollView>("ExpandTipsLoopScrollView")
+        .Field("m_ExpandTips", &ExpandTipsLoopScrollView::m_ExpandTips)
+        .Field("m_Arrow", &ExpandTipsLoopScrollView::m_Arrow)
+        .Field("m_TipsSpacing", &ExpandTipsLoopScrollView::m_TipsSpacing);
+}
+
+}  // namespace brannock::ui

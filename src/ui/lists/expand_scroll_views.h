@@ -1,0 +1,87 @@
+// Recycling lists that open up: by groups, or to show a panel under a cell.
+#pragma once
+
+#include <unordered_set>
+
+#include "ui/lists/loop_scroll_view.h"
+
+namespace brannock::ui {
+
+// Groups of cells, each under a button that folds it. The callbacks count groups and cells from 1.
+class ExpandLoopScrollView : public UILoopScrollView {
+public:
+    // For the button itself, there is no cell and its number is -1.
+    using GroupCellCallback =
+        Delegate<void(engine::SceneObject& button, const Ref<engine::SceneObject>& cell, int group, int number)>;
+    using ButtonCallback = Delegate<void(int group, bool isExpanded, engine::SceneObject& button)>;
+
+    // A later call only replaces the callbacks.
+    void OnInit(const GroupCellCallback& fill) { OnInitClickCallBack(fill, nullptr); }
+    void OnInitClickCallBack(const GroupCellCallback& fill, const GroupCellCallback& onClick);
+    void OnInitButtonClickCallBack(const GroupCellCallback& fill, const GroupCellCallback& onClick,
+                                   const ButtonCallback& onButtonClick);
+
+    using UILoopScrollView::ShowList;
+    // The groups' sizes, as in "3|0|5". As many groups as before stay folded as they were.
+    void ShowList(std::string_view counts);
+    void OnClickExpand(int group);
+    void OnClickCell(engine::SceneObject& cell);
+
+    // Without one, the content's child "Button".
+    Ref<engine::SceneObject> m_ExpandButton;
+    float m_BackgroundMargin = 0;
+    // Whether new groups start open.
+    bool m_IsExpand = false;
+
+private:
+    struct ExpandInfo {
+        Ref<engine::SceneObject> button;
+        bool isExpand = false;
+        int cellCount = 0;
+        // Empty while the group is folded.
+        Block cells;
+    };
+
+    Ref<engine::SceneObject> TakeButton(int group);
+    void ArrangeGroups();
+    void SizeBackground(const ExpandInfo& group, float cellsLength) const;
+    bool FillGroup(int group);
+    bool FillButton(int group);
+    void OnClickButton(engine::SceneObject& button);
+    bool ListenOnce(engine::SceneObject& object, void (ExpandLoopScrollView::*onClick)(engine::SceneObject&));
+    void ScrollRectListener() override;
+    void DropReferences() override;
+
+    GroupCellCallback m_fillGroup, m_onCellClick;
+    ButtonCallback m_onButtonClick;
+    std::vector<ExpandInfo> m_groups;
+    CellPool m_buttons;
+    std::unordered_set<Ref<engine::SceneObject>> m_listenedTo;
+    Vector2 m_buttonPosition{0}, m_buttonSize{0}, m_backgroundSize{0};
+};
+
+// A vertical list in which a click on a cell opens a panel under the cell's row, and a second one closes it.
+class ExpandTipsLoopScrollView : public UILoopScrollView {
+public:
+    void InitClickCallBack(const CellCallback& fill, const CellCallback& onClick) override;
+    void ShowList(int count, bool resetsPosition = true) override;
+    void OnClickCell(engine::SceneObject& cell);
+
+    Ref<engine::SceneObject> m_ExpandTips;
+    // On the panel; it points at the clicked cell.
+    Ref<engine::SceneObject> m_Arrow;
+    float m_TipsSpacing = 0;
+
+private:
+    Ref<engine::SceneObject> GetPoolsObj() override;
+    void DropReferences() override;
+
+    float m_tipsHeight = 0;
+    // The cell under which the panel stands.
+    std::optional<int> m_openIndex;
+    std::unordered_set<Ref<engine::SceneObject>> m_listenedTo;
+};
+
+void DescribeExpandScrollViews(TypeRegistry& types);
+
+}  // namespace brannock::ui

@@ -1,0 +1,82 @@
+#include "ui/lists/flip_page_scroll_view.h"
+
+#include "base/reflection/type_registry.h"
+#include "engine/frame.h"
+
+namespace brannock::ui {
+
+void FlipPageLoopScrollView::ShowList(int count, bool resetsPosition) {
+    UILoopScrollView::ShowList(count, resetsPosition);
+    m_lastPage = count > 0 ? std::max(count - m_OnePageCount, 0) : 0;
+    if (m_IsOpenNavIcon) MakeIcons(count > 1 ? count : 0);
+    TurnTo(m_page);
+    onPageChanged.CallIfSet(m_page + 1);
+}
+
+void FlipPageLoopScrollView::MakeIcons(int count) {
+    if (!m_ObjNavigation) m_ObjNavigation = GetTransform().Find("m_ObjNavigation");
+    m_icons.clear();
+    for (int i = 0;; ++i) {
+        const std::string name = fmt::format("icon{}", i);
+        const Ref<engine::Transform> present = m_ObjNavigation->Find(name);
+        if (!present && i >= count) return;
+        const Ref<engine::SceneObject> icon =
+            present ? Ref(&present->GetSceneObject()) : engine::SceneObject::CreateRect(name, m_ObjNavigation);
+        icon->SetActive(i < count);
+        if (i >= count) continue;
+        m_icons.push_back(icon->GetOrAddComponent<engine::Image>());
+        engine::RectTransform& rect = icon->EnsureRectTransform();
+        rect.SetSizeDelta(Vector2(m_IconSize));
+        rect.SetLocalScale(Vector3(1));
+        rect.SetLocalPosition({m_IconSpacing * static_cast<float>(i - count / 2), 0, 0});
+    }
+}
+
+void FlipPageLoopScrollView::TurnTo(int index) {
+    m_page = Clamp(index, 0, m_lastPage);
+    for (int i = 0; i < std::ssize(m_icons); ++i) m_icons[i]->SetSprite(i == m_page ? m_SelectIcon : m_NormalIcon);
+}
+
+void FlipPageLoopScrollView::SetToPageIndex(int page) {
+    CheckIndex(page - 1LL, m_lastPage + 1u);
+    m_isDragged = false;
+    TurnTo(page - 1);
+    onPageChanged.CallIfSet(page);
+}
+
+void FlipPageLoopScrollView::OnEndDrag(const engine::PointerEvent&) {
+    m_isDragged = false;
+    if (m_lastPage == 0) return;
+    const float position = ScrollPosition(), current = PositionOfPage(m_page);
+    // Halfway between two pages, the lower one wins.
+    TurnTo(m_IsMaxRange ? CeilToInt(position * m_lastPage - 0.5)
+                        : m_page + (position > current) - (position < current));
+    if (std::exchange(m_reportedPage, m_page) != m_page) onPageChanged.CallIfSet(m_page + 1);
+}
+
+void FlipPageLoopScrollView::Update() {
+    if (m_isDragged || !m_scrollRect) return;
+    MoveToPosition(Lerp(ScrollPosition(), PositionOfPage(m_page), engine::Time::Delta() * m_SlideSpeed));
+}
+
+void FlipPageLoopScrollView::DropReferences() {
+    UILoopScrollView::DropReferences();
+    onPageChanged = nullptr;
+    m_icons.clear();
+}
+
+void DescribeFlipPageScrollView(TypeRegistry& types) {
+    using View = FlipPageLoopScrollView;
+    types.NativeClass<View, UILoopScrollView>("FlipPageLoopScrollView")
+        .Field("m_OnePageCount", &View::m_OnePageCount)
+        .Field("m_SlideSpeed", &View::m_SlideSpeed)
+        .Field("m_IsMaxRange", &View::m_IsMaxRange)
+        .Field("m_IsOpenNavIcon", &View::m_IsOpenNavIcon)
+        .Field("m_IconSize", &View::m_IconSize)
+        .Field("m_IconSpacing", &View::m_IconSpacing)
+        .Field("m_SelectIcon", &View::m_SelectIcon)
+        .Field("m_NormalIcon", &View::m_NormalIcon)
+        .Field("m_ObjNavigation", &View::m_ObjNavigation);
+}
+
+}  // namespace brannock::ui

@@ -1,0 +1,46 @@
+// A recycling list that comes to rest on pages, with a row of icons that marks the current one.
+#pragma once
+
+#include "engine/ui/image.h"
+#include "ui/lists/loop_scroll_view.h"
+
+namespace brannock::ui {
+
+// Pages count from 1, and lie evenly from the normalised position 0 to 1: a vertical list's first is at its bottom.
+class FlipPageLoopScrollView : public UILoopScrollView, public engine::BeginDragHandler, public engine::EndDragHandler {
+public:
+    void ShowList(int count, bool resetsPosition = true) override;
+    void SetToPageIndex(int page);
+
+    void OnBeginDrag(const engine::PointerEvent&) override { m_isDragged = true; }
+    void OnEndDrag(const engine::PointerEvent&) override;
+
+    Delegate<void(int page)> onPageChanged;
+
+    int m_OnePageCount = 1;
+    float m_SlideSpeed = 5;
+    // Whether a drag ends on the nearest page, or moves by one at most.
+    bool m_IsMaxRange = false;
+    bool m_IsOpenNavIcon = false;
+    float m_IconSize = 20, m_IconSpacing = 5;
+    Ref<engine::Sprite> m_SelectIcon, m_NormalIcon;
+    // The icons' parent; without one, the child "m_ObjNavigation".
+    Ref<engine::Transform> m_ObjNavigation;
+
+private:
+    float PositionOfPage(int index) const { return m_lastPage > 0 ? static_cast<float>(index) / m_lastPage : 0; }
+    void MakeIcons(int count);
+    void TurnTo(int index);
+    void Update() override;
+    void OnDisable() override { m_isDragged = false; }
+    void DropReferences() override;
+
+    // From 0.
+    int m_page = 0, m_lastPage = 0, m_reportedPage = -1;
+    bool m_isDragged = false;
+    std::vector<Ref<engine::Image>> m_icons;
+};
+
+void DescribeFlipPageScrollView(TypeRegistry& types);
+
+}  // namespace brannock::ui

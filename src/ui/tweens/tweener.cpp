@@ -1,0 +1,102 @@
+#include "ui/tweens/tweener.h"
+
+#include "base/reflection/type_registry.h"
+#include "engine/frame.h"
+
+namespace brannock::ui {
+namespace {
+
+constexpr float kDoubleClickSeconds = 0.3f;
+
+template <class T>
+void DescribePropertyTweener(TypeRegistry& types, std::string_view name) {
+    types.NativeClass<PropertyTweener<T>, UITweenerBase>(name)
+        .Field("From", &PropertyTweener<T>::From)
+        .Field("To", &PropertyTweener<T>::To);
+}
+
+}  // namespace
+
+Delegate<float(float)> UITweenerBase::Shape() const {
+    if (m_buildinEase == 0) return [curve = animationCurve](float t) { return curve.Evaluate(t); };
+    return [ease = static_cast<engine::Ease>(m_buildinEase)](float t) { return Evaluate(ease, t); };
+}
+
+void UITweenerBase::PlayInternal(bool isForward, const Delegate<void(float)>& write) {
+    m_isPlayForward = isForward;
+    m_write = write;
+    const Ref<UITweenerBase> self = this;
+    m_tween = engine::Tween::Start(Duration, write)
+                  .SetTarget(self)
+                  .OnStart([self] { self->m_onStart(); })
+                  .OnUpdate([self] { self->m_onUpdate(); })
+                  .OnComplete([self, isForward] {
+                      if (self && self->m_isPlayForward == isForward) self->m_onCompleted();
+                  });
+    if (!isForward) {
+        write(1);
+        m_tween->SetEase([shape = Shape()](float t) { return shape(1 - t); });
+        return;
+    }
+    m_tween->SetDelay(Delay).SetEase(Shape());
+    if (m_tweenStyle == TweenStyle::Loop) m_tween->SetLoops(LoopTimes == 1 ? engine::Tween::kEndless : LoopTimes);
+    if (m_tweenStyle == TweenStyle::PingPong) m_tween->SetLoops(LoopTimes, engine::LoopType::Yoyo);
+}
+
+void UITweenerBase::Stop() {
+    const Ref<engine::Tween> tween = std::exchange(m_tween, nullptr);
+    if (!tween || !tween->IsActive()) return;
+    if (!m_isPlayForward) m_write(1);
+    tween->Kill(m_isPlayForward);
+}
+
+void UITweenerBase::OnPointerClick(const engine::PointerEvent&) {
+    const float now = engine::Time::UnscaledNow();
+    m_clickCount = now - std::exchange(m_lastClickTime, now) < kDoubleClickSeconds ? m_clickCount + 1 : 1;
+    if (m_clickCount <= 2) Trigger(m_clickCount == 1 ? TweenTriggerType::OnClick : TweenTriggerType::OnDoubleClick);
+}
+
+void UITweenerBase::Trigger(TweenTriggerType trigger) {
+    if (trigger == m_triggerType) PlayForward();
+}
+
+void UITweenerBase::DropReferences() {
+    m_onStart = m_onUpdate = m_onCompleted = {};
+    m_tween = nullptr;
+    m_write = nullptr;
+}
+
+void DescribeTweener(TypeRegistry& types) {
+    using enum TweenStyle;
+    using enum TweenTriggerType;
+    types.NativeEnum<TweenStyle>("TweenStyle", {{"Once", Once}, {"Loop", Loop}, {"PingPong", PingPong}});
+    types.NativeEnum<TweenTriggerType>("TweenTriggerType", {{"Manual", Manual},
+                                                            {"OnShow", OnShow},
+                                                            {"OnHide", OnHide},
+                                                            {"OnShowAndHide", OnShowAndHide},
+                                                            {"OnPressTrue", OnPressTrue},
+                                                            {"OnPressFalse", OnPressFalse},
+                                                            {"OnClick", OnClick},
+                                                            {"OnHoverTrue", OnHoverTrue},
+                                                            {"OnHoverFalse", OnHoverFalse},
+                                                            {"OnDoubleClick", OnDoubleClick},
+                                                            {"OnSelect", OnSelect},
+                                                            {"OnSelectTrue", OnSelectTrue},
+                                                            {"OnSelectFalse", OnSelectFalse}});
+    types.NativeClass<UITweenerBase, engine::Behaviour>("UITweenerBase")
+        .Field("animationCurve", &UITweenerBase::animationCurve)
+        .Field("m_buildinEase", &UITweenerBase::m_buildinEase)
+        .Field("m_tweenStyle", &UITweenerBase::m_tweenStyle)
+        .Field("m_triggerType", &UITweenerBase::m_triggerType)
+        .Field("Delay", &UITweenerBase::Delay)
+        .Field("Duration", &UITweenerBase::Duration)
+        .Field("LoopTimes", &UITweenerBase::LoopTimes)
+        .Method("PlayForward", &UITweenerBase::PlayForward)
+        .Method("PlayBackward", &UITweenerBase::PlayBackward)
+        .Method("Stop", &UITweenerBase::Stop);
+    DescribePropertyTweener<float>(types, "NumberTweener");
+    DescribePropertyTweener<Vector3>(types, "VectorTweener");
+    DescribePropertyTweener<Color>(types, "ColorTweener");
+}
+
+}  // namespace brannock::ui

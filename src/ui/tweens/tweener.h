@@ -1,0 +1,128 @@
+// Components with which a template animates one property of its object. The kinds are in tweener_kinds.h.
+#pragma once
+
+#include "engine/animation/curve.h"
+#include "engine/input/event_system.h"
+#include "engine/tween/tween.h"
+
+namespace brannock::ui {
+
+enum class TweenStyle { Once, Loop, PingPong };
+
+// `OnShow`, `OnHide`, `OnShowAndHide` and `OnSelect` start nothing.
+enum class TweenTriggerType {
+    Manual,
+    OnShow,
+    OnHide,
+    OnShowAndHide,
+    OnPressTrue,
+    OnPressFalse,
+    OnClick,
+    OnHoverTrue,
+    OnHoverFalse,
+    OnDoubleClick,
+    OnSelect,
+    OnSelectTrue,
+    OnSelectFalse,
+};
+
+class UITweenerBase : public engine::Behaviour,
+                      public engine::PointerClickHandler,
+                      public engine::PointerEnterHandler,
+                      public engine::PointerExitHandler,
+                      public engine::PointerDownHandler,
+                      public engine::PointerUpHandler,
+                      public engine::SelectHandler,
+                      public engine::DeselectHandler {
+public:
+    // An earlier play runs on beside it. A backward play is one pass from the end, without the delay.
+    virtual void Play(bool isForward) = 0;
+    void PlayForward() { Play(true); }
+    void PlayBackward() { Play(false); }
+    void ResetAndPlay(bool isForward) { Stop(), Play(isForward); }
+    // The last play jumps to the end value, unless it is endless or over. Only a forward one reports completion.
+    void Stop();
+    void SetTweenCompleted() { Stop(); }
+
+    void SetBuildinEase(int ease) { m_buildinEase = ease; }
+    float TweenTotalTime() const { return Duration + Delay; }
+
+    void AddTweenStartCallback(const Action& callback) { m_onStart.Add(callback); }
+    void SetTweenStartCallback(const Action& callback) { m_onStart.Clear(), m_onStart.Add(callback); }
+    void AddTweenUpdateCallback(const Action& callback) { m_onUpdate.Add(callback); }
+    void SetTweenUpdateCallback(const Action& callback) { m_onUpdate.Clear(), m_onUpdate.Add(callback); }
+    void AddTweenCompletedCallback(const Action& callback) { m_onCompleted.Add(callback); }
+    void RemoveTweenCompletedCallback(const Action& callback) { m_onCompleted.Remove(callback); }
+    void SetTweenCompletedCallback(const Action& callback) { m_onCompleted.Clear(), m_onCompleted.Add(callback); }
+
+    void OnPointerClick(const engine::PointerEvent&) override;
+    void OnPointerEnter(const engine::PointerEvent&) override { Trigger(TweenTriggerType::OnHoverTrue); }
+    void OnPointerExit(const engine::PointerEvent&) override { Trigger(TweenTriggerType::OnHoverFalse); }
+    void OnPointerDown(const engine::PointerEvent&) override { Trigger(TweenTriggerType::OnPressTrue); }
+    void OnPointerUp(const engine::PointerEvent&) override { Trigger(TweenTriggerType::OnPressFalse); }
+    void OnSelect() override { Trigger(TweenTriggerType::OnSelectTrue); }
+    void OnDeselect() override { Trigger(TweenTriggerType::OnSelectFalse); }
+
+    engine::AnimationCurve animationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    // An `engine::Ease`; 0 leaves the shape to the curve.
+    int m_buildinEase = 0;
+    TweenStyle m_tweenStyle = TweenStyle::Once;
+    TweenTriggerType m_triggerType = TweenTriggerType::Manual;
+    float Delay = 0, Duration = 0;
+    // In the style `Loop`, 1 is endless.
+    int LoopTimes = 1;
+
+protected:
+    // `write` takes the shaped progress.
+    void PlayInternal(bool isForward, const Delegate<void(float)>& write);
+
+private:
+    void Trigger(TweenTriggerType trigger);
+    Delegate<float(float)> Shape() const;
+    void OnDisable() override { Stop(); }
+    void DropReferences() override;
+
+    Event<void()> m_onStart, m_onUpdate, m_onCompleted;
+    Ref<engine::Tween> m_tween;
+    Delegate<void(float)> m_write;
+    bool m_isPlayForward = true;
+    int m_clickCount = 0;
+    float m_lastClickTime = -INFINITY;
+};
+
+// A tweener whose property is a `T`.
+template <class T>
+class PropertyTweener : public UITweenerBase {
+public:
+    void Play(bool isForward) override {
+        SetCurrentValueToStart();
+        PlayAlong(isForward, [from = From, to = To](float t) { return t == 1 ? to : LerpUnclamped(from, to, t); });
+    }
+
+    void SetStartToCurrentValue() { From = Current(); }
+    void SetEndToCurrentValue() { To = Current(); }
+    void SetCurrentValueToStart() { SetCurrent(From); }
+    void SetCurrentValueToEnd() { SetCurrent(To); }
+    // Takes over from whatever it is playing, and goes from the current value to that one.
+    void PlayTo(T to, float duration) {
+        engine::KillTweens(*this);
+        SetStartToCurrentValue();
+        To = to;
+        Duration = duration;
+        PlayForward();
+    }
+
+    T From{}, To{};
+
+protected:
+    virtual T Current() const = 0;
+    virtual void SetCurrent(T value) = 0;
+
+    void PlayAlong(bool isForward, const Delegate<T(float)>& path) {
+        PlayInternal(isForward, [self = Ref(this), path](float t) { self->SetCurrent(path(t)); });
+    }
+};
+
+void DescribeTweener(TypeRegistry& types);
+
+}  // namespace brannock::ui

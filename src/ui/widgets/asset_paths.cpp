@@ -1,0 +1,154 @@
+#include "ui/widgets/asset_paths.h"
+
+#include <fmt/format.h>
+
+#include "base/number.h"
+#include "base/reflection/type_registry.h"
+#include "base/text.h"
+
+namespace brannock::ui {
+namespace {
+
+// Each name is a constant whose value is the folder followed by that name.
+constexpr struct {
+    const char *folder, *names;
+} kForms[] = {
+    {"UITask/", "UITask UITaskTip UITaskLeftTimeBubble"},
+    {"UITask/Handbook/", "UISubFurnitureMapShow UISubSuitsPackage"},
+    {"UIStory/", "UIStoryPrelusion UIStoryDetail UIStoryActivityDetail UIStoryChapterPanel UIStoryChapterPanel_New"},
+    {"UICheckIn/", "UICheckInTurntable"},
+    {"Shop/", "UIShop UIExchangeVioletStar UISaveMoneyCard UITipActivity_SaveCard"},
+    {"SkinShop/", "UISkinShop"},
+    {"SkinShop/New/", "UISkinShop_New UISkinShopSuit UISkinShopSuitDetail"},
+    {"DailySign/", "UIDailySign"},
+    {"ABDownload/", "UIABDownload"},
+    {"PiggyBank/", "UIPiggyBank UIGetPiggyBankCoin"},
+    {"TopBar/", "UITopBar"},
+    {"Dress/", "UIDress UIDressConfirmBuy UIStoryDress"},
+    {"SlotMachine/", "UISlotMachines"},
+    {"MysteriousPackage/", "UIMysteriousPackage"},
+    {"Tournament/",
+     "UITournamentRewardShow UITournamentHonorPoint UITournamentRank UITournamentRankShow UITournamentRecord "
+     "UITournamentGetReward UITournamentExchange"},
+    {"Activity/Trade/", "UIFoodDetail"},
+    {"Activity/FestivalLimitGift/", "UILimitGiftList"},
+    {"Activity/Monopoly/",
+     "UIMonopolyShop UIExchangeDices UIMonopolyProp UIMonopolyWatchAds UIMonopolyLuckyWheel UIMonopolyBigWin "
+     "UIMonopolyDiscountGift UIMonopolyChallenge UIMonopolyDoubleReward UIMonopolyGetReward"},
+    {"Activity/Renovation/", "UIExchangeRenovation UIRenovationMasterSetSkin"},
+    {"Activity/WishingTree/Common/", "UIExchangeWishingCOINS UIWishingTreeMission"},
+    {"Tips/",
+     "UITip UIConfirmTips UISelectGameData UIEmptyCurrencyTips UICurrencyTips UINotEnoughCurrencyTips UIGetReward "
+     "UIGetRewardWithBox UIFacebookTips UIAppleTips UIRateTips UIRateBackTips UIGainNewFurniture UIConfirmBuy "
+     "UIConfirmExitLevelTip UIGameFailed UILimitTip UIConfirmUpStepFailedTips UIFuncUnlockTip UIBuyAdTip "
+     "UIConfirmTourTicketBuy UIConfirmRemoveOutfit"},
+    {"",
+     "UIGameLoading UIGameLogin UIMainGameView UITown UIDialog UIVideoChat UIBlackBar UISetSkin UISetName "
+     "UIActivityEntry UILockRoom UILockRoomPackage UIChoice UIActivityPlay UILimitGiftHalloween UIPaidCutScene "
+     "UIGameWin UIGameWinNew UIPlayGameSetting UIDailyPuzzleWin UIDictionarys UIExtraWord UIGamePlayHelp "
+     "UIDailyPuzzleCalendar UIDailyChallengePanel UIUnlockLevelAdSkill UIShowExtraWordAward UILevelHardTip "
+     "UIEnterLevelTip UILevelBuff RoleSetting UIUpStepPlay UITipActivity UIFreeze UIExchangeOrnament UINpcInfoShow"
+     " UIReceiveNewMail UIMailDetail UIMainGameSetting UIPopPhoto UIFinishRoom UIReward UIInterlude "
+     "UIConfirmPurchaseSkin UICommonTipWithTitle UIAssetUpdate UIHelpTip UILimitGift UIFinishTask UINewDay "
+     "UIBubble UISetSkinBubble UIMapSetSkin UIUnlockTip UIUnlockEffect UIDailyNews UITurntable UIWatchAds "
+     "UIAnnouncement UICollectionDisplay UIFurnitureSuits UIFbFans UIPreciousAds UIBindFaceBook "
+     "UILocalNotification UIAvatar UISetAvatar UIHalloweenMapImage UIPaidCutsceneMapImage UITheme UIBuyBattlePass "
+     "UIShowSuitPanel UIPreviewFurniture UIMailList UIMailListNew UIAvatarPreview UIAllActivities "
+     "UISkinShopItemLockTip UIMagicActivity UIPrivacyTip UIConfirmExchangeTip UISpaciousMainCollectPlay "
+     "UIAdsLovePackage"},
+};
+
+constexpr int kFirstPhoto = 10001, kPhotosInFolder = 5;
+
+// The number at that place among the name's parts, if it has at least `leastParts` of them.
+std::optional<int> NumberIn(const std::string& name, size_t place, size_t leastParts) {
+    const std::vector<std::string> parts = Split(name, '_');
+    return parts.size() >= leastParts ? TryParse<int>(parts[place]) : std::nullopt;
+}
+
+std::string PhotoFolder(int64_t photo) {
+    return fmt::format("Photo{:03}/", (photo - kFirstPhoto) / kPhotosInFolder + 1);
+}
+
+std::string TaskIcon(const std::string& name) {
+    return (NumberIn(name, 2, 3) > 10 ? "Texture/TaskIcons/Addition/" : "Texture/TaskIcons/Base/") + name;
+}
+
+std::string PhotoIcon(const std::string& name) {
+    return "Texture/TaskPhotoIcons/" + PhotoFolder(NumberIn(name, 1, 2).value_or(kFirstPhoto)) + name;
+}
+
+std::string PhotoSpine(const std::string& name) {
+    const std::optional<int> photo = NumberIn(name, 2, 4);
+    return photo ? "Spine/PhotoSpines/" + PhotoFolder(*photo) + name : "";
+}
+
+std::string StoryBackground(const std::string& name) {
+    const int number = Parse<int>(ReplaceAll(name, "BG", ""));
+    return fmt::format("Spine/StorySpines/Story{:04}/{}_SkeletonData", number / 10 * 10, name);
+}
+
+std::string NpcIcon(const std::string& id) { return "Texture/Base/NpcIcon/ui_head_" + id; }
+
+template <std::string (*path)(const std::string&)>
+std::string UnlessEmpty(const OptionalText& name) {
+    return IsNullOrEmpty(name) ? "" : path(*name);
+}
+
+std::string Below(const char* prefix, const OptionalText& name) { return prefix + name.value_or(""); }
+
+void DescribePathMapper(TypeRegistry& types) {
+    using Name = const OptionalText&;
+    const auto noPath = [](Name) { return std::string(); };
+    const auto noPoster = [](Name, int) { return std::string(); };
+    types.Facade("PathMapper")
+        .Static("getRoomPhotoByName", [](Name name) { return Below("Texture/RoomPhotos/", name); })
+        .Static("getTaskIconByName", &UnlessEmpty<TaskIcon>)
+        .Static("getPhotoIconByName", &UnlessEmpty<PhotoIcon>)
+        .Static("getPhotoSpineByName", &UnlessEmpty<PhotoSpine>)
+        .Static("getStoryBackgroundByName", &UnlessEmpty<StoryBackground>)
+        .Static("getNPCIconByID", &UnlessEmpty<NpcIcon>)
+        .Static("getSkinIconByName", noPath)
+        .Static("getHeroineHeadSpinePath", noPath)
+        .Static("getRolePosterSpineByID", noPoster)
+        .Static("getRolePosterPicByID", noPoster)
+        .Static("getActivityPosterSpineByName",
+                [](Name name) {
+                    return fmt::format("Spine/PosterSpines/StoryActivities/{0}/{0}_SkeletonData", name.value_or(""));
+                })
+        .Static("getActivityPosterPicByName",
+                [](Name name) { return Below("Texture/StoryChapter/StoryActivities/", name); })
+        .Static("getCharacterRolePicByID",
+                [](Name id) { return Below("Texture/Base/StoryCharacters/Story_Character_", id); })
+        .Static("getSuitRoomIcon",
+                [](Name path, Name color) { return Below("Texture/Base/RoomIcon_", color) + Below("/", path); })
+        .Static("getSuitIcon", [](Name path) { return Below("Texture/Base/SkinShopSuit/", path); })
+        .Static("getMonopolyIcon",
+                [](Name name) {
+                    return Below("UIs/ActivityUIs/Monopoly/Atlas/", IsNullOrEmpty(name) ? "ui_monopoly_002" : name);
+                })
+        .Static("getDailySignIcon", [](Name name) { return Below("Atlas/Base/DailySign/New/", name); })
+        .Static("getGiftBoxIcon", [](Name name) { return Below("UIs/CommonItem/GiftAnim/boxAltas/", name); });
+}
+
+void DescribeFormNames(TypeRegistry& types) {
+    auto forms = types.Facade("UIModuleEnum");
+    forms.Constant("AnimTip", "AnimTip")
+        .Constant("UILOADING", "UILoading")
+        .Constant("CommonPlay", "UICommonPlay")
+        .Constant("DailyPuzzlePlay", "UIDailyPuzzlePlay")
+        .Constant("UIGuide", "GuideUI")
+        .Constant("UINotEnoughVotingTimesTips", "Tips/UIAvatarleaderboardEnterlevel");
+    for (const auto& [folder, names] : kForms) {
+        for (const std::string& name : Split(names, ' ')) forms.Constant(name, folder + name);
+    }
+}
+
+}  // namespace
+
+void DescribeAssetPaths(TypeRegistry& types) {
+    DescribePathMapper(types);
+    DescribeFormNames(types);
+}
+
+}  // namespace brannock::ui

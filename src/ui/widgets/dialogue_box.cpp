@@ -1,0 +1,184 @@
+#include "ui/widgets/dialogue_box.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/language/language_tool.h"
+#include "core/utils/scene_object_util.h"
+#include "engine/frame.h"
+#include "engine/scene/instantiate.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/selectable.h"
+
+namespace brannock::ui {
+namespace {
+
+constexpr size_t VERTEX_COUNT = 4;
+constexpr Vector3 kOutward[VERTEX_COUNT] = {{-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, {-1, -1, 0}};
+constexpr float kTickSeconds = 0.01f, kMoveSeconds = 0.01f;
+constexpr int kFadeTicks = 10;
+
+constexpr float kChoiceFadeSeconds = 0.5f, kChoiceInterval = 0.3f;
+
+// True once the interval has passed since `last`, which then becomes now.
+bool HasPassed(float interval, float& last) {
+    if (engine::Time::Now() - last <= interval) return false;
+    last = engine::Time::Now();
+    return true;
+}
+
+}  // namespace
+
+void UITextEffect::Awake() {
+    if (m_state == EffectState::EffectStop) Label().SetText("");
+}
+
+void UITextEffect::Play(const std::string& content, float speed, const Action& onComplete) {
+    m_onComplete = onComplete;
+    dialogSpeed = speed;
+    if (m_state != EffectState::EffectStop) return;
+    Label().SetText(content);
+    m_glyphs.clear();
+    m_revealed = m_opaque = 0;
+    // A completion that is still due was the last line's, and must not reach this one's callback.
+    m_isLaidOut = m_isCompletionDue = false;
+    m_state = EffectState::EffectInit;
+    SetGeometryDirty();
+}
+
+void UITextEffect::Skip() {
+    if (!m_isLaidOut) return;
+    std::ranges::fill(m_glyphs, Reveal{kFadeTicks, kMoveSeconds});
+    m_revealed = m_opaque = m_glyphs.size();
+    m_isCompletionDue = true;
+    SetState(EffectState::EffectStop);
+}
+
+void UITextEffect::SetState(EffectState state) {
+    if (!m_isLaidOut) return;
+    m_state = state;
+    SetGeometryDirty();
+}
+
+void UITextEffect::Update() {
+    if (m_state == EffectState::EffectStart) Type();
+    if (std::exchange(m_isCompletionDue, false)) m_onComplete.CallIfSet();
+}
+
+void UITextEffect::Type() {
+    if (m_revealed < m_glyphs.size() && HasPassed(dialogSpeed, m_lastReveal)) ++m_revealed;
+    if (!HasPassed(kTickSeconds, m_lastTick)) return;
+    for (size_t i = m_opaque; i < std::min(m_revealed, m_glyphs.size()); ++i) {
+        m_glyphs[i].moveTime += engine::Time::Delta();
+        if (++m_glyphs[i].fadeTicks == kFadeTicks) ++m_opaque;
+    }
+    SetGeometryDirty();
+}
+
+// The line advances by its rebuilds, whether or not anything draws it.
+void UITextEffect::LateUpdate() {
+    if (m_state != EffectState::EffectStop) Label().GetGeometry();
+}
+
+void UITextEffect::ModifyGeometry(engine::Geometry& geometry) {
+    if (m_state == EffectState::EffectStop) return;
+    m_state = EffectState::EffectStart;
+    m_isLaidOut = true;
+    // The text or its rectangle may have changed in mid-line.
+    m_glyphs.resize(geometry.vertices.size() / VERTEX_COUNT);
+    m_revealed = std::min(m_revealed, m_glyphs.size());
+    m_opaque = std::min(m_opaque, m_glyphs.size());
+    if (m_opaque == m_glyphs.size()) {
+        m_state = EffectState::EffectStop;
+        m_isCompletionDue = true;
+        return;
+    }
+    for (size_t i = 0; i < m_glyphs.size() * VERTEX_COUNT; ++i) {
+        const Reveal& glyph = m_glyphs[i / VERTEX_COUNT];
+        engine::Vertex& vertex = geometry.vertices[i];
+        vertex.color.a = static_cast<float>(glyph.fadeTicks) / kFadeTicks;
+        vertex.position += kOutward[i % VERTEX_COUNT] * (addVertexOffset * Clamp01(1 - glyph.moveTime / kMoveSeconds));
+    }
+}
+
+void UISelectionButton::Awake() {
+    for (const auto& button : GetSceneObject().GetComponentsInChildren<engine::Button>(true)) {
+        button->onClick.Add({this, &UISelectionButton::OnClick});
+    }
+}
+
+void UISelectionButton::configSelectionBtn(int index, const SelectionData& choice) {
+    m_index = index;
+    mNormalBG->SetActive(!choice.isPaid);
+    mPaidBG->SetActive(choice.isPaid);
+    mTxtContent->SetText(core::C_LanguageTool::Get(choice.content));
+    mTxtContent->SetColor(choice.isPaid ? mPaidTxtColor : mNormalTxtColor);
+    core::SceneObjectUtil::SetSizeDeltaWidth(mTxtContent->GetRectTransform(),
+                                             choice.isPaid ? mPaidTxtWidth : mNormalTxtWidth);
+    if (choice.isPaid) mTxtCostNum->SetText(ToText(choice.costNum));
+}
+
+void UISelectionButton::fade(bool fadesIn, float delay, const Action& onComplete) {
+    engine::CanvasGroup& group = *GetComponent<engine::CanvasGroup>();
+    KillTweens(group);
+    group.SetAlpha(!fadesIn);
+    TweenProperty(group, &engine::CanvasGroup::Alpha, &engine::CanvasGroup::SetAlpha, fadesIn, kChoiceFadeSeconds)
+        .SetDelay(std::max(delay, 0.f))
+        .OnComplete(onComplete);
+}
+
+void UISelectionConfiger::configSelection(const std::vector<SelectionData>& choices,
+                                          const Delegate<void(int)>& onChosen) {
+    m_onChosen = onChosen;
+    m_canSelect = false;
+    const Action allowChoosing = [self = Ref(this)] {
+        if (self) self->m_canSelect = true;
+    };
+    for (int i = 0; i < std::ssize(choices); ++i) {
+        UISelectionButton& button = getOneButton(i);
+        button.clickDelegate = {this, &UISelectionConfiger::onSelect};
+        button.configSelectionBtn(i, choices[i]);
+        button.fade(true, i * kChoiceInterval, i + 1 == std::ssize(choices) ? allowChoosing : nullptr);
+    }
+    for (size_t i = choices.size(); i < m_buttons.size(); ++i) {
+        // The end of its fade would allow choosing before the new choices are there.
+        KillTweens(*m_buttons[i]->GetComponent<engine::CanvasGroup>());
+        m_buttons[i]->GetSceneObject().SetActive(false);
+    }
+}
+
+UISelectionButton& UISelectionConfiger::getOneButton(size_t index) {
+    if (index == m_buttons.size()) {
+        m_buttons.push_back(Instantiate(*mSelectionBtnTemplate->GetComponent<UISelectionButton>(), GetTransform()));
+    }
+    m_buttons[index]->GetSceneObject().SetActive(true);
+    return *m_buttons[index];
+}
+
+void UISelectionConfiger::onSelect(int index) const {
+    if (m_canSelect) m_onChosen.CallIfSet(index);
+}
+
+void DescribeDialogueBox(TypeRegistry& types) {
+    types.NativeClass<UITextEffect, engine::MeshEffect>("UITextEffect")
+        .Field("addVertexOffset", &UITextEffect::addVertexOffset)
+        .Field("dialogSpeed", &UITextEffect::dialogSpeed)
+        .Method("Skip", &UITextEffect::Skip)
+        .Method("Pause", &UITextEffect::Pause)
+        .Method("Begin", &UITextEffect::Begin)
+        .Method("test", [](UITextEffect& self) {
+            self.Play("The old house has stood <color=#d04020>empty</color> for years.", self.dialogSpeed, nullptr);
+        });
+    types.NativeClass<UISelectionButton, engine::Behaviour>("UISelectionButton")
+        .Field("mNormalTxtColor", &UISelectionButton::mNormalTxtColor)
+        .Field("mPaidTxtColor", &UISelectionButton::mPaidTxtColor)
+        .Field("mNormalTxtWidth", &UISelectionButton::mNormalTxtWidth)
+        .Field("mPaidTxtWidth", &UISelectionButton::mPaidTxtWidth)
+        .Field("mNormalBG", &UISelectionButton::mNormalBG)
+        .Field("mPaidBG", &UISelectionButton::mPaidBG)
+        .Field("mTxtContent", &UISelectionButton::mTxtContent)
+        .Field("mTxtCostNum", &UISelectionButton::mTxtCostNum)
+        .Field("mImgCostIcon", &UISelectionButton::mImgCostIcon);
+    types.NativeClass<UISelectionConfiger, engine::Behaviour>("UISelectionConfiger")
+        .Field("mSelectionBtnTemplate", &UISelectionConfiger::mSelectionBtnTemplate);
+}
+
+}  // namespace brannock::ui

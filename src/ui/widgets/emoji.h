@@ -1,0 +1,58 @@
+// Emoji in chat texts: short keys, over whose places pooled images are laid.
+#pragma once
+
+#include "core/services/global_service.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace brannock::ui {
+
+class EmojiUtility : public core::GlobalService<EmojiUtility> {
+public:
+    // Starts to load the table and the image's template. Until they have come, nothing is an emoji.
+    void Init();
+    void Destroy() override;
+
+    bool CheckIsEmoji(const std::string& key) const { return m_rects.Contains(key); }
+    // Its part of the shared texture.
+    Rect GetEmojiRect(const std::string& key) const { return m_rects.At(key); }
+    // The caller must give it another parent before asking again. Null while there is no template.
+    Ref<engine::RawImage> GetEmojiImage() const;
+    // A full pool destroys it at once.
+    void Release(engine::Transform& image) const;
+
+private:
+    OrderedMap<std::string, Rect> m_rects;
+    Ref<engine::SceneObject> m_template;
+    Ref<engine::Transform> m_root;
+};
+
+class EmojiText : public engine::Text {
+public:
+    // What is shown has a placeholder for each key.
+    void SetText(const std::string& text) override;
+    // As it was set.
+    const std::string& RealText() const { return m_realText; }
+
+    bool UseTextColor = false;
+
+private:
+    struct Emoji {
+        // Of its placeholder, in UTF-16 units.
+        int index;
+        std::string key;
+    };
+
+    void BuildGeometry(engine::Geometry& geometry) override;
+    void LateUpdate() override;
+    engine::Routine PlaceImagesAtEndOfFrame();
+    void Show(engine::RawImage& image, const Emoji& emoji, Vector2 pen);
+
+    std::string m_realText;
+    std::vector<Emoji> m_emoji;
+    bool m_areImagesStale = false;
+};
+
+void DescribeEmoji(TypeRegistry& types);
+
+}  // namespace brannock::ui

@@ -1,0 +1,85 @@
+#include "ui/widgets/small_widgets.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/language/language_tool.h"
+#include "core/utils/utils.h"
+#include "engine/application.h"
+#include "engine/device/device.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/input_field.h"
+
+namespace brannock::ui {
+namespace {
+
+constexpr Vector2 kDesignResolution{720, 1280};
+constexpr float kNotchHeight = 80;
+
+Vector2 ScreenSize() { return Vector2(engine::Screen::Width(), engine::Screen::Height()); }
+
+// Keeps its top edge clear of a notch.
+class XAdaptor : public engine::Behaviour {
+    void Awake() override {
+        const Ref<engine::RectTransform> rect = GetComponent<engine::RectTransform>();
+        if (rect && core::Utils::IsChinScreen()) rect->SetOffsetMax({rect->OffsetMax().x, -kNotchHeight});
+    }
+};
+
+// Stretches along one axis to the screen's shape.
+class ScaleFit : public engine::Behaviour {
+    void Start() override {
+        const Vector2 screen = ScreenSize(), ratio = screen / kDesignResolution;
+        const bool isTall = screen.y >= 2 * screen.x;
+        GetTransform().SetLocalScale(isTall ? Vector3(1, ratio.y / ratio.x, 1) : Vector3(ratio.x / ratio.y, 1, 1));
+    }
+};
+
+// Sizes a background to cover the screen.
+struct BgScreenFit : engine::Behaviour {
+    void Start() override {
+        engine::RectTransform& rect = GetSceneObject().GetRectTransform();
+        const Vector2 size = rect.GetRect().Size(), target = m_TargetResolution;
+        if (size.x <= 0 || target.y <= 0) return;
+        const float tallness = ScreenSize().y / ScreenSize().x;
+        const float height = tallness * target.x, width = target.y / tallness;
+        rect.SetSizeDelta(tallness > size.y / size.x ? Vector2(size.x * height / target.y, height)
+                                                     : Vector2(width, size.y * width / size.x));
+    }
+
+    Vector2 m_TargetResolution = kDesignResolution;
+};
+
+// Templates call it "SetName", which here is a method of every object.
+struct RandomNameButton : engine::Behaviour {
+    void RandomNameClick() { inputFied->SetText(core::C_LanguageTool::GetRandomName()); }
+
+    Ref<engine::InputField> inputFied;
+};
+
+// Opens the id of the link that was clicked as an address.
+struct MeshTextLinkClick : engine::Behaviour, engine::PointerClickHandler {
+    void OnPointerClick(const engine::PointerEvent& event) override {
+        const auto holder = engine::Scenes::Find("GameClient/CoreFramework/UI/UICanvas/UICamera");
+        const Ref<engine::Camera> camera = holder ? holder->GetComponent<engine::Camera>() : event.camera;
+        const std::optional<Vector2> point = ScreenToLocalPoint(text->GetTransform(), event.position, camera);
+        if (!point) return;
+        if (const auto link = text->LayOut(text->GetText()).LinkAt(*point)) engine::Device().shell->OpenUrl(*link);
+    }
+
+    Ref<engine::MeshText> text;
+};
+
+}  // namespace
+
+void DescribeSmallWidgets(TypeRegistry& types) {
+    types.NativeClass<XAdaptor, engine::Behaviour>("XAdaptor");
+    types.NativeClass<ScaleFit, engine::Behaviour>("ScaleFit");
+    types.NativeClass<BgScreenFit, engine::Behaviour>("BgScreenFit")
+        .Field("m_TargetResolution", &BgScreenFit::m_TargetResolution);
+    types.NativeClass<RandomNameButton, engine::Behaviour>("SetName")
+        .Field("inputFied", &RandomNameButton::inputFied)
+        .Method("RandomNameClick", &RandomNameButton::RandomNameClick);
+    types.NativeClass<MeshTextLinkClick, engine::Behaviour>("MeshTextLinkClick")
+        .Field("text", &MeshTextLinkClick::text);
+}
+
+}  // namespace brannock::ui

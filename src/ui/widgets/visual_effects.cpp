@@ -1,0 +1,154 @@
+#include "ui/widgets/visual_effects.h"
+
+#include "base/random.h"
+#include "base/reflection/type_registry.h"
+#include "engine/frame.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/image.h"
+
+namespace brannock::ui {
+namespace {
+
+// A light that sweeps across everything that shares the material.
+struct FlowLight : engine::Behaviour {
+    void Start() override {
+        const Ref<engine::Graphic> graphic = GetComponent<engine::Graphic>();
+        if (!material && graphic) material = graphic->GetMaterial();
+    }
+    void Update() override {
+        if (!material) return;
+        if (Duration > Interval) {
+            Log::Warning("ImageFlashEffect.UpdateParam:Duration need less Interval");
+            Interval = Duration + 0.5f;
+        }
+        material->SetFloat("_LightPower", Power);
+        material->SetFloat("_LightDuration", Duration);
+        material->SetFloat("_LightInterval", Interval);
+        material->SetFloat("_LightAngle", Angle);
+        material->SetFloat("_LightScale", Scale);
+        material->SetFloat("_DirFactor", DirFactor);
+    }
+
+    Ref<engine::Material> material;
+    float Duration = 0.5f, Interval = 1, Power = 1, Angle = 2, Scale = 1, DirFactor = -1;
+};
+
+// A sweep at a pace of its own, so that neighbours do not flash in step.
+struct UITextFlowLight : MaterialOwner {
+    void Start() override {
+        if (!maskMaterial) return;
+        duration = 2 + Random::Range(0, 1000) / 1000.f;
+        UseCopyOf(*maskMaterial);
+        m_instance->SetFloat("_Duration", duration);
+    }
+
+    Ref<engine::Material> maskMaterial;
+    float duration = 2;
+};
+
+struct UIMaskAnim : MaterialOwner {
+    void Start() override {
+        if (!maskMaterial) return;
+        progress = 0.5f;
+        UseCopyOf(*maskMaterial);
+    }
+    void Update() override {
+        if (m_instance) m_instance->SetFloat("_Progress", progress);
+    }
+
+    Ref<engine::Material> maskMaterial;
+    float progress = 0.5f;
+};
+
+class DepthTexRenderer : public engine::Behaviour {
+    static constexpr int kNone = 0, kDepthAndNormals = 3;
+
+    void OnEnable() override { SetMode(kDepthAndNormals); }
+    void OnDisable() override { SetMode(kNone); }
+    void SetMode(int mode) const {
+        if (const auto camera = GetComponent<engine::Camera>()) camera->depthTextureMode = mode;
+    }
+};
+
+}  // namespace
+
+void Gradient::ModifyGeometry(engine::Geometry& geometry) {
+    const Bounds bounds = geometry.GetBounds();
+    for (engine::Vertex& vertex : geometry.vertices) {
+        vertex.color = Lerp(bottomColor, topColor, InverseLerp(bounds.Min().y, bounds.Max().y, vertex.position.y));
+    }
+}
+
+void SpriteImgAnm::Rewind(bool plays) {
+    m_frame = 0;
+    m_time = 0;
+    ShowFrame();
+    DoAnim = plays;
+}
+
+void SpriteImgAnm::ShowFrame() const {
+    const Ref<engine::Sprite>& sprite = At(m_frames, m_frame);
+    if (const auto renderer = GetComponent<engine::SpriteRenderer>()) return renderer->SetSprite(sprite);
+    GetComponent<engine::Image>()->SetSprite(sprite);
+}
+
+void SpriteImgAnm::Update() {
+    if (!DoAnim || (m_time += engine::Time::Delta()) <= Speed) return;
+    m_time = 0;
+    if (m_frame + 1 < std::ssize(m_frames)) {
+        ++m_frame;
+    } else if (Loop) {
+        m_frame = 0;
+    }
+    ShowFrame();
+    if (m_frame == ActionFrame) m_frameEvent();
+}
+
+void MaterialOwner::UseCopyOf(const engine::Material& original) {
+    engine::Image& image = *GetComponent<engine::Image>();
+    Destroy(std::exchange(m_instance, original.Copy()));
+    image.SetMaterial(m_instance);
+}
+
+void UISpriteSolidColor::Update() {
+    if (!m_instance) return;
+    m_instance->SetFloat("_SolidColorFactor", SolidLerpFactor);
+    m_instance->SetColor("_SolidColor", SolidColor);
+}
+
+void DescribeVisualEffects(TypeRegistry& types) {
+    types.NativeClass<Gradient, engine::MeshEffect>("Gradient")
+        .Field("topColor", &Gradient::topColor)
+        .Field("bottomColor", &Gradient::bottomColor);
+    types.NativeClass<SpriteImgAnm, engine::Behaviour>("SpriteImgAnm")
+        .Field("m_frames", &SpriteImgAnm::m_frames)
+        .Field("PlayAwake", &SpriteImgAnm::PlayAwake)
+        .Field("Loop", &SpriteImgAnm::Loop)
+        .Field("Speed", &SpriteImgAnm::Speed)
+        .Field("ActionFrame", &SpriteImgAnm::ActionFrame)
+        .Method("Play", &SpriteImgAnm::Play)
+        .Method("Pause", &SpriteImgAnm::Pause)
+        .Method("Resume", &SpriteImgAnm::Resume)
+        .Method("Stop", &SpriteImgAnm::Stop);
+    types.NativeClass<UISpriteSolidColor, engine::Behaviour>("UISpriteSolidColor")
+        .Field("m_lerSolidColorMaterial", &UISpriteSolidColor::m_lerSolidColorMaterial)
+        .Field("SolidLerpFactor", &UISpriteSolidColor::SolidLerpFactor)
+        .Field("SolidColor", &UISpriteSolidColor::SolidColor);
+    types.NativeClass<FlowLight, engine::Behaviour>("FlowLight")
+        .Field("material", &FlowLight::material)
+        .Field("Duration", &FlowLight::Duration)
+        .Field("Interval", &FlowLight::Interval)
+        .Field("Power", &FlowLight::Power)
+        .Field("Angle", &FlowLight::Angle)
+        .Field("Scale", &FlowLight::Scale)
+        .Field("DirFactor", &FlowLight::DirFactor);
+    types.NativeClass<UITextFlowLight, engine::Behaviour>("UITextFlowLight")
+        .Field("maskMaterial", &UITextFlowLight::maskMaterial)
+        .Field("duration", &UITextFlowLight::duration);
+    types.NativeClass<UIMaskAnim, engine::Behaviour>("UIMaskAnim")
+        .Field("maskMaterial", &UIMaskAnim::maskMaterial)
+        .Field("progress", &UIMaskAnim::progress);
+    types.NativeClass<DepthTexRenderer, engine::Behaviour>("DepthTexRenderer");
+}
+
+}  // namespace brannock::ui

@@ -1,0 +1,184 @@
+#include <fmt/format.h>
+
+#include "form_fixture.h"
+#include "ui/lists/center_on_child.h"
+#include "ui/lists/expand_scroll_views.h"
+#include "ui/lists/flip_page_scroll_view.h"
+
+namespace brannock::ui {
+namespace {
+
+using engine::SceneObject;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class Lists : public FormTest {
+protected:
+    // A view of 300 by 300 over cells of 100 by 100.
+    template <class List>
+    List& OpenList(const std::string& components, const std::string& besideCell = "") {
+        Open(R"({"name": "List", "components": {"RectTransform": {"sizeDelta": [300, 300]}, "Image": {},
+            "RectMask2D": {}, "ScrollRect": {"content": "Cells", "movementType": "Clamped"}, )" +
+             components + R"(},
+          "children": [{"name": "m_ObjNavigation", "components": {"RectTransform": {}}},
+            {"name": "Cells", "components": {
+              "RectTransform": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [300, 300]}},
+             "children": [{"name": "Cell", "components": {"RectTransform": {"anchorMin": [0, 1], "anchorMax": [0, 1]},
+                                                         "Image": {}, "Button": {}}})" +
+             besideCell + "]}]}");
+        return Get<List>("List");
+    }
+    std::vector<std::string> Shown(std::string_view parent = "List/Cells") {
+        std::vector<std::string> names;
+        for (const auto& child : RectOf(parent).Children()) {
+            if (child->GetSceneObject().IsActiveSelf()) names.push_back(child->Name());
+        }
+        return names;
+    }
+    // A pooled object keeps the name that it last had.
+    SceneObject& Live(std::string_view name) {
+        for (const auto& child : RectOf("List/Cells").Children()) {
+            if (child->GetSceneObject().IsActiveSelf() && child->Name() == name) return child->GetSceneObject();
+        }
+        throw Error(fmt::format("{} is not shown", name));
+    }
+    float DepthOf(std::string_view name) { return -Live(name).GetRectTransform().AnchoredPosition().y; }
+    float ContentHeight() { return RectOf("List/Cells").GetRect().height; }
+};
+
+TEST_F(Lists, ALongListIsDraggedEndToEndOnAScreenfulOfCells) {
+    auto& list = OpenList<UILoopScrollView>(R"("UILoopScrollView": {"m_Direction": "Vertical", "m_Row": 2,
+        "m_Spacing": 10, "m_PointingFirstArrow": "m_ObjNavigation"})");
+    std::vector<int> filled;
+    list.Init([&](SceneObject&, int index) { filled.push_back(index); });
+    list.ShowList(99);
+    EXPECT_THAT(filled, ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_EQ(Live("3").GetRectTransform().AnchoredPosition(), Vector2(110, -110));
+    EXPECT_FALSE(Node("List/m_ObjNavigation").IsActiveSelf());
+
+    for (int i = 0; i < 14; ++i) Drag(kMiddle, kMiddle + Vector2(0, 500));
+    EXPECT_THAT(Shown(), UnorderedElementsAre("94", "95", "96", "97", "98"));
+    EXPECT_EQ(filled.size(), 99u);
+    EXPECT_TRUE(std::ranges::is_sorted(filled));
+    EXPECT_TRUE(Node("List/m_ObjNavigation").IsActiveSelf());
+    for (int i = 0; i < 14; ++i) Drag(kMiddle, kMiddle - Vector2(0, 500));
+    EXPECT_THAT(Shown(), UnorderedElementsAre("0", "1", "2", "3", "4", "5"));
+    EXPECT_LE(RectOf("List/Cells").ChildCount(), 8);
+
+    filled.clear();
+    list.UpdateCell(1);
+    list.UpdateCell(99);
+    EXPECT_THAT(filled, ElementsAre(0));
+    EXPECT_EQ(ErrorOf([&] { list.UpdateCell(100); }), ErrorKind::IndexOutOfRange);
+    EXPECT_EQ(ErrorOf([&] { list.ShowList(-1); }), ErrorKind::Argument);
+    list.ShowList(0);
+    EXPECT_THAT(Shown(), testing::IsEmpty());
+    EXPECT_EQ(ContentHeight(), 300);
+}
+
+TEST_F(Lists, ACallbackMayShowTheListAnew) {
+    auto& list = OpenList<UILoopScrollView>(R"("UILoopScrollView": {})");
+    list.Init([&](SceneObject&, int index) {
+        if (index == 1) list.ShowList(1);
+    });
+    list.ShowList(50);
+    EXPECT_THAT(Shown(), ElementsAre("0"));
+}
+
+TEST_F(Lists, GroupsFoldAndEachStartsANewLine) {
+    auto& list = OpenList<ExpandLoopScrollView>(
+        R"("ExpandLoopScrollView": {"m_Direction": "Vertical", "m_Row": 2, "m_IsExpand": true})",
+        R"(, {"name": "Button", "components": {"Image": {}, "Button": {},
+              "RectTransform": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [300, 20]}},
+              "children": [{"name": "background", "components": {"RectTransform": {"sizeDelta": [300, 20]}}}]})");
+    std::vector<std::string> heard;
+    list.OnInitButtonClickCallBack(
+        nullptr, [&](SceneObject&, auto&&, int group, int cell) { heard.push_back(fmt::format("{}/{}", group, cell)); },
+        [&](int group, bool isOpen, SceneObject&) { heard.push_back(fmt::format("{} {}", group, isOpen)); });
+    const auto background = [&] { return Live("0").GetTransform().Find("background").As<engine::RectTransform>(); };
+    list.ShowList("3|3|1");
+    EXPECT_EQ(DepthOf("2"), 440);
+    EXPECT_EQ(ContentHeight(), 560);
+    EXPECT_EQ(background()->SizeDelta().y, 220);
+
+    Tap(Live("0"));
+    EXPECT_THAT(Shown(), UnorderedElementsAre("0", "1", "2", "1-0", "1-1", "1-2", "2-0"));
+    EXPECT_EQ(background()->SizeDelta().y, 20);
+    Tap(Live("1-2"));
+    EXPECT_THAT(heard, ElementsAre("1 false", "2/3"));
+
+    list.ShowList("3|1|0");
+    EXPECT_EQ(ContentHeight(), 160);
+    EXPECT_EQ(ErrorOf([&] { list.ShowList("1||2"); }), ErrorKind::Format);
+    EXPECT_THAT(Shown(), UnorderedElementsAre("0", "1", "2", "1-0"));
+}
+
+TEST_F(Lists, TheTipsPanelOpensUnderTheClickedRowAndClosesAtTheSecondClick) {
+    auto& list = OpenList<ExpandTipsLoopScrollView>(
+        R"("ExpandTipsLoopScrollView": {"m_Direction": "Vertical", "m_Row": 2, "m_ExpandTips": "Cells/Tips",
+                                        "m_TipsSpacing": 5})",
+        R"(, {"name": "Tips", "components": {"RectTransform": {"sizeDelta": [10, 40]}}})");
+    list.Init(nullptr);
+    list.ShowList(6);
+    Tap(Live("1"));
+    EXPECT_EQ(DepthOf("Tips"), 105);
+    EXPECT_EQ(DepthOf("2"), 150);
+    Tap(Live("2"));
+    EXPECT_EQ(DepthOf("Tips"), 205);
+    EXPECT_EQ(DepthOf("2"), 100);
+    Tap(Live("2"));
+    EXPECT_FALSE(Node("List/Cells/Tips").IsActiveSelf());
+    EXPECT_EQ(ContentHeight(), 300);
+}
+
+TEST_F(Lists, PagesSnapAndAShorterShowClampsThePage) {
+    auto& list = OpenList<FlipPageLoopScrollView>(
+        R"("FlipPageLoopScrollView": {"m_OnePageCount": 3, "m_IsOpenNavIcon": true, "m_SelectIcon": {"type": "Sprite"}})");
+    std::vector<int> pages;
+    list.onPageChanged = [&](int page) { pages.push_back(page); };
+    const auto settled = [&] { return Seconds(3), RectOf("List/Cells").AnchoredPosition().x; };
+    list.Init(nullptr);
+    list.ShowList(8);
+    Drag(kMiddle, kMiddle - Vector2(300, 0));
+    EXPECT_NEAR(settled(), -100, 0.1);
+    list.m_IsMaxRange = true;
+    Drag(kMiddle, kMiddle - Vector2(320, 0));
+    EXPECT_NEAR(settled(), -400, 0.1);
+
+    list.ShowList(5);
+    EXPECT_NEAR(settled(), -200, 0.1);
+    EXPECT_THAT(pages, ElementsAre(1, 2, 5, 3));
+    EXPECT_EQ(Shown("List/m_ObjNavigation").size(), 5u);
+    EXPECT_TRUE(Get<engine::Image>("List/m_ObjNavigation/icon2").GetSprite());
+    EXPECT_FALSE(Get<engine::Image>("List/m_ObjNavigation/icon0").GetSprite());
+    EXPECT_EQ(ErrorOf([&] { list.SetToPageIndex(4); }), ErrorKind::IndexOutOfRange);
+}
+
+TEST_F(Lists, TheNearestChildIsCentredAfterADrag) {
+    Open(R"({"name": "List", "components": {"RectTransform": {"sizeDelta": [300, 100], "pivot": [0, 0.5]}, "Image": {},
+                                            "ScrollRect": {"content": "Row"}, "CenterOnChild_UGUI": {"Dir": "Vertical"}},
+        "children": [{"name": "Row", "components": {"RectTransform": {}, "HorizontalLayoutGroup": {"spacing": 10}},
+          "children": [{"components": {"RectTransform": {}}},
+                       {"name": "Wide", "components": {"RectTransform": {"sizeDelta": [200, 100]}}},
+                       {"components": {"RectTransform": {}}}]}]})");
+    auto& view = Get<CenterOnChild_UGUI>("List");
+    view.Init(0);
+    EXPECT_THAT(m_log.Lines(), testing::Contains(testing::HasSubstr("正在使用HorizontalLayoutGroup")));
+
+    std::vector<int> reports;
+    view._centerChanged = [&](int index) { reports.push_back(index); };
+    view.Dir = ScrollDir_UGUI::Horizontal;
+    view.Init(0);
+    EXPECT_THAT(view._childrenPos, ElementsAre(100, -60, -220));
+    Seconds(1);
+    EXPECT_THAT(reports, ElementsAre(0));
+    Drag(kMiddle + Vector2(250, 0), kMiddle + Vector2(110, 0));
+    Seconds(2);
+    EXPECT_NEAR(RectOf("List/Row").LocalPosition().x, -60, 0.02);
+    EXPECT_EQ(reports.back(), 1);
+    EXPECT_NEAR(view.CurCenterChildItem()->GetTransform().LocalScale().x, 1, 0.001);
+    EXPECT_NEAR(RectOf("List/Row").GetChild(0).LocalScale().x, 0.6, 0.001);
+}
+
+}  // namespace
+}  // namespace brannock::ui

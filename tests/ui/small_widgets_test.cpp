@@ -1,0 +1,235 @@
+#include "base/date_time.h"
+#include "form_fixture.h"
+#include "ui/tweens/tweener_kinds.h"
+#include "ui/widgets/count_down.h"
+#include "ui/widgets/dialogue_box.h"
+#include "ui/widgets/emoji.h"
+#include "ui/widgets/guide_mask.h"
+#include "ui/widgets/light_bulbs.h"
+#include "ui/widgets/rewards.h"
+#include "ui/widgets/visual_effects.h"
+
+namespace brannock::ui {
+namespace {
+
+using engine::Text;
+using testing::ElementsAre;
+
+using SmallWidgets = FormTest;
+
+TEST_F(SmallWidgets, ATweenerCompletesOnceInItsOwnDirection) {
+    Open(R"({"name": "Box", "components": {"RectTransform": {}, "TweenPosition": {"To": [64, 0, 0], "Duration": 1}}})");
+    auto& tweener = Get<TweenPosition>("Box");
+    const auto x = [&] { return RectOf("Box").AnchoredPosition().x; };
+    int completions = 0;
+    tweener.AddTweenCompletedCallback([&] { ++completions; });
+
+    tweener.PlayBackward();
+    EXPECT_EQ(x(), 64);
+    Frames(16);
+    EXPECT_NEAR(x(), 48, 0.01);
+    Seconds(1);
+    tweener.Stop();
+    EXPECT_EQ(x(), 0);
+    EXPECT_EQ(completions, 1);
+
+    tweener.PlayBackward();
+    tweener.ResetAndPlay(true);
+    Node("Box").SetActive(false);
+    EXPECT_EQ(x(), 64);
+    EXPECT_EQ(completions, 2);
+
+    Node("Box").SetActive(true);
+    tweener.m_tweenStyle = TweenStyle::Loop;
+    tweener.PlayForward();
+    Frames(5 * 64 + 32);
+    EXPECT_NEAR(x(), 32, 0.01);
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(SmallWidgets, ADoubleClickStartsSwingsThatComeToRest) {
+    Open(R"({"name": "Box", "components": {"RectTransform": {}, "Image": {},
+        "TweenPunchRotation": {"RotationEuler": [0, 0, 30], "Duration": 0.5, "m_triggerType": "OnDoubleClick"}}},
+        {"name": "Bell", "components": {"RectTransform": {},
+        "TweenShakeRotation": {"Strength": [0, 0, 30], "m_originRotationEuler": [0, 0, 90], "Duration": 0.5}}})");
+    const auto angle = [&](const char* name) { return DeltaAngle(0, RectOf(name).LocalEulerAngles().z); };
+    Tap(Node("Box"));
+    Frames(2);
+    EXPECT_EQ(angle("Box"), 0);
+    Tap(Node("Box"));
+    Get<TweenShakeRotation>("Bell").PlayForward();
+    Frames(2);
+    EXPECT_GT(angle("Box"), 10);
+    Seconds(1);
+    EXPECT_NEAR(angle("Box"), 0, 0.01);
+    EXPECT_NEAR(angle("Bell"), 90, 0.01);
+}
+
+TEST_F(SmallWidgets, ALineTypesItselfOutWhateverItsLength) {
+    Open(R"({"name": "Line", "components": {"RectTransform": {}, "Text": {}, "UITextEffect": {}}})");
+    auto& effect = Get<UITextEffect>("Line");
+    auto& text = Get<Text>("Line");
+    const auto alphaOf = [&](int glyph) { return At(text.GetGeometry().vertices, glyph * 4).color.a; };
+    int completions = 0;
+    const Action count = [&] { ++completions; };
+
+    Seconds(1);
+    effect.Play("abc", 0.25f, count);
+    Frames(14);
+    EXPECT_EQ(alphaOf(0), 1);
+    EXPECT_EQ(alphaOf(1), 0);
+    text.SetText("abcdef");
+    Seconds(0.75);
+    EXPECT_EQ(alphaOf(5), 0);
+    EXPECT_EQ(completions, 0);
+    Seconds(1);
+    EXPECT_EQ(alphaOf(5), 1);
+    EXPECT_EQ(completions, 1);
+
+    effect.Play("", 1, count);
+    Frames(2);
+    EXPECT_EQ(completions, 2);
+    effect.Play("a long line", 1, count);
+    Frames();
+    effect.Skip();
+    Frames(3);
+    EXPECT_EQ(alphaOf(8), 1);
+    EXPECT_EQ(completions, 3);
+}
+
+TEST_F(SmallWidgets, ChoicesTakeClicksOnceTheLastHasFadedIn) {
+    Open(R"({"name": "Choice", "active": false, "components": {"RectTransform": {}, "Image": {}, "Button": {},
+          "CanvasGroup": {}, "UISelectionButton": {"mNormalBG": "A", "mPaidBG": "B", "mTxtContent": "A", "mTxtCostNum": "B"}},
+         "children": [{"name": "A", "components": {"RectTransform": {}, "Text": {}}},
+                      {"name": "B", "components": {"RectTransform": {}, "Text": {}}}]},
+        {"name": "List", "components": {"RectTransform": {}, "VerticalLayoutGroup": {},
+                                        "UISelectionConfiger": {"mSelectionBtnTemplate": "../Choice"}}})");
+    std::vector<int> chosen;
+    const auto offer = [&](size_t count) {
+        Get<UISelectionConfiger>("List").configSelection(std::vector<SelectionData>(count),
+                                                         [&](int index) { chosen.push_back(index); });
+    };
+    offer(4);
+    Seconds(1.25);
+    offer(2);
+    Seconds(0.5);
+    Tap(RectOf("List").GetChild(0).GetSceneObject());
+    Seconds(0.5);
+    Tap(RectOf("List").GetChild(1).GetSceneObject());
+    EXPECT_THAT(chosen, ElementsAre(1));
+    EXPECT_FALSE(RectOf("List").GetChild(2).GetSceneObject().IsActiveSelf());
+}
+
+TEST_F(SmallWidgets, EmojiTakeTheLongestKeyAndAFullPoolHandsOutNoDoomedImage) {
+    m_resources.Write("Assets/Brannock/Res/Emoji/EmojiConfigData.asset", R"({"type": "EmojiConfigData",
+        "keys": ["ab", "abcd", "x"], "values": [[0, 0, 1, 1], [0.5, 0, 0.5, 1], [0, 0, 1, 1]]})");
+    Open(R"({"name": "Chat", "components": {"RectTransform": {"sizeDelta": [900, 100]}, "EmojiText": {}}})");
+    auto& text = Get<EmojiText>("Chat");
+    text.SetText("-abcd-");
+    Frames();
+    EXPECT_EQ(text.GetText(), "-\u2001-");
+    ASSERT_EQ(RectOf("Chat").ChildCount(), 1);
+    EXPECT_EQ(RectOf("Chat").GetChild(0).GetComponent<engine::RawImage>()->UvRect().x, 0.5f);
+    EXPECT_EQ(Instantiate(text)->RealText(), "-abcd-");
+
+    text.SetText(std::string(40, 'x'));
+    Frames();
+    EXPECT_EQ(RectOf("Chat").ChildCount(), 40);
+    text.SetText("");
+    Frames();
+    EXPECT_EQ(RectOf("Chat").ChildCount(), 0);
+    EmojiUtility& pool = EmojiUtility::Instance();
+    EXPECT_EQ(pool.GetEmojiImage()->GetTransform().Parent()->ChildCount(), 31);
+    pool.Release(engine::SceneObject::Create("One too many")->GetTransform());
+    const Ref<engine::RawImage> image = pool.GetEmojiImage();
+    Frames();
+    EXPECT_TRUE(image);
+}
+
+TEST_F(SmallWidgets, ACountdownAndARewardCountToTheirEnds) {
+    Open(R"({"name": "Time", "components": {"RectTransform": {}, "Text": {}, "UICountDown": {"m_TimeText": ""}}},
+        {"name": "Prize", "components": {"RectTransform": {}, "Text": {}, "UICommonRewardItem": {"m_NumText": ""}}})");
+    const auto inSeconds = [](int seconds) { return static_cast<int>(DeviceClock::UnixSeconds()) + seconds; };
+    int ends = 0;
+    const std::pair<int, const char*> cases[] = {{90000, "1d 1h"}, {3700, "1h 1m"}, {61, "1m 1s"}, {2, "2s"}};
+    for (const auto& [seconds, shown] : cases) {
+        Get<UICountDown>("Time").SetData(
+            inSeconds(seconds), [&] { ++ends; }, false);
+        EXPECT_EQ(Get<Text>("Time").GetText(), shown);
+    }
+    Get<UICommonRewardItem>("Prize").SetData(progress::Triangle{1, 5, 0}, 3);
+    Seconds(3);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(Get<Text>("Prize").GetText(), "+15");
+}
+
+TEST_F(SmallWidgets, BulbsCrossFadeBetweenTwoLayersAndBreak) {
+    Open(R"({"name": "Bulbs", "components": {"BigChangeColorComponent": {"SleSkeletonAnimation": ""},
+      "SkeletonAnimation": {"data": {"type": "SkeletonData",
+        "slots": {"1_bulb_on": {}, "1_bulb_middle": {}, "1_bulb_bottom": {}, "1_bulb_s": {}, "1_pole": {}, "1_pole_s": {}},
+        "attachments": {"1_bulb_red": [0, 0, 100, 100], "1_bulb_blue": [0, 0, 200, 200]}}}}})");
+    auto& bulbs = Get<BigChangeColorComponent>("Bulbs");
+    auto& skeleton = *bulbs.SleSkeletonAnimation;
+    bulbs.Init(1, "red");
+    EXPECT_NEAR(skeleton.GetGeometry().GetBounds().size.x, 1, 0.001);
+    bulbs.ChangeColor("blue");
+    Seconds(1);
+    EXPECT_EQ(skeleton.SlotColor("1_bulb_on").a, 0);
+    bulbs.ChangeColor("red");
+    Seconds(1);
+    EXPECT_EQ(skeleton.SlotColor("1_bulb_on").a, 1);
+    EXPECT_EQ(skeleton.SlotColor("1_bulb_middle").a, 0);
+    bulbs.Broken(-1);
+    EXPECT_EQ(skeleton.GetGeometry().GetBounds().size.x, 0);
+}
+
+TEST_F(SmallWidgets, EffectsAndAdaptorsActByThemselves) {
+    Open(R"({"name": "Glow", "components": {"RectTransform": {}, "Gradient": {}, "FlowLight": {"Duration": 2},
+          "Image": {"material": {"type": "Material"}},
+          "SpriteImgAnm": {"m_frames": [{"type": "Sprite"}, {"type": "Sprite"}], "PlayAwake": true, "ActionFrame": 1}}},
+        {"name": "Back", "components": {"RectTransform": {"sizeDelta": [720, 1440]}, "BgScreenFit": {}, "ScaleFit": {}}},
+        {"name": "Veil", "components": {"RectTransform": {"sizeDelta": [900, 900]}, "RectMask": {}, "Gradient": {}}})");
+    auto& frames = Get<SpriteImgAnm>("Glow");
+    int actions = 0;
+    frames.m_frameEvent.Add([&] { ++actions; });
+    frames.Play();
+    Frames(12);
+    EXPECT_EQ(actions, 3);
+    EXPECT_EQ(Get<engine::Image>("Glow").GetSprite(), frames.m_frames[1]);
+    EXPECT_EQ(Get<engine::Image>("Glow").GetMaterial()->GetFloat("_LightInterval"), 2.5f);
+    EXPECT_NEAR(glm::distance(RectOf("Back").SizeDelta(), Vector2(720, 1440)), 0, 0.01);
+    EXPECT_EQ(RectOf("Back").LocalScale(), Vector3(1));
+
+    Get<RectMask>("Veil").SetTarget(RectOf("Glow"));
+    const engine::Geometry& veil = Get<RectMask>("Veil").GetGeometry();
+    ASSERT_EQ(veil.indices.size(), 24u);
+    EXPECT_NEAR(glm::distance(veil.vertices[4].position, Vector3(-49.95f, 49.95f, 0)), 0, 0.01);
+    EXPECT_EQ(veil.vertices[0].color, Color());
+    EXPECT_EQ(veil.vertices[3].color.r, 0);
+}
+
+TEST_F(SmallWidgets, ALinkIsFoundUnderItsOwnGlyphsOnly) {
+    const auto layout =
+        engine::LayOutText(R"(a<link="http://127.0.0.1/A/Rather/Long/Address">b</link>c)", {}, {0, 0, 99, 99});
+    ASSERT_EQ(layout.glyphs.size(), 3u);
+    EXPECT_EQ(layout.LinkAt(layout.glyphs[1].position + 1.f), "http://127.0.0.1/A/Rather/Long/Address");
+    EXPECT_EQ(layout.LinkAt(layout.glyphs[2].position + 1.f), std::nullopt);
+}
+
+TEST_F(SmallWidgets, ScriptsKnowAssetPathsAndFormNames) {
+    Boot();
+    const std::pair<const char*, const char*> cases[] = {
+        {"PathMapper.getTaskIconByName('a_b_10')", "Texture/TaskIcons/Base/a_b_10"},
+        {"PathMapper.getTaskIconByName('a_b_11')", "Texture/TaskIcons/Addition/a_b_11"},
+        {"PathMapper.getTaskIconByName(null)", ""},
+        {"PathMapper.getPhotoIconByName('a')", "Texture/TaskPhotoIcons/Photo001/a"},
+        {"PathMapper.getPhotoSpineByName('a_b_10006_c')", "Spine/PhotoSpines/Photo002/a_b_10006_c"},
+        {"PathMapper.getPhotoSpineByName('a_b_10006')", ""},
+        {"PathMapper.getStoryBackgroundByName('BG234')", "Spine/StorySpines/Story0230/BG234_SkeletonData"},
+        {"UIModuleEnum.UISubSuitsPackage", "UITask/Handbook/UISubSuitsPackage"},
+        {"UIModuleEnum.UIAdsLovePackage", "UIAdsLovePackage"}};
+    for (const auto& [expression, text] : cases) EXPECT_EQ(Eval(std::string("native.") + expression), text);
+}
+
+}  // namespace
+}  // namespace brannock::ui
