@@ -9,6 +9,8 @@
 #include "map/cutscene/cutscene.h"
 #include "map/flights/bezier.h"
 #include "map/flights/fly_item.h"
+#include "map/house/map_config.h"
+#include "map/house/skin_state.h"
 #include "map/sound/sound_extensions.h"
 
 namespace brannock::map {
@@ -24,6 +26,8 @@ void DescribeMap(TypeRegistry& types) {
     DescribeNavMeshBuilder(types);
     DescribeAvatars(types);
     DescribeRoleController(types);
+    DescribeMapConfig(types);
+    DescribeSkinState(types);
 }
 
 }  // namespace brannock::map

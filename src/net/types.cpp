@@ -2,6 +2,7 @@
 
 #include "net/clock/system_clock.h"
 #include "net/json/message.h"
+#include "net/json/message_tools.h"
 #include "net/json/status_code.h"
 #include "net/transport/network_connection_component.h"
 #include "net/transport/network_events.h"
@@ -18,6 +19,7 @@ void DescribeNet(TypeRegistry& types) {
     DescribeNetworkConnection(types);
     DescribeScriptNetwork(types);
     DescribeSystemClock(types);
+    DescribeMessageTools(types);
 }
 
 }  // namespace brannock::net

@@ -1,7 +1,9 @@
 #include "progress/types.h"
 
+#include "progress/conditions/condition_manager.h"
 #include "progress/counters/counter_manager.h"
 #include "progress/dialogue/dialog_data.h"
+#include "progress/dialogue/dialog_groups.h"
 #include "progress/level/board.h"
 #include "progress/level/effects/effect_entities.h"
 #include "progress/level/effects/entity_data.h"
@@ -11,6 +13,8 @@
 #include "progress/player/goods.h"
 #include "progress/player/legacy_records.h"
 #include "progress/player/user_info.h"
+#include "progress/tasks/game_task.h"
+#include "progress/tasks/task_manager.h"
 
 namespace brannock::progress {
 
@@ -28,6 +32,10 @@ void DescribeProgress(TypeRegistry& types) {
     DescribeEntityExtension(types);
     DescribeCurveFlights(types);
     DescribeDialogData(types);
+    DescribeGameTask(types);
+    DescribeTaskManager(types);
+    DescribeConditions(types);
+    DescribeDialogGroups(types);
 }
 
 }  // namespace brannock::progress

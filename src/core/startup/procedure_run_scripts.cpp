@@ -1,5 +1,6 @@
 #include "core/startup/procedure_run_scripts.h"
 
+#include "base/log.h"
 #include "base/reflection/type_registry.h"
 #include "core/config/game_config.h"
 #include "core/game_client.h"
@@ -7,13 +8,16 @@
 #include "core/scripting/script_events.h"
 #include "data/config/config_data_component.h"
 #include "data/player/data_manager.h"
+#include "data/storage/migrations.h"
 #include "data/storage/storage_component.h"
 #include "framework/procedure_component.h"
 #include "platform/ads/ads_component.h"
 #include "platform/device/performance_adaptor.h"
 #include "platform/payment/purchase_component.h"
 #include "platform/signin/facebook_sdk_tools.h"
+#include "progress/conditions/condition_manager.h"
 #include "progress/player/user_info.h"
+#include "progress/tasks/task_manager.h"
 #include "ui/tweens/curve_motion.h"
 #include "ui/widgets/emoji.h"
 
@@ -36,12 +40,25 @@ void LoadPlayer() {
     user.IsDebug.Set(GameConfig::Instance().DebugEnable());
 }
 
+void RestoreTasks() {
+    auto& tasks = progress::GameTaskManager::Instance();
+    if (!tasks.GetTaskData()) return tasks.InitWhitFirstTask();
+    tasks.Init();
+    tasks.OnTaskLocalDataChange(true);
+}
+
 class ProcedureRunScripts : public framework::Procedure {
     void OnEnter() override {
         platform::PerformanceQualityAdaptor::Instance().InitByLocalData();
         BrannockGameClient::ConfComponent->InitializeConfigDataComponent();
         LoadPlayer();
+        // Tables that do not fit the save must not keep the scripts from starting.
+        Guarded([] {
+            RestoreTasks();
+            data::UpdateStorageDataManager::UpdateData();
+        });
         BrannockGameClient::HotFix->Initialize([] {
+            progress::ConditionManager::Init();
             ui::AnimationCurveManager::Init();
             BrannockGameClient::HotFix->OnEngineReady("");
             platform::FaceBookSdkTools::Init();

@@ -2,6 +2,7 @@
 
 #include "core/resources/resource_extensions.h"
 #include "engine/frame.h"
+#include "map/house/map_const.h"
 #include "tables/characters.h"
 
 namespace brannock::map {
@@ -9,18 +10,13 @@ namespace {
 
 constexpr float kSecondsToDestruction = 20;
 
-std::string ActorPath(const std::string& model) {
-    return fmt::format("Assets/Brannock/Res/OrchelMap/Actors/{}s/{}/{}", model.substr(0, model.find('_')), model,
-                       model);
-}
-
 }  // namespace
 
 Ref<engine::Behaviour> ActorFactory::Load() const {
     Ref<engine::SceneObject> object;
     Guarded([&] {
-        object =
-            core::ResourceExtensions::LoadSceneObject(ActorPath(tables::ConfRole::Get(m_roleId)->ModelId) + ".prefab");
+        object = core::ResourceExtensions::LoadSceneObject(
+            MapConst::getActorPath(tables::ConfRole::Get(m_roleId)->ModelId) + ".prefab");
     });
     const Ref<engine::Behaviour> actor =
         dynamic_cast<engine::Behaviour*>(object ? object->FindComponent<IActor>() : nullptr);

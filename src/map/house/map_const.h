@@ -1,0 +1,21 @@
+// Where the assets of the house lie.
+#pragma once
+
+#include <string>
+
+namespace brannock::map::MapConst {
+
+inline constexpr std::string_view OrchelMapPath = "Assets/Brannock/Res/OrchelMap/", MapRootPath = "MapRoots/",
+                                  MapDefaultRoot = "MapRoot", MapActorPath = "Actors/", MapObjectPath = "MapRooms/",
+                                  MapCutscenePath = "Cutscenes/";
+
+// These come without an extension.
+std::string getMapRootPath(std::string_view root);
+std::string getMapPath(std::string_view root);
+std::string getActorDirectoryPath(std::string_view model);
+std::string getActorPath(std::string_view model);
+
+// With ".prefab". The folder follows from the name's prefix, the task that names the cut-scene and the chosen hero.
+std::string getCutscenePathNew(std::string_view name);
+
+}  // namespace brannock::map::MapConst

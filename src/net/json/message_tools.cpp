@@ -1,0 +1,118 @@
+#include "net/json/message_tools.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/config/game_config.h"
+#include "core/game_client.h"
+#include "net/json/message_handler.h"
+#include "net/json/replies.h"
+#include "net/json/requests.h"
+#include "net/transport/network_connection_component.h"
+
+namespace brannock::net {
+namespace {
+
+using TaskIds = std::optional<std::vector<int>>;
+
+// What the scripts call these operations on.
+struct ScriptTools : Object {};
+
+template <class Request>
+void Send(auto&& fill) {
+    const auto request = MakeRef<Request>();
+    fill(*request);
+    core::BrannockGameClient::NetworkConnection->SendMessage(request);
+}
+
+template <class Request>
+void SendEmpty() {
+    Send<Request>([](Request&) {});
+}
+
+template <class Request>
+void SendTaskId(ScriptTools&, int taskID) {
+    Send<Request>([&](Request& request) { request.taskId = taskID; });
+}
+
+void SendTaskOp(ScriptTools&, int taskID, int op) {
+    Send<CSWsTaskOp>([&](CSWsTaskOp& request) {
+        request.taskId = taskID;
+        request.op = op;
+    });
+}
+
+void SendTaskComplete(ScriptTools& tools, int taskID) {
+    if (!core::GameConfig::Instance().IsTestNewTask) SendTaskId<CSWsCompleteTask>(tools, taskID);
+}
+
+void SendTaskVersion(ScriptTools&, const TaskIds& taskIds, int cost, int version) {
+    Send<CSWsTaskVersion>([&](CSWsTaskVersion& request) {
+        request.taskId = taskIds;
+        request.cost = cost;
+        request.version = version;
+    });
+}
+
+void SendGMFixTask(ScriptTools&, const TaskIds& taskIds) {
+    Send<CSWsGMFixTask>([&](CSWsGMFixTask& request) { request.taskIds = taskIds; });
+}
+
+template <class Reply>
+void DescribeSubscription(TypeBuilder<ScriptTools>& tools, const std::string& name) {
+    tools
+        .Method("Register" + name,
+                [](ScriptTools&, const ReplyHandler& handler) {
+                    MessageHandler::RegisterMessageHandler(Reply::MessageID, handler);
+                })
+        .Method("UnRegister" + name, [](ScriptTools&, const ReplyHandler& handler) {
+            MessageHandler::UnRegisterMessageHandler(Reply::MessageID, handler);
+        });
+}
+
+}  // namespace
+
+void MessageTools::SendCSWsGetTaskDataMessage() { SendEmpty<CSWsGetTaskData>(); }
+
+void MessageTools::SendCSWsGetGoodsDataMessage() { SendEmpty<CSWsGetGoodCounts>(); }
+
+void MessageTools::SendWsTaskSyncMessage(std::optional<OrderedMap<int, int>> taskMap, int chapter,
+                                         std::optional<OrderedMap<int, int64_t>> delayTask, bool isAllDone,
+                                         TaskIds triggerDoneTaskInfo) {
+    Send<CSWsTaskSync>([&](CSWsTaskSync& request) {
+        request.taskMap = std::move(taskMap);
+        request.chapter = chapter;
+        request.delayTask = std::move(delayTask);
+        request.isAlldone = isAllDone;
+        request.triggerDoneTaskInfo = std::move(triggerDoneTaskInfo);
+    });
+}
+
+void DescribeMessageTools(TypeRegistry& types) {
+    static ScriptTools instance;
+    auto tools = types.Class<ScriptTools>("MessageTools");
+    tools.StaticProperty("Instance", []() -> ScriptTools& { return instance; })
+        .Method("SendCSWsGetTaskDataMessage", [](ScriptTools&) { MessageTools::SendCSWsGetTaskDataMessage(); })
+        .Method("SendCSWsGetGoodsDataMessage", [](ScriptTools&) { MessageTools::SendCSWsGetGoodsDataMessage(); })
+        .Method("SendWsTaskSyncMessage",
+                [](ScriptTools&, const std::optional<OrderedMap<int, int>>& taskMap, int chapter,
+                   const std::optional<OrderedMap<int, int64_t>>& delayTask, bool isAllDone, const TaskIds& triggers) {
+                    MessageTools::SendWsTaskSyncMessage(taskMap, chapter, delayTask, isAllDone, triggers);
+                })
+        .Method("SendCSWsTaskOpMessage", &SendTaskOp)
+        .Method("SendCSWsTaskCompleteMessage", &SendTaskComplete)
+        .Method("SendCSWsTaskSpeedUpMessage", &SendTaskId<CSWsTaskDelaySpeed>)
+        .Method("SendCSWsCheckTaskStateMessage", &SendTaskId<CSWsTaskStatus>)
+        .Method("SendCSWsTaskVersionMessage", &SendTaskVersion)
+        .Method("SendGMFixTask", &SendGMFixTask)
+        .Method("SendGMClearTask", [](ScriptTools&) { SendEmpty<CSWsGMClearTask>(); })
+        .Method("SendGMJumpTask", &SendTaskId<CSWsGMJumpTask>);
+    DescribeSubscription<SCWsGetTaskData>(tools, "OnScWsGetTaskDataMessageCallBack");
+    DescribeSubscription<SCWsGetGoodCounts>(tools, "CSWsTaskGoodsDataMessageCallBack");
+    DescribeSubscription<SCWsTaskSync>(tools, "WsTaskSyncMessage");
+    DescribeSubscription<SCWsTaskOp>(tools, "CSWsTaskOpMessageCallBack");
+    DescribeSubscription<SCWsCompleteTask>(tools, "CSWsTaskCompleteMessageCallBack");
+    DescribeSubscription<SCWsTaskReward>(tools, "OnSCWsRewardMessageCallBack");
+    DescribeSubscription<SCWsTaskStatus>(tools, "SCWsCheckTaskStateMessage");
+    DescribeSubscription<SCWsTaskVersion>(tools, "OnSCWsTaskVersionMessageCallBack");
+}
+
+}  // namespace brannock::net

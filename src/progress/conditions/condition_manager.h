@@ -1,0 +1,18 @@
+// The conditions that content rows name by id: each is all or any of a list of tests on the player.
+#pragma once
+
+#include "base/object.h"
+
+namespace brannock::progress {
+namespace ConditionManager {
+
+// Reads the tables. Until then only 0 holds.
+void Init();
+// 0 always holds; -1 and unknown ids never do. A malformed argument is an error once a check reaches it.
+bool CheckCondition(int id);
+
+}  // namespace ConditionManager
+
+void DescribeConditions(TypeRegistry& types);
+
+}  // namespace brannock::progress

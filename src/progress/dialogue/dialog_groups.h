@@ -1,0 +1,16 @@
+// The lines and choices of each conversation. They are read on first use and then shared by all callers.
+#pragma once
+
+#include "progress/dialogue/dialog_data.h"
+
+namespace brannock::progress {
+namespace DialogDataGroupManager {
+
+// In table order; null for a group without lines. NPC 0 stands for the main story of the chosen hero.
+Ref<List<Ref<DialogData>>> getDialogList(int groupID, int npcPostfix = 0);
+
+}  // namespace DialogDataGroupManager
+
+void DescribeDialogGroups(TypeRegistry& types);
+
+}  // namespace brannock::progress

@@ -1,0 +1,350 @@
+// The steps of a task, the questions about it and its listeners.
+#include "progress/tasks/task_manager.h"
+
+#include <unordered_set>
+
+#include "base/log.h"
+#include "base/number.h"
+#include "base/reflection/type_registry.h"
+#include "core/game_client.h"
+#include "net/clock/system_clock.h"
+#include "platform/analytics/bi_component.h"
+
+namespace brannock::progress {
+namespace {
+
+using enum GameTaskStateType;
+using enum CallBackInvokeType;
+using tables::ConfChapter;
+using tables::ConfTask;
+
+// Chapters beyond this one hold side stories, and stand in no order.
+constexpr int kLastOrderedChapter = 999;
+constexpr int kUncountedTask = 20000;
+constexpr int kTaskThatRestartsTheStory = 10001;
+
+int64_t ServerTime() { return core::BrannockGameClient::SystemClock->ServerTime(); }
+
+// Reads every row that activating the task's successors will need.
+void RequireSuccessorRows(const ConfTask& task) {
+    for (const int successor : SuccessorsOf(task)) {
+        for (const int prerequisite : TaskRow(successor).Active) {
+            if (prerequisite != 0) TaskRow(prerequisite);
+        }
+    }
+}
+
+GameTaskManager::Tasks Keep(GameTaskManager::Tasks tasks, auto&& isWanted) {
+    std::erase_if(tasks, [&](const Ref<GameTask>& task) { return !isWanted(*task); });
+    return tasks;
+}
+
+// Nothing calls the callback that scripts leave here.
+struct ChapterManager : core::LazySingleton<ChapterManager> {};
+
+}  // namespace
+
+GameTaskManager::Tasks GameTaskManager::Heads() const {
+    Tasks heads;
+    for (const Ref<TaskChain>& chain : *m_tasks) {
+        if (Ref<GameTask> head = HeadOf(chain)) heads.push_back(std::move(head));
+    }
+    return heads;
+}
+
+void GameTaskManager::SetHeadState(int taskID, GameTaskStateType state) {
+    if (const Ref<GameTask> head = FindHead(*m_tasks, taskID)) head->SetState(state);
+}
+
+void GameTaskManager::RemoveHead(int taskID) {
+    const Ref<GameTask> head = FindHead(*m_tasks, taskID);
+    if (!head) return;
+    const auto chain = std::ranges::find_if(*m_tasks, [&](const auto& each) { return HeadOf(each) == head; });
+    (*chain)->erase((*chain)->begin());
+    if ((*chain)->empty()) m_tasks->erase(chain);
+}
+
+void GameTaskManager::UpdateTask(int taskID) {
+    const Ref<GameTask> task = FindHead(*m_tasks, taskID);
+    if (!task) return;
+    if (task->CheckEventIsDone()) {
+        StartBuild(task->Row());
+        m_taskIdAndType->Set(taskID, Completed);
+        SetHeadState(taskID, task->Row().BuildTime != 0 ? Building : Completed);
+        OnTaskStateChange(OnTaskCompleteCallBack, ToText(taskID));
+    } else {
+        OnTaskStateChange(onTaskCanNotFinish, "");
+    }
+    OnTaskLocalDataChange(true);
+}
+
+void GameTaskManager::StartBuild(const ConfTask& task) {
+    if (task.BuildTime <= 0) return;
+    SetHeadState(task.id, Building);
+    costTimeTaskTimeStamp->Set(task.id, ServerTime() + task.BuildTime);
+}
+
+void GameTaskManager::SetCostTaskDone(int taskID) {
+    costTimeTaskTimeStamp->Set(taskID, ServerTime());
+    OnTaskLocalDataChange(true);
+}
+
+void GameTaskManager::OnGetRewardOver(int taskID) {
+    const ConfTask& task = TaskRow(taskID);
+    // The task passes through building again, and stays there if it counts as done.
+    StartBuild(task);
+    if (!CheckTaskIsDone(taskID)) {
+        m_taskIdAndType->Set(taskID, GetRewardOver);
+        SetHeadState(taskID, GetRewardOver);
+        if (task.BuildTime != 0) costTimeTaskTimeStamp->Remove(taskID);
+        OnTaskStateChange(OnGetRewardDoneCallBack, ToText(taskID));
+    }
+    OnTaskLocalDataChange(true);
+}
+
+void GameTaskManager::OnConfirmOver(int taskID) {
+    const ConfTask& task = TaskRow(taskID);
+    std::vector<int> done = *doneTaskInfo;
+    if (!Contains(done, taskID)) done.push_back(taskID);
+    const bool endsChapter = !IsTriggerTask(task) && CountTasksLeft(done) == 0;
+    if (endsChapter) {
+        FinishChapter(task);
+    } else {
+        RequireSuccessorRows(task);
+        Retire(task);
+        ActiveNextGameTask(task);
+    }
+    OnTaskStateChange(OnConfirmOverCallBack, endsChapter ? "1" : "0");
+    OnTaskLocalDataChange(true);
+}
+
+void GameTaskManager::Retire(const ConfTask& task) {
+    m_taskIdAndType->Remove(task.id);
+    RemoveHead(task.id);
+    List<int>& done = IsTriggerTask(task) ? *triggerDoneTaskInfo : *doneTaskInfo;
+    if (!Contains(done, task.id)) done.push_back(task.id);
+}
+
+void GameTaskManager::FinishChapter(const ConfTask& lastTask) {
+    const int next = ConfChapter::Get(nowChapterID)->nextChapterID;
+    if (next == kNoNextChapter) {
+        Retire(lastTask);
+        isAllDone = true;
+        return;
+    }
+    // A trial run, so that a faulty chapter fails while the player is still in this one.
+    if (const auto chapter = ConfChapter::Get(next)) BuildChains(FirstTasksOf(*chapter));
+    Retire(lastTask);
+    nowChapterID = next;
+    UpdateTaskInfoOnChapterDone();
+}
+
+void GameTaskManager::ActiveNextGameTask(const ConfTask& task) {
+    for (const int successor : SuccessorsOf(task)) {
+        if (IsActiveTaskDone(successor)) Activate(successor);
+    }
+    if (task.Chapter >= 1) RemoveConvergedChains();
+}
+
+void GameTaskManager::Activate(int taskID) {
+    m_taskIdAndType->Set(taskID, Processing);
+    OnTaskStateChange(OnTriggerNewTask, ToText(taskID));
+    SetHeadState(taskID, Processing);
+    for (const Ref<GameTask>& head : Heads()) {
+        if (head->Row().BuildTime != 0 && !costTimeTaskTimeStamp->Contains(head->GameTaskID()))
+            costTimeTaskTimeStamp->Add(head->GameTaskID(), 0);
+    }
+    BITaskAccept(taskID);
+}
+
+void GameTaskManager::BITaskAccept(int taskID) {
+    platform::BIComponent::LogCustomEvent("Maintask_Accept", "Maintask_Accept", {{"taskID", ToText(taskID)}});
+}
+
+// Where branches join, each of their chains arrives at the same task.
+void GameTaskManager::RemoveConvergedChains() {
+    std::unordered_set<int> heads;
+    TaskChains kept;
+    for (const Ref<TaskChain>& chain : *m_tasks) {
+        const Ref<GameTask> head = HeadOf(chain);
+        if (!head && !kept.empty()) Log::Error("打印:    --------------");
+        if (!head || heads.insert(head->GameTaskID()).second || head->State() == Processing) kept.push_back(chain);
+    }
+    m_tasks->swap(kept);
+}
+
+void GameTaskManager::AddATask(int taskID) {
+    // A trial run: once saved, a faulty task would fail every restore.
+    BuildChains({{taskID, Processing}});
+    if (taskID == kTaskThatRestartsTheStory) nowChapterID = 0;
+    m_taskIdAndType->Set(taskID, Processing);
+    OnTaskStateChange(OnTriggerNewTask, ToText(taskID));
+    OnTaskLocalDataChange(true);
+    Init();
+}
+
+bool GameTaskManager::IsActiveTaskDone(int taskID) const {
+    for (const int id : TaskRow(taskID).Active) {
+        if (id == 0) continue;
+        const ConfTask& prerequisite = TaskRow(id);
+        // A trigger task decides alone.
+        if (IsTriggerTask(prerequisite)) return Contains(*triggerDoneTaskInfo, id);
+        if (prerequisite.Chapter > nowChapterID) return false;
+        if (prerequisite.Chapter == nowChapterID && !Contains(*doneTaskInfo, id)) return false;
+    }
+    return true;
+}
+
+bool GameTaskManager::IsConfirmed(int taskID) const {
+    return Contains(*doneTaskInfo, taskID) || Contains(*triggerDoneTaskInfo, taskID);
+}
+
+bool GameTaskManager::CheckTaskIsDone(int taskID) const {
+    if (taskID == 0 || isAllDone) return true;
+    const int chapter = TaskRow(taskID).Chapter;
+    return (chapter <= kLastOrderedChapter && chapter < nowChapterID) || IsConfirmed(taskID);
+}
+
+bool GameTaskManager::CheckTaskIsGetRewardDone(int taskID) const {
+    if (taskID == 0 || isAllDone || TaskRow(taskID).Chapter < nowChapterID || IsConfirmed(taskID)) return true;
+    return std::ranges::any_of(*m_tasks, [&](const Ref<TaskChain>& chain) {
+        const Ref<GameTask> head = HeadOf(chain);
+        return head && head->GameTaskID() == taskID && head->State() == GetRewardOver;
+    });
+}
+
+bool GameTaskManager::IsHaveGetRewardDoneTask() const {
+    return !isAllDone && std::ranges::any_of(Heads(), [](const auto& head) { return head->State() == GetRewardOver; });
+}
+
+GameTaskStateType GameTaskManager::GetGameTaskType(int taskID) const {
+    const Ref<GameTask> head = FindHead(*m_tasks, taskID);
+    return head && !isAllDone ? head->State() : NotActive;
+}
+
+int GameTaskManager::CountTasksLeft(const std::vector<int>& done) const {
+    const auto counted =
+        std::ranges::count_if(done, [](int id) { return id != kNewPlayerTask && id != kUncountedTask; });
+    return WrappingSubtract(totleTaskCount, static_cast<int>(counted));
+}
+
+int GameTaskManager::GetLeftTaskCount() const { return CountTasksLeft(*doneTaskInfo); }
+
+GameTaskManager::Tasks GameTaskManager::GetProcessingTaskIDs() const {
+    return Keep(Heads(), [](const GameTask& task) { return task.IsInHand(); });
+}
+
+GameTaskManager::Tasks GameTaskManager::GetProcessingTaskIDs_mainTask() const {
+    return Keep(GetProcessingTaskIDs(), [](const GameTask& task) { return IsMainTask(task.Row()); });
+}
+
+GameTaskManager::Tasks GameTaskManager::GetProcessingTaskIDs_triggerTask() const {
+    return Keep(GetProcessingTaskIDs(), [](const GameTask& task) { return IsTriggerTask(task.Row()); });
+}
+
+std::vector<int> GameTaskManager::GetNowTaskInfo() {
+    std::vector<int> ids;
+    for (const Ref<GameTask>& head : Instance().Heads()) {
+        if (head->State() != NotActive) ids.push_back(head->GameTaskID());
+    }
+    return ids;
+}
+
+void GameTaskManager::SetOnTaskCallBack(CallBackInvokeType kind, const TaskEventCallBack& callback,
+                                        bool isDelAfterUse) {
+    (isDelAfterUse ? m_listeners[kind].oneShot : m_listeners[kind].kept).Add(callback);
+}
+
+void GameTaskManager::RemoveTaskChangeCallBack(CallBackInvokeType kind, const TaskEventCallBack& callback,
+                                               bool isDelAfterUse) {
+    (isDelAfterUse ? m_listeners[kind].oneShot : m_listeners[kind].kept).Remove(callback);
+}
+
+void GameTaskManager::RemoveTaskCallBack(CallBackInvokeType kind, bool isRemoveDelCallBack,
+                                         bool isRemoveNotDelCallBack) {
+    if (isRemoveDelCallBack) m_listeners[kind].oneShot.Clear();
+    if (isRemoveNotDelCallBack) m_listeners[kind].kept.Clear();
+}
+
+void GameTaskManager::OnTaskStateChange(CallBackInvokeType kind, const std::string& parms) {
+    Listeners& listeners = m_listeners[kind];
+    RaiseGuarded(listeners.kept, parms);
+    RaiseGuarded(std::exchange(listeners.oneShot, {}), parms);
+    // One that a one-shot listener has added is dropped unheard.
+    listeners.oneShot.Clear();
+}
+
+void DescribeTaskManager(TypeRegistry& types) {
+    using Self = GameTaskManager;
+    using Ids = std::optional<std::vector<int>>;
+    types.Enum<CallBackInvokeType>("CallBackInvokeType", {{"onTaskCanNotFinish", onTaskCanNotFinish},
+                                                          {"OnConfirmOverCallBack", OnConfirmOverCallBack},
+                                                          {"OnGetRewardDoneCallBack", OnGetRewardDoneCallBack},
+                                                          {"OnTaskCompleteCallBack", OnTaskCompleteCallBack},
+                                                          {"OnTaskRewardCallBack", OnTaskRewardCallBack},
+                                                          {"OnTaskCheckDone", OnTaskCheckDone},
+                                                          {"OnTriggerNewTask", OnTriggerNewTask}});
+    types.Class<Self>("GameTaskManager")
+        .StaticProperty("Instance", &Self::Instance)
+        .Property("TaskVersion", &Self::TaskVersion)
+        .Property("doneTaskInfo", &Self::doneTaskInfo)
+        .Property("triggerDoneTaskInfo", &Self::triggerDoneTaskInfo)
+        .Property("nowChapterID", &Self::nowChapterID)
+        .Property("isAllDone", &Self::isAllDone)
+        .Property("m_taskIdAndType", &Self::m_taskIdAndType)
+        .Property("costTimeTaskTimeStamp", &Self::costTimeTaskTimeStamp)
+        .Property("totleTaskCount", &Self::totleTaskCount)
+        .Property("m_tasks", &Self::m_tasks)
+        .Property("IsSpecialTask", &Self::IsSpecialTask)
+        .Method("UpdateTask", &Self::UpdateTask)
+        .Method("OnGetRewardOver", &Self::OnGetRewardOver)
+        .Method("OnConfirmOver", &Self::OnConfirmOver)
+        .Method("SetTaskAllDone", &Self::OnConfirmOver)
+        .Method("SetCostTaskDone", &Self::SetCostTaskDone)
+        .Method("AddATask", &Self::AddATask)
+        // Scripts have no table classes, so they name the row by its id.
+        .Method("GetATask", [](Self&, int taskID) { return MakeRef<GameTask>(taskID); })
+        .Method("IsActiveTaskDone", &Self::IsActiveTaskDone)
+        .Method("CheckTaskIsDone", &Self::CheckTaskIsDone)
+        .Method("CheckTaskIsGetRewardDone", &Self::CheckTaskIsGetRewardDone)
+        .Method("IsHaveGetRewardDoneTask", &Self::IsHaveGetRewardDoneTask)
+        .Method("GetGameTaskType", &Self::GetGameTaskType)
+        .Method("GetLeftTaskCount", &Self::GetLeftTaskCount)
+        .Method("TaskCostTime", &Self::TaskCostTime)
+        .Method("GetProcessingTaskIDs", &Self::GetProcessingTaskIDs)
+        .Method("GetProcessingTaskIDs_mainTask", &Self::GetProcessingTaskIDs_mainTask)
+        .Method("GetProcessingTaskIDs_triggerTask", &Self::GetProcessingTaskIDs_triggerTask)
+        .Static("GetNowTaskInfo", [] { return MakeRef<List<int>>(Self::GetNowTaskInfo()); })
+        .Method("IsAllTaskOver", [](Self& self) { return self.isAllDone; })
+        .Method("GetChapterId", [](Self& self) { return self.nowChapterID; })
+        .Method("SetOnTaskCallBack", &Self::SetOnTaskCallBack)
+        .Method("RemoveTaskChangeCallBack", &Self::RemoveTaskChangeCallBack)
+        .Method("RemoveTaskCallBack", &Self::RemoveTaskCallBack)
+        .Method("OnTaskStateChange", &Self::OnTaskStateChange)
+        .Method("GetTaskData", &Self::GetTaskData)
+        .Method("Init", [](Self& self) { self.Init(); })
+        .Method("Init",
+                [](Self& self, int chapterId, const Ids& open, const Ids& completed, const Ids& rewarded,
+                   const std::optional<OrderedMap<int, int64_t>>& builds, bool isAlldone,
+                   const Ref<List<int>>& triggerDone) {
+                    const std::vector<int> none;
+                    self.Init(chapterId, open.value_or(none), completed.value_or(none), rewarded.value_or(none),
+                              builds.value_or(OrderedMap<int, int64_t>()), isAlldone, triggerDone);
+                })
+        .Method("InitWhitFirstTask", &Self::InitWhitFirstTask)
+        .Method("OnTaskLocalDataChange", &Self::OnTaskLocalDataChange)
+        .Method("SetLocalDataBaseSerData", &Self::SetLocalDataBaseSerData)
+        .Method("SetCurChapterDoneTask", &Self::SetCurChapterDoneTask)
+        .Method("UpdateTaskInfoOnChapterDone", &Self::UpdateTaskInfoOnChapterDone)
+        .Method("ClearLocalData", [](Self&) {})
+        .Static("SetNowTaskInfo", &Self::SetNowTaskInfo)
+        .Method("SetNowTaskId", &Self::SetNowTaskId)
+        .Method("ResetDoneTaskBaseNowTaskID", &Self::ResetDoneTaskBaseNowTaskID)
+        .Method("ResetTriggerDoneTaskBaseNowTaskId", &Self::ResetTriggerDoneTaskBaseNowTaskId)
+        .Method("PrintTest", &Self::PrintTest);
+    types.Class<ChapterManager>("ChapterManager")
+        .StaticProperty("Instance", &ChapterManager::Instance)
+        .Method("SetOnChapterDoneCallBack", [](ChapterManager&, const Action&) {});
+}
+
+}  // namespace brannock::progress

@@ -1,0 +1,182 @@
+#include "data/storage/storage_component.h"
+#include "map/house/map_const.h"
+#include "map/house/skin_state.h"
+#include "net/json/message_handler.h"
+#include "net/json/replies.h"
+#include "progress/conditions/condition_manager.h"
+#include "progress/player/user_info.h"
+#include "progress/tasks/task_manager.h"
+#include "support/client_test.h"
+#include "support/tables.h"
+
+namespace brannock {
+namespace {
+
+using namespace progress;
+using namespace map;
+using Ids = std::vector<int>;
+
+class StoryRules : public ClientTest {
+protected:
+    // On the sample's story, with these rows added or amended.
+    void BootWith(std::string_view rows = "{}") {
+        WriteSampleTables(m_resources.Root(), rows);
+        Boot();
+        Eval("var tasks = native.GameTaskManager.Instance;");
+    }
+    void Restore(const std::string& text) {
+        TaskText().Set(text);
+        m_tasks.Init();
+        m_tasks.OnTaskLocalDataChange(true);
+    }
+    static auto TaskText() -> decltype((Player().UserData().taskData)) { return Player().UserData().taskData; }
+    std::string Chains() { return Eval("[...tasks.m_tasks].map(c => [...c].map(t => t.GameTaskID)).join(' ')"); }
+
+    GameTaskManager& m_tasks = GameTaskManager::Instance();
+};
+
+TEST_F(StoryRules, BranchesStandBeforeTheirChainDeepestFirst) {
+    BootWith(R"({"ConfTask": [{"id": 1, "RearTaskIDs": [2, 3]}, {"id": 2}, {"id": 3, "RearTaskIDs": [4, 5]},
+                              {"id": 4}, {"id": 5}, {"id": 6, "RearTaskIDs": [2, 5, 4]}]})");
+    Eval("tasks.Init(0, [1, 6, 1], null, null, null, false, null)");
+    EXPECT_EQ(Chains(), "5 3,4 1,2 6,2");
+    EXPECT_EQ(GameTaskManager::GetNowTaskInfo(), (Ids{1, 6}));
+}
+
+TEST_F(StoryRules, FaultyRowsFailBeforeAnythingChanges) {
+    BootWith(R"({"ConfTask": [{"id": 1, "RearTaskIDs": [101, 2]}, {"id": 2, "RearTaskIDs": [1]},
+                              {"id": 101, "Active": [777]}]})");
+    const std::string chains = Chains(), text = *TaskText()();
+    EXPECT_EQ(ErrorOf([&] { m_tasks.AddATask(1); }), ErrorKind::InvalidOperation);
+    EXPECT_EQ(ErrorOf([&] { m_tasks.OnConfirmOver(29999); }), ErrorKind::NullReference);
+    EXPECT_EQ(ErrorOf([&] { m_tasks.Init(1, {201, 777}, {}, {}, {}, false, nullptr); }), ErrorKind::NullReference);
+    m_tasks.OnTaskLocalDataChange(false);
+    EXPECT_EQ(Chains(), chains);
+    EXPECT_EQ(TaskText()(), text);
+}
+
+TEST_F(StoryRules, AnUnreadableTextIsKept) {
+    BootWith();
+    Restore("{\"taskStates\":");
+    EXPECT_EQ(TaskText()(), "{\"taskStates\":");
+    m_tasks.InitWhitFirstTask();
+    EXPECT_EQ(TaskText()(),
+              R"({"taskStates":{"29999":2},"chapterID":0,"delayTimeTask":{},"isAllDone":false,"triggerDoneTask":[]})");
+}
+
+TEST_F(StoryRules, TriggerTasksOutlastAFinishedStory) {
+    BootWith();
+    const std::string finished =
+        R"({"taskStates":{"901":3},"chapterID":1,"delayTimeTask":{"901":77},"isAllDone":true,"triggerDoneTask":[900]})";
+    Restore(finished);
+    EXPECT_EQ(TaskText()(), finished);
+
+    Restore(ReplaceAll(finished, "\"chapterID\":1", "\"chapterID\":0"));
+    EXPECT_EQ(TaskText()(), R"({"taskStates":{"201":2,"901":3},"chapterID":1,"delayTimeTask":{"901":77},)"
+                            R"("isAllDone":false,"triggerDoneTask":[900]})");
+    EXPECT_EQ(m_tasks.GetGameTaskType(901), GameTaskStateType::Building);
+}
+
+TEST_F(StoryRules, RebuiltDoneListsHoldNeitherTriggerTasksNorTasksAhead) {
+    BootWith();
+    m_tasks.Init(0, {103}, {}, {}, {}, false, MakeRef<List<int>>(Ids{901}));
+    EXPECT_EQ(Ids(*m_tasks.doneTaskInfo), (Ids{101, 102, 29999}));
+    m_tasks.ResetDoneTaskBaseNowTaskID();
+    EXPECT_EQ(Ids(*m_tasks.doneTaskInfo), (Ids{29999, 101, 102}));
+
+    ASSERT_TRUE(m_tasks.SetNowTaskId(0, 203));
+    m_tasks.ResetDoneTaskBaseNowTaskID();
+    EXPECT_EQ(Ids(*m_tasks.doneTaskInfo), (Ids{201, 202}));
+    EXPECT_FALSE(m_tasks.SetNowTaskId(5, 203));
+}
+
+TEST_F(StoryRules, AFailingListenerStopsNeitherTheOthersNorTheSave) {
+    BootWith();
+    EXPECT_EQ(Eval(R"(const heard = [];
+        tasks.SetOnTaskCallBack(3, id => heard.push('once ' + id), true);
+        tasks.SetOnTaskCallBack(3, () => { throw new Error('listener'); }, false);
+        tasks.SetOnTaskCallBack(3, id => heard.push('kept'), false);
+        tasks.UpdateTask(29999); tasks.UpdateTask(29999); heard.join())"),
+              "kept,once 29999,kept");
+    EXPECT_TRUE(Contains(*TaskText()(), "\"29999\":3"));
+}
+
+TEST_F(StoryRules, ScriptsSubscribeToTaskRepliesOnce) {
+    BootWith();
+    const auto reply = MakeRef<net::SCWsTaskVersion>();
+    Eval(R"(var heard = 0, count = () => ++heard, tools = native.MessageTools.Instance;
+            tools.RegisterOnSCWsTaskVersionMessageCallBack(count);
+            tools.RegisterOnSCWsTaskVersionMessageCallBack(count);)");
+    net::MessageHandler::Call("SCWsTaskVersion", *reply);
+    Eval("tools.UnRegisterOnSCWsTaskVersionMessageCallBack(count)");
+    net::MessageHandler::Call("SCWsTaskVersion", *reply);
+    EXPECT_EQ(Eval("heard"), "1");
+}
+
+TEST_F(StoryRules, ConditionsCombineTestsOnThePlayer) {
+    const struct {
+        int type, operation;
+        const char* args;
+        bool holds;
+    } cases[] = {{1, 4, "1,9", true},    {1, 2, "1", false},        {1, 6, "1", false},    {2, 1, "101", true},
+                 {2, 2, "0,101", false}, {2, 5, "", false},         {3, 0, "13,1", true},  {4, 4, "1:500", true},
+                 {4, 4, "", false},      {4, 4, "1:5,13:1", false}, {5, 0, "0,-1", false}, {5, 1, "-1,1", true},
+                 {5, 0, "13", false},    {6, 0, "x", true},         {8, 1, "7,1", true},   {9, 0, "", true}};
+    std::string conditions, subs;
+    for (int id = 1; const auto& each : cases) {
+        conditions += fmt::format(R"({{"id": {0}, "logicType": 1, "subConditionIDs": [{0}, 404]}},)", id);
+        subs += fmt::format(R"({{"id": {}, "conditionType": {}, "operation": {}, "args": "{}"}},)", id++, each.type,
+                            each.operation, each.args);
+    }
+    BootWith(R"({"ConfCondition": [)" + conditions + R"({"id": 50, "subConditionIDs": [1, 50]},
+                 {"id": 51, "subConditionIDs": [50]}], "ConfSubCondition": [)" +
+             subs + R"({"id": 50, "conditionType": 8, "args": "7"}]})");
+    for (int id = 1; const auto& each : cases)
+        EXPECT_EQ(ConditionManager::CheckCondition(id++), each.holds) << each.args;
+    EXPECT_EQ(Eval("native.TSDataExtensions.CheckCondition(50)"), "true");
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_EQ(ErrorOf([] { ConditionManager::CheckCondition(51); }), ErrorKind::IndexOutOfRange);
+}
+
+TEST_F(StoryRules, DialoguesJoinBothTablesOfTheChosenHero) {
+    BootWith(R"({"ConfDialog21": [{"id": 90, "GroupId": 101, "RoleId": "1", "ActorAnim": "wave"},
+                                  {"id": 91, "GroupId": 101, "RoleId": "1", "ActorAnim": "None"}],
+                 "ConfDialogChoose": [{"id": 2, "dialoggroup": 101}]})");
+    EXPECT_EQ(Eval("[...native.DialogData.getDialogList(101)].map(line => line.Id).join()"), "5,6,90,91");
+    EXPECT_EQ(Eval("[...native.DialogData.getDialogActorAnimList(0, 101, '1')].join()"), "wave");
+    EXPECT_EQ(Eval("[...native.ChooseDataGroupManager.Instance.GetDataBaseGroup(101)].join()"), "2");
+    Player().UserData().SelectingHeroId.Set(2);
+    EXPECT_EQ(Eval("native.DialogData.getDialogList(101) === null"), "true");
+}
+
+TEST_F(StoryRules, FurnitureIsBuiltInStagesAndInheritsTheAdvertisingSkin) {
+    BootWith(R"({"ConfMapObj": [{"id": "Gate", "PostObjId": "Fireplace"}]})");
+    EXPECT_EQ(Eval("native.MapConfig.instance.GetObjectByObjectKey('Gate').District"), "Garden");
+    EXPECT_EQ(MapManager::GetSkinIndex("Fireplace"), -2);
+    MapManager::UnlockSkin("Gate", 34);
+    MapManager::OnTaskConfirmOverCallBack(102);
+    m_tasks.Init(1, {201}, {}, {}, {}, false, nullptr);
+    EXPECT_EQ(MapManager::GetSkinIndex("Fireplace"), -1);
+    MapManager::OnTaskConfirmOverCallBack("103");
+    EXPECT_EQ(MapManager::GetSkinUnlockData("Fireplace"), 7);
+    EXPECT_TRUE(MapManager::CanSelectSkin(3));
+
+    MapManager::ChangeSkinIndex(3, -1);
+    EXPECT_FALSE(MapManager::CanSelectSkin(3) || MapManager::CheckSkinUnlock(3, 0));
+    MapManager::UnlockSkin(3, 1);
+    EXPECT_EQ(data::Saved<data::StorageMapInfo>().RoomSkinData().Get(3), int64_t{2} << 32);
+}
+
+TEST_F(StoryRules, CutscenesLieByPrefixChapterAndHero) {
+    BootWith();
+    const std::pair<const char*, std::string> cases[] = {{"T_task201", "day2/T_task201"},
+                                                         {"X", "day1/X"},
+                                                         {"F_task12345", "F/f1/234/F_task12345"},
+                                                         {"T_hx", "day1/1/T_hx_1"},
+                                                         {"O_a", "OtherTask/1/O_a_1"}};
+    for (const auto& [name, path] : cases)
+        EXPECT_EQ(MapConst::getCutscenePathNew(name), "Assets/Brannock/Res/OrchelMap/Cutscenes/" + path + ".prefab");
+}
+
+}  // namespace
+}  // namespace brannock
