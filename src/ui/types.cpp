@@ -1,6 +1,7 @@
 #include "ui/types.h"
 
 #include "ui/facade/facade.h"
+#include "ui/forms/dialog_form.h"
 #include "ui/lists/carousel.h"
 #include "ui/lists/center_on_child.h"
 #include "ui/lists/expand_scroll_views.h"
@@ -27,7 +28,6 @@
 #include "ui/widgets/text_number_change.h"
 #include "ui/widgets/transform_presets.h"
 #include "ui/widgets/ui_extensions.h"
-#include "ui/forms/dialog_form.h"
 #include "ui/widgets/visual_effects.h"
 
 namespace brannock::ui {

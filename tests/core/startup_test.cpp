@@ -48,7 +48,9 @@ protected:
         app::Launch(m_options);
         Frames();
     }
-    static std::string Procedure() { return PlainClassName(typeid(*BrannockGameClient::Procedure->CurrentProcedure())); }
+    static std::string Procedure() {
+        return PlainClassName(typeid(*BrannockGameClient::Procedure->CurrentProcedure()));
+    }
     // Game time stands still, so that no wait runs out on a busy machine.
     bool Until(const Delegate<bool()>& condition) { return RunUntil(condition, 0); }
     bool Reaches(const std::string& procedure) {
@@ -104,10 +106,15 @@ TEST_F(StartupThreadTest, AnUnparsableRecordIsAMissingAnswer) {
 }
 
 TEST_F(StartupThreadTest, AnOptionalUpdateHoldsTheStartAndALateFailureKeepsTheRecord) {
-    ReplyToVersion(R"("appVersion":"1","appNewestVersion":"2")");
+    m_server.AnswerWith("CSCheckVersion", std::nullopt);
     m_server.Publish(dev_server::PackUpdate(dev_server::Files{}, 0));
     m_server.AnswerWith(kRecord, std::nullopt);
     Launch();
+    // A device check that ends after the reply would let the start go on without the player.
+    ASSERT_TRUE(Until([] { return ProcedureTools::Instance().CheckDeviceResultType() == GetResultType::GettingDone; }));
+    ASSERT_TRUE(Receives("CSCheckVersion", 1));
+    ReplyToVersion(R"("appVersion":"1","appNewestVersion":"2")");
+    Seconds(3);
     ASSERT_TRUE(Receives(kRecord, 1));
     m_server.Answer(kRecord, {});
     Seconds(3);
@@ -270,8 +277,9 @@ TEST_F(StartupTest, ADialogPausesTheGameUntilItClosesAndItsCallbackMayShowItAgai
 }
 
 TEST(SizeText, TakesTheLargestUnitThatFits) {
-    const std::pair<int64_t, const char*> cases[] = {{1023, "1023 Bytes"}, {1024, "1.00 KB"},   {(1 << 20) - 1, "1024.00 KB"},
-                                                     {1 << 20, "1.00 MB"}, {1 << 30, "1.00 GB"}, {INT64_MAX, "8.00 EB"}};
+    const std::pair<int64_t, const char*> cases[] = {{1023, "1023 Bytes"},          {1024, "1.00 KB"},
+                                                     {(1 << 20) - 1, "1024.00 KB"}, {1 << 20, "1.00 MB"},
+                                                     {1 << 30, "1.00 GB"},          {INT64_MAX, "8.00 EB"}};
     for (const auto& [bytes, text] : cases) EXPECT_EQ(SizeText(bytes), text);
 }
 

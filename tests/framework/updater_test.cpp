@@ -124,7 +124,8 @@ TEST_F(UpdaterThreadTest, AListIsRefusedUnlessItIsTheAnnouncedOneAndStaysInsideT
         EXPECT_THAT(FetchList(Publish({{name, "x"}}, 1)), HasSubstr("leaves the resource folder"));
     }
     using Stamp = VersionListStamp;
-    for (int Stamp::*member : {&Stamp::length, &Stamp::hashCode, &Stamp::compressedLength, &Stamp::compressedHashCode}) {
+    for (int Stamp::*member :
+         {&Stamp::length, &Stamp::hashCode, &Stamp::compressedLength, &Stamp::compressedHashCode}) {
         Stamp stamp = Publish({{"Assets/a", "a1"}}, 1);
         stamp.*member ^= 1;
         EXPECT_NE(FetchList(stamp), "");

@@ -31,8 +31,9 @@ protected:
 
     // The built-in bundle prints "old", and that of the update "new"; both then print a text that is updated too.
     void PublishUpdate() {
-        const std::string rest = ", native.TSResourceExtension.LoadAssetSync('Assets/Note.txt').Text, "
-                                 "native.TSGameConfigExtension.AssetVersion);";
+        const std::string rest =
+            ", native.TSResourceExtension.LoadAssetSync('Assets/Note.txt').Text, "
+            "native.TSGameConfigExtension.AssetVersion);";
         Script("print('new'" + rest);
         m_newBundle = ReadFile(m_overlay / kBundle);
         const TempFolder update;
@@ -108,7 +109,8 @@ TEST_F(StartupThread, AForcedUpdateLeadsToTheStoreAndNoScriptRuns) {
     // No script runs yet to tap the button, so a clip presses it as soon as the dialog is up.
     const std::string dialog = "Assets/Brannock/Res/UI/Startup/DialogForm.prefab";
     m_overlay.Write("Assets/Dialog.prefab", ReadFile(app::BuiltSample() / dialog));
-    m_overlay.Write(dialog, R"({"template": "Assets/Dialog.prefab", "components": {"Animation": {"playAutomatically": true,
+    m_overlay.Write(dialog,
+                    R"({"template": "Assets/Dialog.prefab", "components": {"Animation": {"playAutomatically": true,
         "clips": {"Press": {"length": 0.1, "events": [{"time": 0.1, "function": "OnConfirmButtonClick"}]}}}}})");
     Script("", "print('ran');");
     const auto result = Play(Online());

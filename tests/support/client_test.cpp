@@ -27,7 +27,8 @@ void ClientTest::Boot() {
     Frames();
     const std::vector<std::string>& entered = Listen(core::HotFixBridgeEvents::ENTER_MAIN_SCENE_EVENT);
     const auto& screen = core::UILoadingLogic::Instance();
-    if (!RunUntil([&] { return !entered.empty() && !(screen && screen->IsActiveAndEnabled()); })) throw Error("The client did not reach the main scene.");
+    if (!RunUntil([&] { return !entered.empty() && !(screen && screen->IsActiveAndEnabled()); }))
+        throw Error("The client did not reach the main scene.");
 }
 
 std::string ClientTest::Eval(const std::string& text) {

@@ -22,7 +22,7 @@ class EditorProcedureMain : public framework::Procedure {
         Client::HotFix->Initialize({});
         delayInitializeTime = 1;
         progress::ConditionManager::Init();
-    ui::AnimationCurveManager::Init();
+        ui::AnimationCurveManager::Init();
     }
 
     // The "1" tells the scripts that this is an editing scene.

@@ -23,8 +23,8 @@
 #include "platform/payment/purchase_component.h"
 #include "platform/signin/facebook_sdk_tools.h"
 #include "progress/conditions/condition_manager.h"
-#include "ui/widgets/emoji.h"
 #include "ui/tweens/curve_motion.h"
+#include "ui/widgets/emoji.h"
 #include "ui/widgets/ui_extensions.h"
 
 namespace brannock::core {
@@ -87,7 +87,9 @@ void ProcedurePreload::OnUpdate(float, float) {
 void ProcedureLogin::Enter() {
     if (!Owner().GetData<bool>("ReLogin").value_or(false)) PublicTools::LaunchGameState("8", "Login");
     net::MessageHandler::RegisterMessageHandler(net::SCWsKickOffClient::MessageID, &OnKickedOff);
-    PublicTools::Instance().BackLoginProcedureLoginCallback = [] { Client::Procedure->ChangeState<ProcedureReLogin>(); };
+    PublicTools::Instance().BackLoginProcedureLoginCallback = [] {
+        Client::Procedure->ChangeState<ProcedureReLogin>();
+    };
     Sockets().Init();
     Client::User->OnLoginInit();
     Client::User->StartHttpLogin(false);

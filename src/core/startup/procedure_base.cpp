@@ -70,8 +70,7 @@ bool GotoUpdateApp(const std::string& appUrl) {
     return true;
 }
 
-void ShowForcedUpdateDialog(const std::string& appUrl, int mode, const std::string& title,
-                            const std::string& message) {
+void ShowForcedUpdateDialog(const std::string& appUrl, int mode, const std::string& title, const std::string& message) {
     const auto update = [appUrl](const OptionalText&) {
         if (!GotoUpdateApp(appUrl)) ui::DialogForm::SetVisible(true);
     };

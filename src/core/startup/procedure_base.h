@@ -42,7 +42,6 @@ void ShowNoConnectionDialog(const Action& onTry);
 // Opens the store and quits. False, with nothing done, without an address.
 bool GotoUpdateApp(const std::string& appUrl);
 // Both buttons leave the game, one by way of the store. Without a store to go to, the dialog comes back.
-void ShowForcedUpdateDialog(const std::string& appUrl, int mode, const std::string& title,
-                            const std::string& message);
+void ShowForcedUpdateDialog(const std::string& appUrl, int mode, const std::string& title, const std::string& message);
 
 }  // namespace brannock::core

@@ -73,7 +73,8 @@ void ProcedureCheckVersion::DealWithReply() {
         Report("3.3");
         OfferUpdate(reply.appUrl);
         CheckRecord();
-        // The record is fetched meanwhile, but the start goes on only once the player has declined.
+        // The record is fetched meanwhile, but dealt with only once the player has declined, or a device check
+        // that is still running has restarted the wait.
         countTime.reset();
     } else {
         CheckRecord();

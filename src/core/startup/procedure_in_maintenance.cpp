@@ -57,7 +57,8 @@ class ProcedureInMaintenance : public ProcedureBase {
         EndRequest();
         if (reply.ResponseCode() != 0) return;
         net::ApplyServerConstants(reply.As<net::SCGetConst>().data);
-        if (net::TSServerConstExtension::GetServerConst("InMaintenance") != "1" && !UIAnnouncement::GetVisible()) GoOn();
+        if (net::TSServerConstExtension::GetServerConst("InMaintenance") != "1" && !UIAnnouncement::GetVisible())
+            GoOn();
     }
 
     void GoOn() { ChangeState<ProcedureCheckVersion>(); }

@@ -50,7 +50,8 @@ void ProcedureTools::SendCheckVersionForceUpdate() {
     LogStep("发送强更协议");
     m_checkForceUpdateResult = nullptr;
     m_forceUpdate.MarkSent();
-    net::MessageHandler::RegisterMessageHandler(net::SCCheckVersion::MessageID, {this, &ProcedureTools::OnVersionReply});
+    net::MessageHandler::RegisterMessageHandler(net::SCCheckVersion::MessageID,
+                                                {this, &ProcedureTools::OnVersionReply});
     Client::NetworkConnection->SendMessage(MakeRef<net::CSCheckVersion>());
 }
 

@@ -75,7 +75,8 @@ void ProcedureUpdateResources::Enter() {
     m_UpdateResourcesComplete = false;
     m_UpdateLengthData.clear();
     m_updatedLength = 0;
-    platform::BIComponent::UPDATE_RES_SIZE = m_UpdateTotalZipLength = Require(Owner().GetData<int64_t>(kTotalLengthKey));
+    platform::BIComponent::UPDATE_RES_SIZE = m_UpdateTotalZipLength =
+        Require(Owner().GetData<int64_t>(kTotalLengthKey));
     Owner().RemoveData(kTotalLengthKey);
     PublicTools::LaunchGameState("6", "UpdateResources");
 
@@ -85,7 +86,8 @@ void ProcedureUpdateResources::Enter() {
     CountFrom<framework::ResourceUpdateSuccessEventArgs>([](const auto& record) { return record.CompressedLength; });
 
     UILoadingLogic& screen = *UILoadingLogic::Instance();
-    m_UpdateResourceForm = engine::Instantiate(*Client::BuiltinData->UpdateResourceFormTemplate(), screen.GetTransform());
+    m_UpdateResourceForm =
+        engine::Instantiate(*Client::BuiltinData->UpdateResourceFormTemplate(), screen.GetTransform());
     screen.InitializeLoadingWithSteps({{"CheckResource", 0.1f, 1}, {"UpdateResource", 0.8f, 1}});
     Client::Resource->Updater().UpdateResources({this, &ProcedureUpdateResources::OnUpdateComplete});
 }

@@ -25,7 +25,8 @@ OptionalText FailureOf(auto&& action) {
 const std::string& BodyOf(const engine::HttpRequest& request, const Response& response) {
     if (response && response->IsSuccess()) return response->body;
     const bool wasRefused = response && !response->isTimedOut;
-    throw Error(ErrorKind::Io, wasRefused ? fmt::format("The server answered {}.", response->status) : request.Failure());
+    throw Error(ErrorKind::Io,
+                wasRefused ? fmt::format("The server answered {}.", response->status) : request.Failure());
 }
 
 void ExpectIntact(bool isIntact) {

@@ -108,9 +108,10 @@ void UILoadingLogic::SetProgress(float fill, float seconds) {
     StopBar();
     const Ref<UILoadingLogic> self = this;
     const auto light = [self](float count) { self->LightUpTo(RoundToInt(count)); };
-    m_progressTweener = engine::TweenValue<float>(m_currentIndex, SegmentsFor(fill), seconds, light)
-                            .SetOwner(self)
-                            .OnComplete([self] { self->m_onLoadingFinishCallback.CallIfSet(); });
+    m_progressTweener =
+        engine::TweenValue<float>(m_currentIndex, SegmentsFor(fill), seconds, light).SetOwner(self).OnComplete([self] {
+            self->m_onLoadingFinishCallback.CallIfSet();
+        });
     if (seconds <= 0) Ref(m_progressTweener)->Kill(true);
 }
 
