@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "base/codec.h"
+#include "base/log.h"
 #include "client.h"
 #include "core/scripting/hot_fix_component.h"
 #include "core/startup/version_info.h"
