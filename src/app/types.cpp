@@ -10,6 +10,7 @@
 #include "platform/types.h"
 #include "progress/types.h"
 #include "ui/types.h"
+#include "devtools/types.h"
 
 namespace brannock::app {
 
@@ -24,6 +25,7 @@ void DescribeEverything(TypeRegistry& types) {
     ui::DescribeUi(types);
     map::DescribeMap(types);
     progress::DescribeProgress(types);
+    devtools::DescribeDevtools(types);
 }
 
 }  // namespace brannock::app

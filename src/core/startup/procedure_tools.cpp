@@ -15,6 +15,7 @@
 #include "net/transport/network_connection_component.h"
 #include "net/transport/network_monitor.h"
 #include "platform/ads/ads_component.h"
+#include "devtools/options/debug_options.h"
 
 namespace brannock::core {
 namespace {
@@ -99,7 +100,10 @@ void ProcedureTools::SetCheckHotFixUpdateRespomseHandleFail() {
     m_hotFixUpdate.state = GetResultFail;
 }
 
+void ProcedureTools::BasePlayerPrefsSetDebug() { devtools::DebugOptions::FollowDebugSwitch(); }
+
 void ProcedureTools::CheckAndOpenDebug() {
+    BasePlayerPrefsSetDebug();
     m_checkDeviceResultType = net::IsNetworkReachable() ? Getting : GettingDone;
     if (m_checkDeviceResultType == Getting) OpenDebug();
 }
@@ -119,6 +123,7 @@ void ProcedureTools::OnDebugMessageCallBack(net::S2CMessageBase& reply) {
     const int status = reply.As<net::SCCheckDevice>().status;
     if (status == 0 || status == 1) config.SetDebugEnable(platform::QuorraComponent::IsDebugMode = status == 1);
     if (Client::User) Client::User->SetIsDebug(config.DebugEnable());
+    BasePlayerPrefsSetDebug();
     Qel_Test::Log("热更打印；   " + ToText(status));
     m_checkDeviceResultType = GettingDone;
 }

@@ -42,6 +42,8 @@ public:
     // Asks whether this is a debug device, and sets the debug switches by the answer. It has no time-out.
     void CheckAndOpenDebug();
     void OpenDebug();
+    // Shows the debug options if the device's stored switch is on.
+    static void BasePlayerPrefsSetDebug();
     GetResultType CheckDeviceResultType() const { return m_checkDeviceResultType; }
 
 private:

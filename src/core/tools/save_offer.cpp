@@ -40,6 +40,11 @@ bool RestoreOfferedTasks(const ConfirmationData& offer, const net::CloudSave& sa
     return true;
 }
 
+void DropSession() {
+    if (const auto& session = net::LoginState::Instance().session) session->SetSessionKey("");
+    Client::NetworkConnection->WebSocketComponent().CloseService(net::ConnectID::Game, true);
+}
+
 }  // namespace
 
 void PublicTools::SetTargetAccountData(const std::string& userData, const std::string& uid, const std::string& channel,
@@ -107,8 +112,7 @@ void PublicTools::UseNewDataAndRelogin() {
     const Ref<data::StorageAccountInfo>& account = save.account.module;
     if (!account) throw Error(ErrorKind::InvalidOperation, "No save with an account record is on offer.");
 
-    if (const auto& session = net::LoginState::Instance().session) session->SetSessionKey("");
-    Client::NetworkConnection->WebSocketComponent().CloseService(net::ConnectID::Game, true);
+    DropSession();
     const bool hasTasks = RestoreOfferedTasks(offer, save);
     Client::LocalStorage->SetLocalVerToZero();
     Client::LocalStorage->OverrideAccount(offer.accountinfo_str, account->Uid());
@@ -124,6 +128,12 @@ void PublicTools::UseNewDataAndRelogin() {
 
 void PublicTools::UseCloudDataAndRelogin() {
     m_useCloundData.CallIfSet();
+    MigrateAndRelogin();
+}
+
+void PublicTools::DropSessionAndRelogin() {
+    DropSession();
+    Client::User->ReloadUserData();
     MigrateAndRelogin();
 }
 

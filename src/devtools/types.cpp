@@ -1,0 +1,30 @@
+#include "devtools/types.h"
+
+#include "devtools/levels/level_editor.h"
+#include "devtools/levels/online_levels.h"
+#include "devtools/network/ping.h"
+#include "devtools/network/udp_server.h"
+#include "devtools/options/debug_options.h"
+#include "devtools/story/auto_play.h"
+#include "devtools/story/developer_keys.h"
+#include "devtools/story/editor_support.h"
+#include "devtools/developer_settings.h"
+#include "base/reflection/type_registry.h"
+
+namespace brannock::devtools {
+
+void DescribeDevtools(TypeRegistry& types) {
+    types.NativeClass<DeveloperSettings>("DeveloperSettings")
+        .Field("facebookTestIds", &DeveloperSettings::facebookTestIds)
+        .Field("intranetLevelServer", &DeveloperSettings::intranetLevelServer);
+    DescribeDebugOptions(types);
+    DescribePing(types);
+    DescribeUdpServer(types);
+    DescribeOnlineLevels(types);
+    DescribeLevelEditor(types);
+    DescribeAutoPlay(types);
+    DescribeDeveloperKeys(types);
+    DescribeEditorSupport(types);
+}
+
+}  // namespace brannock::devtools
