@@ -23,6 +23,8 @@
 #include "core/utils/int2.h"
 #include "core/utils/scene_object_util.h"
 #include "core/utils/utils.h"
+#include "core/scenes/scene_manager.h"
+#include "core/scenes/transitions.h"
 
 namespace brannock::core {
 
@@ -51,6 +53,8 @@ void DescribeCore(TypeRegistry& types) {
     DescribeInputComponent(types);
     DescribeRaycastChecker(types);
     DescribeTextLanguage(types);
+    DescribeSceneManager(types);
+    DescribeTransitions(types);
 }
 
 }  // namespace brannock::core

@@ -12,6 +12,19 @@
 #include "map/house/map_config.h"
 #include "map/house/skin_state.h"
 #include "map/sound/sound_extensions.h"
+#include "map/camera/area_manager.h"
+#include "map/camera/map_camera.h"
+#include "map/view/map_view.h"
+#include "map/view/furniture.h"
+#include "map/view/room.h"
+#include "map/view/fittings.h"
+#include "map/view/light_maps.h"
+#include "map/view/activity_entries.h"
+#include "map/view/big_map.h"
+#include "map/selection/selector.h"
+#include "map/selection/selected_effect.h"
+#include "map/view/map_view_root.h"
+#include "map/house/map_manager.h"
 
 namespace brannock::map {
 
@@ -28,6 +41,19 @@ void DescribeMap(TypeRegistry& types) {
     DescribeRoleController(types);
     DescribeMapConfig(types);
     DescribeSkinState(types);
+    DescribeAreaManager(types);
+    DescribeMapCamera(types);
+    DescribeMapView(types);
+    DescribeFurniture(types);
+    DescribeRoom(types);
+    DescribeFittings(types);
+    DescribeLightMaps(types);
+    DescribeActivityEntries(types);
+    DescribeBigMap(types);
+    DescribeSelector(types);
+    DescribeSelectedEffect(types);
+    DescribeMapViewRoot(types);
+    DescribeMapManager(types);
 }
 
 }  // namespace brannock::map

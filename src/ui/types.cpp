@@ -28,6 +28,8 @@
 #include "ui/widgets/transform_presets.h"
 #include "ui/widgets/ui_extensions.h"
 #include "ui/widgets/visual_effects.h"
+#include "ui/bubbles/scene_bubbles.h"
+#include "ui/bubbles/speech_bubbles.h"
 
 namespace brannock::ui {
 
@@ -68,6 +70,8 @@ void DescribeUi(TypeRegistry& types) {
     DescribeAssetPaths(types);
     DescribeLightBulbs(types);
     DescribeRewards(types);
+    DescribeSceneBubbles(types);
+    DescribeSpeechBubbles(types);
 }
 
 }  // namespace brannock::ui

@@ -11,6 +11,9 @@
 #include "data/storage/migrations.h"
 #include "data/storage/storage_component.h"
 #include "framework/procedure_component.h"
+#include "core/scenes/scene_manager.h"
+#include "map/camera/area_manager.h"
+#include "map/house/map_manager.h"
 #include "platform/ads/ads_component.h"
 #include "platform/device/performance_adaptor.h"
 #include "platform/payment/purchase_component.h"
@@ -47,6 +50,22 @@ void RestoreTasks() {
     tasks.OnTaskLocalDataChange(true);
 }
 
+// Announces the main scene once the house stands, or has failed to.
+void EnterHouse() {
+    const auto announce = [](auto&&...) { FireScriptEvent(HotFixBridgeEvents::ENTER_MAIN_SCENE_EVENT); };
+    const auto enter = [](auto&&...) {
+        ReSceneManager::Instance().RefreshActiveSceneState(0);
+        ReSceneManager::Instance().ReSetMapCamera(0);
+    };
+    map::MapManager::SetOnMapAndActorLoadDone(announce);
+    const bool isLoading = Guarded([&] {
+        ReSceneManager::Instance().Init();
+        map::AreaManager::Instance().init();
+        ReSceneManager::Instance().LoadScene(0, {}, enter, announce);
+    });
+    if (!isLoading) announce();
+}
+
 class ProcedureRunScripts : public framework::Procedure {
     void OnEnter() override {
         platform::PerformanceQualityAdaptor::Instance().InitByLocalData();
@@ -66,7 +85,7 @@ class ProcedureRunScripts : public framework::Procedure {
             ui::EmojiUtility::Instance().Init();
             platform::QuorraComponent::Instance().Init();
             platform::PerformanceQualityAdaptor::Instance().Init();
-            FireScriptEvent(HotFixBridgeEvents::ENTER_MAIN_SCENE_EVENT);
+            EnterHouse();
         });
     }
 
