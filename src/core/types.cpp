@@ -11,6 +11,8 @@
 #include "core/language/language_tool.h"
 #include "core/language/text_language.h"
 #include "core/resources/resource_extensions.h"
+#include "core/scenes/scene_manager.h"
+#include "core/scenes/transitions.h"
 #include "core/scripting/engine_bridge.h"
 #include "core/scripting/hot_fix_component.h"
 #include "core/scripting/script_events.h"
@@ -23,8 +25,6 @@
 #include "core/utils/int2.h"
 #include "core/utils/scene_object_util.h"
 #include "core/utils/utils.h"
-#include "core/scenes/scene_manager.h"
-#include "core/scenes/transitions.h"
 
 namespace brannock::core {
 

@@ -1,5 +1,7 @@
 #include "ui/types.h"
 
+#include "ui/bubbles/scene_bubbles.h"
+#include "ui/bubbles/speech_bubbles.h"
 #include "ui/facade/facade.h"
 #include "ui/lists/carousel.h"
 #include "ui/lists/center_on_child.h"
@@ -28,8 +30,6 @@
 #include "ui/widgets/transform_presets.h"
 #include "ui/widgets/ui_extensions.h"
 #include "ui/widgets/visual_effects.h"
-#include "ui/bubbles/scene_bubbles.h"
-#include "ui/bubbles/speech_bubbles.h"
 
 namespace brannock::ui {
 

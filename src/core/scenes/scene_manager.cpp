@@ -192,7 +192,8 @@ void DescribeSceneManager(TypeRegistry& types) {
         .Method("OnLoadSceneFail", &Manager::OnLoadSceneFail)
         .Method("OnLoadUpdate", &Manager::OnLoadUpdate)
         .Method("RefreshActiveSceneState", &Manager::RefreshActiveSceneState)
-        .Method("SetSceneObjsState", [](Manager&, engine::Scene& scene, bool active) { SetSceneObjsState(scene, active); })
+        .Method("SetSceneObjsState",
+                [](Manager&, engine::Scene& scene, bool active) { SetSceneObjsState(scene, active); })
         .Method("SetCurSceneState", &Manager::SetCurSceneState)
         .Method("ReSetSceneMemberObj", &Manager::ReSetSceneMemberObj)
         .Method("SetCameraData", [](Manager& self, const Ref<map::MapViewConfig>& config) { self.reSetdata = config; })

@@ -115,7 +115,8 @@ void MapCamera::ShowMapRoot(bool show) {
     if (show) PickThrough(camera);
 }
 
-void MapCamera::SetCameraForBigMap(const Ref<engine::Camera>& bigMapCamera, const Ref<engine::Transform>& bigMapTarget) {
+void MapCamera::SetCameraForBigMap(const Ref<engine::Camera>& bigMapCamera,
+                                   const Ref<engine::Transform>& bigMapTarget) {
     camera = bigMapCamera;
     target = bigMapTarget;
     m_isOnBigMap = true;
@@ -151,7 +152,9 @@ void MapCamera::SetOrthographicSize(float size, float duration, bool canControl)
                  .OnComplete([self = Ref(this), canControl] { self->SetCanControl(canControl); });
 }
 
-void MapCamera::SetOrthographicLimitSize(float size) { SetOrthographicSize(Clamp(size, ZoomBorder.x, ZoomBorder.y), 0); }
+void MapCamera::SetOrthographicLimitSize(float size) {
+    SetOrthographicSize(Clamp(size, ZoomBorder.x, ZoomBorder.y), 0);
+}
 
 void MapCamera::LookAtPos(Vector3 position, float duration) {
     if (duration < kShortestLook) return target->SetPosition(position);

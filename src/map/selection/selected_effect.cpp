@@ -33,7 +33,8 @@ void MapObjectSeletedEffect::Blink() {
         sprite->SetSharedMaterial(SelectionMaterial());
     }
     m_meshes = GetSceneObject().GetComponentsInChildren<engine::Renderer>(true);
-    std::erase_if(m_meshes, [](const Ref<engine::Renderer>& renderer) { return !!renderer.As<engine::SpriteRenderer>(); });
+    std::erase_if(m_meshes,
+                  [](const Ref<engine::Renderer>& renderer) { return !!renderer.As<engine::SpriteRenderer>(); });
     m_tween = engine::Tween::Start(Speed, {this, &MapObjectSeletedEffect::SetFactor})
                   .SetLoops(kBlinkLegs, engine::LoopType::Yoyo)
                   .SetOwner(this);

@@ -43,7 +43,8 @@ Vector2 LongPressProBar::FullSize() const {
 }
 
 void LongPressProBar::PlaceUnderPointer() {
-    GetTransform().SetPosition(MapManager::mapCamera()->ScreenToWorldPoint({engine::Input::PrimaryPointer().position, 0}));
+    GetTransform().SetPosition(
+        MapManager::mapCamera()->ScreenToWorldPoint({engine::Input::PrimaryPointer().position, 0}));
 }
 
 void LongPressProBar::SetPro(float amount) {

@@ -71,7 +71,9 @@ void AreaBlock::setCurrent(bool isCurrent) {
     const auto jump = [sign](float t) {
         sign->SetLocalPosition(kUp * (kSignRise * t + kSignJumpPower * std::sin(std::numbers::pi_v<float> * t)));
     };
-    engine::Tween::Start(kSignJumpSeconds, jump).SetLoops(engine::Tween::kEndless, engine::LoopType::Yoyo).SetTarget(sign);
+    engine::Tween::Start(kSignJumpSeconds, jump)
+        .SetLoops(engine::Tween::kEndless, engine::LoopType::Yoyo)
+        .SetTarget(sign);
 }
 
 void AreaBlock::RestSign() {

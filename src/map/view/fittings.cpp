@@ -15,7 +15,9 @@ using engine::WorldText;
 
 constexpr float kNameFadeSeconds = 0.5f;
 
-WorldText& NameText(const DoorPlateCtrl& plate) { return *plate.GetTransform().Find("Name")->GetComponent<WorldText>(); }
+WorldText& NameText(const DoorPlateCtrl& plate) {
+    return *plate.GetTransform().Find("Name")->GetComponent<WorldText>();
+}
 
 // A longer name keeps the size that the text has.
 void SetTextSize(WorldText& text, const std::string& name) {

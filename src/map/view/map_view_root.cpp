@@ -144,7 +144,8 @@ void MapViewRoot::AddRoom(const std::string& roomId, const Ref<engine::EngineObj
         Log::Error("The room '{}' could not be loaded.", RoomPath(roomId));
         return IsLoadRoomDone(roomId);
     }
-    const auto room = engine::InstantiateUnmarked(asset.As<MapViewRoom>()->GetSceneObject())->GetComponent<MapViewRoom>();
+    const auto room =
+        engine::InstantiateUnmarked(asset.As<MapViewRoom>()->GetSceneObject())->GetComponent<MapViewRoom>();
     room->GetTransform().SetParent(GetTransform());
     if (m_rooms.Contains(room->RoomId)) LogError("Room :[{}] already exist!!!", room->RoomId);
     RemoveRoom(room->RoomId);

@@ -1,5 +1,6 @@
 #include "ui/bubbles/scene_bubbles.h"
 
+#include "base/number.h"
 #include "base/reflection/type_registry.h"
 #include "core/game_client.h"
 #include "core/scripting/script_events.h"
@@ -21,7 +22,8 @@ BubbleTool::BubbleTool() {
     GameTaskManager::Instance().SetOnTaskCallBack(
         OnGetRewardDoneCallBack, [](const std::string&) { Instance().HideFinishedTriggerTasks(); }, false);
     GameTaskManager::Instance().SetOnTaskCallBack(
-        OnTriggerNewTask, [](const std::string& taskId) { Instance().ShowTaskBubble(Parse<int>(taskId), true); }, false);
+        OnTriggerNewTask, [](const std::string& taskId) { Instance().ShowTaskBubble(Parse<int>(taskId), true); },
+        false);
 }
 
 std::optional<int> BubbleTool::SetBubbleOnInsideCamera(int bubbleId, engine::Transform& bubble) {

@@ -68,7 +68,7 @@ void BubbleItem::Close() {
 void BubbleItem::Update() {
     if (m_head.IsNull() || !engine::Camera::Main()) return;
     m_secondsLeft -= engine::Time::Delta();
-    m_head && m_secondsLeft > 0 ? UpdateViews() : Close();
+    m_head&& m_secondsLeft > 0 ? UpdateViews() : Close();
 }
 
 void BubbleItem::UpdateViews() {
@@ -77,7 +77,8 @@ void BubbleItem::UpdateViews() {
     engine::Canvas& canvas = *GetSceneObject().GetComponentInParent<engine::Canvas>();
     engine::RectTransform& balloon = Part("bubble");
     const float height = balloon.GetRect().height;
-    const Vector2 place = OnCanvas(canvas, *camera, m_head->Position()) + m_offset + Vector2(0, height - BasicsRowHeight);
+    const Vector2 place =
+        OnCanvas(canvas, *camera, m_head->Position()) + m_offset + Vector2(0, height - BasicsRowHeight);
     balloon.SetAnchoredPosition(place);
     Part("pos").SetAnchoredPosition(place - Vector2(height / 4, posY_offset + height / 2));
 }
@@ -92,7 +93,8 @@ void BubbleItemCtrl::Init(engine::SceneObject& bubbleTemplate, engine::Transform
 
 void BubbleItemCtrl::ShowUIBubbleDialog(const std::string& bubbleId, const std::string& actorId) {
     if (g_template && g_parent && !bubbleId.empty()) FreeBubble().SetData(bubbleId, actorId);
-    core::FireScriptEvent(core::HotFixBridgeEvents::OPEN_UI_EVENT, fmt::format("UIBubbleDialog,{},{}", bubbleId, actorId));
+    core::FireScriptEvent(core::HotFixBridgeEvents::OPEN_UI_EVENT,
+                          fmt::format("UIBubbleDialog,{},{}", bubbleId, actorId));
 }
 
 void BubbleItemCtrl::DestoryAllItem() {
