@@ -20,6 +20,7 @@
 #include "core/services/memory_services.h"
 #include "core/startup/procedure_run_scripts.h"
 #include "core/timers/timers_manager.h"
+#include "core/tools/public_tools.h"
 #include "core/utils/datetime_helper.h"
 #include "core/utils/debug_util.h"
 #include "core/utils/int2.h"
@@ -48,6 +49,8 @@ void DescribeCore(TypeRegistry& types) {
     DescribeGlobalSingletonComponent(types);
     DescribeMemoryServices(types);
     DescribeTimers(types);
+    DescribePublicTools(types);
+    DescribeSaveOffer(types);
     DescribeProcedureRunScripts(types);
     DescribeSceneObjectUtil(types);
     DescribeInputComponent(types);

@@ -1,53 +1,47 @@
 #include "core/startup/procedure_run_scripts.h"
 
-#include "base/log.h"
 #include "base/reflection/type_registry.h"
-#include "core/config/game_config.h"
 #include "core/game_client.h"
 #include "core/scenes/scene_manager.h"
 #include "core/scripting/hot_fix_component.h"
 #include "core/scripting/script_events.h"
+#include "core/tools/public_tools.h"
 #include "data/config/config_data_component.h"
-#include "data/player/data_manager.h"
 #include "data/storage/migrations.h"
-#include "data/storage/storage_component.h"
 #include "framework/procedure_component.h"
 #include "map/camera/area_manager.h"
 #include "map/house/map_manager.h"
+#include "net/account/server_constants.h"
+#include "net/account/user_component.h"
+#include "net/json/message_handler.h"
+#include "net/json/replies.h"
+#include "net/transport/network_connection_component.h"
+#include "net/transport/web_socket_network_component.h"
 #include "platform/ads/ads_component.h"
 #include "platform/device/performance_adaptor.h"
 #include "platform/payment/purchase_component.h"
 #include "platform/signin/facebook_sdk_tools.h"
 #include "progress/conditions/condition_manager.h"
-#include "progress/player/user_info.h"
-#include "progress/tasks/task_manager.h"
 #include "ui/tweens/curve_motion.h"
 #include "ui/widgets/emoji.h"
+#include "ui/widgets/ui_extensions.h"
 
 namespace brannock::core {
 namespace {
 
-void LoadPlayer() {
-    data::StorageComponent& storage = *BrannockGameClient::LocalStorage;
-    auto& account = data::Saved<data::StorageAccountInfo>();
-    storage.InitializeUserStorage(account.Uid());
+net::WebSocketNetworkComponent& Sockets() { return BrannockGameClient::NetworkConnection->WebSocketComponent(); }
 
-    auto& user = data::Saved<data::StorageUserInfo>();
-    data::DataManager::CUserInfo = MakeRef<progress::C_UserInfo>(user);
-    progress::Player().Init();
-    progress::BagMananger::Instance().Init(user.goodsCount().Entries());
-    if (account.Uid() == 0 && storage.LocalVersion() == 0) {
-        account.StorageVersion.Set(GameConfig::Instance().StorageDataTargetVersion);
-        progress::Player().SetUserDefaultData();
-    }
-    user.IsDebug.Set(GameConfig::Instance().DebugEnable());
+void OnKickedOff(net::S2CMessageBase&) {
+    ui::TSUIExtensions::OpenUI("UIAccountConfirm");
+    Sockets().CloseService(net::ConnectID::Game, false);
 }
 
-void RestoreTasks() {
-    auto& tasks = progress::GameTaskManager::Instance();
-    if (!tasks.GetTaskData()) return tasks.InitWhitFirstTask();
-    tasks.Init();
-    tasks.OnTaskLocalDataChange(true);
+void StartLogin() {
+    net::MessageHandler::RegisterMessageHandler(net::SCWsKickOffClient::MessageID, &OnKickedOff);
+    PublicTools::Instance().BackLoginProcedureLoginCallback = &StartLogin;
+    Sockets().Init();
+    BrannockGameClient::User->OnLoginInit();
+    BrannockGameClient::User->StartHttpLogin(false);
 }
 
 // Announces the main scene once the house stands, or has failed to.
@@ -69,11 +63,12 @@ void EnterHouse() {
 class ProcedureRunScripts : public framework::Procedure {
     void OnEnter() override {
         platform::PerformanceQualityAdaptor::Instance().InitByLocalData();
+        net::TSServerConstExtension::Init();
         BrannockGameClient::ConfComponent->InitializeConfigDataComponent();
-        LoadPlayer();
-        // Tables that do not fit the save must not keep the scripts from starting.
+        BrannockGameClient::User->InitializeUserData();
+        // Tables that do not fit the saved tasks must not keep the scripts from starting.
         Guarded([] {
-            RestoreTasks();
+            BrannockGameClient::User->SetTaskData();
             data::UpdateStorageDataManager::UpdateData();
         });
         BrannockGameClient::HotFix->Initialize([] {
@@ -86,11 +81,9 @@ class ProcedureRunScripts : public framework::Procedure {
             platform::QuorraComponent::Instance().Init();
             platform::PerformanceQualityAdaptor::Instance().Init();
             EnterHouse();
+            StartLogin();
+            FireScriptEvent(HotFixBridgeEvents::ENTER_MAIN_SCENE_EVENT);
         });
-    }
-
-    void OnUpdate(float, float) override {
-        if (const auto& player = data::DataManager::CUserInfo) player->Update();
     }
 };
 
