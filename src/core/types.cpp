@@ -18,7 +18,7 @@
 #include "core/scripting/script_events.h"
 #include "core/services/global_singleton_component.h"
 #include "core/services/memory_services.h"
-#include "core/startup/procedure_run_scripts.h"
+#include "core/startup/types.h"
 #include "core/timers/timers_manager.h"
 #include "core/tools/public_tools.h"
 #include "core/utils/datetime_helper.h"
@@ -51,7 +51,7 @@ void DescribeCore(TypeRegistry& types) {
     DescribeTimers(types);
     DescribePublicTools(types);
     DescribeSaveOffer(types);
-    DescribeProcedureRunScripts(types);
+    DescribeStartup(types);
     DescribeSceneObjectUtil(types);
     DescribeInputComponent(types);
     DescribeRaycastChecker(types);

@@ -1,6 +1,7 @@
 #include "core/tools/public_tools.h"
 
 #include "base/date_time.h"
+#include "core/startup/screens/loading_screen.h"
 #include "core/utils/debug_util.h"
 #include "data/storage/storage_component.h"
 #include "engine/animation/clip_players.h"
@@ -137,6 +138,7 @@ void PublicTools::LaunchEnterGame() {
 }
 
 void PublicTools::OnEnterMainGame() {
+    if (const auto& screen = UILoadingLogic::Instance()) screen->MoveToEnd({screen.Get(), &UILoadingLogic::Close});
     if (!isFacebookReLogin) LaunchEnterGame();
 }
 
