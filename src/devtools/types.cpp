@@ -10,6 +10,9 @@
 #include "devtools/story/editor_support.h"
 #include "devtools/developer_settings.h"
 #include "base/reflection/type_registry.h"
+#include "devtools/skins/skin_position_recorder.h"
+#include "devtools/skins/skin_suit_preview.h"
+#include "devtools/skins/skin_plane_tool.h"
 
 namespace brannock::devtools {
 
@@ -25,6 +28,9 @@ void DescribeDevtools(TypeRegistry& types) {
     DescribeAutoPlay(types);
     DescribeDeveloperKeys(types);
     DescribeEditorSupport(types);
+    DescribeSkinPositionRecorder(types);
+    DescribeSkinSuitPreview(types);
+    DescribeSkinPlaneTool(types);
 }
 
 }  // namespace brannock::devtools

@@ -113,7 +113,9 @@ void PublicTools::UseNewDataAndRelogin() {
     if (!account) throw Error(ErrorKind::InvalidOperation, "No save with an account record is on offer.");
 
     DropSession();
-    const bool hasTasks = RestoreOfferedTasks(offer, save);
+    // The session is gone, so from here on tables that lack a task must not keep the player from the login.
+    bool hasTasks = false;
+    Guarded([&] { hasTasks = RestoreOfferedTasks(offer, save); });
     Client::LocalStorage->SetLocalVerToZero();
     Client::LocalStorage->OverrideAccount(offer.accountinfo_str, account->Uid());
 
@@ -121,24 +123,29 @@ void PublicTools::UseNewDataAndRelogin() {
     user.SetAccountInfo(nullptr);
     user.OnReceiveUserDataHandler(offer.userData, true);
     user.InitializeUserData();
-    if (!hasTasks) user.SetTaskData();
+    Guarded([&] {
+        if (!hasTasks) user.SetTaskData();
+        data::UpdateStorageDataManager::UpdateData();
+    });
     isFacebookReLogin = true;
-    MigrateAndRelogin();
+    Relogin();
 }
 
 void PublicTools::UseCloudDataAndRelogin() {
     m_useCloundData.CallIfSet();
-    MigrateAndRelogin();
+    // An action of the scripts' own only replaces the modules.
+    progress::BagMananger::Instance().Init(data::Saved<data::StorageUserInfo>().goodsCount().Entries());
+    Guarded([] { data::UpdateStorageDataManager::UpdateData(); });
+    Relogin();
 }
 
 void PublicTools::DropSessionAndRelogin() {
     DropSession();
     Client::User->ReloadUserData();
-    MigrateAndRelogin();
+    Relogin();
 }
 
-void PublicTools::MigrateAndRelogin() {
-    data::UpdateStorageDataManager::UpdateData();
+void PublicTools::Relogin() {
     BackLoginPro(true);
     FireScriptEvent(HotFixBridgeEvents::UI_CLOSEALL_EVENT);
 }
