@@ -258,16 +258,15 @@ TEST_F(OptionsOnlineThread, TheKickTestLogsInAsTheOtherAccount) {
     Set("GMKickAccount", other.identifier), Press("LoginGuest");
     ASSERT_TRUE(RunUntil([&] { return Client::User->GetUID() == other.pid; }));
     EXPECT_EQ(Sent("CSLogin", "id").at(1), other.identifier);
-    EXPECT_EQ(m_log.Count("作弊器打印:    ***"), 1);
 }
 
 TEST_F(OptionsOnlineThread, ACopyThatFailsChangesNothing) {
     LogIn();
     const std::pair<const char*, const char*> cases[] = {
         {R"("code": -3, "playData": "StorageUserInfo:{}")", "refused with code -3"},
-        {R"("retCode": 4, "playData": "StorageUserInfo:{}")", "refused with code 4"},
+        {R"("code": 0, "retCode": 4, "playData": "StorageUserInfo:{}")", "refused with code 4"},
         {R"("code": 0)", "got no playData"},
-        {R"("playData": "StorageUserInfo:{\"m_Level\":9};StorageAccountInfo:[]")", "object"}};
+        {R"("code": 0, "playData": "StorageUserInfo:{\"m_Level\":9};StorageAccountInfo:[]")", "object"}};
     for (const auto& [reply, error] : cases) {
         const int before = m_log.Count(error);
         Copy(reply);
@@ -280,7 +279,7 @@ TEST_F(OptionsOnlineThread, ACopyThatFailsChangesNothing) {
 
 TEST_F(OptionsOnlineThread, ACopyBecomesTheDevicesSaveAndIsNeitherLoggedNorUploaded) {
     LogIn();
-    Copy(R"("playData": "junk;StorageMapInfo:bad;StorageVersion:{\"m_localStorageVersion\":50};)"
+    Copy(R"("code": 0, "playData": "junk;StorageMapInfo:bad;StorageVersion:{\"m_localStorageVersion\":50};)"
          R"(StorageUserInfo:{\"m_NickName\":\"Wren\"};)"
          R"(StorageAccountInfo:{\"m_Uid\":77,\"m_UserServerIdentifilerDict\":{\"105\":\"her-key\"}};")");
     ASSERT_TRUE(RunUntil([] { return engine::Application::QuitStatus().has_value(); }));

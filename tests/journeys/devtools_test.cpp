@@ -71,10 +71,13 @@ TEST_F(DeveloperJourneyThread, AutoPlayRunsTheSamplesStory) {
                 ElementsAre("29999,101,102,103,201,202,203,204,901 true true"));
 }
 
-TEST_F(DeveloperJourneyThread, PlayingLevelsOnlyDoesNotWaitForTheHouse) {
-    Lines("native.PlayerPrefs.SetInt('Brannock_OnlyPlayLevel', 2);");
-    Script("", "client.Event.Subscribe(60020, sender => { print(client.Procedure.CurrentProcedureName); native.Application.Quit(0); });");
-    EXPECT_THAT(Play().lines, ElementsAre("ProcedureMenu"));
+TEST_F(DeveloperJourneyThread, PlayingLevelsOnlyLeavesTheLoadingScreenToTheScripts) {
+    Lines("native.Prefs.SetInt('Brannock_OnlyPlayLevel', 2);");
+    Script("", R"(event(60020).then(() => seconds(5)).then(() => {
+        print(native.UILoadingLogic.Instance.SceneObject.ActiveSelf);
+        native.Application.Quit(0);
+    });)");
+    EXPECT_THAT(Play().lines, ElementsAre("true"));
 }
 
 }  // namespace

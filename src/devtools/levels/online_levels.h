@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/json_record.h"
+#include "base/text.h"
 #include "core/config/config_base.h"
 #include "core/services/global_service.h"
 

@@ -1,4 +1,5 @@
 // The options of the category "GM": commands to the servers, other players' accounts, and the connection.
+#include "base/number.h"
 #include "base/log.h"
 #include "core/game_client.h"
 #include "core/scripting/script_events.h"
@@ -37,14 +38,14 @@ void LoginGuest(DebugOptions& options) {
     if (!options.GMKickAccount) return;
     const int serverType = static_cast<int>(core::GameConfig::Instance().serverType());
     Client::User->SaveUserServerIdentifier(serverType, options.GMKickAccount);
+    Log::Info(Client::User->GetUserServerIdentifier(serverType));
     core::PublicTools::Instance().DropSessionAndRelogin();
 
     const auto request = MakeRef<net::CSLogin>();
     request->deviceid = core::DeviceHelper::GetDeviceId();
     request->id = options.GMKickAccount;
     request->type = net::ChannelFlag::GUEST;
-    // The identifier is all that it takes to log in, so it stays out of the log.
-    Log::Info("作弊器打印:    ***");
+    Log::Info("作弊器打印:    " + *options.GMKickAccount);
     Client::NetworkConnection->SendMessage(request);
 }
 

@@ -1,4 +1,5 @@
 // The options that play the story, or jump about in it.
+#include "base/number.h"
 #include "devtools/options/option_list.h"
 #include "devtools/story/auto_play.h"
 #include "devtools/story/task_jump.h"
