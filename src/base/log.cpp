@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <mutex>
 
+#include "base/log_filter.h"
+
 namespace brannock::inline base::Log {
 namespace {
 
-std::atomic<bool> g_enabled = true;
+std::atomic<bool> g_enabled = true, g_errorsOnly = false;
 std::mutex g_hooksMutex;
 std::vector<Hook> g_hooks;
 
@@ -27,7 +29,7 @@ std::vector<Hook> Hooks() {
 }  // namespace
 
 void Write(LogType type, const std::string& message, const std::string& trace) {
-    if (!g_enabled) return;
+    if (!g_enabled || (g_errorsOnly && type != LogType::Error && type != LogType::Exception)) return;
     const std::string line = fmt::format("[{}] {}{}\n", Label(type), message, trace);
     std::fwrite(line.data(), 1, line.size(), stderr);
 
@@ -55,5 +57,7 @@ void RemoveHook(const Hook& hook) {
 bool IsEnabled() { return g_enabled; }
 
 void SetEnabled(bool enabled) { g_enabled = enabled; }
+
+void SetErrorsOnly(bool errorsOnly) { g_errorsOnly = errorsOnly; }
 
 }  // namespace brannock::inline base::Log

@@ -3,7 +3,10 @@
 #include "base/json_record.h"
 #include "base/reflection/type_registry.h"
 #include "core/game_client.h"
+#include "core/startup/screens/announcement.h"
+#include "core/startup/screens/update_resource_form.h"
 #include "framework/localization_component.h"
+#include "ui/forms/dialog_form.h"
 
 namespace brannock::core {
 
@@ -20,7 +23,10 @@ void BuiltinDataComponent::InitDefaultDictionary() {
 void DescribeBuiltinData(TypeRegistry& types) {
     types.NativeClass<BuiltinDataComponent, framework::FrameworkComponent>("BuiltinDataComponent")
         .Field("m_BuildInfoTextAsset", &BuiltinDataComponent::m_BuildInfoTextAsset)
-        .Field("m_DefaultDictionaryTextAsset", &BuiltinDataComponent::m_DefaultDictionaryTextAsset);
+        .Field("m_DefaultDictionaryTextAsset", &BuiltinDataComponent::m_DefaultDictionaryTextAsset)
+        .Field("m_UpdateResourceFormTemplate", &BuiltinDataComponent::m_UpdateResourceFormTemplate)
+        .Field("m_ConfirmDialog", &BuiltinDataComponent::m_ConfirmDialog)
+        .Field("m_UIAnnouncement", &BuiltinDataComponent::m_UIAnnouncement);
 }
 
 }  // namespace brannock::core

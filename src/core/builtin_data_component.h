@@ -4,7 +4,14 @@
 #include "engine/assets/assets.h"
 #include "framework/framework_component.h"
 
+namespace brannock::ui {
+class DialogForm;
+}
+
 namespace brannock::core {
+
+class UIAnnouncement;
+class UpdateResourceForm;
 
 struct BuildInfo {
     std::string GameVersion;
@@ -28,11 +35,19 @@ public:
     void InitBuildInfo();
     void InitDefaultDictionary();
 
+    // Templates, which their users copy under the loading screen.
+    const Ref<UpdateResourceForm>& UpdateResourceFormTemplate() const { return m_UpdateResourceFormTemplate; }
+    const Ref<ui::DialogForm>& UpdateResourceConfirmDialogForm() const { return m_ConfirmDialog; }
+    const Ref<UIAnnouncement>& GetUIAnnouncement() const { return m_UIAnnouncement; }
+
 private:
     friend void DescribeBuiltinData(TypeRegistry& types);
 
     Ref<engine::TextAsset> m_BuildInfoTextAsset;
     Ref<engine::TextAsset> m_DefaultDictionaryTextAsset;
+    Ref<UpdateResourceForm> m_UpdateResourceFormTemplate;
+    Ref<ui::DialogForm> m_ConfirmDialog;
+    Ref<UIAnnouncement> m_UIAnnouncement;
     std::optional<BuildInfo> m_BuildInfo;
 };
 

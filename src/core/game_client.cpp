@@ -15,6 +15,7 @@
 #include "framework/resource_component.h"
 #include "framework/scene_component.h"
 #include "framework/sound_component.h"
+#include "net/account/user_component.h"
 #include "net/clock/system_clock.h"
 #include "net/transport/network_connection_component.h"
 #include "platform/haptics/haptics_component.h"
@@ -42,6 +43,7 @@ void ForEachHandle(auto&& visit) {
     visit("Sound", Client::Sound);
     visit("BuiltinData", Client::BuiltinData);
     visit("HotFix", Client::HotFix);
+    visit("User", Client::User);
     visit("Input", Client::Input);
     visit("LocalStorage", Client::LocalStorage);
     visit("NetworkConnection", Client::NetworkConnection);

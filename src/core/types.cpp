@@ -11,13 +11,16 @@
 #include "core/language/language_tool.h"
 #include "core/language/text_language.h"
 #include "core/resources/resource_extensions.h"
+#include "core/scenes/scene_manager.h"
+#include "core/scenes/transitions.h"
 #include "core/scripting/engine_bridge.h"
 #include "core/scripting/hot_fix_component.h"
 #include "core/scripting/script_events.h"
 #include "core/services/global_singleton_component.h"
 #include "core/services/memory_services.h"
-#include "core/startup/procedure_run_scripts.h"
+#include "core/startup/types.h"
 #include "core/timers/timers_manager.h"
+#include "core/tools/public_tools.h"
 #include "core/utils/datetime_helper.h"
 #include "core/utils/debug_util.h"
 #include "core/utils/int2.h"
@@ -46,11 +49,15 @@ void DescribeCore(TypeRegistry& types) {
     DescribeGlobalSingletonComponent(types);
     DescribeMemoryServices(types);
     DescribeTimers(types);
-    DescribeProcedureRunScripts(types);
+    DescribePublicTools(types);
+    DescribeSaveOffer(types);
+    DescribeStartup(types);
     DescribeSceneObjectUtil(types);
     DescribeInputComponent(types);
     DescribeRaycastChecker(types);
     DescribeTextLanguage(types);
+    DescribeSceneManager(types);
+    DescribeTransitions(types);
 }
 
 }  // namespace brannock::core

@@ -2,8 +2,10 @@
 
 #include "base/log.h"
 #include "base/reflection/type_registry.h"
+#include "engine/application.h"
 #include "engine/assets/assets.h"
 #include "engine/frame.h"
+#include "framework/updates/resource_updater.h"
 
 namespace brannock::framework {
 namespace {
@@ -32,6 +34,23 @@ void FinishLoad(const std::string& assetName, const Type* assetType, const LoadA
 }
 
 }  // namespace
+
+void ResourceComponent::Awake() {
+    FrameworkComponent::Awake();
+    if (m_mode != ResourceMode::Updatable) return;
+    m_updater = MakeRef<ResourceUpdater>(engine::Application::DataFolder() / "updates", m_internalResourceVersion);
+}
+
+int ResourceComponent::InternalResourceVersion() const {
+    return m_updater ? m_updater->Store().Version() : m_internalResourceVersion;
+}
+
+void ResourceComponent::InitResources(Action onComplete) {
+    if (m_updater) m_updater->Store().Mount();
+    engine::Post(std::move(onComplete));
+}
+
+ResourceUpdater& ResourceComponent::Updater() const { return *m_updater; }
 
 bool ResourceComponent::HasAsset(const std::string& assetName) const {
     return assetName.starts_with(kRoot) && engine::Assets::Locate(assetName);
@@ -74,9 +93,12 @@ void DescribeResourceComponent(TypeRegistry& types) {
                                                           {"TypeError", TypeError},
                                                           {"AssetError", AssetError},
                                                           {"Abort", Abort}});
+    types.NativeEnum<ResourceMode>("ResourceMode",
+                                   {{"Package", ResourceMode::Package}, {"Updatable", ResourceMode::Updatable}});
     types.Class<LoadAssetCallbacks>("LoadAssetCallbacks")
         .Constructor<decltype(LoadAssetCallbacks::onSuccess), decltype(LoadAssetCallbacks::onFailure)>({nullptr});
     types.Class<ResourceComponent, FrameworkComponent>("ResourceComponent")
+        .Field("resourceMode", &ResourceComponent::m_mode)
         .Field("internalResourceVersion", &ResourceComponent::m_internalResourceVersion)
         .Property("InternalResourceVersion", &ResourceComponent::InternalResourceVersion)
         .Method("HasAsset", &ResourceComponent::HasAsset)

@@ -6,6 +6,11 @@
 
 namespace brannock::framework {
 
+class ResourceUpdater;
+
+// The built-in resources alone, or with the updates downloaded over them.
+enum class ResourceMode { Package, Updatable };
+
 // Scripts see these numbers.
 enum class LoadResourceStatus { Success, NotExist, NotReady, DependencyError, TypeError, AssetError, Abort };
 
@@ -30,13 +35,22 @@ public:
     // An asset lives for as long as it is referred to; one that was handed back goes at the next clean-up.
     void UnloadAsset(const Ref<engine::EngineObject>& asset);
 
-    int InternalResourceVersion() const { return m_internalResourceVersion; }
+    ResourceMode Mode() const { return m_mode; }
+    // Of the installed update, or else of the built-in resources.
+    int InternalResourceVersion() const;
+    // Takes into use what is on the device, and calls back among the next frame's arrivals.
+    void InitResources(Action onComplete);
+    // A null-reference error in package mode.
+    ResourceUpdater& Updater() const;
 
 private:
     friend void DescribeResourceComponent(TypeRegistry& types);
 
+    void Awake() override;
     void CleanUp();
 
+    ResourceMode m_mode = ResourceMode::Package;
+    Ref<ResourceUpdater> m_updater;
     int m_internalResourceVersion = 0;
     bool m_isCleanUpDue = false;
 };

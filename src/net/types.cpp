@@ -1,5 +1,7 @@
 #include "net/types.h"
 
+#include "net/account/server_constants.h"
+#include "net/account/user_component.h"
 #include "net/clock/system_clock.h"
 #include "net/json/message.h"
 #include "net/json/message_tools.h"
@@ -19,6 +21,11 @@ void DescribeNet(TypeRegistry& types) {
     DescribeNetworkConnection(types);
     DescribeScriptNetwork(types);
     DescribeSystemClock(types);
+    DescribeServerConstants(types);
+    DescribeUserComponent(types);
+    DescribeUserLogin(types);
+    DescribeUserSaveChoice(types);
+    DescribeUserBinding(types);
     DescribeMessageTools(types);
 }
 

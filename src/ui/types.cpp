@@ -1,6 +1,9 @@
 #include "ui/types.h"
 
+#include "ui/bubbles/scene_bubbles.h"
+#include "ui/bubbles/speech_bubbles.h"
 #include "ui/facade/facade.h"
+#include "ui/forms/dialog_form.h"
 #include "ui/lists/carousel.h"
 #include "ui/lists/center_on_child.h"
 #include "ui/lists/expand_scroll_views.h"
@@ -51,6 +54,7 @@ void DescribeUi(TypeRegistry& types) {
     DescribeRenderLayer(types);
     DescribePointerFilters(types);
     DescribePointerListeners(types);
+    DescribeDialogForm(types);
     DescribeLoopScrollView(types);
     DescribeExpandScrollViews(types);
     DescribeFlipPageScrollView(types);
@@ -68,6 +72,8 @@ void DescribeUi(TypeRegistry& types) {
     DescribeAssetPaths(types);
     DescribeLightBulbs(types);
     DescribeRewards(types);
+    DescribeSceneBubbles(types);
+    DescribeSpeechBubbles(types);
 }
 
 }  // namespace brannock::ui

@@ -171,6 +171,7 @@ using StorageThread = Storage;
 TEST_F(StorageThread, UploadsOnceASecondEvenAfterTheCounterIsLowered) {
     dev_server::DevServer server;
     server.WriteOverlay(m_resources.Root());
+    server.AnswerWith("CSLogin", std::nullopt);
     server.AnswerWith("CSSyncPlayData", R"({"name":"SCSyncPlayData","code":0})");
     m_options.network = engine::NetworkReachability::ViaLocalNetwork;
     Boot();

@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "support/journal.h"
 #include "support/journey.h"
 
@@ -54,7 +55,16 @@ TEST_F(SdkJourney, AScriptBuysWatchesAnAdAndSetsAReminder) {
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0]["storeId"].AsText(), "12");
     EXPECT_EQ(reports[1]["type"].AsText(), "1");
-    EXPECT_EQ(reports[1].Members().back().first, "DeviceId");
+    // The first of the 27 common parameters, "userID", is among the report's own twelve.
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : reports[1].Members()) keys.emplace_back(key);
+    ASSERT_EQ(keys.size(), 12u + 26);
+    EXPECT_THAT(keys, testing::Contains("userID"));
+    EXPECT_EQ(Join(std::span(keys).subspan(12), " "),
+              "UID playerid GameVersion CurAssetVersion NetworkReachability GameLevel CurTaskID Coin Life Ticket "
+              "TicketNew CacheLife TimerTicket Clover Star AllianceID AdvancedLevel AdvancedCurrentLevel "
+              "LimitLevelNumber 30 37 PayStage UserStage PlayingSecondTicks DebugUser DeviceId");
+    EXPECT_EQ(reports[1]["Coin"].AsText(), "500");
 }
 
 TEST_F(SdkJourney, ALostOrderIsReissuedInTheNextRun) {

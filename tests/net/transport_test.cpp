@@ -3,10 +3,12 @@
 #include "core/config/game_config.h"
 #include "core/game_client.h"
 #include "core/resources/resource_extensions.h"
+#include "core/utils/device_helper.h"
 #include "dev_server/dev_server.h"
 #include "engine/render/texture.h"
 #include "net/account/login_events.h"
 #include "net/account/login_state.h"
+#include "net/account/user_component.h"
 #include "net/clan/msg.proto3.pb.h"
 #include "net/clan/pb_message_handler.h"
 #include "net/json/replies.h"
@@ -35,6 +37,8 @@ protected:
     void SetUp() override {
         m_server.WriteOverlay(m_resources.Root());
         Boot();
+        // Each test connects when it is ready.
+        Sockets().Destroy();
         Frames(2);
         SetNetwork(NetworkReachability::ViaLocalNetwork);
         Client::Event->Subscribe(ClansServerConnectEventArgs::EventId(), [this](auto&, auto&) { m_clanEvents += '+'; });
@@ -54,19 +58,9 @@ protected:
         Frames(2);
     }
 
-    // Connects, and gets a session as the HTTPS login does.
     void Connect() {
-        MessageHandler::RegisterMessageHandler(SCLogin::MessageID, [](S2CMessageBase& message) {
-            const auto& reply = message.As<SCLogin>();
-            Login().session = MakeRef<UserSession>(reply.session);
-            Login().channel = reply.type;
-            Login().userIdentifier = reply.id.value();
-            Client::Event->Fire(nullptr, UserHttpLoginSuccessEventArgs::Create(reply.session));
-        });
         Sockets().Init();
-        const auto request = MakeRef<CSLogin>();
-        request->type = "guest";
-        Network().SendMessage(request);
+        Client::User->StartHttpLogin(false);
     }
     void GoOnline() {
         Connect();
@@ -83,7 +77,7 @@ protected:
 TEST_F(TransportThreadTest, LogsInOnAllThreeChannelsAndKeepsCredentialsOutOfTheLog) {
     m_server.WithBackend([](auto& backend) {
         auto& account = backend.AddAccount();
-        account.identifier = "0";
+        account.deviceId = core::DeviceHelper::GetDeviceId();
         account.playdata = R"(StorageAccountInfo:{"m_fcmToken":"push-secret"};)";
     });
     GoOnline();
@@ -269,7 +263,9 @@ TEST_F(TransportThreadTest, ATextureComesFromAUrlOrNullDoes) {
 
 TEST_F(TransportThreadTest, TwoHundredReconnectsAndReloginsLeaveThreadsAndDescriptorsFlat) {
     GoOnline();
-    const int threads = CountEntries("/proc/self/task"), descriptors = CountEntries("/proc/self/fd");
+    // Both ends of the idle HTTP connections are in this process.
+    constexpr int kPooled = 2 * engine::HttpRequest::kMostIdleConnections;
+    const int threads = CountEntries("/proc/self/task"), descriptors = CountEntries("/proc/self/fd") + kPooled;
     Log::SetEnabled(false);
     for (size_t round = 1; round <= 200; ++round) {
         if (round % 3 == 0) m_server.DropConnections();

@@ -98,7 +98,7 @@ TEST_F(PlayerState, ReadingACountdownChangesNothing) {
     EXPECT_EQ(Version(), before);
     Player().ChangeGoodsCount(DataConst::Ulpreline, 600, 0);
     EXPECT_THAT(*Player().UserData().PropTimeSpanInfo(),
-                HasSubstr(fmt::format(R"({{"info":{{"7":{{"field1":{},"field2":{}}})", DeviceClock::UnixSeconds(),
+                HasSubstr(fmt::format(R"("7":{{"field1":{},"field2":{}}})", DeviceClock::UnixSeconds(),
                                       DeviceClock::UnixSeconds() + 660)));
 }
 

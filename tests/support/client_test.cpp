@@ -6,6 +6,7 @@
 #include "core/scripting/hot_fix_component.h"
 #include "core/scripting/script_events.h"
 #include "core/scripting/script_loaders.h"
+#include "core/startup/screens/loading_screen.h"
 
 namespace brannock {
 
@@ -25,7 +26,9 @@ void ClientTest::Boot() {
     app::Launch(m_options);
     Frames();
     const std::vector<std::string>& entered = Listen(core::HotFixBridgeEvents::ENTER_MAIN_SCENE_EVENT);
-    if (!RunUntil([&] { return !entered.empty(); })) throw Error("The client did not reach the main scene.");
+    const auto& screen = core::UILoadingLogic::Instance();
+    if (!RunUntil([&] { return !entered.empty() && !(screen && screen->IsActiveAndEnabled()); }))
+        throw Error("The client did not reach the main scene.");
 }
 
 std::string ClientTest::Eval(const std::string& text) {

@@ -15,7 +15,8 @@ protected:
     ClientTest();
     ~ClientTest() override;
 
-    // Launches, and runs until event 60020. Write to `m_resources`, the overlay, and change `m_options` before.
+    // Launches, and runs until event 60020 has come and the loading screen has closed.
+    // Write to `m_resources`, the overlay, and change `m_options` before.
     void Boot();
     // Runs a script with `native` and `client` in scope, and gives its last value as text.
     std::string Eval(const std::string& text);

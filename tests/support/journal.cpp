@@ -6,7 +6,9 @@ namespace brannock {
 
 std::vector<Json> Journal::Lines() const {
     std::vector<Json> lines;
-    for (const std::string& line : Split(ReadFile(m_file), '\n', EmptyPieces::Drop)) lines.push_back(Json::Parse(line));
+    std::string text = ReadFile(m_file);
+    text.erase(text.rfind('\n') + 1);  // A running client may be in the middle of a line.
+    for (const std::string& line : Split(text, '\n', EmptyPieces::Drop)) lines.push_back(Json::Parse(line));
     return lines;
 }
 
@@ -34,6 +36,12 @@ std::vector<Json> Journal::Events(std::string_view name) const {
         if (items[0].AsText() == name) events.push_back(Json::Parse(items[2].AsText()));
     }
     return events;
+}
+
+std::vector<std::string> Journal::LaunchReports() const {
+    std::vector<std::string> codes;
+    for (const Json& report : Events("LaunchGameState")) codes.emplace_back(report["progress"].AsText());
+    return codes;
 }
 
 }  // namespace brannock

@@ -17,6 +17,8 @@ public:
     std::vector<Json> ArgumentsOf(std::string_view call) const;
     // The parameters of each analytics event of that name.
     std::vector<Json> Events(std::string_view name) const;
+    // The progress code of each launch report.
+    std::vector<std::string> LaunchReports() const;
 
 private:
     std::vector<Json> Lines() const;

@@ -27,8 +27,9 @@ const event = id => new Promise(resolve => client.Event.Subscribe(id, function h
   resolve(e.MessageContent);
 }));
 client.HotFix.SetScriptUpdate(() => { const due = polls; polls = []; polls = due.filter(poll => !poll()).concat(polls); });
-event(60020).then(() => main()).then(() => { console.warn('journey done'); native.Application.Quit(0); },
-                                     error => { console.error(`${error}\n${error.stack}`); native.Application.Quit(1); });
+event(60020).then(() => until(() => !native.UILoadingLogic.Instance?.SceneObject.ActiveSelf)).then(() => main()).then(
+    () => { console.warn('journey done'); native.Application.Quit(0); },
+    error => { console.error(`${error}\n${error.stack}`); native.Application.Quit(1); });
 )";
 
 std::vector<std::string> ReadLines(const Path& file) { return Split(ReadFile(file), '\n', EmptyPieces::Drop); }

@@ -39,10 +39,10 @@ class Journey : public testing::Test {
 protected:
     using Options = std::vector<std::string>;
 
-    // Replaces the bundle. `main` is the body of an async function that runs at event 60020, after which the client
-    // quits: with 0, or with 1 and the error in the log. In scope: `native`, `client`, `print(...)`, and the promises
-    // `frames(n)`, `seconds(s)`, `until(() => condition)` and `event(id)`, which gives the event's text.
-    // `setup` runs earlier, while the bundle is evaluated.
+    // Replaces the bundle. `main` is the body of an async function that runs once event 60020 has come and the
+    // loading screen has closed, after which the client quits: with 0, or with 1 and the error in the log. In scope:
+    // `native`, `client`, `print(...)`, and the promises `frames(n)`, `seconds(s)`, `until(() => condition)` and
+    // `event(id)`, which gives the event's text. `setup` runs earlier, while the bundle is evaluated.
     void Script(const std::string& main, const std::string& setup = "");
 
     // Defaults that the options do not replace: no network, a fixed step of 0.02 s and at most 20,000 frames.

@@ -53,6 +53,11 @@ void DevServer::WriteOverlay(const Path& folder) {
     WriteFile(folder / "Settings/Servers.json", writer.EndObject().EndObject().Take());
 }
 
+void DevServer::Publish(UpdatePackage update) {
+    const std::scoped_lock lock(m_mutex);
+    m_update = std::move(update);
+}
+
 std::vector<DevServer::Request> DevServer::Requests(std::string_view name) const {
     const std::scoped_lock lock(m_mutex);
     std::vector<Request> requests;
@@ -136,9 +141,10 @@ std::optional<HttpAnswer> DevServer::OnHttp(const HttpCall& call) {
 }
 
 HttpAnswer DevServer::ServeFile(std::string_view target) const {
-    if (m_options.files.empty() || !target.starts_with(kFilesPath)) return {kNotFound};
+    if (!target.starts_with(kFilesPath)) return {kNotFound};
     const std::string_view name = target.substr(0, target.find('?')).substr(kFilesPath.size());
-    if (!StaysInsideFolder(name) || !IsFile(m_options.files / name)) return {kNotFound};
+    if (const auto packed = m_update.find(name); packed != m_update.end()) return {kOk, packed->second};
+    if (m_options.files.empty() || !StaysInsideFolder(name) || !IsFile(m_options.files / name)) return {kNotFound};
     return {kOk, ReadFile(m_options.files / name)};
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/file.h"
 #include "dev_server/backend.h"
+#include "dev_server/update_package.h"
 
 namespace brannock::dev_server {
 
@@ -43,6 +44,10 @@ public:
     std::string SocketUrl(Service service) const;
     // Makes the folder an overlay that points every server type at this server.
     void WriteOverlay(const Path& folder);
+
+    // Serves the folder's files, as they are now, as that version of the resources, in place of any earlier update.
+    void PublishUpdate(const Path& folder, int version) { Publish(PackUpdate(folder, version)); }
+    void Publish(UpdatePackage update);
 
     // Reads or changes the accounts, sessions and constants.
     auto WithBackend(auto&& action) {
@@ -89,6 +94,7 @@ private:
     const std::optional<Certificate> m_certificate;
     mutable std::mutex m_mutex;
     Backend m_backend;
+    UpdatePackage m_update;
     std::map<int, Socket> m_sockets;
     std::map<std::string, Answerer> m_answerers;
     std::vector<std::pair<std::string, Request>> m_requests;

@@ -10,12 +10,16 @@ using brannock::dev_server::DevServer;
 
 int main(int argc, char** argv) try {
     brannock::dev_server::Options options{.keepsRecord = false};
-    brannock::Path overlay;
+    brannock::Path overlay, update;
+    int updateVersion = 1;
     bool usesTls = false, isDebugDevice = false;
     CLI::App app("Serves the Brannock client on 127.0.0.1 until it is interrupted. It keeps nothing on disk.");
     app.add_option("--overlay", overlay, "Where to write the settings that point a client here")->required();
     app.add_option("--port", options.port, "By default the system chooses one")->check(CLI::Range(0, 65535));
-    app.add_option("--files", options.files, "A folder of resource updates")->check(CLI::ExistingDirectory);
+    app.add_option("--files", options.files, "Files to serve as they are")->check(CLI::ExistingDirectory);
+    app.add_option("--update", update, "A resource folder to serve as an update")->check(CLI::ExistingDirectory);
+    app.add_option("--update-version", updateVersion, "Its version; a client takes only a higher one than it has")
+        ->capture_default_str();
     app.add_flag("--tls", usesTls, "Use TLS, under a certificate made now");
     app.add_flag("--debug-device", isDebugDevice, "Tell every client that it runs on a debug device");
     CLI11_PARSE(app, argc, argv);
@@ -29,6 +33,7 @@ int main(int argc, char** argv) try {
 
     DevServer server(options);
     server.WithBackend([&](Backend& backend) { backend.isDebugDevice = isDebugDevice; });
+    if (!update.empty()) server.PublishUpdate(update, updateVersion);
     server.WriteOverlay(overlay);
     // Whoever started the server waits for this line.
     fmt::print("Listening at {}\n", server.HttpUrl());

@@ -21,6 +21,16 @@ Ref<T> Lookup(int id, const char* missingText) {
     return object.As<T>();
 }
 
+// Scripts come here for every move of every piece, so the usual case takes no reference and no cast.
+template <class T>
+T& ByHandle(int transformId) {
+    const Ref<Object>* object = Ids().Peek(transformId);
+    if (object && *object && (&typeid(**object) == &typeid(engine::RectTransform) || &typeid(**object) == &typeid(T))) {
+        return static_cast<T&>(**object);
+    }
+    return *GetEngineTransformById(transformId).As<T>();
+}
+
 // True for the first registration.
 bool RegisterEngineObjectData(int sceneObjectId, int transformId) {
     Ref<EngineObjectIdData>& record = g_recordsBySceneObjectId[sceneObjectId];
@@ -100,6 +110,10 @@ Ref<SceneObject> GetEngineSceneObjectById(int sceneObjectId) {
 Ref<engine::Transform> GetEngineTransformById(int transformId) {
     return Lookup<engine::Transform>(transformId, "Can't find Transform by UniqueId:");
 }
+
+engine::Transform& TransformByHandle(int transformId) { return ByHandle<engine::Transform>(transformId); }
+
+engine::RectTransform& RectByHandle(int transformId) { return ByHandle<engine::RectTransform>(transformId); }
 
 Ref<EngineObjectIdData> GetEngineObjectIdDataBySceneObjectId(int sceneObjectId) {
     const auto found = g_recordsBySceneObjectId.find(sceneObjectId);

@@ -23,6 +23,9 @@ void FreeTSSceneObjectById(int sceneObjectId);
 // destroyed.
 Ref<engine::SceneObject> GetEngineSceneObjectById(int sceneObjectId);
 Ref<engine::Transform> GetEngineTransformById(int transformId);
+// The same, with a null-reference error in place of null or a destroyed one. The handle keeps the transform alive.
+engine::Transform& TransformByHandle(int transformId);
+engine::RectTransform& RectByHandle(int transformId);
 
 Ref<EngineObjectIdData> GetEngineObjectIdDataBySceneObjectId(int sceneObjectId);
 Ref<EngineObjectIdData> GetEngineObjectIdDataBySceneObject(const Ref<engine::SceneObject>& object);

@@ -13,10 +13,7 @@ using engine::Tween;
 using TransformTweenerEventCallback = Delegate<void(int)>;
 using Callback = const TransformTweenerEventCallback&;
 
-// The handle table keeps the transform alive.
-Transform& Get(int id) { return *TSEngineBridge::GetEngineTransformById(id); }
-
-RectTransform& GetRect(int id) { return Get(id).GetSceneObject().GetRectTransform(); }
+constexpr auto Get = TSEngineBridge::TransformByHandle;
 
 // Each call adds a registration, which the script frees.
 Ref<EngineObjectIdData> Register(Transform& transform) {
@@ -69,7 +66,7 @@ void PlayTween(int id, float startX, float startY, float startZ, float endX, flo
 // Owned by the rect but not aimed at it, so `StopTweenPosition` leaves it running.
 template <class Vector>
 Tween& TweenRect(int id, void (RectTransform::*set)(Vector), Vector start, Vector end, float duration) {
-    RectTransform& rect = GetRect(id);
+    RectTransform& rect = TSEngineBridge::RectByHandle(id);
     (rect.*set)(start);
     return engine::TweenValue(start, end, duration, {&rect, set}).SetOwner(rect);
 }

@@ -39,7 +39,7 @@ void DefaultIdManager::FreeID(int objectID) {
 }
 
 const Ref<Object>& DefaultIdManager::GetObjectByID(int objectID) const {
-    if (objectID >= 0 && objectID < std::ssize(m_slots)) return m_slots[objectID];
+    if (const Ref<Object>* slot = Peek(objectID)) return *slot;
     Log::Error("object id error");
     return m_slots[0];
 }

@@ -21,6 +21,10 @@ public:
     void FreeID(int objectID);
     // Null for a free handle; for one never handed out, with an error line too.
     const Ref<Object>& GetObjectByID(int objectID) const;
+    // The handle's slot, or null without a line in the log.
+    const Ref<Object>* Peek(int objectID) const {
+        return objectID >= 0 && objectID < std::ssize(m_slots) ? &m_slots[objectID] : nullptr;
+    }
 
 private:
     std::vector<Ref<Object>> m_slots{1};

@@ -2,6 +2,7 @@
 
 #include "base/codec.h"
 #include "base/log.h"
+#include "core/tools/public_tools.h"
 #include "core/utils/datetime_helper.h"
 #include "engine/frame.h"
 #include "engine/prefs/prefs.h"
@@ -200,7 +201,8 @@ void StorageComponent::WriteStore(std::string_view logSuffix) {
 }
 
 void StorageComponent::SaveDataToRemote() {
-    if (!m_version) return;
+    if (!m_version || core::PublicTools::Instance().isLocalDataDifferentCloud) return;
+    if (net::LoginState::Instance().isCloudSaveUnread) return;
     const auto request = MakeRef<net::CSSyncPlayData>();
     request->playdata = m_localStorage.ToString();
     request->sign = Md5(*request->playdata);

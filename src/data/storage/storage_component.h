@@ -41,6 +41,7 @@ public:
 
     // Saves and uploads, whatever the login state.
     void ForceSave();
+    // Not over a cloud save that waits for the player's choice, or that has not been read.
     void SaveDataToRemote();
     // Writes every loaded module, once a cloud save has been adopted.
     void SaveDataToLocalOnGetDataFromSer();

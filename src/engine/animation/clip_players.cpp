@@ -1,5 +1,6 @@
 #include "engine/animation/clip_players.h"
 
+#include "base/collections.h"
 #include "base/number.h"
 #include "base/reflection/type_registry.h"
 #include "engine/frame.h"
@@ -42,7 +43,8 @@ void Animation::OnEnable() {
 }
 
 void Animation::Animate() {
-    if (Step(Time::Delta()) && !CurrentState()->IsLooping()) End();
+    const bool isFrozen = IsPlaying() && Contains(m_frozen, CurrentState()->Clip());
+    if (Step(isFrozen ? 0 : Time::Delta()) && !CurrentState()->IsLooping()) End();
 }
 
 void PlayableDirector::Play() {

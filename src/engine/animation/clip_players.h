@@ -29,6 +29,8 @@ public:
     // goes on.
     bool Play(const std::string& name = {});
     void Stop() { End(); }
+    // From now on that clip stands still whenever it plays.
+    void Freeze(const std::string& name) { m_frozen.push_back(GetClip(name)); }
     bool IsPlaying() const { return !CurrentState().IsNull(); }
     Ref<AnimationClip> GetClip(const std::string& name) const;
 
@@ -39,6 +41,8 @@ private:
     void OnEnable() override;
     void OnDisable() override { End(); }
     void Animate() override;
+
+    std::vector<Ref<AnimationClip>> m_frozen;
 };
 
 // Plays a clip as a timeline, which can be scrubbed and sped up.

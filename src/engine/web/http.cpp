@@ -59,6 +59,7 @@ public:
 private:
     void Start() {
         m_multi.reset(curl_multi_init());
+        curl_multi_setopt(m_multi.get(), CURLMOPT_MAXCONNECTS, long{HttpRequest::kMostIdleConnections});
         OnPhase(Phase::Arrivals).Add({this, &HttpClient::Poll});
         Application::ShuttingDown().Add({this, &HttpClient::Stop});
     }

@@ -22,6 +22,9 @@ struct HttpResponse {
 // Main thread only. A request in flight keeps itself alive. At shutdown, POSTs get two seconds to finish, unheard.
 class HttpRequest : public Object {
 public:
+    // How many connections stay open for later requests.
+    static constexpr int kMostIdleConnections = 4;
+
     // There is no response when the request failed; `Failure` then says why.
     using Completion = Delegate<void(const std::optional<HttpResponse>&)>;
 

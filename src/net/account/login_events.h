@@ -15,6 +15,16 @@ struct UserHttpLoginSuccessEventArgs : framework::TypedEventArgs<UserHttpLoginSu
     std::string m_userSession;
 };
 
+// It goes under the id of the success, so that the game connection checks its login after either.
+struct UserHttpLoginFailedEventArgs : framework::GameEventArgs {
+    static Ref<UserHttpLoginFailedEventArgs> Create() {
+        return framework::ReferencePool::Acquire<UserHttpLoginFailedEventArgs>();
+    }
+
+    int Id() const override { return UserHttpLoginSuccessEventArgs::EventId(); }
+    void Clear() override {}
+};
+
 struct UserGameWebsocketLoginSuccessEventArgs : framework::TypedEventArgs<UserGameWebsocketLoginSuccessEventArgs> {
     static Ref<UserGameWebsocketLoginSuccessEventArgs> Create(std::string cloudSave) {
         const auto record = framework::ReferencePool::Acquire<UserGameWebsocketLoginSuccessEventArgs>();
@@ -33,6 +43,21 @@ struct UserGameWebsocketLoginFailEventArgs : framework::TypedEventArgs<UserGameW
     }
 
     int responseCode = 0;
+};
+
+// Carries a callback from script to script.
+struct LoginCheckATTEventArgs : framework::TypedEventArgs<LoginCheckATTEventArgs> {
+    static Ref<LoginCheckATTEventArgs> Create(Action callBack) {
+        const auto record = framework::ReferencePool::Acquire<LoginCheckATTEventArgs>();
+        record->Data = std::move(callBack);
+        return record;
+    }
+
+    void Invoke() const { Data.CallIfSet(); }
+    // A handler may keep the record, and invoke it later.
+    void Clear() override {}
+
+    Action Data;
 };
 
 }  // namespace brannock::net

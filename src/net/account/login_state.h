@@ -39,6 +39,8 @@ struct LoginState {
     // From the game websocket's login.
     LoginStatus status = LoginStatus::LOGOUT;
     std::string userIdentifier;
+    // From a new session until its cloud save has been read and compared. Nothing is uploaded meanwhile.
+    bool isCloudSaveUnread = false;
     // From the clan login.
     std::string archiveId;
 };

@@ -3,6 +3,7 @@
 #include "core/game_client.h"
 #include "net/account/login_events.h"
 #include "net/account/login_state.h"
+#include "net/account/user_component.h"
 #include "net/clock/system_clock.h"
 #include "net/json/message_parser.h"
 #include "net/json/replies.h"
@@ -56,8 +57,11 @@ void GameConnection::OnSocketLost() {
 void GameConnection::LoginWebsocket() {
     if (!CheckIsSocketActive()) return;
     LoginState& login = LoginState::Instance();
-    // The HTTPS login's event brings us back here.
-    if (login.GetSessionKey().empty()) return;
+    if (login.GetSessionKey().empty()) {
+        // The HTTPS login's event brings us back here.
+        if (login.httpState == HttpLoginState::Http_Login_Uninvalid) Client::User->StartHttpLogin(false);
+        return;
+    }
     if (m_isAccountValid || login.status == LoginStatus::LOGINING) return;
 
     login.status = LoginStatus::LOGINING;

@@ -32,6 +32,11 @@ private:
     State m_state = State::Idle;
 };
 
+// Destroys the sender, if there is one, and forgets it.
+inline void DestroySender(Ref<IHttpSender>& sender) {
+    if (const auto last = std::exchange(sender, nullptr)) last->Destroy();
+}
+
 // Whatever it sends, it waits for "SCGetConst", and takes any reply of that name for its own.
 class HttpPostSender final : public IHttpSender {
 public:

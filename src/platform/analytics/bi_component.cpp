@@ -2,15 +2,20 @@
 
 #include "base/number.h"
 #include "core/config/game_config.h"
+#include "core/game_client.h"
 #include "core/scripting/script_events.h"
+#include "core/tools/public_tools.h"
 #include "core/utils/debug_util.h"
 #include "core/utils/string_utils.h"
+#include "data/player/data_manager.h"
 #include "engine/frame.h"
+#include "net/account/user_component.h"
 #include "platform/analytics/common_params.h"
 #include "platform/analytics/user_campaign.h"
 #include "platform/datasdk/data_sdk.h"
 #include "platform/sdkframe/describe_service.h"
 #include "platform/sdkframe/sdk_frame.h"
+#include "progress/player/user_info.h"
 
 namespace brannock::platform {
 namespace {
@@ -38,6 +43,13 @@ EventParams Pairs(const std::string& text) {
 void OnAttribution(const std::string& json) {
     FireToScripts(Events::BI_ATTRIBUTE_CHANGED, json);
     BIComponent::OnReceivedUserCampaign(ParseUserCampaign(json));
+}
+
+void OnReceiveRawUserCampaignHandler(int userRawCampaign) {
+    if (const auto& user = core::BrannockGameClient::User) {
+        user->OnReceivedUserCampaignHandler(&BIComponent::Instance(),
+                                            *UserCampaignReceivedEventArgs::Create(userRawCampaign));
+    }
 }
 
 void OnHttpStatus(int code) {
@@ -68,10 +80,12 @@ void LogEventPurchase(Text channel, Text itemid, Text itemName, int usdPrice, in
 
 void TrackAd(Text type, Text adtype, const std::string& entryid, Text adid, const std::string& adplatform,
              Text positionid) {
-    const std::string level;
-    const int coins = 0, stars = 0;
+    const Ref<progress::C_UserInfo>& player = data::DataManager::CUserInfo;
+    const std::string level = player ? ToText(player->Level()) : "";
+    const int coins = player ? player->GetGoodsCount(progress::DataConst::Coin) : 0,
+              stars = player ? player->GetGoodsCount(progress::DataConst::Star) : 0;
     VekDSdk::trackAd(type, adtype, entryid, adid, adplatform, positionid, level, "", level, coins, 0, stars,
-                     ConvertCustomParams({}));
+                     core::BrannockGameClient::User ? ConvertCustomParams({}) : EventParams());
 }
 
 const char* ReportedTypeOf(LogType type) {
@@ -108,7 +122,10 @@ void BIComponent::Initialize() {
         [](int code, const std::string&, const std::string&) { g_actionlist.Add([code] { OnHttpStatus(code); }); });
     VekDSdk::setPayVerifyCallback({OnValidated, OnValidationFailed});
     Log::Info("BI初始化完成-------------------" + ToText(engine::Time::Realtime()));
+    OnReceivedUserCampaign.Add(&OnReceiveRawUserCampaignHandler);
 }
+
+void BIComponent::Start() { core::PublicTools::LaunchGameState("0", "Empty"); }
 
 void BIComponent::Update() { g_actionlist.Drain(Log::Exception); }
 

@@ -28,6 +28,7 @@ public:
     static void InitializeOnlimeTimeParams(EventParams params = {});
 
     void Initialize() override;
+    void Start() override;
     void Update() override;
     void Destroy() override;
     void OnPause(bool isPause) override;

@@ -1,6 +1,8 @@
 #include "platform/payment/purchase_component.h"
 
 #include "base/log.h"
+#include "core/game_client.h"
+#include "net/account/user_component.h"
 #include "platform/analytics/bi_component.h"
 #include "platform/payment/payment_sdk.h"
 #include "platform/sdkframe/describe_service.h"
@@ -127,12 +129,12 @@ void VekPComponent::Init() {
     VekPSDK::getProductsFailed = [] { g_callbacks.productsFailed.CallIfSet("GET_FAILED"); };
     VekPSDK::onReissueVerifyResult = [](const PaymentResults& results) { g_callbacks.reissue.CallIfSet(results); };
 
-    const OptionalText userId;
+    const std::string userId = core::BrannockGameClient::User->UserID();
     VekPSDK::init(userId, false);
-    Log::Info("VekP初始化完成-------------------UserID=:" + userId.value_or(""));
+    Log::Info("VekP初始化完成-------------------UserID=:" + userId);
 }
 
-void VekPComponent::UpdateUser() { VekPSDK::updateUser(std::nullopt); }
+void VekPComponent::UpdateUser() { VekPSDK::updateUser(core::BrannockGameClient::User->UserID()); }
 
 void DescribePurchases(TypeRegistry& types) {
     DescribeService<VekPComponent>(types, "VekPComponent")

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "base/reflection/type_registry.h"
+#include "core/game_client.h"
 #include "core/utils/debug_util.h"
 #include "engine/device/device.h"
+#include "net/account/user_component.h"
 #include "platform/support/uri.h"
 
 namespace brannock::platform {
@@ -22,7 +24,8 @@ void UIRate::openAPPinMarket(const std::string& appid) {
 }
 
 void OpenEmail::Open() {
-    const int uid = 0;
+    const auto& user = core::BrannockGameClient::User;
+    const int uid = user ? user->GetUID() : 0;
     engine::Device().shell->OpenUrl(AbsoluteUri(fmt::format("mailto:{}?subject=UID:{}", email, uid)));
 }
 

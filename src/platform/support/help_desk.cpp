@@ -1,14 +1,29 @@
 #include "platform/support/help_desk.h"
 
+#include "base/log.h"
+#include "core/game_client.h"
 #include "core/services/global_singleton_component.h"
+#include "engine/application.h"
 #include "engine/device/device.h"
 #include "engine/scene/scene_object.h"
+#include "net/account/user_component.h"
 #include "platform/sdkframe/describe_service.h"
 
 namespace brannock::platform {
 namespace {
 
 engine::HelpDesk& HelpDesk() { return *engine::Device().helpDesk; }
+
+void TrySetUserIdentifier() {
+    using Client = core::BrannockGameClient;
+    if (!HelpDesk().IsInitialized() || !HelpDesk().UserName().empty()) return;
+    if (!Client::User || !Client::User->HasAccountInfo()) return;
+    // In brackets is the internal game version, which no build sets.
+    const std::string id = fmt::format("{}_{}_{}(0)", Client::User->GetUID(), engine::Device().hardware.platform,
+                                       engine::Application::Version());
+    Log::Info("客服中心： " + id);
+    HelpDesk().SetAnonymousIdentity("", id);
+}
 
 }  // namespace
 
@@ -43,6 +58,7 @@ void ZendeskComponent::SetZendeskActive(bool isActive) {
 }
 
 void ZendeskComponent::OpenZendesk() {
+    TrySetUserIdentifier();
     m_isActive ? m_view->Open() : m_view->Close();
     m_isOpenPass = true;
 }

@@ -3,6 +3,7 @@
 #include "data/storage/storage_component.h"
 #include "engine/prefs/prefs.h"
 #include "net/json/message_tools.h"
+#include "progress/tasks/task_data.h"
 #include "progress/tasks/task_manager.h"
 
 namespace brannock::progress {
@@ -13,37 +14,11 @@ using tables::ConfChapter;
 
 constexpr const char* kOldTaskTextKey = "TaskData";
 
-struct TaskData {
-    OrderedMap<int, GameTaskStateType> taskStates;
-    int chapterID = 0;
-    OrderedMap<int, int64_t> delayTimeTask;
-    bool isAllDone = false;
-    std::vector<int> triggerDoneTask;
-
-    static void Fields(auto& self, auto&& field) {
-        field("taskStates", self.taskStates);
-        field("chapterID", self.chapterID);
-        field("delayTimeTask", self.delayTimeTask);
-        field("isAllDone", self.isAllDone);
-        field("triggerDoneTask", self.triggerDoneTask);
-    }
-
-    std::vector<int> TasksIn(GameTaskStateType wanted) const {
-        std::vector<int> ids;
-        for (const auto& [id, state] : taskStates) {
-            if (state == wanted) ids.push_back(id);
-        }
-        return ids;
-    }
-};
-
 auto& TaskText() { return data::Saved<data::StorageUserInfo>().taskData; }
 
 std::optional<TaskData> ReadTaskText(const std::string& text) {
     try {
-        TaskData saved;
-        JsonCodec<TaskData>::Read(Json::Parse(text), saved);
-        return saved;
+        return TaskData::Parse(text);
     } catch (const Error& error) {
         Log::Error("The saved tasks cannot be read: {}", error.what());
         return std::nullopt;

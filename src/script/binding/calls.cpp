@@ -12,6 +12,16 @@ namespace {
 
 using Arguments = boost::container::small_vector<Value, 8>;
 
+// Builds the value where it is to stay. Moving one that was only just written stalls the processor for longer than
+// the rest of the call takes.
+void Append(Arguments& values, auto make) {
+    struct InPlace {
+        operator Value() const { return build(); }
+        decltype(make) build;
+    };
+    values.emplace_back(InPlace{make});
+}
+
 const Callee& CalleeOf(JSObject& function) { return *static_cast<const Callee*>(DataOf(function).toPrivate()); }
 
 [[noreturn]] void Refuse(const Callee& callee, std::string_view reason) {
@@ -105,9 +115,9 @@ Value CallNative(const Callee& callee, const JS::CallArgs& args) {
         const JS::HandleValue argument = args.get(i);
         hasOut |= parameter.isOut;
         if (!parameter.isOut && IsPlainInt(argument, *parameter.type)) {
-            values.push_back(Value::Int(argument.toInt32(), parameter.type));
+            Append(values, [&] { return Value::Int(argument.toInt32(), parameter.type); });
         } else if (!parameter.isOut && IsPlainReal(argument, *parameter.type)) {
-            values.push_back(Value::Real(argument.toNumber()));
+            Append(values, [&] { return Value::Real(argument.toNumber()); });
         } else if (const Value* fallback = DefaultOf(function, parameters.size() - 1 - i);
                    fallback && argument.isUndefined()) {
             values.push_back(*fallback);

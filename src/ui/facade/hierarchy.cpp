@@ -11,13 +11,13 @@
 namespace brannock::ui {
 namespace {
 
+using core::TSEngineBridge::RectByHandle;
+using core::TSEngineBridge::TransformByHandle;
 using engine::Canvas;
 using engine::RectTransform;
 using engine::Transform;
 
 Transform& TransformOf(int id) { return AnyComponent(id).UIComponentTransform(); }
-Transform& TransformByHandle(int handle) { return *core::TSEngineBridge::GetEngineTransformById(handle); }
-RectTransform& RectByHandle(int handle) { return Require(dynamic_cast<RectTransform*>(&TransformByHandle(handle))); }
 
 void SetUINeverGray(GameUIComponent& component, bool isGray) {
     const auto marker = component.UIComponentSceneObject()->GetComponent<UINeverGray>();

@@ -1,0 +1,186 @@
+#include "core/startup/game_procedures.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/game_client.h"
+#include "core/scenes/scene_manager.h"
+#include "core/scripting/hot_fix_component.h"
+#include "core/scripting/script_events.h"
+#include "core/startup/procedure_tools.h"
+#include "core/startup/screens/loading_screen.h"
+#include "core/tools/public_tools.h"
+#include "core/utils/datetime_helper.h"
+#include "core/utils/debug_util.h"
+#include "data/config/config_data_component.h"
+#include "data/storage/migrations.h"
+#include "engine/frame.h"
+#include "engine/scene/scene.h"
+#include "framework/scene_component.h"
+#include "map/camera/area_manager.h"
+#include "map/house/map_manager.h"
+#include "map/view/map_view_root.h"
+#include "net/account/server_constants.h"
+#include "net/account/user_component.h"
+#include "net/json/message_handler.h"
+#include "net/json/replies.h"
+#include "net/transport/network_connection_component.h"
+#include "net/transport/web_socket_network_component.h"
+#include "platform/ads/ads_component.h"
+#include "platform/device/performance_adaptor.h"
+#include "platform/payment/purchase_component.h"
+#include "platform/signin/facebook_sdk_tools.h"
+#include "progress/conditions/condition_manager.h"
+#include "ui/tweens/curve_motion.h"
+#include "ui/widgets/emoji.h"
+#include "ui/widgets/ui_extensions.h"
+
+namespace brannock::core {
+namespace {
+
+using Client = BrannockGameClient;
+
+net::WebSocketNetworkComponent& Sockets() { return Client::NetworkConnection->WebSocketComponent(); }
+
+void LoadPlayer() {
+    Client::User->InitializeUserData();
+    // Tables that do not fit the saved tasks must not keep the scripts from starting.
+    Guarded([] {
+        Client::User->SetTaskData();
+        data::UpdateStorageDataManager::UpdateData();
+    });
+}
+
+void OnFirstAreaFailed() {
+    map::MapViewRoot::isShowLoading = false;
+    Log::Error("The scene of the first area could not be loaded, so the start-up ends here.");
+}
+
+// The account has logged in on another device.
+void OnKickedOff(net::S2CMessageBase&) {
+    ui::TSUIExtensions::OpenUI("UIAccountConfirm");
+    Sockets().CloseService(net::ConnectID::Game, false);
+}
+
+}  // namespace
+
+void ProcedurePreload::Enter() {
+    PublicTools::LaunchGameState("7", "Preload");
+    DatetimeHelper::SetLogTimeBegin();
+    net::TSServerConstExtension::Init();
+    Client::ConfComponent->InitializeConfigDataComponent();
+    ReSceneManager::Instance().Init();
+    LoadPlayer();
+    ProcedureTools::Instance().StartLoadFirstScene();
+    ProcedureTools::Instance().isFirstLoadingInGame = true;
+    map::AreaManager::Instance().init();
+    UILoadingLogic::Instance()->NextStep();
+    Client::HotFix->Initialize({this, &ProcedurePreload::OnScriptsLoaded});
+}
+
+void ProcedurePreload::OnScriptsLoaded() {
+    UILoadingLogic::Instance()->NextStep();
+    DatetimeHelper::SetLogTimeEnd("Orv ProcedurePreload.PreloadResources: ");
+    progress::ConditionManager::Init();
+    ui::AnimationCurveManager::Init();
+    Client::HotFix->OnEngineReady("");
+    platform::FaceBookSdkTools::Init();
+    platform::VekPComponent::Instance().Init();
+    ui::EmojiUtility::Instance().Init();
+    platform::QuorraComponent::Instance().Init();
+    platform::PerformanceQualityAdaptor::Instance().Init();
+    loadSuccess = true;
+    FireScriptEvent(HotFixBridgeEvents::PROCEDURE_CHANGE_EVENT, "ProcedurePreload", this);
+}
+
+void ProcedurePreload::OnUpdate(float, float) {
+    if (!loadSuccess) return;
+    const bool isLevelEditor = engine::Scenes::Active().Name() == "EditorLevelScene";
+    Owner().SetData("NextSceneId", std::string(isLevelEditor ? "EditorMainScene" : "Main"));
+    Owner().SetData("CurSceneId", std::string(isLevelEditor ? "EditorLevelScene" : "Login"));
+    ChangeState<ProcedureLogin>();
+}
+
+void ProcedureLogin::Enter() {
+    if (!Owner().GetData<bool>("ReLogin").value_or(false)) PublicTools::LaunchGameState("8", "Login");
+    net::MessageHandler::RegisterMessageHandler(net::SCWsKickOffClient::MessageID, &OnKickedOff);
+    PublicTools::Instance().BackLoginProcedureLoginCallback = [] {
+        Client::Procedure->ChangeState<ProcedureReLogin>();
+    };
+    Sockets().Init();
+    Client::User->OnLoginInit();
+    Client::User->StartHttpLogin(false);
+    Qel_Test::Log("登录状态切换到下一个状态:------------------------------------");
+    ChangeState<ProcedureChangeScene>();
+}
+
+void ProcedureLogin::Leave() { Sockets().SignInCallBack(net::NetCallBackType::OnError, nullptr); }
+
+void ProcedureChangeScene::Enter() {
+    PublicTools::LaunchGameState("9", "ChangeScene");
+    m_IsChangeSceneComplete = false;
+    ProcedureTools& tools = ProcedureTools::Instance();
+    const bool isFirstLoad = std::exchange(tools.isFirstLoadingInGame, false);
+    const std::string path = ScenePath(Owner().GetData<std::string>("NextSceneId").value_or(""));
+    if (!isFirstLoad && Client::Scene->SceneIsLoaded(path)) {
+        map::MapViewRoot::isShowLoading = false;
+        return EnterFirstArea();
+    }
+
+    Qel_Test::Log("changescene：       " + ToText(tools.firstSceneLoadState()));
+    if (tools.firstSceneLoadState() == GetResultType::NotLoad) tools.StartLoadFirstScene();
+    switch (tools.firstSceneLoadState()) {
+        case GetResultType::LoadDone_Suc: return EnterFirstArea();
+        case GetResultType::LoadDone_Fail: return OnFirstAreaFailed();
+        default: tools.SetOnLoadDoneCallBack({this, &ProcedureChangeScene::EnterFirstArea}, &OnFirstAreaFailed);
+    }
+}
+
+void ProcedureChangeScene::EnterFirstArea() {
+    ReSceneManager::Instance().RefreshActiveSceneState(0);
+    ReSceneManager::Instance().ReSetMapCamera(0);
+    m_IsChangeSceneComplete = true;
+}
+
+void ProcedureChangeScene::OnUpdate(float, float) {
+    if (m_IsChangeSceneComplete) ChangeState<ProcedureMain>();
+}
+
+void ProcedureChangeScene::Leave() { UILoadingLogic::Instance()->NextStep(); }
+
+void ProcedureMain::Enter() {
+    PublicTools::LaunchGameState("10", "Main");
+    if (map::MapManager::IsMapLoadDone) return OnEnterMainScene();
+    map::MapManager::SetOnMapAndActorLoadDone({this, &ProcedureMain::OnEnterMainScene});
+}
+
+void ProcedureMain::OnEnterMainScene() {
+    LogTiming();
+    Log::Warning("Orv ProcedureMain.OnEnterMainScene: " + ToText(engine::Time::Realtime()));
+    FireScriptEvent(HotFixBridgeEvents::ENTER_MAIN_SCENE_EVENT, "", this);
+    PublicTools::Instance().OnEnterMainGame();
+}
+
+void ProcedureMenu::OnEnter() {
+    UILoadingLogic::Instance()->MoveToEnd(
+        [self = Ref(this)] { FireScriptEvent(HotFixBridgeEvents::ENTER_MAIN_SCENE_EVENT, "", self); });
+}
+
+void ProcedureReLogin::Enter() {
+    FireScriptEvent(HotFixBridgeEvents::GOTO_RELOGINPROCEDURE_EVENT, "", this);
+    Sockets().RemoverAllCallBack();
+}
+
+void ProcedureReLogin::OnUpdate(float, float) {
+    Owner().SetData("ReLogin", true);
+    ChangeState<ProcedureLogin>();
+}
+
+void DescribeGameProcedures(TypeRegistry& types) {
+    types.NativeClass<ProcedurePreload, framework::Procedure>("ProcedurePreload");
+    types.NativeClass<ProcedureLogin, framework::Procedure>("ProcedureLogin");
+    types.NativeClass<ProcedureChangeScene, framework::Procedure>("ProcedureChangeScene");
+    types.NativeClass<ProcedureMain, framework::Procedure>("ProcedureMain");
+    types.NativeClass<ProcedureMenu, framework::Procedure>("ProcedureMenu");
+    types.NativeClass<ProcedureReLogin, framework::Procedure>("ProcedureReLogin");
+}
+
+}  // namespace brannock::core

@@ -1,0 +1,141 @@
+#include "core/startup/procedure_check_version.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/config/game_config.h"
+#include "core/game_client.h"
+#include "core/startup/procedure_tools.h"
+#include "core/startup/screens/loading_screen.h"
+#include "core/startup/update_procedures.h"
+#include "core/tools/public_tools.h"
+#include "core/utils/debug_util.h"
+#include "framework/resource_component.h"
+#include "framework/updates/resource_updater.h"
+#include "net/json/replies.h"
+#include "net/transport/network_monitor.h"
+#include "ui/forms/dialog_form.h"
+
+namespace brannock::core {
+namespace {
+
+using enum GetResultType;
+
+constexpr float kAnswerWait = 12, kDeviceCheckWait = 5;
+
+ProcedureTools& Tools() { return ProcedureTools::Instance(); }
+
+bool HasEnded(GetResultType state) { return state != NotSend && state != Getting; }
+
+void Report(const std::string& progress) { PublicTools::LaunchGameState(progress, "CheckVersion"); }
+
+}  // namespace
+
+void ProcedureCheckVersion::Enter() {
+    Report("3");
+    isDealForUpdate = false;
+    isNet = net::IsNetworkReachable();
+    checkDeviceOutTime.reset();
+    ReSetCountTime();
+}
+
+void ProcedureCheckVersion::ReSetCountTime() { countTime = kAnswerWait; }
+
+void ProcedureCheckVersion::OnUpdate(float elapseSeconds, float) {
+    if (!isNet) return GoNext(false);
+    if (countTime) AwaitAnswers(elapseSeconds);
+    if (checkDeviceOutTime) AwaitDeviceCheck(elapseSeconds);
+}
+
+void ProcedureCheckVersion::AwaitAnswers(float elapseSeconds) {
+    if (!isDealForUpdate && HasEnded(Tools().forceUpdateState())) return DealWithReply();
+    if (HasEnded(Tools().hotFixUpdateState())) return DealWithRecord();
+    if ((*countTime -= elapseSeconds) <= 0) GoNext(false);
+}
+
+// A debug device may be given another asset address.
+void ProcedureCheckVersion::AwaitDeviceCheck(float elapseSeconds) {
+    if ((*checkDeviceOutTime -= elapseSeconds) > 0 && Tools().CheckDeviceResultType() != GettingDone) return;
+    checkDeviceOutTime.reset();
+    RequestRecord();
+}
+
+void ProcedureCheckVersion::DealWithReply() {
+    isDealForUpdate = true;
+    countTime.reset();
+    if (Tools().forceUpdateState() != GetResultSuccessful) return GoNext(false);
+
+    const net::SCCheckVersion& reply = Tools().CheckForceUpdateResult();
+    if (reply.forceUpdate) {
+        Report("3.4");
+        ShowForcedUpdateDialog(
+            reply.appUrl, 1, "Update and Continue",
+            "Please update to the latest version of the game and continue your amazing life in Tamsworth!");
+    } else if (reply.appVersion != reply.appNewestVersion) {
+        Report("3.3");
+        OfferUpdate(reply.appUrl);
+        CheckRecord();
+        // The record is fetched meanwhile, but dealt with only once the player has declined, or a device check
+        // that is still running has restarted the wait.
+        countTime.reset();
+    } else {
+        CheckRecord();
+    }
+}
+
+void ProcedureCheckVersion::OfferUpdate(const std::string& appUrl) {
+    const auto decline = [self = Ref(this)](const OptionalText&) { self->ReSetCountTime(); };
+    const auto accept = [appUrl, decline](const OptionalText& userData) {
+        if (!GotoUpdateApp(appUrl)) decline(userData);
+    };
+    ui::DialogForm::GetInstance().SetData(
+        {.Mode = 2,
+         .Title = "New Version!",
+         .Message = "A new version is available now! Go and update your game to get a better game experience!",
+         .OnClickConfirm = accept,
+         .OnClickCancel = decline});
+}
+
+void ProcedureCheckVersion::CheckRecord() {
+    if (!net::IsNetworkReachable() || Tools().GetHotFixUpdateBaseDebug().empty()) return GoNext(false);
+    if (Tools().CheckDeviceResultType() != Getting) return RequestRecord();
+    checkDeviceOutTime = kDeviceCheckWait;
+}
+
+void ProcedureCheckVersion::RequestRecord() {
+    const std::string& assetUrl = Tools().GetHotFixUpdateBaseDebug();
+    Qel_Test::Log("热更打印；     " + ToText(GameConfig::Instance().DebugEnable()) + "     " + assetUrl);
+    ReSetCountTime();
+    Tools().SendCheckHotFixUpdate(assetUrl);
+}
+
+void ProcedureCheckVersion::DealWithRecord() {
+    if (Tools().hotFixUpdateState() != GetResultSuccessful) return GoNext(false);
+    const std::optional<VersionInfo>& record = Tools().HotFixUpdateMessageInfo();
+    if (!record) {
+        Log::Error("Parse VersionInfo failure.");
+        return GoNext(false);
+    }
+    framework::ResourceUpdater& updater = BrannockGameClient::Resource->Updater();
+    updater.updatePrefixUri = UpdatePrefix(Tools().GetHotFixUpdateBaseDebug());
+    GoNext(updater.NeedsVersionList(record->InternalResourceVersion));
+}
+
+void ProcedureCheckVersion::GoNext(bool needsUpdate) {
+    UILoadingLogic::Instance()->SetVersion();
+    const std::optional<VersionInfo>& record = Tools().HotFixUpdateMessageInfo();
+    PublicTools::Instance().m_NeedUpdateVersion = !record ? kAnswersMissing : needsUpdate ? kUpdateNeeded : kUpToDate;
+    Report(needsUpdate ? "3.1" : "3.2");
+    needsUpdate ? ChangeState<ProcedureUpdateVersion>() : ChangeState<ProcedureCheckResources>();
+}
+
+// Giving the requests up ends their resends.
+void ProcedureCheckVersion::Leave() {
+    checkDeviceOutTime.reset();
+    if (Tools().forceUpdateState() == Getting) Tools().SetCheckForceUpdateResponseHandleFail();
+    if (Tools().hotFixUpdateState() == Getting) Tools().SetCheckHotFixUpdateRespomseHandleFail();
+}
+
+void DescribeProcedureCheckVersion(TypeRegistry& types) {
+    types.NativeClass<ProcedureCheckVersion, framework::Procedure>("ProcedureCheckVersion");
+}
+
+}  // namespace brannock::core

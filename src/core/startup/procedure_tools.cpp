@@ -1,0 +1,167 @@
+#include "core/startup/procedure_tools.h"
+
+#include "base/date_time.h"
+#include "base/reflection/type_registry.h"
+#include "core/config/game_config.h"
+#include "core/game_client.h"
+#include "core/scenes/scene_manager.h"
+#include "core/utils/debug_util.h"
+#include "core/utils/device_helper.h"
+#include "engine/frame.h"
+#include "engine/web/http.h"
+#include "framework/scene_component.h"
+#include "map/view/map_view_root.h"
+#include "net/account/user_component.h"
+#include "net/json/message_handler.h"
+#include "net/json/replies.h"
+#include "net/json/requests.h"
+#include "net/transport/network_connection_component.h"
+#include "net/transport/network_monitor.h"
+#include "platform/ads/ads_component.h"
+
+namespace brannock::core {
+namespace {
+
+using enum GetResultType;
+using Client = BrannockGameClient;
+
+constexpr float kResendSeconds = 3;
+
+void LogStep(std::string_view step) { Qel_Test::Log(fmt::format("TimeloadingLog:    {}{}", step, LogTimestamp())); }
+
+std::optional<VersionInfo> ParseVersionInfo(const std::string& body) {
+    try {
+        return FromJson<std::optional<VersionInfo>>(Json::Parse(body));
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void ProcedureTools::RepeatedRequest::MarkSent() {
+    state = Getting;
+    timeToResend = kResendSeconds;
+}
+
+void ProcedureTools::Update() {
+    if (m_forceUpdate.IsDueAfter(engine::Time::Delta())) SendCheckVersionForceUpdate();
+    if (m_hotFixUpdate.IsDueAfter(engine::Time::Delta())) SendCheckHotFixUpdate(GetHotFixUpdateBaseDebug());
+}
+
+void ProcedureTools::SendCheckVersionForceUpdate() {
+    LogStep("发送强更协议");
+    m_checkForceUpdateResult = nullptr;
+    m_forceUpdate.MarkSent();
+    net::MessageHandler::RegisterMessageHandler(net::SCCheckVersion::MessageID,
+                                                {this, &ProcedureTools::OnVersionReply});
+    Client::NetworkConnection->SendMessage(MakeRef<net::CSCheckVersion>());
+}
+
+// A reply of any code counts.
+void ProcedureTools::OnVersionReply(net::S2CMessageBase& reply) {
+    LogStep("获取强更协议");
+    if (m_forceUpdate.state == GetResultFail) return;
+    m_checkForceUpdateResult = reply.As<net::SCCheckVersion>();
+    m_forceUpdate.state = GetResultSuccessful;
+    net::MessageHandler::UnRegisterMessageHandler(net::SCCheckVersion::MessageID,
+                                                  {this, &ProcedureTools::OnVersionReply});
+}
+
+void ProcedureTools::SetCheckForceUpdateResponseHandleFail() {
+    Qel_Test::Log("设置强更协议失败--");
+    m_forceUpdate.state = GetResultFail;
+}
+
+const net::SCCheckVersion& ProcedureTools::CheckForceUpdateResult() const { return *m_checkForceUpdateResult; }
+
+const std::string& ProcedureTools::GetHotFixUpdateBaseDebug() const {
+    const net::SCCheckVersion& reply = CheckForceUpdateResult();
+    return GameConfig::Instance().DebugEnable() && !reply.assetUrlTest.empty() ? reply.assetUrlTest : reply.assetUrl;
+}
+
+void ProcedureTools::SendCheckHotFixUpdate(const std::string& assetUrl) {
+    LogStep("发送热更协议");
+    m_hotFixUpdate.MarkSent();
+    MakeRef<engine::HttpRequest>(engine::HttpMethod::Get, VersionRecordUrl(assetUrl))
+        ->Send([self = Ref(this)](const auto& response) {
+            self->OnVersionRecord(response && response->IsSuccess() ? &response->body : nullptr);
+        });
+}
+
+void ProcedureTools::OnVersionRecord(const std::string* body) {
+    LogStep("获取热更协议");
+    // An older request may end after a newer one has brought the record.
+    if (m_hotFixUpdate.state == GetResultSuccessful) return;
+    m_hotFixUpdate.state = body ? GetResultSuccessful : GetResultFail;
+    if (body) m_hotFixUpdateMessageInfo = ParseVersionInfo(*body);
+}
+
+void ProcedureTools::SetCheckHotFixUpdateRespomseHandleFail() {
+    Qel_Test::Log("设置热更协议失败--");
+    m_hotFixUpdate.state = GetResultFail;
+}
+
+void ProcedureTools::CheckAndOpenDebug() {
+    m_checkDeviceResultType = net::IsNetworkReachable() ? Getting : GettingDone;
+    if (m_checkDeviceResultType == Getting) OpenDebug();
+}
+
+void ProcedureTools::OpenDebug() {
+    LogStep("白名单监测");
+    net::MessageHandler::RegisterMessageHandler(net::SCCheckDevice::MessageID,
+                                                {this, &ProcedureTools::OnDebugMessageCallBack});
+    const auto request = MakeRef<net::CSCheckDevice>();
+    request->device = DeviceHelper::GetDeviceId();
+    Client::NetworkConnection->SendMessage(request);
+}
+
+void ProcedureTools::OnDebugMessageCallBack(net::S2CMessageBase& reply) {
+    LogStep("获取到白名单监测结果");
+    GameConfig& config = GameConfig::Instance();
+    const int status = reply.As<net::SCCheckDevice>().status;
+    if (status == 0 || status == 1) config.SetDebugEnable(platform::QuorraComponent::IsDebugMode = status == 1);
+    if (Client::User) Client::User->SetIsDebug(config.DebugEnable());
+    Qel_Test::Log("热更打印；   " + ToText(status));
+    m_checkDeviceResultType = GettingDone;
+}
+
+void ProcedureTools::StartLoadFirstScene() {
+    map::MapViewRoot::isShowLoading = true;
+    m_firstSceneLoadState = Loading;
+    const auto onEnd = [self = Ref(this)](const Ref<Object>&, framework::GameEventArgs& event) {
+        const auto isOwn = [&](const auto& record) {
+            return record && record->UserData.GetKind() == Kind::Object && self == record->UserData.AsObject();
+        };
+        if (isOwn(Ref(&event).As<framework::LoadSceneSuccessEventArgs>())) self->EndFirstSceneLoad(true);
+        if (isOwn(Ref(&event).As<framework::LoadSceneFailureEventArgs>())) self->EndFirstSceneLoad(false);
+    };
+    // Tables without the area must not keep the scripts from starting.
+    if (!Guarded([&] { ReSceneManager::Instance().LoadScene(0, Value::Of(this), onEnd, onEnd); }))
+        EndFirstSceneLoad(false);
+}
+
+void ProcedureTools::SetOnLoadDoneCallBack(const Action& onSuccess, const Action& onFailure) {
+    m_onFirstSceneLoaded = onSuccess;
+    m_onFirstSceneFailed = onFailure;
+}
+
+void ProcedureTools::EndFirstSceneLoad(bool isLoaded) {
+    m_firstSceneLoadState = isLoaded ? LoadDone_Suc : LoadDone_Fail;
+    std::exchange(isLoaded ? m_onFirstSceneLoaded : m_onFirstSceneFailed, nullptr).CallIfSet();
+}
+
+void DescribeProcedureTools(TypeRegistry& types) {
+    types.NativeEnum<GetResultType>("GetResultType", {{"NotSend", NotSend},
+                                                      {"Getting", Getting},
+                                                      {"GetResultSuccessful", GetResultSuccessful},
+                                                      {"GetResultFail", GetResultFail},
+                                                      {"NotLoad", NotLoad},
+                                                      {"Loading", Loading},
+                                                      {"LoadDone_Suc", LoadDone_Suc},
+                                                      {"LoadDone_Fail", LoadDone_Fail},
+                                                      {"GettingDone", GettingDone}});
+    types.NativeClass<ProcedureTools, engine::Behaviour>("ProcedureTools");
+}
+
+}  // namespace brannock::core

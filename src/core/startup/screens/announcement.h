@@ -1,0 +1,52 @@
+// The maintenance notice. Towards the end of the window it asks for the server constants.
+#pragma once
+
+#include "engine/ui/text.h"
+#include "net/transport/http_senders.h"
+
+namespace brannock::core {
+
+// In Unix seconds.
+struct MaintenanceWindow {
+    // Both ends included.
+    bool HoldsNow() const;
+
+    double start = 0, end = 0;
+};
+
+class UIAnnouncement : public engine::Behaviour {
+public:
+    // Made under the loading screen when there is none.
+    static UIAnnouncement& Instance();
+    static void SetVisible(bool isVisible);
+    static bool GetVisible();
+
+    void Show(MaintenanceWindow window, const Action& onConfirm);
+    void OnConfirmButtonClick();
+    void Close();
+    bool IsInMaintenance() const { return m_window.HoldsNow(); }
+
+private:
+    friend void DescribeAnnouncement(TypeRegistry& types);
+
+    void Update() override;
+    void DropReferences() override;
+    void OnConstants(net::S2CMessageBase& reply);
+    void OnTimeout();
+
+    static inline Ref<UIAnnouncement> s_instance;
+
+    Ref<engine::TextGraphic> m_MessageText;
+    // The message, with "{0}" for the start and "{1}" for the end.
+    std::string m_content;
+    MaintenanceWindow m_window;
+    Action m_enterCallBack;
+
+    bool m_isRequestedConst = false;
+    Ref<net::IHttpSender> serverConstSender;
+    std::optional<float> m_timeToResend;
+};
+
+void DescribeAnnouncement(TypeRegistry& types);
+
+}  // namespace brannock::core

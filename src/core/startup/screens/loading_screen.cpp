@@ -1,0 +1,184 @@
+#include "core/startup/screens/loading_screen.h"
+
+#include "base/date_time.h"
+#include "base/random.h"
+#include "base/reflection/type_registry.h"
+#include "core/startup/version_helper.h"
+#include "core/tools/public_tools.h"
+#include "core/utils/debug_util.h"
+#include "engine/application.h"
+#include "engine/frame.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "platform/support/help_desk.h"
+
+namespace brannock::core {
+namespace {
+
+constexpr int kSegmentCount = 18;
+constexpr float PROGRESS_LENGHT = 0.055555556f;
+constexpr const char* kProgressRoot = "Main/loading_progress";
+constexpr float kRandomStepSeconds = 5, kMoveToEndSeconds = 0.2f, kAutoFinishSeconds = 4, kReloginWaitSeconds = 1;
+constexpr int kMostRandomSteps = 1000;
+
+int SegmentsFor(float fill) { return Clamp(CeilToInt(Clamp01(fill) / PROGRESS_LENGHT), 0, kSegmentCount); }
+
+void Trace(std::string_view call) {
+    Qel_Test::Log(fmt::format(" UILoadingLogin ===>>> {}{}", call, DateTime::Now().Format("yyyy-MM-dd HH:mm:ss")));
+}
+
+void OnBtnContactUsClick() { platform::ZendeskComponent::Instance().SetZendeskActive(true); }
+
+}  // namespace
+
+engine::SceneObject& UILoadingLogic::Child(std::string_view path) const {
+    const Ref<engine::Transform> child = GetTransform().Find(path);
+    if (!child) throw Error(ErrorKind::NullReference, fmt::format("The loading screen has no '{}'.", path));
+    return child->GetSceneObject();
+}
+
+void UILoadingLogic::Awake() {
+    s_instance = this;
+    for (int i = 0; i < kSegmentCount; ++i) m_segments.push_back(Child(fmt::format("{}/{}", kProgressRoot, i)));
+}
+
+void UILoadingLogic::Start() {
+    ShowVersionText("V " + engine::Application::Version());
+    Child("Main/btn_contactus").GetComponent<engine::Button>()->onClick.Add(&OnBtnContactUsClick);
+    InitializeLoadingWithStep(4);
+    Child(kProgressRoot).SetActive(false);
+}
+
+void UILoadingLogic::Update() {
+    const float elapsed = engine::Time::Delta();
+    if (isstartCountTime && (targetTime -= elapsed) <= 0) {
+        MoveToEnd(m_onLoadingFinishCallback);
+        targetTime = kAutoFinishSeconds;
+        isstartCountTime = false;
+    }
+    if (m_waitingTime && (*m_waitingTime -= elapsed) <= 0) {
+        PublicTools::Instance().uiloadingIsNeedWaiting = false;
+        m_waitingTime.reset();
+        Close();
+    }
+}
+
+void UILoadingLogic::DropReferences() {
+    StopBar();
+    m_segments.clear();
+    m_onLoadingFinishCallback = beforeReloadingInit = nullptr;
+}
+
+void UILoadingLogic::InitializeLoadingWithSteps(std::vector<LoadingStepParam> steps, const Action& onFinish) {
+    Child(kProgressRoot).SetActive(true);
+    StopBar();
+    m_currentIndex = 0;
+    loadingStepParams = std::move(steps);
+    m_stepIndex = -1;
+    NextStep(onFinish);
+}
+
+void UILoadingLogic::InitializeLoadingWithStep(int stepCount, const Action& onFinish) {
+    stepCount = std::min(stepCount, kMostRandomSteps);
+    std::vector<LoadingStepParam> steps;
+    if (stepCount > 0) steps.push_back({"Step1", Random::Range(0.1f, 0.8f), kRandomStepSeconds});
+    for (int i = 2; i < stepCount; ++i) {
+        steps.push_back({"Step2", Random::Range(steps.back().StepProgress01, 0.9f), kRandomStepSeconds});
+    }
+    if (stepCount > 1) steps.push_back({"Step3", 1, kRandomStepSeconds});
+    InitializeLoadingWithSteps(std::move(steps), onFinish);
+}
+
+void UILoadingLogic::NextStep(const Action& onFinish) {
+    m_onLoadingFinishCallback = onFinish;
+    Trace("NextStep()------*******");
+    if (++m_stepIndex >= std::ssize(loadingStepParams)) return;
+    const LoadingStepParam& step = loadingStepParams[m_stepIndex];
+    SetProgress(step.StepProgress01, step.SetpDuration);
+}
+
+void UILoadingLogic::MoveToEnd(const Action& onFinish) {
+    m_onLoadingFinishCallback = onFinish;
+    Trace("MoveToEnd()------*******");
+    SetProgress(1, kMoveToEndSeconds);
+}
+
+void UILoadingLogic::SetProgress(float fill, float seconds) {
+    StopBar();
+    const Ref<UILoadingLogic> self = this;
+    const auto light = [self](float count) { self->LightUpTo(RoundToInt(count)); };
+    m_progressTweener =
+        engine::TweenValue<float>(m_currentIndex, SegmentsFor(fill), seconds, light).SetOwner(self).OnComplete([self] {
+            self->m_onLoadingFinishCallback.CallIfSet();
+        });
+    if (seconds <= 0) Ref(m_progressTweener)->Kill(true);
+}
+
+void UILoadingLogic::SetProgressImmediately(float fill) {
+    if (fill < 1) GetSceneObject().SetActive(true);
+    StopBar();
+    LightUpTo(SegmentsFor(fill));
+}
+
+void UILoadingLogic::StopBar() {
+    if (const auto tween = std::exchange(m_progressTweener, nullptr)) tween->Kill();
+}
+
+void UILoadingLogic::LightUpTo(int count) {
+    m_currentIndex = count;
+    for (int i = 0; i < count; ++i) At(m_segments, i)->SetActive(true);
+}
+
+void UILoadingLogic::SetToFront() {
+    for (const Ref<engine::SceneObject>& segment : m_segments) segment->SetActive(false);
+    m_currentIndex = 0;
+    m_stepIndex = -1;
+}
+
+void UILoadingLogic::ReLoading() {
+    if (PublicTools::Instance().uiloadingIsNeedWaiting && !m_waitingTime) m_waitingTime = kReloginWaitSeconds;
+    SetToFront();
+    beforeReloadingInit.CallIfSet();
+    for (int i = 0; i < 3; ++i) NextStep();
+}
+
+void UILoadingLogic::Close() {
+    if (m_waitingTime) return;
+    Trace("Close() **********************");
+    GetSceneObject().SetActive(false);
+    m_onLoadingFinishCallback = nullptr;
+}
+
+void UILoadingLogic::SetVersion() { ShowVersionText(BrannockVersionHelper::VersionStr()); }
+
+void UILoadingLogic::ShowVersionText(const std::string& text) const {
+    Child("Version").GetComponent<engine::TextGraphic>()->SetText(text);
+}
+
+void DescribeLoadingScreen(TypeRegistry& types) {
+    types.Class<LoadingStepParam>("LoadingStepParam")
+        .Constructor<>()
+        .Property("LoadingStepName", &LoadingStepParam::LoadingStepName)
+        .Property("StepProgress01", &LoadingStepParam::StepProgress01)
+        .Property("SetpDuration", &LoadingStepParam::SetpDuration);
+    using Screen = UILoadingLogic;
+    types.Class<Screen, engine::Behaviour>("UILoadingLogic")
+        .StaticProperty("Instance", &Screen::Instance)
+        .Property("beforeReloadingInit", &Screen::beforeReloadingInit)
+        .Property("isstartCountTime", &Screen::isstartCountTime)
+        .Property("targetTime", &Screen::targetTime)
+        .Method("InitializeLoadingWithSteps", &Screen::InitializeLoadingWithSteps, {nullptr})
+        .Method("InitializeLoadingWithStep", &Screen::InitializeLoadingWithStep, {nullptr})
+        .Method("NextStep", &Screen::NextStep, {nullptr})
+        .Method("MoveToEnd", &Screen::MoveToEnd, {nullptr})
+        .Method("SetProgress", &Screen::SetProgress)
+        .Method("SetProgressImmediately", &Screen::SetProgressImmediately)
+        .Method("SetToFront", &Screen::SetToFront)
+        // Scripts pass a callback, which has never been called.
+        .Method("ReLoading", [](Screen& screen, const Action&) { screen.ReLoading(); }, {nullptr})
+        .Method("Close", &Screen::Close)
+        .Method("SetVersion", &Screen::SetVersion);
+}
+
+}  // namespace brannock::core

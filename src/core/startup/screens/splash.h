@@ -1,0 +1,40 @@
+// The splash, which plays once at start. Its template ends it by a clip's event, or by fading the logo in and out.
+#pragma once
+
+#include "engine/animation/clip_players.h"
+#include "engine/ui/image.h"
+
+namespace brannock::core {
+
+class UISplash : public engine::Behaviour {
+public:
+    // The one that woke last, until it is destroyed.
+    static const Ref<UISplash>& Instance() { return s_instance; }
+
+    void Show(const Action& onDone);
+    // Starts the fade.
+    void OnWaitDone();
+
+private:
+    friend void DescribeSplash(TypeRegistry& types);
+
+    void Awake() override { s_instance = this; }
+    void Update() override;
+    void DropReferences() override { ondoneCallBack = nullptr; }
+    void Fade();
+
+    static inline Ref<UISplash> s_instance;
+
+    Ref<engine::Animation> m_animation;
+    Ref<engine::Image> image_logo;
+    // The logo fades from its own colour to the target, rests, and fades to this.
+    Color nowTargetColor, color_disappearState;
+    bool isStartLerpAlpha = false;
+    std::optional<float> m_waitTime;
+    bool m_hasDisappeared = false;
+    Action ondoneCallBack;
+};
+
+void DescribeSplash(TypeRegistry& types);
+
+}  // namespace brannock::core

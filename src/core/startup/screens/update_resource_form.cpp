@@ -1,0 +1,29 @@
+#include "core/startup/screens/update_resource_form.h"
+
+#include "base/reflection/type_registry.h"
+
+namespace brannock::core {
+
+std::string SizeText(int64_t bytes) {
+    constexpr int kStep = 1024;
+    if (bytes < kStep) return fmt::format("{0} Bytes", bytes);
+
+    const char* prefix = "KMGTPE";
+    int64_t unit = kStep;
+    for (; bytes / unit >= kStep; unit *= kStep) ++prefix;
+    return fmt::format("{:.2f} {}B", static_cast<float>(bytes) / static_cast<float>(unit), *prefix);
+}
+
+float UpdateResourceForm::SetProgress(int64_t bytes, int64_t totalBytes) {
+    const float fraction = static_cast<float>(bytes) / static_cast<float>(totalBytes);
+    m_DescriptionText->SetText(
+        fmt::format("{0}% ({1}/{2})", FloorToInt(fraction * 100), SizeText(bytes), SizeText(totalBytes)));
+    return fraction;
+}
+
+void DescribeUpdateResourceForm(TypeRegistry& types) {
+    types.NativeClass<UpdateResourceForm, engine::Behaviour>("UpdateResourceForm")
+        .Field("m_DescriptionText", &UpdateResourceForm::m_DescriptionText);
+}
+
+}  // namespace brannock::core

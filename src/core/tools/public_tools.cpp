@@ -1,0 +1,265 @@
+#include "core/tools/public_tools.h"
+
+#include "base/date_time.h"
+#include "core/startup/screens/loading_screen.h"
+#include "core/utils/debug_util.h"
+#include "data/storage/storage_component.h"
+#include "engine/animation/clip_players.h"
+#include "engine/frame.h"
+#include "engine/prefs/prefs.h"
+#include "framework/resource_component.h"
+#include "net/json/replies.h"
+#include "net/json/requests.h"
+#include "net/transport/network_connection_component.h"
+#include "net/transport/network_monitor.h"
+#include "net/transport/web_socket_network_component.h"
+#include "platform/analytics/bi_component.h"
+#include "progress/player/triangle.h"
+
+namespace brannock::core {
+namespace {
+
+namespace Prefs = engine::Prefs;
+using Client = BrannockGameClient;
+using platform::BIComponent;
+
+constexpr auto kMustLoginKey = "isMustLogin", kPromptShownKey = "ishasPopDataDifferent",
+               kGoodsQueueKey = "goodchangeSave";
+
+// Stores the initial value when there is none.
+int ReadSetting(const std::string& key, int initial) {
+    if (!Prefs::HasKey(key)) Prefs::SetInt(key, initial);
+    return Prefs::GetInt(key);
+}
+
+// Null when nothing is stored.
+Ref<net::CSWsChangeItem> MergeStoredChanges() {
+    const std::string stored = Prefs::GetString(kGoodsQueueKey);
+    const auto queue = FromJson<OrderedMap<int64_t, std::string>>(stored.empty() ? Json() : Json::Parse(stored));
+    if (queue.empty()) return nullptr;
+
+    const auto merged = MakeRef<net::CSWsChangeItem>();
+    merged->version = -1;
+    for (const auto& [version, json] : queue) {
+        net::CSWsChangeItem change;
+        ReadJson(Json::Parse(json), change);
+        std::ranges::copy(change.addItems, std::back_inserter(merged->addItems));
+        std::ranges::copy(change.subItems, std::back_inserter(merged->subItems));
+        merged->version = std::max(merged->version, version);
+    }
+    return merged;
+}
+
+std::string FormatValues(const std::string& format, const std::vector<Value>& values) {
+    std::vector<std::string> texts;
+    for (const Value& value : values) texts.push_back(value.IsNull() ? "" : value.ToString());
+    return FormatComposite(format, texts);
+}
+
+template <class... Values>
+std::string StringFormat(const std::string& format, const Values&... values) {
+    return FormatValues(format, {values...});
+}
+
+Ref<List<progress::Triangle>> ParseTriangles(const OptionalText& text) {
+    if (IsNullOrEmpty(text)) return nullptr;
+    return MakeRef<List<progress::Triangle>>(progress::Triangle::ParseList(*text));
+}
+
+// Leaves the object on the clip's first frame.
+void RestAAnimation(PublicTools&, engine::Animation& animation, const std::string& clip) {
+    if (!animation.Play(clip)) return;
+    const Ref<engine::ClipState> state = animation.CurrentState();
+    state->SetTime(0);
+    state->Advance(0);
+    animation.Stop();
+}
+
+void DescribeGoodsMessages(TypeRegistry& types) {
+    using net::CSWsChangeItem, net::Item, net::SCWsItemChanged;
+    types.Class<Item>("Item")
+        .Constructor<int, int, int>({0, 0, 0})
+        .Property("id", &Item::id)
+        .Property("num", &Item::num)
+        .Property("subId", &Item::subId);
+    types.Class<CSWsChangeItem, net::C2SWSMessagebase>("CSWsChangeItem")
+        .Constructor<>()
+        .Property("addItems", &CSWsChangeItem::addItems)
+        .Property("subItems", &CSWsChangeItem::subItems)
+        .Property("opType", &CSWsChangeItem::opType)
+        .Property("version", &CSWsChangeItem::version);
+    types.Class<SCWsItemChanged, net::S2CMessageBase>("SCWsItemChanged")
+        .Constructor<>()
+        .Property("version", &SCWsItemChanged::version);
+}
+
+void DescribeUtilities(TypeBuilder<PublicTools>& tools) {
+    using Self = PublicTools;
+    tools.Static("StringFormat", &FormatValues)
+        .Static("StringFormat", &StringFormat<Value>)
+        .Static("StringFormat", &StringFormat<Value, Value>)
+        .Static("StringFormat", &StringFormat<Value, Value, Value>)
+        .Static("StringFormat", &StringFormat<Value, Value, Value, Value>)
+        .Static("string2List_Triangle_int_int_int", &ParseTriangles)
+        .Static("string2_Triangle_int_int_int", [](const std::string& text) { return progress::Triangle::Parse(text); })
+        .Static("GetTimeStamp", &DeviceClock::UnixMilliseconds)
+        .Static("GameVersion", &engine::Application::Version)
+        .Static("AssetVersion", [] { return ToText(Client::Resource->InternalResourceVersion()); })
+        .Method("GetTimeStr", [](Self&) { return LogTimestamp(); })
+        .Method("GetNetState", [](Self&) { return net::IsNetworkReachable(); })
+        .Method("QuitGame", [](Self&) { engine::Application::Quit(); })
+        .Method("RestAAnimation", &RestAAnimation)
+        .Method("SetAAnimationState",
+                [](Self&, engine::Animation& animation, const std::string& clip, bool) { animation.Freeze(clip); })
+        .Method("EqualObjNull", [](Self&, const Value& object) { return object.IsNull(); })
+        // The scripts still call these, which have no effect.
+        .Method("GetIOSSystemVersion", [](Self&) { return std::string(); })
+        .Method("WorldPosToUiPos", [](Self&, Vector3) {})
+        .Method("CheckLoginATT", [](Self&) {})
+        .Method("SetUseNewDataAndReloginCallBack", [](Self&, const Action&) {})
+        .Static("OpenGameBI", [](const Value& /*progress*/) {});
+}
+
+}  // namespace
+
+void PublicTools::LaunchGameState(const std::string& progress, const std::string& state) {
+    BIComponent::LogCustomEvent("LaunchGameState", "LaunchGameState",
+                                {{"time", ToText(engine::Time::Realtime())},
+                                 {"progress", progress},
+                                 {"state", state},
+                                 {"updateSize", ToText(BIComponent::UPDATE_RES_SIZE)},
+                                 {"is_return", ToText(BIComponent::OPEN_GAME_RETURN)}});
+}
+
+void PublicTools::LaunchEnterGame() {
+    LaunchGameState("13", "Main");
+    BIComponent::InitializeOnlimeTimeParams();
+    BIComponent::m_bIsLoading = false;
+}
+
+void PublicTools::OnEnterMainGame() {
+    if (const auto& screen = UILoadingLogic::Instance()) screen->MoveToEnd({screen.Get(), &UILoadingLogic::Close});
+    if (!isFacebookReLogin) LaunchEnterGame();
+}
+
+void PublicTools::BackLoginPro(bool wait) {
+    uiloadingIsNeedWaiting = wait;
+    BackLoginProcedureLoginCallback.CallIfSet();
+}
+
+// Despite its name, the stored setting is 0 when the player must log in.
+bool PublicTools::isMustLogin() {
+    if (!m_mustLogin) m_mustLogin = ReadSetting(kMustLoginKey, 1) == 0;
+    return *m_mustLogin;
+}
+
+bool PublicTools::IshasPopDataDifferent() const { return ReadSetting(kPromptShownKey, 0) == 1; }
+
+void PublicTools::SetIshasPopDataDifferent(bool wasShown) { Prefs::SetInt(kPromptShownKey, wasShown); }
+
+void PublicTools::SetChangeGoodCountSave(const net::CSWsChangeItem& message) {
+    m_goodsdata.Add(message.version, message.Serialize());
+    SaveData();
+}
+
+void PublicTools::RemoveChangeGoodCountSave(const net::SCWsItemChanged& reply) {
+    m_goodsdata.Remove(reply.version);
+    SaveData();
+}
+
+void PublicTools::SaveData() const { Prefs::SetString(kGoodsQueueKey, ToJson(m_goodsdata)); }
+
+void PublicTools::CheckIsNeedSendItemChangeMessage() {
+    if (std::exchange(m_hasCheckedItemChange, true)) return;
+    const Ref<net::CSWsChangeItem> merged = MergeStoredChanges();
+    if (!merged) return;
+    Client::NetworkConnection->SendMessage(merged);
+    m_goodsdata.Clear();
+    if (merged->version >= data::Saved<data::StorageUserInfo>().goodsVersion()) {
+        m_goodsdata.Add(merged->version, merged->Serialize());
+    }
+    SaveData();
+}
+
+void PublicTools::SetNetBiLogState(const OptionalText& text) {
+    const std::vector<std::string> pieces = Split(text.value_or(""), '|');
+    const auto piece = [&](size_t i) { return i < pieces.size() ? TryParse<int>(pieces[i]) : std::nullopt; };
+    const std::optional<int> close = piece(0), error = piece(1), overTime = piece(2);
+    if (!close || !error || !overTime) {
+        return Log::Error("The server constant NetStateBiLog is not three integers: \"{}\"", text.value_or(""));
+    }
+    isLogClose = close == 1;
+    isLogError = error == 1;
+    isLogOverTime = overTime == 1;
+    Qel_Test::Log(fmt::format("设置网络状态的bi打印；   close: {}      error  :{}     overtime: {}", ToText(isLogClose),
+                              ToText(isLogError), ToText(isLogOverTime)));
+}
+
+void PublicTools::SetConnectTimeOut(const OptionalText& text) {
+    if (const auto seconds = TryParse<int>(text.value_or(""))) {
+        Client::NetworkConnection->WebSocketComponent().SetTimeOut(*seconds);
+    } else {
+        Log::Error("The server constant WebSocketConnectTimeOutLimit is no integer: \"{}\"", text.value_or(""));
+    }
+}
+
+void PublicTools::SendNotSendMessage() { Client::NetworkConnection->WebSocketComponent().SendNotSendYetMessages(); }
+
+void PublicTools::OnUpdate(float deltaTime) {
+    // Taken out of the queue, since a callback may add to it.
+    std::vector<TweenData> moves = std::exchange(m_tweens, {});
+    for (size_t i = moves.size(); i-- > 0;) {
+        TweenData& move = moves[i];
+        bool isOver = true;
+        if (move.tweenTrs && move.targetTrs) Guarded([&] { isOver = move.StepTween(deltaTime); });
+        if (isOver) moves.erase(moves.begin() + i);
+    }
+    std::ranges::move(m_tweens, std::back_inserter(moves));
+    m_tweens = std::move(moves);
+}
+
+void DescribePublicTools(TypeRegistry& types) {
+    using Self = PublicTools;
+    using Rect = const Ref<engine::RectTransform>&;
+    DescribeGoodsMessages(types);
+    auto tools = types.Class<Self>("PublicTools");
+    tools.StaticProperty("Instance", &Self::Instance)
+        .StaticProperty("testid", &Self::s_testid)
+        .Property("TestFBID", &Self::m_testFBID)
+        .Property("TestAppleID", &Self::m_testAppleID)
+        .Static("LaunchGameState", &Self::LaunchGameState)
+        .Method("LaunchEnterGame", &Self::LaunchEnterGame)
+        .Method("OnEnterMainGame", &Self::OnEnterMainGame)
+        .Property("BackLoginProcedureLoginCallback", &Self::BackLoginProcedureLoginCallback)
+        .Method("SetBackLoginProcedureLogin",
+                [](Self& self, const Action& action) { self.BackLoginProcedureLoginCallback = action; })
+        .Method("BackLoginPro", &Self::BackLoginPro)
+        .Property("isMustLogin", &Self::isMustLogin, &Self::SetIsMustLogin)
+        .Property("IshasPopDataDifferent", &Self::IshasPopDataDifferent, &Self::SetIshasPopDataDifferent)
+        .Property("isShowCG", &Self::isShowCG)
+        .Property("SpecialSpeedUp", &Self::SpecialSpeedUp)
+        .Property("m_NeedUpdateVersion", &Self::m_NeedUpdateVersion)
+        .Property("isLocalDataDifferentCloud", &Self::isLocalDataDifferentCloud)
+        .Property("uiloadingIsNeedWaiting", &Self::uiloadingIsNeedWaiting)
+        .Property("isneedReLoadScene", &Self::isneedReLoadScene)
+        .Property("isFacebookReLogin", &Self::isFacebookReLogin)
+        .Property("isLogClose", &Self::isLogClose)
+        .Property("isLogError", &Self::isLogError)
+        .Property("isLogOverTime", &Self::isLogOverTime)
+        .Method("SetChangeGoodCountSave", &Self::SetChangeGoodCountSave)
+        .Method("RemoveChangeGoodCountSave", &Self::RemoveChangeGoodCountSave)
+        .Method("SaveData", &Self::SaveData)
+        .Method("CheckIsNeedSendItemChangeMessage", &Self::CheckIsNeedSendItemChangeMessage)
+        .Method("SetNetBiLogState", &Self::SetNetBiLogState)
+        .Method("SetConnectTimeOut", &Self::SetConnectTimeOut)
+        .Method("SendNotSendMessage", &Self::SendNotSendMessage)
+        .Method("TweenPoisition",
+                [](Self& self, Rect tweenTrs, Rect targetTrs, const Value& /*startPos*/, float during, float delay,
+                   const Delegate<void(int)>& callBack, int id) {
+                    self.m_tweens.push_back({tweenTrs, targetTrs, during, delay, callBack, id});
+                })
+        .Method("OnUpdate", &Self::OnUpdate);
+    DescribeUtilities(tools);
+}
+
+}  // namespace brannock::core

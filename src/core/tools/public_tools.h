@@ -1,0 +1,138 @@
+// What the start-up, the login, the network and the scripts share: launch analytics, a few flags, the queue of goods
+// changes, and the other save when the player must choose between two.
+#pragma once
+
+#include "base/collections.h"
+#include "base/text.h"
+#include "core/utils/singleton.h"
+#include "core/utils/tween_data.h"
+
+namespace brannock::data {
+struct StorageAccountInfo;
+struct StorageChatInfo;
+struct StorageMapInfo;
+struct StorageTaskInfo;
+struct StorageUserInfo;
+struct StorageVersionData;
+}  // namespace brannock::data
+
+namespace brannock::net {
+struct CloudSave;
+struct CSWsChangeItem;
+struct SCWsItemChanged;
+}  // namespace brannock::net
+
+namespace brannock::core {
+
+// The other save, as the scripts show it to the player.
+struct ConfirmationData {
+    int day = 0;  // Its chapter.
+    int level = 0, coinCount = 0, starCount = 0;
+    // The tasks that are open, completed and rewarded.
+    Ref<List<int>> unLockList, processList, rewardList;
+    Ref<Dictionary<int, int64_t>> delayTask;
+    bool isAlldone = false;
+    std::string userData;
+    Ref<data::StorageAccountInfo> accountinfo;
+    Ref<Dictionary<int, int>> goodscount;
+    std::string userinfo_str, mapinfo_str, accountinfo_str, versioninfo_str;
+    Ref<List<int>> TriggerDoneTask;
+};
+
+class PublicTools : public LazySingleton<PublicTools> {
+public:
+    static void LaunchGameState(const std::string& progress, const std::string& state);
+    void LaunchEnterGame();
+    void OnEnterMainGame();
+
+    void BackLoginPro(bool wait);
+    // Setting it lasts for this run only.
+    bool isMustLogin();
+    void SetIsMustLogin(bool mustLogin) { m_mustLogin = mustLogin; }
+    // Whether this device has ever shown the choice of saves. From then on a newer cloud save is taken unasked.
+    bool IshasPopDataDifferent() const;
+    void SetIshasPopDataDifferent(bool wasShown);
+
+    // Goods changes that the server has yet to confirm. Each store replaces what an earlier run left, so replay first.
+    // A duplicate-key error for a version that is queued.
+    void SetChangeGoodCountSave(const net::CSWsChangeItem& message);
+    void RemoveChangeGoodCountSave(const net::SCWsItemChanged& reply);
+    // Sends the stored changes as one message, once a run.
+    void CheckIsNeedSendItemChangeMessage();
+
+    // These two take a server constant. A bad one is logged and changes nothing.
+    void SetNetBiLogState(const OptionalText& text);
+    void SetConnectTimeOut(const OptionalText& text);
+    void SendNotSendMessage();
+
+    // Steps the queued moves.
+    void OnUpdate(float deltaTime);
+
+    // The choice between two saves (save_offer.cpp). A save that cannot be read, or that has no user module, is a
+    // format error and leaves the offer as it was.
+    void SetTargetAccountData(const std::string& userData, const std::string& uid, const std::string& channel,
+                              const Ref<Dictionary<int, int>>& goodsCount, int chapter,
+                              const Ref<List<int>>& unLockList, const Ref<List<int>>& processList,
+                              const Ref<List<int>>& rewardList, const Ref<Dictionary<int, int64_t>>& delayTask,
+                              bool isAlldone, const Ref<List<int>>& triggerDoneTask);
+    // The same, with the tasks that the save itself holds.
+    void OfferSave(const std::string& userData, const std::string& uid, const std::string& channel,
+                   const Ref<Dictionary<int, int>>& goodsCount);
+    void SetCloudData(const std::string& userdata, const Action& useCloundData);
+    const ConfirmationData& GetTargetAccountData() const { return m_confirmationdata; }
+    // The three answers: the other account's save, this account's cloud save, or the device's.
+    void UseNewDataAndRelogin();
+    void UseCloudDataAndRelogin();
+    void SetLocalVersionHigherCloud();
+
+    // Returns the start-up to the login.
+    Action BackLoginProcedureLoginCallback;
+    // The account has no cloud save: a new player.
+    bool isShowCG = false;
+    bool SpecialSpeedUp = false;
+    // 0 an update is needed, 1 none is, 2 not known.
+    int m_NeedUpdateVersion = 2;
+    // A newer cloud save waits for the player's choice, and nothing is uploaded. Only the scripts clear it.
+    bool isLocalDataDifferentCloud = false;
+    bool uiloadingIsNeedWaiting = false;
+    bool isneedReLoadScene = true;
+    // The player has switched to another account.
+    bool isFacebookReLogin = false;
+    bool isLogClose = false, isLogError = false, isLogOverTime = false;
+    // The offered account's, until its save is adopted.
+    std::string loginChannel;
+
+private:
+    friend void DescribePublicTools(TypeRegistry& types);
+    friend void DescribeSaveOffer(TypeRegistry& types);
+
+    void SaveData() const;
+    void KeepModules(const net::CloudSave& save);
+    void MigrateAndRelogin();
+
+    std::optional<bool> m_mustLogin;
+    // The JSON of each message, by its version.
+    OrderedMap<int64_t, std::string> m_goodsdata;
+    bool m_hasCheckedItemChange = false;
+    std::vector<TweenData> m_tweens;
+
+    ConfirmationData m_confirmationdata;
+    Action m_useCloundData;
+    std::string m_targetAccountUserID;
+    // Of the offered save. One that it lacks stays from the offer before.
+    Ref<data::StorageUserInfo> m_storageUserInfo;
+    Ref<data::StorageTaskInfo> m_taskInfo;
+    Ref<data::StorageVersionData> m_storageVersionData;
+    Ref<data::StorageMapInfo> m_storageMapInfo;
+    Ref<data::StorageAccountInfo> m_storageAccountInfo;
+    Ref<data::StorageChatInfo> m_storageChatInfo;
+
+    // Kept for the scripts.
+    static inline std::string s_testid = "TEST_996";
+    std::string m_testFBID = s_testid + "_fb", m_testAppleID = s_testid + "_apple";
+};
+
+void DescribePublicTools(TypeRegistry& types);
+void DescribeSaveOffer(TypeRegistry& types);
+
+}  // namespace brannock::core

@@ -1,0 +1,178 @@
+// Which save the game goes on with after a login, and the goods and tasks that the server keeps beside the save.
+#include "core/tools/public_tools.h"
+#include "core/utils/debug_util.h"
+#include "data/storage/storage_component.h"
+#include "map/house/skin_state.h"
+#include "net/account/cloud_save.h"
+#include "net/account/login_state.h"
+#include "net/account/user_component.h"
+#include "net/json/masking.h"
+#include "net/json/message_handler.h"
+#include "net/json/message_tools.h"
+#include "net/json/replies.h"
+#include "net/json/status_code.h"
+#include "platform/notifications/local_notifications.h"
+#include "progress/player/user_info.h"
+#include "progress/tasks/task_manager.h"
+
+namespace brannock::net {
+namespace {
+
+using Client = core::BrannockGameClient;
+using core::PublicTools;
+
+data::StorageComponent& Storage() { return *Client::LocalStorage; }
+
+progress::GameTaskManager& Tasks() { return progress::GameTaskManager::Instance(); }
+
+bool HasTaskText() { return !IsNullOrEmpty(progress::Player().UserData().taskData()); }
+
+void Cover(const Ref<data::StorageBase>& module) {
+    if (module) Storage().CoverData(*module);
+}
+
+template <class Module>
+void CoverFromJson(UserComponent&, const std::string& json) {
+    Cover(Module::Parse(json));
+}
+
+void TakeNoticeStateFromDevice() {
+    progress::Player().SetNoticeState(platform::TSLocalNotificationExtension::GetNotificationEnabled());
+}
+
+// The server's copy may be the only one of the player's progress, so it is not overwritten either.
+void RefuseCloudSave(const Error& error) {
+    LoginState::Instance().isCloudSaveUnread = true;
+    Log::Error("The cloud save cannot be read, and is neither adopted nor replaced: {}", MaskCredentials(error.what()));
+}
+
+}  // namespace
+
+void UserComponent::OnReceiveUserDataHandler(const std::string& userData, bool isFromFacebook) {
+    PublicTools& tools = PublicTools::Instance();
+    LoginState::Instance().isCloudSaveUnread = false;
+    tools.isShowCG = userData.empty();
+    if (userData.empty()) {
+        Storage().InitializeUserStorage(AccountInfo().Uid());
+        return TakeNoticeStateFromDevice();
+    }
+
+    CloudSave save;
+    try {
+        save = CloudSave::Parse(userData);
+    } catch (const Error& error) {
+        return RefuseCloudSave(error);
+    }
+    const auto& version = save.version.module;
+    const bool cloudWins =
+        version && GetVersionCompareRes(version->LocalStorageVersion(), version->LocalLastSavedVersion()) == 1;
+    core::Qel_Test::Log(std::string("当前使用的数据:       ") + (cloudWins ? "服务器数据" : "本地数据"));
+
+    if (!cloudWins) {
+        Storage().SaveDataToRemote();
+    } else if (!save.user.module) {
+        RefuseCloudSave(Error(ErrorKind::Format, "It has no user module."));
+    } else if (isFromFacebook || tools.IshasPopDataDifferent()) {
+        UseCloudDataAndLogin(save, isFromFacebook);
+    } else {
+        tools.isLocalDataDifferentCloud = true;
+        tools.SetCloudData(
+            userData, [self = Ref(this), userData] { self->UseCloudDataAndLogin(CloudSave::Parse(userData), false); });
+    }
+    ReloadUserData();
+}
+
+int UserComponent::GetVersionCompareRes(uint64_t localVer, uint64_t localSavVer) const {
+    const uint64_t ownSaved = Storage().LocalLastSavedVersion(), own = Storage().LocalVersion();
+    core::Qel_Test::Log(fmt::format("版本号判断；    {}    {}     {}    {}", ownSaved, localSavVer, own, localVer));
+    return ownSaved < localSavVer || own < localVer;
+}
+
+void UserComponent::UseCloudDataAndLogin(const CloudSave& save, bool isAccountSwitch) {
+    Cover(save.task.module);
+    Cover(save.user.module);
+    Cover(save.version.module);
+    Cover(save.map.module);
+    ReloadUserData();
+    // Whatever still held the old save's state would write it over the adopted one with its next change.
+    progress::Player().Init();
+    progress::BagMananger::Instance().Init(progress::Player().UserData().goodsCount().Entries());
+    // An account switch has restored its tasks already. Tables that lack a task must not leave the adoption half done.
+    if (!isAccountSwitch) Guarded([this] { SetTaskData(); });
+    map::MapManager::InitData();
+
+    ApplySoundSettings();
+    ApplyVibrationSetting();
+    TakeNoticeStateFromDevice();
+    if (std::string& channel = PublicTools::Instance().loginChannel; !channel.empty()) {
+        AccountInfo().userLoginChannel.Set(std::exchange(channel, {}));
+    }
+    Storage().SaveDataToLocalOnGetDataFromSer();
+}
+
+void UserComponent::SetTaskData() {
+    if (Tasks().GetTaskData()) {
+        Tasks().Init();
+        Tasks().OnTaskLocalDataChange(true);
+    } else if (!PublicTools::Instance().isMustLogin()) {
+        Tasks().InitWhitFirstTask();
+    }
+}
+
+void UserComponent::GetUserData() {
+    MessageHandler::RegisterMessageHandler(SCWsGetGoodCounts::MessageID, {this, &UserComponent::OnGetDataCallBack});
+    MessageTools::SendCSWsGetGoodsDataMessage();
+    if (HasTaskText()) return;
+    SendGetTaskData();
+    m_isNeedGetTaskCount = true;
+}
+
+void UserComponent::SendGetTaskData() {
+    MessageHandler::RegisterMessageHandler(SCWsGetTaskData::MessageID,
+                                           {this, &UserComponent::OnGetTaskDataMessageCallBack});
+    MessageTools::SendCSWsGetTaskDataMessage();
+}
+
+void UserComponent::OnGetDataCallBack(S2CMessageBase& reply) {
+    MessageHandler::UnRegisterMessageHandler(SCWsGetGoodCounts::MessageID, {this, &UserComponent::OnGetDataCallBack});
+    if (reply.ResponseCode() != REQUEST_SUCCESS) return;
+    m_isGetGoodsCount = true;
+    progress::BagMananger::Instance().Init(reply.As<SCWsGetGoodCounts>().goodsCount);
+    CheckIsGetGoodsCount();
+}
+
+void UserComponent::OnGetTaskDataMessageCallBack(S2CMessageBase& reply) {
+    if (reply.ResponseCode() != REQUEST_SUCCESS) return;
+    if (!HasTaskText()) {
+        const auto& data = reply.As<SCWsGetTaskData>();
+        Tasks().Init(data.chapterId, data.unLockList, data.processList, data.rewardList, data.delayTask, data.isAlldone,
+                     nullptr);
+        Tasks().SetLocalDataBaseSerData();
+    }
+    CheckIsGetGoodsCount();
+}
+
+void UserComponent::CheckIsGetGoodsCount() const {
+    // Asking moves a task text that an old version left in the key-value store into the save.
+    if (m_isGetGoodsCount && m_isNeedGetTaskCount) Tasks().GetTaskData();
+}
+
+void DescribeUserSaveChoice(TypeRegistry& types) {
+    using Self = UserComponent;
+    types.Class<Self, framework::FrameworkComponent>("UserComponent")
+        .Method("GetVersionCompareRes", &Self::GetVersionCompareRes)
+        .Method("CoverTaskData", &CoverFromJson<data::StorageTaskInfo>)
+        .Method("CoverUserInfoData", &CoverFromJson<data::StorageUserInfo>)
+        .Method("CoverStorageVersionData", &CoverFromJson<data::StorageVersionData>)
+        .Method("CoverStorageMapInfo", &CoverFromJson<data::StorageMapInfo>)
+        .Method("CoverAccountData", [](Self&, int id) { Storage().CoveDataUseNewAccountId(id); })
+        .Method("SetLocalVerToZero", [](Self&) { Storage().SetLocalVerToZero(); })
+        .Method("ReduceLocalVersionData", [](Self&, uint64_t num) { Storage().ReduceLocalVersionData(num); })
+        .Method("SetLocalVer", [](Self&, uint64_t num) { Storage().SetLocalVer(num); })
+        .Method("LogDataVersion", [](Self&) {})
+        .Method("SetTaskData", &Self::SetTaskData)
+        .Method("GetUserData", &Self::GetUserData)
+        .Method("OnGetTaskDataMessageCallBack", &Self::OnGetTaskDataMessageCallBack);
+}
+
+}  // namespace brannock::net

@@ -1,0 +1,80 @@
+#include "ui/forms/dialog_form.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/builtin_data_component.h"
+#include "core/game_client.h"
+#include "core/startup/screens/loading_screen.h"
+#include "engine/scene/instantiate.h"
+
+namespace brannock::ui {
+namespace {
+
+using Client = core::BrannockGameClient;
+
+void Label(const std::vector<Ref<engine::TextGraphic>>& labels, const std::string& text, const char* fallback) {
+    for (const Ref<engine::TextGraphic>& label : labels) label->SetText(text.empty() ? fallback : text);
+}
+
+}  // namespace
+
+DialogForm& DialogForm::GetInstance() {
+    if (!s_instance) {
+        s_instance = engine::Instantiate(*Client::BuiltinData->UpdateResourceConfirmDialogForm(),
+                                         core::UILoadingLogic::Instance()->GetTransform());
+    }
+    return *s_instance;
+}
+
+void DialogForm::SetVisible(bool isShow) {
+    if (s_instance) s_instance->GetSceneObject().SetActive(isShow);
+}
+
+void DialogForm::SetData(DialogParams dialogParams) {
+    m_params = std::move(dialogParams);
+    RefreshDialogMode();
+    m_TitleText->SetText(m_params.Title);
+    m_MessageText->SetText(m_params.Message);
+    RefreshPauseGame(m_params.PauseGame);
+    Label(m_ConfirmTexts, m_params.ConfirmText, "OK");
+    Label(m_CancelTexts, m_params.CancelText, "NO");
+    GetSceneObject().SetActive(true);
+    GetTransform().SetAsLastSibling();
+}
+
+void DialogForm::RefreshDialogMode() {
+    for (int mode = 1; const Ref<engine::SceneObject>& row : m_ModeObjects) row->SetActive(mode++ == m_params.Mode);
+}
+
+void DialogForm::RefreshPauseGame(bool shouldPause) {
+    if (std::exchange(m_hasPaused, shouldPause) == shouldPause) return;
+    shouldPause ? Client::Base->PauseGame() : Client::Base->ResumeGame();
+}
+
+void DialogForm::Close() {
+    GetSceneObject().SetActive(false);
+    RefreshPauseGame(false);
+}
+
+void DialogForm::Destroy() {
+    Close();
+    engine::Destroy(GetSceneObject());
+    s_instance = nullptr;
+}
+
+void DialogForm::Answer(const DialogParams::Callback& callback) {
+    Close();
+    callback.CallIfSet(OptionalText(m_params.UserData));
+}
+
+void DescribeDialogForm(TypeRegistry& types) {
+    types.NativeClass<DialogForm, engine::Behaviour>("DialogForm")
+        .Field("m_TitleText", &DialogForm::m_TitleText)
+        .Field("m_MessageText", &DialogForm::m_MessageText)
+        .Field("m_ModeObjects", &DialogForm::m_ModeObjects)
+        .Field("m_ConfirmTexts", &DialogForm::m_ConfirmTexts)
+        .Field("m_CancelTexts", &DialogForm::m_CancelTexts)
+        .Method("OnConfirmButtonClick", &DialogForm::OnConfirmButtonClick)
+        .Method("OnCancelButtonClick", &DialogForm::OnCancelButtonClick);
+}
+
+}  // namespace brannock::ui

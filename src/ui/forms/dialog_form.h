@@ -1,0 +1,65 @@
+// The confirm dialog that the client owns itself, for the time before the scripts own the UI.
+#pragma once
+
+#include "base/text.h"
+#include "engine/ui/text.h"
+
+namespace brannock::ui {
+
+struct DialogParams {
+    // Takes the user data.
+    using Callback = Delegate<void(const OptionalText&)>;
+
+    // The row of buttons, counted from 1. In the sample, 1 is a confirm button and 2 adds a cancel button.
+    int Mode = 0;
+    std::string Title, Message;
+    // Until the dialog closes.
+    bool PauseGame = false;
+    // "OK" when empty.
+    std::string ConfirmText;
+    Callback OnClickConfirm;
+    // "NO" when empty.
+    std::string CancelText;
+    Callback OnClickCancel;
+    OptionalText UserData;
+};
+
+class DialogForm : public engine::Behaviour {
+public:
+    // Made under the loading screen when there is none. Between uses it is only hidden.
+    static DialogForm& GetInstance();
+    static void SetVisible(bool isShow);
+
+    // Shows the dialog on top of its siblings. Nothing of an earlier use stays.
+    void SetData(DialogParams dialogParams);
+    void Close();
+    void Destroy();
+
+    // Each closes the dialog first, so that the callback may show it again.
+    void OnConfirmButtonClick() { Answer(m_params.OnClickConfirm); }
+    void OnCancelButtonClick() { Answer(m_params.OnClickCancel); }
+
+    int DialogMode() const { return m_params.Mode; }
+    bool PauseGame() const { return m_params.PauseGame; }
+    const OptionalText& UserData() const { return m_params.UserData; }
+
+private:
+    friend void DescribeDialogForm(TypeRegistry& types);
+
+    void Answer(const DialogParams::Callback& callback);
+    void RefreshDialogMode();
+    void RefreshPauseGame(bool shouldPause);
+    void DropReferences() override { m_params = {}; }
+
+    static inline Ref<DialogForm> s_instance;
+
+    Ref<engine::TextGraphic> m_TitleText, m_MessageText;
+    std::vector<Ref<engine::SceneObject>> m_ModeObjects;
+    std::vector<Ref<engine::TextGraphic>> m_ConfirmTexts, m_CancelTexts;
+    DialogParams m_params{.Mode = 1};
+    bool m_hasPaused = false;
+};
+
+void DescribeDialogForm(TypeRegistry& types);
+
+}  // namespace brannock::ui

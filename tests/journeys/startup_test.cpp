@@ -1,0 +1,147 @@
+#include <csignal>
+#include <thread>
+
+#include "app/options.h"
+#include "base/codec.h"
+#include "core/scripting/hot_fix_component.h"
+#include "dev_server/dev_server.h"
+#include "support/journal.h"
+#include "support/journey.h"
+
+namespace brannock {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kBundle = core::HotFixComponent::SCRIPT_ASSET_PATH;
+
+class Startup : public Journey {
+protected:
+    std::string Reports() const { return Join(m_journal.LaunchReports(), " "); }
+
+    Journal m_journal{m_data / "journal"};
+};
+
+class StartupThread : public Startup {
+protected:
+    StartupThread() { m_server.WriteOverlay(m_overlay.Root()); }
+
+    Options Online() const { return {"--real-time", "--network", "lan", "--journal", m_journal.File()}; }
+
+    // The built-in bundle prints "old", and that of the update "new"; both then print a text that is updated too.
+    void PublishUpdate() {
+        const std::string rest =
+            ", native.TSResourceExtension.LoadAssetSync('Assets/Note.txt').Text, "
+            "native.TSGameConfigExtension.AssetVersion);";
+        Script("print('new'" + rest);
+        m_newBundle = ReadFile(m_overlay / kBundle);
+        const TempFolder update;
+        update.Write(kBundle, m_newBundle);
+        update.Write("Assets/Note.txt", "fresh");
+        m_server.PublishUpdate(update.Root(), 7);
+        Script("print('old'" + rest);
+        m_overlay.Write("Assets/Note.txt", "stale");
+    }
+    std::string BundleTarget() const { return "/files/Android/" + Sha256(m_newBundle) + ".gz"; }
+
+    static bool Await(const Delegate<bool()>& condition) {
+        using namespace std::chrono;
+        for (const auto deadline = steady_clock::now() + 60s; !condition(); std::this_thread::sleep_for(2ms)) {
+            if (steady_clock::now() > deadline) return false;
+        }
+        return true;
+    }
+    bool AwaitReport(const std::string& progress) const {
+        return Await([&] { return IsFile(m_journal.File()) && Contains(m_journal.LaunchReports(), progress); });
+    }
+
+    dev_server::DevServer m_server;
+    std::string m_newBundle;
+};
+
+TEST_F(Startup, AnOfflineFirstStartReportsEachStepAndClosesTheLoadingScreen) {
+    Script("print('closed', !native.UILoadingLogic.Instance.SceneObject.ActiveSelf);",
+           "for (const id of [60020, 70000]) event(id).then(text => print(id, `'${text}'`));");
+    const auto result = Play({"--journal", m_journal.File()});
+    EXPECT_THAT(result.lines, ElementsAre("70000 'ProcedurePreload'", "60020 ''", "closed true")) << result.log;
+    EXPECT_THAT(Reports(), testing::StartsWith("0 1 2 3 3.2 5 5.2 7 8 9 10 "));
+}
+
+TEST_F(StartupThread, ADownloadedBundleRunsAndStaysAfterAnOfflineRestart) {
+    PublishUpdate();
+    EXPECT_THAT(Play(Online()).lines, ElementsAre("new fresh 7"));
+    EXPECT_THAT(Reports(), HasSubstr("3 3.1 4 4.1 5 5.1 6 6.1 7"));
+    EXPECT_THAT(Play().lines, ElementsAre("new fresh 7"));
+    EXPECT_THAT(Play(Online()).lines, ElementsAre("new fresh 7"));
+    EXPECT_EQ(m_server.Requests(BundleTarget()).size(), 1);
+}
+
+TEST_F(StartupThread, ACorruptedDownloadNeverRuns) {
+    PublishUpdate();
+    m_server.AnswerWith(BundleTarget(), Gzip(ReplaceAll(m_newBundle, "'new'", "'bad'")));
+    const auto client = Start(Online());
+    ASSERT_TRUE(AwaitReport("6.2"));
+    client->Signal(SIGTERM);
+    const auto result = client->Wait();
+    EXPECT_THAT(result.lines, ElementsAre());
+    EXPECT_THAT(result.log, HasSubstr("The resources cannot be updated."));
+    EXPECT_THAT(Play().lines, ElementsAre("old stale 0"));
+}
+
+TEST_F(StartupThread, AKillInTheMiddleLeavesTheOldSetAndTheNextStartFinishesTheNew) {
+    PublishUpdate();
+    m_server.AnswerWith(BundleTarget(), std::nullopt);
+    const auto client = Start(Online());
+    ASSERT_TRUE(Await([&] { return IsFile(m_data / "updates/files" / Sha256("fresh")); }));
+    client->Signal(SIGKILL);
+    client->Wait();
+    EXPECT_THAT(Play().lines, ElementsAre("old stale 0"));
+
+    m_server.Answer(BundleTarget(), {});
+    EXPECT_THAT(Play(Online()).lines, ElementsAre("new fresh 7"));
+    EXPECT_EQ(m_server.Requests("/files/Android/" + Sha256("fresh") + ".gz").size(), 1);
+}
+
+TEST_F(StartupThread, AForcedUpdateLeadsToTheStoreAndNoScriptRuns) {
+    m_server.AnswerWith("CSCheckVersion",
+                        R"({"name":"SCCheckVersion","code":0,"forceUpdate":true,"appUrl":"http://127.0.0.1/store"})");
+    // No script runs yet to tap the button, so a clip presses it as soon as the dialog is up.
+    const std::string dialog = "Assets/Brannock/Res/UI/Startup/DialogForm.prefab";
+    m_overlay.Write("Assets/Dialog.prefab", ReadFile(app::BuiltSample() / dialog));
+    m_overlay.Write(dialog,
+                    R"({"template": "Assets/Dialog.prefab", "components": {"Animation": {"playAutomatically": true,
+        "clips": {"Press": {"length": 0.1, "events": [{"time": 0.1, "function": "OnConfirmButtonClick"}]}}}}})");
+    Script("", "print('ran');");
+    const auto result = Play(Online());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.lines, ElementsAre());
+    EXPECT_EQ(Reports(), "0 1 2 3 3.4");
+    EXPECT_THAT(m_journal.Calls(), testing::Contains(HasSubstr("http://127.0.0.1/store")));
+}
+
+TEST_F(StartupThread, AReloginEntersAgainAndAKickOffClosesTheGameSocket) {
+    Script(R"(
+        const isUp = () => native.TSNetworkExtension.CheckConnectionStatus(0);
+        await until(isUp);
+        const relogin = event(63000), entered = event(60020);
+        native.PublicTools.Instance.BackLoginPro(false);
+        await relogin;
+        await entered;
+        await until(isUp);
+        const form = event(60014);
+        print('ready');
+        print(await form);
+        await until(() => !isUp());)");
+    const auto client = Start(Online());
+    ASSERT_TRUE(client->WaitForLine("ready"));
+    m_server.Push(dev_server::Service::Game, R"({"name":"SCWsKickOffClient","code":0})");
+    const auto result = client->Wait();
+    EXPECT_THAT(result.lines, ElementsAre("ready", "UIAccountConfirm")) << result.log;
+    const std::vector<std::string> reports = m_journal.LaunchReports();
+    EXPECT_EQ(std::ranges::count(reports, "8"), 1);
+    EXPECT_EQ(std::ranges::count(reports, "10"), 2);
+}
+
+}  // namespace
+}  // namespace brannock

@@ -1,0 +1,189 @@
+#include "core/tools/public_tools.h"
+#include "data/storage/storage_component.h"
+#include "dev_server/dev_server.h"
+#include "engine/prefs/prefs.h"
+#include "engine/web/web_settings.h"
+#include "net/account/login_state.h"
+#include "net/account/server_constants.h"
+#include "net/account/user_component.h"
+#include "net/json/message_handler.h"
+#include "net/json/message_parser.h"
+#include "net/json/replies.h"
+#include "progress/player/user_info.h"
+#include "support/client_test.h"
+
+namespace brannock::net {
+namespace {
+
+using Client = core::BrannockGameClient;
+using testing::ElementsAre;
+using TSServerConstExtension::GetServerConst;
+
+std::string SaveText(int lastSaved, int version, const std::string& between = "") {
+    return fmt::format(R"(StorageUserInfo:{{"m_goodsCount":{{"1":77}}}};{})"
+                       R"(StorageVersion:{{"m_localStorageVersion":{},"m_localLastSavedVersion":{}}};)",
+                       between, version, lastSaved);
+}
+
+class LoginThreadTest : public ClientTest {
+protected:
+    void SetUp() override {
+        m_server.WriteOverlay(m_resources.Root());
+        Boot();
+        Frames(2);
+    }
+
+    static UserComponent& User() { return *Client::User; }
+    static core::PublicTools& Tools() { return core::PublicTools::Instance(); }
+    static int Coins() { return progress::Player().GetGoodsCount(progress::DataConst::Coin); }
+    static void Receive(const std::string& reply) {
+        const auto message = MessageParser::ParseMessage(reply);
+        MessageHandler::Call(*message->name, *message);
+    }
+
+    void Connect() { engine::Application::SetReachability(engine::NetworkReachability::ViaLocalNetwork); }
+    bool Until(const Delegate<bool()>& condition) { return RunUntil(condition, 0); }
+    size_t Count(std::string_view request) const { return m_server.Requests(request).size(); }
+    int UploadsSent() const { return m_log.Count(R"("name":"CSSyncPlayData")"); }
+
+    dev_server::DevServer m_server;
+};
+
+TEST_F(LoginThreadTest, TheCloudWinsOnlyWhenACounterIsAhead) {
+    const struct {
+        std::string cloud;
+        bool cloudWins;
+    } cases[] = {{SaveText(5, 9), false}, {SaveText(4, 8), false}, {SaveText(6, 6), true},
+                 {SaveText(5, 10), true}, {SaveText(4, 30), true}, {SaveText(99, 99, ";"), false}};
+    for (const auto& [cloud, cloudWins] : cases) {
+        Client::LocalStorage->GetstorageVersionData()->LocalLastSavedVersion.Set(5);
+        Client::LocalStorage->GetstorageVersionData()->LocalStorageVersion.Set(9);
+        Tools().isLocalDataDifferentCloud = false;
+        const int uploads = UploadsSent();
+        User().OnReceiveUserDataHandler(cloud, false);
+        EXPECT_EQ(Tools().isLocalDataDifferentCloud, cloudWins) << cloud;
+        EXPECT_EQ(UploadsSent() - uploads, !cloudWins) << cloud;
+        EXPECT_EQ(Coins(), 500);
+    }
+}
+
+TEST_F(LoginThreadTest, ABadCloudSaveIsNeitherAdoptedNorReplaced) {
+    Tools().SetIshasPopDataDifferent(true);
+    const std::string faults[] = {"StorageMapInfo:{;", "nameless;", R"(StorageTaskInfo:{"m_ChapterID":[]};)",
+                                  "StorageUserInfo:null;", R"(StorageUserInfo:{"m_taskData":"{"};)"};
+    for (const std::string& fault : faults) {
+        User().OnReceiveUserDataHandler(SaveText(999, 999, fault), false);
+        Client::LocalStorage->ForceSave();
+        EXPECT_EQ(Coins(), 500) << fault;
+        EXPECT_LT(Client::LocalStorage->LocalVersion(), 999u) << fault;
+    }
+    EXPECT_EQ(m_log.Count("neither adopted nor replaced"), std::ssize(faults));
+    EXPECT_EQ(UploadsSent(), 0);
+
+    User().OnReceiveUserDataHandler(SaveText(999, 999), false);
+    Client::LocalStorage->ForceSave();
+    EXPECT_EQ(Coins(), 77);
+    EXPECT_EQ(UploadsSent(), 1);
+}
+
+TEST_F(LoginThreadTest, APauseBeforeTheCloudSaveHasArrivedUploadsNothing) {
+    m_server.AnswerWith("CSWsLogin", std::nullopt);
+    Connect();
+    ASSERT_TRUE(Until([&] { return Count("CSWsLogin") > 0; }));
+    Client::LocalStorage->OnApplicationPause(true);
+    EXPECT_EQ(UploadsSent(), 0);
+}
+
+TEST_F(LoginThreadTest, RefusalsAreRetriedAndALostSessionIsRenewed) {
+    m_server.AnswerWith("CSLogin", R"({"name":"SCLogin","code":0,"status":2})");
+    Connect();
+    ASSERT_TRUE(Until([&] { return Count("CSLogin") >= 3; }));
+    m_server.Answer("CSLogin", {});
+    ASSERT_TRUE(Until([] { return User().LoginTimes == 1; }));
+
+    const std::string session = LoginState::Instance().GetSessionKey();
+    m_server.WithBackend([](auto& backend) { backend.sessions.Clear(); });
+    Tools().BackLoginPro(false);
+    ASSERT_TRUE(Until([] { return User().LoginTimes == 2; }));
+    EXPECT_NE(LoginState::Instance().GetSessionKey(), session);
+
+    const auto& forms = Listen(60014);
+    m_server.Push(dev_server::Service::Game, R"({"name":"SCWsKickOffClient","code":0})");
+    ASSERT_TRUE(Until([&] { return !forms.empty() && !LoginState::Instance().IsLoggedIn(); }));
+    EXPECT_THAT(forms, ElementsAre("UIAccountConfirm"));
+    EXPECT_EQ(User().LoginTimes, 2);
+}
+
+TEST_F(LoginThreadTest, ABadConstantKeepsThePreviousValue) {
+    Tools().SetNetBiLogState("1|0|1");
+    Tools().SetConnectTimeOut("7");
+    m_server.WithBackend([](auto& backend) {
+        backend.constants = {
+            {"NetheardFrequence", "0.5"}, {"NetStateBiLog", "0|0"}, {"WebSocketConnectTimeOutLimit", "soon"}};
+    });
+    Connect();
+    ASSERT_TRUE(Until([&] { return m_log.Count("heartbeat period of 0.5 s") > 0; }));
+    EXPECT_TRUE(Tools().isLogClose && !Tools().isLogError && Tools().isLogOverTime);
+    EXPECT_EQ(engine::WebSettings::Instance().connectTimeout, std::chrono::seconds(7));
+}
+
+TEST_F(LoginThreadTest, ConstantsComeFromTheFirstLayerThatHasThem) {
+    TSServerConstExtension::SetServerConstData({{"InMaintenance", "1"}, {"gone", "x"}});
+    TSServerConstExtension::SetServerConstData({{"a", "1"}, {"NetStateBiLog", std::nullopt}, {"a", "2"}});
+    EXPECT_EQ(engine::Prefs::GetString("GameServerConst"), R"({"keys":["a","NetStateBiLog"],"values":["2",null]})");
+
+    // As after a restart.
+    Eval("native.TSServerConstExtension.serverConstDic = new Map([['b', '3']])");
+    TSServerConstExtension::Init();
+    EXPECT_FALSE(TSServerConstExtension::HasConst("a"));
+    const std::pair<std::string, OptionalText> cases[] = {
+        {"b", "3"}, {"a", "2"}, {"NetStateBiLog", {}}, {"InMaintenance", "0"}, {"gone", {}}};
+    for (const auto& [key, value] : cases) EXPECT_EQ(GetServerConst(key), value) << key;
+
+    engine::Prefs::SetString("GameServerConst", R"({"keys":["a"]})");
+    TSServerConstExtension::Init();
+    EXPECT_EQ(GetServerConst("NetStateBiLog"), "0|0|0");
+}
+
+TEST_F(LoginThreadTest, RefusedGoodsAndTaskRepliesChangeNothing) {
+    Eval("client.User.SetTaskInfo(''); client.User.GetUserData()");
+    Receive(R"({"name":"SCWsGetGoodCounts","code":-101})");
+    Receive(R"({"name":"SCWsGetTaskData","code":-101})");
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(Eval("client.User.GetTaskInfo()"), "");
+
+    Eval("client.User.GetUserData()");
+    Receive(R"({"name":"SCWsGetGoodCounts","code":0,"goodsCount":{"1":9}})");
+    Receive(R"({"name":"SCWsGetTaskData","code":0,"chapterId":1,"unLockList":[201]})");
+    Receive(R"({"name":"SCWsGetTaskData","code":0,"chapterId":0,"unLockList":[101]})");
+    EXPECT_EQ(Coins(), 9);
+    EXPECT_THAT(Eval("client.User.GetTaskInfo()"), testing::StartsWith(R"({"taskStates":{"201":2},"chapterID":1)"));
+}
+
+TEST_F(LoginThreadTest, AnOwnersSaveIsOfferedWithItsOwnTasksUnlessItIsBad) {
+    const auto& forms = Listen(60014);
+    const auto offer = [](const std::string& playdata) {
+        Receive(R"({"name":"SCBindUser","code":-10010,"playdata":)" + ToJson(playdata) + "}");
+    };
+    offer("");
+    offer("StorageUserInfo:{;");
+    offer(R"(StorageUserInfo:{"m_taskData":"{\"taskStates\":{\"202\":3,\"203\":2},\"chapterID\":1}"};)");
+    Frames(2);
+    EXPECT_THAT(forms, ElementsAre("UIConfirMation"));
+    EXPECT_EQ(Tools().GetTargetAccountData().day, 1);
+    EXPECT_THAT(*Tools().GetTargetAccountData().processList, ElementsAre(202));
+
+    // It has no account record, so there is nobody to switch to.
+    EXPECT_EQ(ErrorOf([] { Tools().UseNewDataAndRelogin(); }), ErrorKind::InvalidOperation);
+    EXPECT_EQ(data::Saved<data::StorageUserInfo>().goodsCount().ValueOr(progress::DataConst::Coin), 500);
+}
+
+TEST_F(LoginThreadTest, TheClockCountsAsTurnedBackUpToTheLastQuit) {
+    for (const auto& [lead, isCheating] : {std::pair(0, "true"), {-1, "false"}}) {
+        engine::Prefs::SetInt("LogoutTimeStamp", Parse<int>(Eval("client.User.LoginTimeStamp")) + lead);
+        EXPECT_EQ(Eval("client.User.LoginCheatCheck(), client.User.IsCheating"), isCheating);
+    }
+}
+
+}  // namespace
+}  // namespace brannock::net
