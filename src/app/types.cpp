@@ -3,6 +3,7 @@
 #include "base/reflection/type_registry.h"
 #include "core/types.h"
 #include "data/types.h"
+#include "devtools/types.h"
 #include "engine/types.h"
 #include "framework/types.h"
 #include "map/types.h"
@@ -10,7 +11,6 @@
 #include "platform/types.h"
 #include "progress/types.h"
 #include "ui/types.h"
-#include "devtools/types.h"
 
 namespace brannock::app {
 

@@ -1,18 +1,19 @@
 #include "devtools/types.h"
 
+#include "base/reflection/type_registry.h"
+#include "devtools/developer_settings.h"
 #include "devtools/levels/level_editor.h"
 #include "devtools/levels/online_levels.h"
 #include "devtools/network/ping.h"
 #include "devtools/network/udp_server.h"
 #include "devtools/options/debug_options.h"
-#include "devtools/story/auto_play.h"
-#include "devtools/story/developer_keys.h"
-#include "devtools/story/editor_support.h"
-#include "devtools/developer_settings.h"
-#include "base/reflection/type_registry.h"
+#include "devtools/skins/skin_plane_tool.h"
 #include "devtools/skins/skin_position_recorder.h"
 #include "devtools/skins/skin_suit_preview.h"
-#include "devtools/skins/skin_plane_tool.h"
+#include "devtools/story/auto_play.h"
+#include "devtools/story/cutscene_panels.h"
+#include "devtools/story/developer_keys.h"
+#include "devtools/story/editor_support.h"
 
 namespace brannock::devtools {
 
@@ -31,6 +32,7 @@ void DescribeDevtools(TypeRegistry& types) {
     DescribeSkinPositionRecorder(types);
     DescribeSkinSuitPreview(types);
     DescribeSkinPlaneTool(types);
+    DescribeCutscenePanels(types);
 }
 
 }  // namespace brannock::devtools

@@ -1,10 +1,16 @@
+#include "core/events/event_controller.h"
 #include "devtools/levels/level_editor.h"
 #include "devtools/levels/online_levels.h"
 #include "devtools/story/auto_play.h"
+#include "devtools/story/cutscene_panels.h"
+#include "devtools/story/editor_support.h"
 #include "engine/frame.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/input_field.h"
+#include "map/characters/locomotion.h"
+#include "map/cutscene/cutscene_manager.h"
+#include "map/house/map_manager.h"
 #include "progress/level/game_const.h"
 #include "ui/form_fixture.h"
 
@@ -24,7 +30,8 @@ TEST_F(DeveloperTools, TheLevelServersSettingsAreStoredOverTheRecords) {
     EXPECT_EQ(config.OnlineLevelManifestDataUrl(), "http://127.0.0.1:9002/OnlineLevelManifest.json");
     EXPECT_TRUE(engine::Prefs::HasKey("EServer"));
 
-    auto manifest = FromJson<OnlineLevelManifest>(Json::Parse(R"({"LevelInfo": [{"LevelID": 3, "LevelFilePath": "c"}]})"));
+    auto manifest =
+        FromJson<OnlineLevelManifest>(Json::Parse(R"({"LevelInfo": [{"LevelID": 3, "LevelFilePath": "c"}]})"));
     EXPECT_EQ(manifest.GetLevelDataByLevelID(3)->LevelFilePath, "c");
     EXPECT_FALSE(manifest.GetLevelDataByLevelID(4));
 }
@@ -55,7 +62,7 @@ TEST_F(DeveloperTools, AutoPlayGoesOnOnlyWithWhatIsSwitchedOn) {
         bool isMainOn, isTriggerOn, isFromBoard;
         AutoType type;
         bool runs;
-    } steps[] = {{false, false, false, Universal, false}, {false, true, false, Universal, true},
+    } steps[] = {{false, false, false, Universal, false},  {false, true, false, Universal, true},
                  {true, false, false, triggerTask, false}, {true, false, false, normalTask, false},
                  {true, false, true, normalTask, true},    {true, false, false, normalTask, true},
                  {false, true, false, triggerTask, true},  {true, true, false, normalTask, false}};
@@ -93,6 +100,41 @@ TEST_F(DeveloperTools, TheClickThroughKeepsItsPaceEvenWhenALookFails) {
     EXPECT_EQ(finishes, 1);
     Seconds(1);
     EXPECT_EQ(finishes, 2);
+}
+
+TEST_F(DeveloperTools, TheCutScenePanelCompletesTheNameAndHidesWhileOnePlays) {
+    Open(R"({"name": "Panel", "components": {"CutsceneTest": {
+                "controls": "Name", "taskInput": "Task", "cutsceneInput": "Name", "sideToggle": "Side"}}, "children": [
+                {"name": "Task", "components": {"InputField": {}}}, {"name": "Name", "components": {"InputField": {}}},
+                {"name": "Side", "components": {"Toggle": {}}}]})");
+    const auto& started = Listen(60030);
+    for (const auto& [text, isSide] : {std::pair("12", true), {"T_hall", true}, {"101", false}}) {
+        Get<engine::InputField>("Panel/Name").SetText(text);
+        Get<engine::Toggle>("Panel/Side").SetIsOn(isSide);
+        Get<CutsceneTest>("Panel").playCutscene();
+        Frames(5);
+    }
+    EXPECT_THAT(started, testing::ElementsAre("T_side_task12", "T_hall", "T_task101"));
+    core::EventDispatcher().TriggerEvent("CutsceneStart", std::string("T_task101"));
+    EXPECT_FALSE(Node("Panel/Name").IsActiveSelf());
+
+    Get<CutsceneTest>("Panel").reloadTask();
+    EXPECT_FALSE(map::CutsceneManager::isInMain() || map::MapManager::isInMap());
+}
+
+TEST_F(DeveloperTools, TheAgentTestWalksACharacterAndThenHaltsIt) {
+    Open(R"({"name": "Test", "components": {"testAgent": {}}})");
+    const auto walker = engine::Scenes::FindComponent<map::AICharacterControl>();
+    testAgent& test = Get<testAgent>("Test");
+    test.m_Actor = walker->GetTransform();
+    const Vector3 start = test.m_Actor->Position();
+    test.Move2Target({-21, 0, -9});
+    Seconds(0.5);
+    test.PlayTargetAnimation("Empty");
+    const Vector3 halt = test.m_Actor->Position();
+    Seconds(0.5);
+    EXPECT_NE(halt, start);
+    EXPECT_EQ(test.m_Actor->Position(), halt);
 }
 
 TEST_F(DeveloperTools, TheKeysMoveTheObjectAndRefuseATaskThatTheStoryLacks) {

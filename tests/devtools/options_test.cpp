@@ -78,11 +78,13 @@ TEST_F(Options, ScriptsSeeThreeSwitchesAndNoCheat) {
 
 TEST_F(Options, AddGoodsParsesEverythingBeforeItChangesAnything) {
     BootAsDebugDevice();
-    const auto counts = [] { return std::array{Player().GetGoodsCount(4), Player().GetGoodsCount(5), Player().GetGoodsCount(6)}; };
+    const auto counts = [] {
+        return std::array{Player().GetGoodsCount(4), Player().GetGoodsCount(5), Player().GetGoodsCount(6)};
+    };
     const struct {
         const char *ids, *count;
         std::array<int, 3> gained;
-    } cases[] = {{"4-6", "3", {3, 3, 3}}, {"4,6", "1", {1, 0, 1}}, {"5", "-2", {0, -2, 0}}, {"6-4", "1", {}},
+    } cases[] = {{"4-6", "3", {3, 3, 3}}, {"4,6", "1", {1, 0, 1}}, {"5", "-2", {0, -2, 0}},  {"6-4", "1", {}},
                  {"4,x", "1", {}},        {"4", "many", {}},       {"4-2147483647", "1", {}}};
     for (const auto& [ids, count, gained] : cases) {
         std::array expected = counts();
@@ -110,8 +112,8 @@ TEST_F(Options, TestRowsRaiseTheirEvents) {
     Press("StartTest"), Set("CurTestId", 59999), Press("StartTest");
     Frames();
 
-    EXPECT_THAT(values, ElementsAre("BattlePassExp_7", "BattlePassActivate_1", "RomanticDatingIsOn_0", "MaxBalloonScore_0",
-                                    "GameTicketNewSwitch_False", "TestLocalNotification_5"));
+    EXPECT_THAT(values, ElementsAre("BattlePassExp_7", "BattlePassActivate_1", "RomanticDatingIsOn_0",
+                                    "MaxBalloonScore_0", "GameTicketNewSwitch_False", "TestLocalNotification_5"));
     EXPECT_THAT(town, ElementsAre("PlayTownTestCutscene,Fair", "TownHouseTaskForceOpen,3", "TownHousePopUIClear"));
     EXPECT_THAT(bubbles, ElementsAre("0", "1"));
     EXPECT_THAT(gifts, ElementsAre("12"));
@@ -154,7 +156,8 @@ TEST_F(Options, ANewAccountLeavesNothing) {
     BootAsDebugDevice();
     Set("Coin", 777), Press("ClearUserLevel");
     engine::Application::Shutdown();
-    for (const char* key : {"0", "StorageAccountInfo", GameConfig::ServerTypeKey}) EXPECT_FALSE(Prefs::HasKey(key)) << key;
+    for (const char* key : {"0", "StorageAccountInfo", GameConfig::ServerTypeKey})
+        EXPECT_FALSE(Prefs::HasKey(key)) << key;
 }
 
 TEST_F(Options, OneCrashTestIsLoggedAndTheOtherEndsTheProcess) {
@@ -225,7 +228,8 @@ TEST_F(OptionsOnlineThread, CheatsAndCommandsReachTheSaveAndTheWire) {
         {"id": 10150, "Type": 1, "Chapter": 0, "Active": [103], "Star": [0], "CurrencyType": 13}]})");
     LogIn();
     std::vector<std::string> changed;
-    DebugOptions::Current().PropertyChanged.Add([&](const Ref<Object>&, const std::string& name) { changed.push_back(name); });
+    DebugOptions::Current().PropertyChanged.Add(
+        [&](const Ref<Object>&, const std::string& name) { changed.push_back(name); });
     Set("Coin", 123456);
     Set("SetTaskId", 55555);
     EXPECT_GE(m_log.Count("设置任务有误"), 1);
@@ -237,12 +241,14 @@ TEST_F(OptionsOnlineThread, CheatsAndCommandsReachTheSaveAndTheWire) {
     Set("GMContent", "add  5"), Press("SendGMMessage"), Press("SendGMMessageToClanServer"), Press("FacebookUnBind");
 
     ASSERT_TRUE(RunUntil([&] {
-        return Contains(CloudSave(), "10150") && m_server.Requests("CSWsGM").size() == 3 && !m_server.ClanFrames(2001).empty();
+        return Contains(CloudSave(), "10150") && m_server.Requests("CSWsGM").size() == 3 &&
+               !m_server.ClanFrames(2001).empty();
     }));
     EXPECT_THAT(CloudSave(), HasSubstr(R"("1":123456)"));
     EXPECT_EQ(Prefs::GetString(ToText(Client::User->GetUID())), CloudSave());
     EXPECT_TRUE(m_server.Requests("CSWsTaskSync").back()["taskMap"].Has("10150"));
-    EXPECT_THAT(Sent("CSWsGM", "gmContent"), ElementsAre("add  5", "unbindfb 100000000000001", "unbindfb 100000000000002"));
+    EXPECT_THAT(Sent("CSWsGM", "gmContent"),
+                ElementsAre("add  5", "unbindfb 100000000000001", "unbindfb 100000000000002"));
     CSGm command;
     ASSERT_TRUE(command.ParseFromString(m_server.ClanFrames(2001).front().payload));
     EXPECT_THAT(command.params(), ElementsAre("add", "", "5"));

@@ -19,18 +19,23 @@ protected:
         return fmt::format(R"({{"name": "{}", "components": {{{}}}, "children": [{}]}})", name, components, children);
     }
     static std::string Label(const std::string& name) { return Named(name, R"("RectTransform": {}, "Text": {})"); }
-    static std::string Field(const std::string& name) { return Named(name, R"("InputField": {"placeholder": "Hint"})", Label("Hint")); }
+    static std::string Field(const std::string& name) {
+        return Named(name, R"("InputField": {"placeholder": "Hint"})", Label("Hint"));
+    }
     static std::string Slot(const std::string& id, int x) {
         const std::string skin = R"("SpriteRenderer": {})";
-        return Named(id, fmt::format(R"("Transform": {{"position": [{}, -0.5, 4]}},
-                                        "MapViewObject": {{"ObjId": "{}", "SkinParentTrans": "Skins"}})", x, id),
+        return Named(id,
+                     fmt::format(R"("Transform": {{"position": [{}, -0.5, 4]}},
+                                        "MapViewObject": {{"ObjId": "{}", "SkinParentTrans": "Skins"}})",
+                                 x, id),
                      Named("Skins", "", Named(id + "_0", skin) + "," + Named(id + "_1", skin)));
     }
 
     // Adds a study to the house, and the tool's objects beside it.
     void Open(const std::string& objects) {
         setenv("HOME", m_data.Root().c_str(), 1);
-        const std::string study = Named("Study", R"("MapViewRoom": {"RoomId": "Study", "objects": ["Desk", "Chair", "Lamp", "Dust"]})",
+        const std::string study =
+            Named("Study", R"("MapViewRoom": {"RoomId": "Study", "objects": ["Desk", "Chair", "Lamp", "Dust"]})",
                   Slot("Desk", 1) + "," + Slot("Chair", 3) + "," + Slot("Lamp", 90) + "," + Slot("Dust", 0));
         m_resources.Write("Assets/Study.scene", R"({"objects": [)" + study + "]}");
         m_resources.Write("Assets/Tool.scene", R"({"objects": [)" + objects + "]}");
@@ -48,21 +53,26 @@ protected:
     }
     void Click(std::string_view path) { Get<engine::Button>(path).onClick(); }
     std::string TextOf(std::string_view path) { return Get<engine::Text>(path).GetText(); }
-    bool IsShown(std::string_view path) { return m_study->GetTransform().Find(path)->GetSceneObject().IsActiveInHierarchy(); }
+    bool IsShown(std::string_view path) {
+        return m_study->GetTransform().Find(path)->GetSceneObject().IsActiveInHierarchy();
+    }
     std::string DesktopFile() const { return ReadFile(m_data / "Desktop/test.txt"); }
 
     Ref<engine::SceneObject> m_study, m_tool;
 };
 
 TEST_F(SkinTools, TheRecorderAveragesGroupsTakesAdjustmentsAndExports) {
-    m_resources.Write("ConfMapObj.json", R"([{"Id": "Lamp", "FurnitureName": "lamp", "SkinId": "102", "District": "Study"},
+    m_resources.Write("ConfMapObj.json",
+                      R"([{"Id": "Lamp", "FurnitureName": "lamp", "SkinId": "102", "District": "Study"},
         {"Id": "Desk", "FurnitureName": "desk", "SkinId": 101, "District": "Study"},
         {"Id": "Chair", "FurnitureName": "chair", "SkinId": 101, "District": "Study"},
         {"Id": "Dust", "SkinId": 0, "District": "Study"}, {"Id": "Desk", "SkinId": 7, "District": "Attic"}])");
     m_resources.Write("ConfMapJunk.json", R"([{"Id": "Study", "junklist": "Dust,Cobweb"}])");
-    std::string fields = R"("IsSelectSkinPosUI": true, "SkinID_Input": "Input")", controls = Field("Input") + "," + Label("Tip_Text");
+    std::string fields = R"("IsSelectSkinPosUI": true, "SkinID_Input": "Input")",
+                controls = Field("Input") + "," + Label("Tip_Text");
     const auto add = [&](std::string_view names, auto make) {
-        for (const std::string& name : Split(names, ' ')) fields += fmt::format(R"(, "{0}": "{0}")", name), controls += "," + make(name);
+        for (const std::string& name : Split(names, ' '))
+            fields += fmt::format(R"(, "{0}": "{0}")", name), controls += "," + make(name);
     };
     add("ShowUI AlterUI CamearPosUI", [](const std::string& name) { return Named(name, ""); });
     add("StartBtn CopyBtn L_Btn R_Btn AlterBtn SaveBtn SearchBtn BackBtn OkBtn CopyBtn_Cam",
@@ -94,12 +104,15 @@ TEST_F(SkinTools, TheRecorderAveragesGroupsTakesAdjustmentsAndExports) {
 }
 
 TEST_F(SkinTools, ThePreviewShowsOneSuitAtATime) {
-    m_resources.Write("MapRoom.json", R"([{"Id": "Study", "CameraPosSize": "1,0,2,6"}, {"Id": "Attic", "CameraPosSize": ""}])");
-    m_resources.Write("MapObj.json", R"([{"Id": "Desk", "SkinId": 1}, {"Id": "Ghost", "SkinId": 1}, {"Id": "Lamp", "SkinId": "2"}])");
+    m_resources.Write("MapRoom.json",
+                      R"([{"Id": "Study", "CameraPosSize": "1,0,2,6"}, {"Id": "Attic", "CameraPosSize": ""}])");
+    m_resources.Write("MapObj.json",
+                      R"([{"Id": "Desk", "SkinId": 1}, {"Id": "Ghost", "SkinId": 1}, {"Id": "Lamp", "SkinId": "2"}])");
     m_resources.Write("MapSkin.json", R"([{"SkinId": 2, "Idx": 0, "RoomType": "Study", "SuitID": 20},
         {"SkinId": 1, "Idx": 0, "RoomType": "Study", "SuitID": 10}, {"SkinId": 1, "Idx": 1, "RoomType": "Study", "SuitID": 10},
         {"SkinId": 9, "RoomType": "Study", "SuitID": 20}, {"SkinId": 5, "RoomType": "Attic", "SuitID": 30}])");
-    Open(Named("Tool", R"("UI_ShowSkinPackage": {}, "SkinSuitManager": {"SuitTestSwitch": true, "uI_ShowSkinPackage": ""})",
+    Open(Named("Tool",
+               R"("UI_ShowSkinPackage": {}, "SkinSuitManager": {"SuitTestSwitch": true, "uI_ShowSkinPackage": ""})",
                Named("Room_Name", "", Label("Text")) + "," + Named("Skin_SuitID", "", Field("InputField")) + "," +
                    Named("LeftBtn", R"("Button": {})") + "," + Named("RightBtn", R"("Button": {})")));
     EXPECT_TRUE(IsShown("Desk/Skins/Desk_1") && !IsShown("Desk/Skins/Desk_0") && !IsShown("Lamp"));
@@ -116,8 +129,9 @@ TEST_F(SkinTools, ThePreviewShowsOneSuitAtATime) {
 }
 
 TEST_F(SkinTools, ThePlaneToolMeasuresTheProjectedSquare) {
-    Open(Named("Canvas", "", Named("bg", "", Label("Text")) + "," + Named("Point", "") + "," +
-                                 Named("Plane", R"("FunitureSkinRotateTool": {"line": "../Point", "point": "../Point"})")));
+    Open(Named("Canvas", "",
+               Named("bg", "", Label("Text")) + "," + Named("Point", "") + "," +
+                   Named("Plane", R"("FunitureSkinRotateTool": {"line": "../Point", "point": "../Point"})")));
     const std::pair<Vector3, const char*> cases[] = {{{0, 0, 0}, "w=100.00 %   h=100.00 %  H=0.00  R=0.00"},
                                                      {{0, 60, 0}, "w=200.00 %   h=100.00 %  H=0.00  R=0.00"},
                                                      {{0, 0, 30}, "w=100.00 %   h=100.00 %  H=0.00  R=-30.00"}};

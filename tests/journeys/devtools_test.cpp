@@ -23,8 +23,9 @@ TEST_F(DeveloperJourneyThread, DatagramsBecomeEventsInOrderAndTheSenderHearsOfTh
     const Descriptor editor(socket(AF_INET, SOCK_DGRAM, 0));
     Bind(editor);
     sockaddr_in listener = Bind(Descriptor(socket(AF_INET, SOCK_DGRAM, 0)));
-    m_overlay.Write("Assets/Editor.scene", fmt::format(R"({{"objects": [{{"components": {{"UDPServer": {{"ConnectPort": {}}}}}}}]}})",
-                                                       ntohs(listener.sin_port)));
+    m_overlay.Write("Assets/Editor.scene",
+                    fmt::format(R"({{"objects": [{{"components": {{"UDPServer": {{"ConnectPort": {}}}}}}}]}})",
+                                ntohs(listener.sin_port)));
     Script(R"(
         let heard = 0;
         client.Event.Subscribe(60012, (sender, e) => print(++heard, JSON.stringify(e.MessageContent)));
@@ -67,7 +68,7 @@ TEST_F(DeveloperJourneyThread, AutoPlayRunsTheSamplesStory) {
             tasks.OnConfirmOver(id);
             played.push(id);
         }
-        print(played, tasks.isAllDone, native.MapManager.HaveMapObj('Table'));)"),
+        print(played.join(), tasks.isAllDone, native.MapManager.HaveMapObj('Table'));)"),
                 ElementsAre("29999,101,102,103,201,202,203,204,901 true true"));
 }
 

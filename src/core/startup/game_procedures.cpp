@@ -12,6 +12,7 @@
 #include "core/utils/debug_util.h"
 #include "data/config/config_data_component.h"
 #include "data/storage/migrations.h"
+#include "devtools/options/debug_options.h"
 #include "engine/frame.h"
 #include "engine/scene/scene.h"
 #include "framework/scene_component.h"
@@ -32,7 +33,6 @@
 #include "ui/tweens/curve_motion.h"
 #include "ui/widgets/emoji.h"
 #include "ui/widgets/ui_extensions.h"
-#include "devtools/options/debug_options.h"
 
 namespace brannock::core {
 namespace {

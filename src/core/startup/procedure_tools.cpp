@@ -7,6 +7,7 @@
 #include "core/scenes/scene_manager.h"
 #include "core/utils/debug_util.h"
 #include "core/utils/device_helper.h"
+#include "devtools/options/debug_options.h"
 #include "engine/frame.h"
 #include "engine/web/http.h"
 #include "framework/scene_component.h"
@@ -18,7 +19,6 @@
 #include "net/transport/network_connection_component.h"
 #include "net/transport/network_monitor.h"
 #include "platform/ads/ads_component.h"
-#include "devtools/options/debug_options.h"
 
 namespace brannock::core {
 namespace {

@@ -49,9 +49,13 @@ void LevelEditorBaseDebugItem::OnValueChanged(const std::string& text) {
     Execute();
 }
 
-void LevelEditorLevelDebugButton::Start() { SwitchBtn->onClick.Add({this, &LevelEditorLevelDebugButton::OnClickSwitch}); }
+void LevelEditorLevelDebugButton::Start() {
+    SwitchBtn->onClick.Add({this, &LevelEditorLevelDebugButton::OnClickSwitch});
+}
 
-void LevelEditorArrowTip::Start() { m_camera = engine::Scenes::FindWithTag("UI Camera")->GetComponent<engine::Camera>(); }
+void LevelEditorArrowTip::Start() {
+    m_camera = engine::Scenes::FindWithTag("UI Camera")->GetComponent<engine::Camera>();
+}
 
 void LevelEditorArrowTip::Update() {
     if (!m_isEnter) return;

@@ -12,7 +12,9 @@ class WorldText;
 namespace brannock::devtools {
 
 // A number that is typed, or dragged sideways. What it tunes stays so until the process ends.
-class LevelEditorBaseDebugItem : public engine::Behaviour, public engine::PointerDownHandler, public engine::DragHandler {
+class LevelEditorBaseDebugItem : public engine::Behaviour,
+                                 public engine::PointerDownHandler,
+                                 public engine::DragHandler {
 public:
     void OnPointerDown(const engine::PointerEvent& event) override { m_last = event.position.x; }
     void OnDrag(const engine::PointerEvent& event) override;
@@ -46,7 +48,9 @@ private:
 };
 
 // A tip that follows the pointer while that is over this object.
-class LevelEditorArrowTip : public engine::Behaviour, public engine::PointerEnterHandler, public engine::PointerExitHandler {
+class LevelEditorArrowTip : public engine::Behaviour,
+                            public engine::PointerEnterHandler,
+                            public engine::PointerExitHandler {
 public:
     void OnPointerEnter(const engine::PointerEvent&) override { ShowTip(true); }
     void OnPointerExit(const engine::PointerEvent&) override { ShowTip(false); }

@@ -27,7 +27,8 @@ public:
         sockaddr_in target{.sin_family = AF_INET};
         inet_pton(AF_INET, address.c_str(), &target.sin_addr);
         const icmphdr request{.type = ICMP_ECHO};
-        if (sendto(m_socket.Get(), &request, sizeof request, 0, reinterpret_cast<sockaddr*>(&target), sizeof target) < 0)
+        if (sendto(m_socket.Get(), &request, sizeof request, 0, reinterpret_cast<sockaddr*>(&target), sizeof target) <
+            0)
             throw Error(ErrorKind::Io, "No echo can be sent: the network is down, or this user may not ping.");
     }
 

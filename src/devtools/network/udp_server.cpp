@@ -1,10 +1,10 @@
 #include "devtools/network/udp_server.h"
 
+#include <thread>
+
 #include <arpa/inet.h>
 #include <poll.h>
 #include <sys/eventfd.h>
-
-#include <thread>
 
 #include "base/reflection/type_registry.h"
 #include "core/scripting/script_events.h"

@@ -71,13 +71,15 @@ void DescribeGoodsOptions(TypeRegistry& types) {
         .Button("AddGoods", {"增加道具", 1}, &AddGoods)
         .Row("GoodsIDContent", {"Goods ID", 2}, &DebugOptions::GoodsIDContent)
         .Row("GoodsCountContent", {"Goods Count", 3}, &DebugOptions::GoodsCountContent)
-        .Button("SetUnlimitTimerTicket", {"添加15min无限门票", 5}, [] { SetGoodsCount(DataConst::Ticket, kQuarterHour); })
+        .Button("SetUnlimitTimerTicket", {"添加15min无限门票", 5},
+                [] { SetGoodsCount(DataConst::Ticket, kQuarterHour); })
         .Button("ClearUnlimitTimerTicket", {"清零无限门票", 5}, [] { Player().ClearPropTimeSpan(DataConst::Ticket); })
         .Button("SetUnlimitPreline", {"添加5min无限火箭", 5}, &ToggleTimeSpan<DataConst::Ulpreline>)
         .Button("SetUnlimitPreBomb", {"添加5min无限炸弹", 6}, &ToggleTimeSpan<DataConst::Ulprebomb>)
         .Button("SetUnlimitPreRainbow", {"添加5min无限彩虹", 7}, &ToggleTimeSpan<DataConst::Ulprerainbow>)
         .Button("SetUnlimitMul", {"添加5min无限双倍", 8}, &ToggleTimeSpan<DataConst::UlMultiply>)
-        .Button("SetUnlimitMulCollect", {"添加5min元素收集红色棋子无限双倍", 9}, &ToggleTimeSpan<DataConst::CollectMultiply>)
+        .Button("SetUnlimitMulCollect", {"添加5min元素收集红色棋子无限双倍", 9},
+                &ToggleTimeSpan<DataConst::CollectMultiply>)
         .Button("SetMulItem", {"添加5min双倍道具", 10}, &ToggleTimeSpan<DataConst::UlMultiply>);
     AddGoodsRow<DataConst::Coin>(list, "Coin", "金币", 10, kMostMoney, 50000);
     AddGoodsRow<DataConst::TicketNew>(list, "SetTicketsCount", "新门票", 11, 5, 10);

@@ -1,6 +1,6 @@
 // The options of the category "GM": commands to the servers, other players' accounts, and the connection.
-#include "base/number.h"
 #include "base/log.h"
+#include "base/number.h"
 #include "core/game_client.h"
 #include "core/scripting/script_events.h"
 #include "core/tools/public_tools.h"

@@ -64,8 +64,11 @@ void SetTaskId(DebugOptions& options, int taskId) {
 
 void DescribeStoryOptions(TypeRegistry& types) {
     using enum TriggerTaskType;
-    types.NativeEnum<TriggerTaskType>("TriggerTaskType", {{"MainTask", MainTask}, {"VoraTask", VoraTask},
-        {"EngueTask", EngueTask}, {"BennyTask", BennyTask}, {"EdwardTask", EdwardTask}});
+    types.NativeEnum<TriggerTaskType>("TriggerTaskType", {{"MainTask", MainTask},
+                                                          {"VoraTask", VoraTask},
+                                                          {"EngueTask", EngueTask},
+                                                          {"BennyTask", BennyTask},
+                                                          {"EdwardTask", EdwardTask}});
 
     OptionList(types, "自动剧情")
         .Row(

@@ -1,4 +1,6 @@
 // The options that raise test events for the scripts, and those that try the device out.
+#include <csignal>
+
 #include "base/log.h"
 #include "base/number.h"
 #include "core/game_client.h"
@@ -47,7 +49,7 @@ void PlayTownTestCutscene(Self& self) {
 
 void ForceCrash() {
     Log::Error("A crash was asked for in the debug options.");
-    std::abort();
+    std::raise(SIGABRT);  // The script engine replaces `abort` with a wild write.
 }
 
 template <void (HapticsComponent::*kTrigger)()>
@@ -63,8 +65,10 @@ void DescribeActivityOptions(TypeRegistry& types) {
         .Row("RomanticDatingSwitch", {"屏蔽新手推关"}, &Off,
              [](Self& self, bool isOn) { FireValue(self, "RomanticDatingIsOn", int{isOn}); })
         .ScriptSwitch<kWindSurfingKey>("WindSurfingCheatSwitch", {"帆船作弊器"})
-        .Row("MaxBalloonScore", {"麦克斯气球分"}, &Zero, [](Self& self, int n) { FireValue(self, "MaxBalloonScore", n); })
-        .Row("MaxBalloonStage", {"麦克斯气球阶段"}, &Zero, [](Self& self, int n) { FireValue(self, "MaxBalloonStage", n); });
+        .Row("MaxBalloonScore", {"麦克斯气球分"}, &Zero,
+             [](Self& self, int n) { FireValue(self, "MaxBalloonScore", n); })
+        .Row("MaxBalloonStage", {"麦克斯气球阶段"}, &Zero,
+             [](Self& self, int n) { FireValue(self, "MaxBalloonStage", n); });
 
     OptionList(types, "测试")
         .Row(
@@ -79,7 +83,8 @@ void DescribeTownOptions(TypeRegistry& types) {
              [](Self& self, int id) { FireTownCommand(self, "TownHouseTurnNpcHouse", ToText(id)); })
         .Row("InputTownCutscene", {"测试剧情", 1}, &Self::InputTownCutscene)
         .Button("PlayTownTestCutscene", {"播放剧情", 2}, &PlayTownTestCutscene)
-        .Button("ClearTownDayDayPop", {"清理每日弹窗", 3}, [](Self& self) { FireTownCommand(self, "TownHousePopUIClear"); })
+        .Button("ClearTownDayDayPop", {"清理每日弹窗", 3},
+                [](Self& self) { FireTownCommand(self, "TownHousePopUIClear"); })
         .Row("SetTownHouseFinish", {"完成房间id", 3}, &Zero,
              [](Self& self, int id) { FireTownCommand(self, "TownHouseTaskFinish", ToText(id)); })
         .Row("SetTownHouseForceOpen", {"开启房间任务", 4}, &Zero,
@@ -124,9 +129,9 @@ void DescribeTestOptions(TypeRegistry& types) {
     DescribeActivityOptions(types);
     DescribeTownOptions(types);
     DescribeHapticOptions(types);
-    OptionList(types, "TEST").Row("CurTestId", {"参数"}, &Self::CurTestId).Button("StartTest", {"启动"}, [](Self& self) {
-        core::FireScriptEvent(self.CurTestId, "", self);
-    });
+    OptionList(types, "TEST")
+        .Row("CurTestId", {"参数"}, &Self::CurTestId)
+        .Button("StartTest", {"启动"}, [](Self& self) { core::FireScriptEvent(self.CurTestId, "", self); });
 }
 
 }  // namespace brannock::devtools

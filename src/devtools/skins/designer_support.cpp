@@ -8,7 +8,9 @@
 
 namespace brannock::devtools {
 
-std::vector<Json> ReadDesignerTable(const std::string& name) { return engine::Assets::ReadJson(name + ".json").Items(); }
+std::vector<Json> ReadDesignerTable(const std::string& name) {
+    return engine::Assets::ReadJson(name + ".json").Items();
+}
 
 void WriteDesktopFile(std::string_view text) {
     const char* home = std::getenv("HOME");

@@ -22,13 +22,16 @@ Ref<engine::Mesh> MakeSphere() {
             mesh->vertices.push_back(FromEuler({180.f * ring / kSteps, 360.f * step / kSteps, 0}) * kUp / 2.f);
             const int here = ring * kSteps + step, next = ring * kSteps + (step + 1) % kSteps;
             if (ring < kSteps)
-                mesh->triangles.insert(mesh->triangles.end(), {here, here + kSteps, next, next, here + kSteps, next + kSteps});
+                mesh->triangles.insert(mesh->triangles.end(),
+                                       {here, here + kSteps, next, next, here + kSteps, next + kSteps});
         }
     }
     return mesh;
 }
 
-float DegreesBetween(Vector3 a, Vector3 b) { return glm::degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b))); }
+float DegreesBetween(Vector3 a, Vector3 b) {
+    return glm::degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)));
+}
 
 }  // namespace
 
@@ -57,7 +60,8 @@ void FunitureSkinRotateTool::Measure() {
     // Clockwise from the top left.
     const Vector3 right = point->Right(), up = point->Up();
     Vector3 corners[] = {up - right, up + right, right - up, -right - up};
-    for (int i = 0; i < 4; ++i) Marker(i).SetPosition(corners[i] = CalPlaneLineIntersectPoint(point->Position() + corners[i]));
+    for (int i = 0; i < 4; ++i)
+        Marker(i).SetPosition(corners[i] = CalPlaneLineIntersectPoint(point->Position() + corners[i]));
 
     const Ref<engine::SceneObject> output = engine::Scenes::Find("Canvas/bg/Text");
     if (!output) return Log::Error("未找到输出text");
@@ -66,8 +70,9 @@ void FunitureSkinRotateTool::Measure() {
     const float width = glm::length(top) / 2, height = glm::length(glm::cross(top, side)) / glm::length(top) / 2;
     const float skew = DegreesBetween(side, corners[2] - corners[3]) - 90;
     const float sign = glm::dot(glm::cross(plane.Right(), top), plane.Forward()) > 0 ? -1 : 1;
-    const std::string text = fmt::format("w={} %   h={} %  H={}  R={}", TwoDecimals(width * 100), TwoDecimals(height * 100),
-                                         TwoDecimals(skew), TwoDecimals(sign * DegreesBetween(top, plane.Right())));
+    const std::string text =
+        fmt::format("w={} %   h={} %  H={}  R={}", TwoDecimals(width * 100), TwoDecimals(height * 100),
+                    TwoDecimals(skew), TwoDecimals(sign * DegreesBetween(top, plane.Right())));
     output->GetComponent<engine::TextGraphic>()->SetText(text);
     Log::Info(text);
 }

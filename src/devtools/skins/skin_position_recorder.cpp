@@ -84,10 +84,15 @@ void GetSelectSkinPos::Init() {
 }
 
 void GetSelectSkinPos::BindControls() {
-    const std::pair<Ref<engine::Button>, void (Self::*)()> buttons[] = {
-        {StartBtn, &Self::GetObjSlectePos}, {CopyBtn, &Self::SelectSkinCopy}, {L_Btn, &Self::LastOne},
-        {R_Btn, &Self::NextOne}, {AlterBtn, &Self::Alter}, {SaveBtn, &Self::Save}, {BackBtn, &Self::Back},
-        {OkBtn, &Self::OK}, {CopyBtn_Cam, &Self::CameraPosCopy}};
+    const std::pair<Ref<engine::Button>, void (Self::*)()> buttons[] = {{StartBtn, &Self::GetObjSlectePos},
+                                                                        {CopyBtn, &Self::SelectSkinCopy},
+                                                                        {L_Btn, &Self::LastOne},
+                                                                        {R_Btn, &Self::NextOne},
+                                                                        {AlterBtn, &Self::Alter},
+                                                                        {SaveBtn, &Self::Save},
+                                                                        {BackBtn, &Self::Back},
+                                                                        {OkBtn, &Self::OK},
+                                                                        {CopyBtn_Cam, &Self::CameraPosCopy}};
     for (const auto& [button, action] : buttons) button->onClick.Add({this, action});
     SkinID_Input->onEndEdit.Add({this, &Self::Search});
     // A press on the button has ended the editing already, and with it searched for what was typed.
@@ -126,7 +131,8 @@ void GetSelectSkinPos::GetObjSlectePos() {
 // Where the line of sight through the focus meets the click area, whatever stands in between. Zero for a miss.
 Vector4 GetSelectSkinPos::SkinsSelectPos(Vector3 focus) const {
     const Ref<engine::Camera> camera = engine::Camera::Main();
-    for (const auto& hit : engine::RaycastAll<engine::Collider>(camera->ScreenPointToRay(camera->WorldToScreenPoint(focus)))) {
+    for (const auto& hit :
+         engine::RaycastAll<engine::Collider>(camera->ScreenPointToRay(camera->WorldToScreenPoint(focus)))) {
         if (hit.collider->Name() != kClickArea) continue;
         const Vector3 local = m_mapCamera->GetTransform().InverseTransformPoint(hit.point);
         return {local.x, 0, local.z - Offset, kDefaultCameraSize};
@@ -134,7 +140,9 @@ Vector4 GetSelectSkinPos::SkinsSelectPos(Vector3 focus) const {
     return Vector4(0);
 }
 
-Vector4 GetSelectSkinPos::LiveView() const { return {m_mapCamera->target->LocalPosition(), m_mapCamera->OrthographicSize()}; }
+Vector4 GetSelectSkinPos::LiveView() const {
+    return {m_mapCamera->target->LocalPosition(), m_mapCamera->OrthographicSize()};
+}
 
 void GetSelectSkinPos::LoadShowUI() {
     auto& [skinId, group] = m_skins.Current();
@@ -155,7 +163,8 @@ void GetSelectSkinPos::LoadShowUI() {
 void GetSelectSkinPos::Blink(const Group& group) {
     for (const auto& object : std::exchange(m_blinking, {})) map::MapObjectSeletedEffect::CancelSelect(object);
     for (const MyMapObj& slot : group) {
-        if (const auto object = Scenes::Find(slot.Id)) map::MapObjectSeletedEffect::Selected(*m_blinking.emplace_back(object));
+        if (const auto object = Scenes::Find(slot.Id))
+            map::MapObjectSeletedEffect::Selected(*m_blinking.emplace_back(object));
     }
 }
 
@@ -208,13 +217,15 @@ void GetSelectSkinPos::CameraPosCopy() { Copy(LiveView()); }
 
 void GetSelectSkinPos::Save() {
     std::string text = "皮肤号          选肤位置\n";
-    for (const auto& [skinId, group] : m_skins.entries) text += fmt::format(" {}    {}\n", skinId, ValueText(group.front().view));
+    for (const auto& [skinId, group] : m_skins.entries)
+        text += fmt::format(" {}    {}\n", skinId, ValueText(group.front().view));
     WriteDesktopFile(text);
 }
 
 void DescribeSkinPositionRecorder(TypeRegistry& types) {
     types.NativeClass<Self, engine::Behaviour>("GetSelectSkinPos")
-        .Method("Init", &Self::Init).Hidden()
+        .Method("Init", &Self::Init)
+        .Hidden()
         .Field("IsSelectSkinPosUI", &Self::IsSelectSkinPosUI)
         .Field("IsCamearPosUI", &Self::IsCamearPosUI)
         .Field("Offset", &Self::Offset)
@@ -241,8 +252,7 @@ void DescribeSkinPositionRecorder(TypeRegistry& types) {
         .Field("Xpos_Cam", &Self::Xpos_Cam)
         .Field("Ypos_Cam", &Self::Ypos_Cam)
         .Field("Zpos_Cam", &Self::Zpos_Cam)
-        .Field("Wpos_Cam", &Self::Wpos_Cam)
-;
+        .Field("Wpos_Cam", &Self::Wpos_Cam);
 }
 
 }  // namespace brannock::devtools

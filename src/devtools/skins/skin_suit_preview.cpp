@@ -32,7 +32,8 @@ void ShowOnlySkin(const map::MapViewObject& slot, int index) {
 SkinPackageData SkinPackageData::Load() {
     SkinPackageData data;
     for (const Json& row : ReadDesignerTable("MapRoom"))
-        data.RoomName2IdDic.Add(FromJson<std::string>(row["Id"]), {ParseView(FromJson<std::string>(row["CameraPosSize"]))});
+        data.RoomName2IdDic.Add(FromJson<std::string>(row["Id"]),
+                                {ParseView(FromJson<std::string>(row["CameraPosSize"]))});
     for (const Json& row : ReadDesignerTable("MapSkin")) {
         const MapSkin skin{FromJson<int>(row["SkinId"]), FromJson<int>(row["Idx"]), FromJson<int>(row["SuitID"]),
                            FromJson<std::string>(row["RoomType"])};
@@ -46,11 +47,14 @@ SkinPackageData SkinPackageData::Load() {
 
 void SkinPackageData::Save() const {
     std::string text = "Key          value\n";
-    for (const auto& [suitId, skins] : SkinsBySuitIdData) text += fmt::format(" {}    {}\n", suitId, skins.front().SkinId);
+    for (const auto& [suitId, skins] : SkinsBySuitIdData)
+        text += fmt::format(" {}    {}\n", suitId, skins.front().SkinId);
     WriteDesktopFile(text);
 }
 
-engine::InputField& UI_ShowSkinPackage::SuitInput() const { return *Child<engine::InputField>("Skin_SuitID/InputField"); }
+engine::InputField& UI_ShowSkinPackage::SuitInput() const {
+    return *Child<engine::InputField>("Skin_SuitID/InputField");
+}
 
 void UI_ShowSkinPackage::Init() {
     GetSceneObject().SetActive(true);
@@ -64,7 +68,8 @@ void UI_ShowSkinPackage::Init() {
     for (const auto& room : house.GetComponentsInChildren<map::MapViewRoom>()) {
         if (m_rooms.Contains(room->RoomId)) continue;
         m_rooms.Add(room->RoomId, room);
-        for (const auto& skin : SkinsData.SkinsByRoomDic.ValueOr(room->RoomId)) m_suits.entries[skin.SuitID].push_back(skin);
+        for (const auto& skin : SkinsData.SkinsByRoomDic.ValueOr(room->RoomId))
+            m_suits.entries[skin.SuitID].push_back(skin);
     }
     LoadUI();
 }

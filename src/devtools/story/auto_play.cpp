@@ -87,10 +87,15 @@ void CutsceneAutoRun::LookAtTop() {
 void DescribeAutoPlay(TypeRegistry& types) {
     using enum AutoType;
     using enum AutoFromStep;
-    types.Enum<AutoType>("AutoType", {{"normalTask", normalTask}, {"triggerTask", triggerTask}, {"Universal", Universal}});
-    types.Enum<AutoFromStep>("AutoFromStep", {{"mainState", mainState}, {"taskUi", taskUi},
-        {"getRewardPackage", getRewardPackage}, {"boyFriendPackage", boyFriendPackage}, {"dialogUi", dialogUi},
-        {"setSkinUi", setSkinUi}, {"town", town}});
+    types.Enum<AutoType>("AutoType",
+                         {{"normalTask", normalTask}, {"triggerTask", triggerTask}, {"Universal", Universal}});
+    types.Enum<AutoFromStep>("AutoFromStep", {{"mainState", mainState},
+                                              {"taskUi", taskUi},
+                                              {"getRewardPackage", getRewardPackage},
+                                              {"boyFriendPackage", boyFriendPackage},
+                                              {"dialogUi", dialogUi},
+                                              {"setSkinUi", setSkinUi},
+                                              {"town", town}});
     types.Class<AutoPlotTools, engine::Behaviour>("AutoPlotTools")
         .StaticProperty("Instance", &AutoPlotTools::Instance)
         .Method("CheckAndGoOn", &AutoPlotTools::CheckAndGoOn)
