@@ -30,9 +30,10 @@ void WriteRoom(const std::string& room, std::vector<std::string>& objectRows) {
         WriteFile(MapFile(fmt::format("NewMapRooms/MapRootPrefabs/{}/-1/{}_-1.prefab", room, id)),
                   R"({"components": {"SpriteRenderer": {}}})");
     }
-    WriteFile(MapFile(fmt::format("MapRooms/Manor/{0}/{0}.prefab", room)),
-              fmt::format(R"({{"components": {{"MapViewRoom": {{"RoomId": "{}", "objects": [{}]}}}}, "children": [{}]}})",
-                          room, Join(names, ","), Join(slots, ",")));
+    WriteFile(
+        MapFile(fmt::format("MapRooms/Manor/{0}/{0}.prefab", room)),
+        fmt::format(R"({{"components": {{"MapViewRoom": {{"RoomId": "{}", "objects": [{}]}}}}, "children": [{}]}})",
+                    room, Join(names, ","), Join(slots, ",")));
 }
 
 // An area's id is the number of its rooms.
