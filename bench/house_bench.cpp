@@ -30,9 +30,10 @@ void WriteRoom(const std::string& room, std::vector<std::string>& objectRows) {
         WriteFile(MapFile(fmt::format("NewMapRooms/MapRootPrefabs/{}/-1/{}_-1.prefab", room, id)),
                   R"({"components": {"SpriteRenderer": {}}})");
     }
-    WriteFile(MapFile(fmt::format("MapRooms/Manor/{0}/{0}.prefab", room)),
-              fmt::format(R"({{"components": {{"MapViewRoom": {{"RoomId": "{}", "objects": [{}]}}}}, "children": [{}]}})",
-                          room, Join(names, ","), Join(slots, ",")));
+    WriteFile(
+        MapFile(fmt::format("MapRooms/Manor/{0}/{0}.prefab", room)),
+        fmt::format(R"({{"components": {{"MapViewRoom": {{"RoomId": "{}", "objects": [{}]}}}}, "children": [{}]}})",
+                    room, Join(names, ","), Join(slots, ",")));
 }
 
 // An area's id is the number of its rooms.
@@ -62,7 +63,7 @@ void ReloadHouseTables() {
 void LoadAndRefreshRooms(benchmark::State& state) {
     bench::BootClient();
     static const Path file = WriteManor();
-    const auto database = MakeRef<data::SQLiteDatabase>(file.parent_path());
+    const auto database = MakeRef<data::SQLiteDatabase>(std::make_unique<data::EditorSQLiteLoader>(file.parent_path()));
     database->Open(file.filename().string());
     data::ConfigManager::Instance().RegisterDataProviderDB(database);
     ReloadHouseTables();

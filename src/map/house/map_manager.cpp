@@ -4,6 +4,7 @@
 #include "core/events/game_events.h"
 #include "core/game_client.h"
 #include "core/scenes/scene_manager.h"
+#include "core/tools/public_tools.h"
 #include "core/utils/common_util.h"
 #include "core/utils/datetime_helper.h"
 #include "core/utils/debug_util.h"
@@ -72,8 +73,10 @@ void LoadRooms(MapViewRoot& root) {
 }
 
 void OnMainMapLoaded() {
+    core::PublicTools::LaunchGameState("11", "Main");
     g_areActorsLoaded = true;
     CheckMapAndActorLoadDone();
+    core::PublicTools::LaunchGameState("12", "Main");
 }
 
 void DestroyViewRoot() {
