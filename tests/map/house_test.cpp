@@ -44,7 +44,7 @@ protected:
 
     void Finish(int task) {
         Eval(
-            fmt::format("native.TSDataExtensions.UserInfo().ChangeGoodsCount(13, 5);"
+            fmt::format("native.TSDataExtensions.UserInfo().ChangeGoodsCount(13, 5, 0);"
                         "for (const step of ['UpdateTask', 'OnGetRewardOver', 'OnConfirmOver'])"
                         "    native.GameTaskManager.Instance[step]({});",
                         task));
