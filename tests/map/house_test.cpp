@@ -44,7 +44,7 @@ protected:
 
     void Finish(int task) {
         Eval(
-            fmt::format("native.TSDataExtensions.UserInfo().ChangeGoodsCount(13, 5);"
+            fmt::format("native.TSDataExtensions.UserInfo().ChangeGoodsCount(13, 5, 0);"
                         "for (const step of ['UpdateTask', 'OnGetRewardOver', 'OnConfirmOver'])"
                         "    native.GameTaskManager.Instance[step]({});",
                         task));
@@ -231,7 +231,7 @@ TEST_F(HouseThreadTest, AreasLeftInTheMiddleOfTheirLoadAreFinishedLaterOrUnloade
     Seconds(1);
     EXPECT_EQ(passes, 1);
     EXPECT_EQ(Eval("[...native.ReSceneManager.Instance.activesceneNames].join()"), "Main,BigmapNew,Three");
-    EXPECT_EQ(m_log.Count("Object reference"), 0);
+    EXPECT_EQ(m_log.Count("Null reference"), 0);
 }
 
 TEST_F(HouseThreadTest, ALoadStartedFromACallbackKeepsItsOwnAndAFailureKeepsTheArea) {
