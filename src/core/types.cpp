@@ -11,6 +11,8 @@
 #include "core/language/language_tool.h"
 #include "core/language/text_language.h"
 #include "core/resources/resource_extensions.h"
+#include "core/scenes/scene_manager.h"
+#include "core/scenes/transitions.h"
 #include "core/scripting/engine_bridge.h"
 #include "core/scripting/hot_fix_component.h"
 #include "core/scripting/script_events.h"
@@ -54,6 +56,8 @@ void DescribeCore(TypeRegistry& types) {
     DescribeInputComponent(types);
     DescribeRaycastChecker(types);
     DescribeTextLanguage(types);
+    DescribeSceneManager(types);
+    DescribeTransitions(types);
 }
 
 }  // namespace brannock::core

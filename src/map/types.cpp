@@ -1,5 +1,7 @@
 #include "map/types.h"
 
+#include "map/camera/area_manager.h"
+#include "map/camera/map_camera.h"
 #include "map/characters/animation_controller.h"
 #include "map/characters/avatar.h"
 #include "map/characters/locomotion.h"
@@ -10,8 +12,19 @@
 #include "map/flights/bezier.h"
 #include "map/flights/fly_item.h"
 #include "map/house/map_config.h"
+#include "map/house/map_manager.h"
 #include "map/house/skin_state.h"
+#include "map/selection/selected_effect.h"
+#include "map/selection/selector.h"
 #include "map/sound/sound_extensions.h"
+#include "map/view/activity_entries.h"
+#include "map/view/big_map.h"
+#include "map/view/fittings.h"
+#include "map/view/furniture.h"
+#include "map/view/light_maps.h"
+#include "map/view/map_view.h"
+#include "map/view/map_view_root.h"
+#include "map/view/room.h"
 
 namespace brannock::map {
 
@@ -28,6 +41,19 @@ void DescribeMap(TypeRegistry& types) {
     DescribeRoleController(types);
     DescribeMapConfig(types);
     DescribeSkinState(types);
+    DescribeAreaManager(types);
+    DescribeMapCamera(types);
+    DescribeMapView(types);
+    DescribeFurniture(types);
+    DescribeRoom(types);
+    DescribeFittings(types);
+    DescribeLightMaps(types);
+    DescribeActivityEntries(types);
+    DescribeBigMap(types);
+    DescribeSelector(types);
+    DescribeSelectedEffect(types);
+    DescribeMapViewRoot(types);
+    DescribeMapManager(types);
 }
 
 }  // namespace brannock::map

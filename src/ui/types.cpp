@@ -1,5 +1,7 @@
 #include "ui/types.h"
 
+#include "ui/bubbles/scene_bubbles.h"
+#include "ui/bubbles/speech_bubbles.h"
 #include "ui/facade/facade.h"
 #include "ui/forms/dialog_form.h"
 #include "ui/lists/carousel.h"
@@ -70,6 +72,8 @@ void DescribeUi(TypeRegistry& types) {
     DescribeAssetPaths(types);
     DescribeLightBulbs(types);
     DescribeRewards(types);
+    DescribeSceneBubbles(types);
+    DescribeSpeechBubbles(types);
 }
 
 }  // namespace brannock::ui

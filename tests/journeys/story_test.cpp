@@ -11,8 +11,6 @@ using testing::Not;
 const std::string kStory = R"(
     const tasks = native.GameTaskManager.Instance, map = native.MapManager, State = native.GameTaskStateType;
     const player = native.TSDataExtensions.UserInfo();
-    const built = id => map.OnTaskConfirmOverCallBack(id);
-    tasks.SetOnTaskCallBack(native.CallBackInvokeType.OnTaskCompleteCallBack, built, false);
     const byId = (a, b) => a.GameTaskID - b.GameTaskID;
     function report() {
         const open = tasks.GetProcessingTaskIDs().sort(byId).map(task => `${task.GameTaskID}:${task.GameTaskStateType}`);

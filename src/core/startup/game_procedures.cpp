@@ -2,8 +2,10 @@
 
 #include "base/reflection/type_registry.h"
 #include "core/game_client.h"
+#include "core/scenes/scene_manager.h"
 #include "core/scripting/hot_fix_component.h"
 #include "core/scripting/script_events.h"
+#include "core/startup/procedure_tools.h"
 #include "core/startup/screens/loading_screen.h"
 #include "core/tools/public_tools.h"
 #include "core/utils/datetime_helper.h"
@@ -12,6 +14,10 @@
 #include "data/storage/migrations.h"
 #include "engine/frame.h"
 #include "engine/scene/scene.h"
+#include "framework/scene_component.h"
+#include "map/camera/area_manager.h"
+#include "map/house/map_manager.h"
+#include "map/view/map_view_root.h"
 #include "net/account/server_constants.h"
 #include "net/account/user_component.h"
 #include "net/json/message_handler.h"
@@ -43,6 +49,11 @@ void LoadPlayer() {
     });
 }
 
+void OnFirstAreaFailed() {
+    map::MapViewRoot::isShowLoading = false;
+    Log::Error("The scene of the first area could not be loaded, so the start-up ends here.");
+}
+
 // The account has logged in on another device.
 void OnKickedOff(net::S2CMessageBase&) {
     ui::TSUIExtensions::OpenUI("UIAccountConfirm");
@@ -56,7 +67,11 @@ void ProcedurePreload::Enter() {
     DatetimeHelper::SetLogTimeBegin();
     net::TSServerConstExtension::Init();
     Client::ConfComponent->InitializeConfigDataComponent();
+    ReSceneManager::Instance().Init();
     LoadPlayer();
+    ProcedureTools::Instance().StartLoadFirstScene();
+    ProcedureTools::Instance().isFirstLoadingInGame = true;
+    map::AreaManager::Instance().init();
     UILoadingLogic::Instance()->NextStep();
     Client::HotFix->Initialize({this, &ProcedurePreload::OnScriptsLoaded});
 }
@@ -99,15 +114,42 @@ void ProcedureLogin::Enter() {
 
 void ProcedureLogin::Leave() { Sockets().SignInCallBack(net::NetCallBackType::OnError, nullptr); }
 
-void ProcedureChangeScene::Enter() { PublicTools::LaunchGameState("9", "ChangeScene"); }
+void ProcedureChangeScene::Enter() {
+    PublicTools::LaunchGameState("9", "ChangeScene");
+    m_IsChangeSceneComplete = false;
+    ProcedureTools& tools = ProcedureTools::Instance();
+    const bool isFirstLoad = std::exchange(tools.isFirstLoadingInGame, false);
+    const std::string path = ScenePath(Owner().GetData<std::string>("NextSceneId").value_or(""));
+    if (!isFirstLoad && Client::Scene->SceneIsLoaded(path)) {
+        map::MapViewRoot::isShowLoading = false;
+        return EnterFirstArea();
+    }
 
-void ProcedureChangeScene::OnUpdate(float, float) { ChangeState<ProcedureMain>(); }
+    Qel_Test::Log("changescene：       " + ToText(tools.firstSceneLoadState()));
+    if (tools.firstSceneLoadState() == GetResultType::NotLoad) tools.StartLoadFirstScene();
+    switch (tools.firstSceneLoadState()) {
+        case GetResultType::LoadDone_Suc: return EnterFirstArea();
+        case GetResultType::LoadDone_Fail: return OnFirstAreaFailed();
+        default: tools.SetOnLoadDoneCallBack({this, &ProcedureChangeScene::EnterFirstArea}, &OnFirstAreaFailed);
+    }
+}
+
+void ProcedureChangeScene::EnterFirstArea() {
+    ReSceneManager::Instance().RefreshActiveSceneState(0);
+    ReSceneManager::Instance().ReSetMapCamera(0);
+    m_IsChangeSceneComplete = true;
+}
+
+void ProcedureChangeScene::OnUpdate(float, float) {
+    if (m_IsChangeSceneComplete) ChangeState<ProcedureMain>();
+}
 
 void ProcedureChangeScene::Leave() { UILoadingLogic::Instance()->NextStep(); }
 
 void ProcedureMain::Enter() {
     PublicTools::LaunchGameState("10", "Main");
-    OnEnterMainScene();
+    if (map::MapManager::IsMapLoadDone) return OnEnterMainScene();
+    map::MapManager::SetOnMapAndActorLoadDone({this, &ProcedureMain::OnEnterMainScene});
 }
 
 void ProcedureMain::OnEnterMainScene() {

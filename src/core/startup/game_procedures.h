@@ -24,6 +24,9 @@ class ProcedureChangeScene : public ProcedureBase {
     void Enter() override;
     void OnUpdate(float, float) override;
     void Leave() override;
+    void EnterFirstArea();
+
+    bool m_IsChangeSceneComplete = false;
 };
 
 // Where the game rests, until a relogin.

@@ -4,10 +4,13 @@
 #include "base/reflection/type_registry.h"
 #include "core/config/game_config.h"
 #include "core/game_client.h"
+#include "core/scenes/scene_manager.h"
 #include "core/utils/debug_util.h"
 #include "core/utils/device_helper.h"
 #include "engine/frame.h"
 #include "engine/web/http.h"
+#include "framework/scene_component.h"
+#include "map/view/map_view_root.h"
 #include "net/account/user_component.h"
 #include "net/json/message_handler.h"
 #include "net/json/replies.h"
@@ -123,7 +126,41 @@ void ProcedureTools::OnDebugMessageCallBack(net::S2CMessageBase& reply) {
     m_checkDeviceResultType = GettingDone;
 }
 
+void ProcedureTools::StartLoadFirstScene() {
+    map::MapViewRoot::isShowLoading = true;
+    m_firstSceneLoadState = Loading;
+    const auto onEnd = [self = Ref(this)](const Ref<Object>&, framework::GameEventArgs& event) {
+        const auto isOwn = [&](const auto& record) {
+            return record && record->UserData.GetKind() == Kind::Object && self == record->UserData.AsObject();
+        };
+        if (isOwn(Ref(&event).As<framework::LoadSceneSuccessEventArgs>())) self->EndFirstSceneLoad(true);
+        if (isOwn(Ref(&event).As<framework::LoadSceneFailureEventArgs>())) self->EndFirstSceneLoad(false);
+    };
+    // Tables without the area must not keep the scripts from starting.
+    if (!Guarded([&] { ReSceneManager::Instance().LoadScene(0, Value::Of(this), onEnd, onEnd); }))
+        EndFirstSceneLoad(false);
+}
+
+void ProcedureTools::SetOnLoadDoneCallBack(const Action& onSuccess, const Action& onFailure) {
+    m_onFirstSceneLoaded = onSuccess;
+    m_onFirstSceneFailed = onFailure;
+}
+
+void ProcedureTools::EndFirstSceneLoad(bool isLoaded) {
+    m_firstSceneLoadState = isLoaded ? LoadDone_Suc : LoadDone_Fail;
+    std::exchange(isLoaded ? m_onFirstSceneLoaded : m_onFirstSceneFailed, nullptr).CallIfSet();
+}
+
 void DescribeProcedureTools(TypeRegistry& types) {
+    types.NativeEnum<GetResultType>("GetResultType", {{"NotSend", NotSend},
+                                                      {"Getting", Getting},
+                                                      {"GetResultSuccessful", GetResultSuccessful},
+                                                      {"GetResultFail", GetResultFail},
+                                                      {"NotLoad", NotLoad},
+                                                      {"Loading", Loading},
+                                                      {"LoadDone_Suc", LoadDone_Suc},
+                                                      {"LoadDone_Fail", LoadDone_Fail},
+                                                      {"GettingDone", GettingDone}});
     types.NativeClass<ProcedureTools, engine::Behaviour>("ProcedureTools");
 }
 

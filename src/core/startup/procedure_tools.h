@@ -16,6 +16,10 @@ enum class GetResultType {
     Getting = 1,
     GetResultSuccessful = 2,
     GetResultFail = 3,
+    NotLoad = 7,
+    Loading = 8,
+    LoadDone_Suc = 9,
+    LoadDone_Fail = 10,
     GettingDone = 11,
 };
 
@@ -44,6 +48,13 @@ public:
     void OpenDebug();
     GetResultType CheckDeviceResultType() const { return m_checkDeviceResultType; }
 
+    // The scene of area 0. The listener for its outcome runs once, and only if it is set by then.
+    void StartLoadFirstScene();
+    void SetOnLoadDoneCallBack(const Action& onSuccess, const Action& onFailure);
+    GetResultType firstSceneLoadState() const { return m_firstSceneLoadState; }
+    // From the preload until the first scene change.
+    bool isFirstLoadingInGame = false;
+
 private:
     struct RepeatedRequest {
         void MarkSent();
@@ -55,6 +66,8 @@ private:
 
     void Awake() override { s_instance = this; }
     void Update() override;
+    void DropReferences() override { SetOnLoadDoneCallBack(nullptr, nullptr); }
+    void EndFirstSceneLoad(bool isLoaded);
     void OnVersionReply(net::S2CMessageBase& reply);
     void OnVersionRecord(const std::string* body);
     void OnDebugMessageCallBack(net::S2CMessageBase& reply);
@@ -65,6 +78,8 @@ private:
     Ref<net::SCCheckVersion> m_checkForceUpdateResult;
     std::optional<VersionInfo> m_hotFixUpdateMessageInfo;
     GetResultType m_checkDeviceResultType = GetResultType::NotSend;
+    GetResultType m_firstSceneLoadState = GetResultType::NotLoad;
+    Action m_onFirstSceneLoaded, m_onFirstSceneFailed;
 };
 
 void DescribeProcedureTools(TypeRegistry& types);

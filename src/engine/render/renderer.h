@@ -73,6 +73,7 @@ public:
     // Of a sliced or tiled sprite. Until it is set, the sprite's own.
     Vector2 Size() const { return m_size.value_or(m_sprite ? m_sprite->SizeInUnits() : Vector2(1)); }
     void SetSize(Vector2 size) { Restyle(m_size, size); }
+    DrawMode GetDrawMode() const { return m_drawMode; }
     bool FlipX() const { return m_flipX; }
     void SetFlipX(bool isFlipped) { Restyle(m_flipX, isFlipped); }
     bool FlipY() const { return m_flipY; }

@@ -6,6 +6,7 @@
 #include "data/player/data_transfer.h"
 #include "data/storage/storage_component.h"
 #include "map/house/map_config.h"
+#include "map/house/map_manager.h"
 #include "progress/tasks/task_manager.h"
 
 namespace brannock::map {
@@ -127,6 +128,7 @@ void LockMapObjByTaskID(const std::vector<int>& taskIds) {
         const auto objects = MapConfig::instance().GetTaskRelateMapObjIDs(taskId);
         for (const std::string& objId : std::views::reverse(*objects)) Unbuild(objId);
     }
+    RefreshAllMapObj();
 }
 
 bool CheckPostObjUnlock(const std::string& objId) {

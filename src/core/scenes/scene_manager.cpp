@@ -1,0 +1,206 @@
+#include "core/scenes/scene_manager.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/config/game_config.h"
+#include "core/game_client.h"
+#include "core/input/input_component.h"
+#include "core/utils/debug_util.h"
+#include "framework/scene_component.h"
+#include "map/camera/area_manager.h"
+#include "map/camera/map_camera.h"
+#include "map/house/map_manager.h"
+#include "map/view/map_view_root.h"
+#include "tables/house.h"
+
+namespace brannock::core {
+namespace {
+
+using framework::EventHandler;
+using framework::GameEventArgs;
+
+constexpr std::string_view kLevelScene = "GameLevel", kBigMapScene = "BigmapNew";
+
+std::string SceneOfArea(int confID) { return tables::ConfArea::Get(confID)->sceneName; }
+
+bool IsSceneOfArea(const std::string& sceneName, int confID) {
+    const auto area = tables::ConfArea::Get(confID);
+    return area && area->sceneName == sceneName;
+}
+
+void SetSceneObjsState(engine::Scene& scene, bool active) {
+    for (const Ref<engine::SceneObject>& root : scene.Roots()) root->SetActive(active);
+}
+
+}  // namespace
+
+std::string ScenePath(std::string_view sceneName) {
+    return fmt::format("Assets/Brannock/Scenes/{}{}", sceneName, engine::Scenes::kExtension);
+}
+
+void ReSceneManager::Init() {
+    const auto subscribe = [](int id, const EventHandler& handler) {
+        if (!BrannockGameClient::Event->Check(id, handler)) BrannockGameClient::Event->Subscribe(id, handler);
+    };
+    subscribe(framework::LoadSceneSuccessEventArgs::EventId(), {this, &ReSceneManager::OnLoadSceneDone});
+    subscribe(framework::LoadSceneFailureEventArgs::EventId(), {this, &ReSceneManager::OnLoadSceneFail});
+    subscribe(framework::LoadSceneUpdateEventArgs::EventId(), {this, &ReSceneManager::OnLoadUpdate});
+    mapCamera = engine::Scenes::Find("MapCamera")->GetComponent<map::MapCamera>();
+    actorParent = engine::Scenes::Find("Actors")->GetTransform();
+}
+
+bool ReSceneManager::LoadScene(int confID, const Value& userData, const EventHandler& onSuccess,
+                               const EventHandler& onFailure) {
+    m_onNativeSuccess = onSuccess;
+    m_onNativeFailure = onFailure;
+    return LoadScene(confID, userData, nullptr, nullptr, nullptr);
+}
+
+bool ReSceneManager::LoadScene(int confID, const Value& userData, const Delegate<void(bool)>& onSuccess,
+                               const Action& onFailure, const Delegate<void(float)>& onProgress) {
+    const std::string path = ScenePath(SceneOfArea(confID));
+    if (BrannockGameClient::Scene->SceneIsLoaded(path) && IsSceneHasLoad(confID)) return true;
+
+    // First, since it refuses a scene that is on its way, whose callbacks must then stay.
+    BrannockGameClient::Scene->LoadScene(path, userData);
+    m_onSuccess = onSuccess;
+    m_onFailure = onFailure;
+    m_onProgress = onProgress;
+    map::AreaManager::Instance().currentAreaID = confID;
+    if (std::ssize(m_activated) >= exist) MakeRoom();
+    return false;
+}
+
+void ReSceneManager::MakeRoom() {
+    for (const std::string& name : m_activated.Keys()) {
+        if (IsSceneOfArea(name, 0) || IsSceneOfArea(name, GameConfig::Instance().bigMapRootConfId)) continue;
+        m_activated.Remove(name);
+        if (BrannockGameClient::Scene->SceneIsLoaded(ScenePath(name)))
+            BrannockGameClient::Scene->UnloadScene(ScenePath(name));
+        return;
+    }
+}
+
+bool ReSceneManager::IsSceneHasLoad(int confID) const { return !!m_activated.ValueOr(SceneOfArea(confID)); }
+
+// The callbacks are taken before any is called, since one of them may start the next load.
+void ReSceneManager::OnLoadSceneDone(const Ref<Object>& sender, GameEventArgs& event) {
+    const EventHandler native = std::exchange(m_onNativeSuccess, nullptr);
+    std::exchange(m_onSuccess, nullptr).CallIfSet(false);
+    native.CallIfSet(sender, event);
+}
+
+void ReSceneManager::OnLoadSceneFail(const Ref<Object>& sender, GameEventArgs& event) {
+    if (ActiveSceneConfId != -1) map::AreaManager::Instance().currentAreaID = ActiveSceneConfId;
+    const EventHandler native = std::exchange(m_onNativeFailure, nullptr);
+    std::exchange(m_onFailure, nullptr).CallIfSet();
+    native.CallIfSet(sender, event);
+}
+
+void ReSceneManager::OnLoadUpdate(const Ref<Object>&, GameEventArgs& event) {
+    const float progress = Ref(&event).As<framework::LoadSceneUpdateEventArgs>()->Progress;
+    std::exchange(m_onProgress, nullptr).CallIfSet(progress);
+}
+
+void ReSceneManager::RefreshActiveSceneState(int newActiveSceneId) {
+    const std::string name = SceneOfArea(newActiveSceneId);
+    const Ref<engine::Scene> scene = engine::Scenes::GetByName(name);
+    engine::Scenes::SetActive(*scene);
+    OldActiveSceneId = std::exchange(ActiveSceneConfId, newActiveSceneId);
+    if (name == kLevelScene) return;
+
+    m_activated.Set(name, scene);
+    SetAreaState(OldActiveSceneId, false);
+    SetSceneObjsState(*scene, true);
+    ReSetSceneMemberObj(*scene);
+}
+
+void ReSceneManager::SetCurSceneState(bool active) { SetAreaState(ActiveSceneConfId, active); }
+
+void ReSceneManager::SetAreaState(int confID, bool active) {
+    if (confID == -1) return;
+    if (const Ref<engine::Scene> scene = m_activated.ValueOr(SceneOfArea(confID))) SetSceneObjsState(*scene, active);
+}
+
+void ReSceneManager::ReSetSceneMemberObj(engine::Scene& scene) {
+    map::AreaManager::Instance().SetAreaDataBySceneName(scene.Name());
+    mapCamera->ResetDefaultCamera();
+    mapCamera->SetCanControl(false);
+    mapCamera->enableInertia = false;
+    for (const Ref<engine::SceneObject>& object : scene.Roots()) {
+        if (const auto root = object->GetComponent<map::AreaRoot>()) Bind(*root, scene.Name());
+    }
+}
+
+void ReSceneManager::Bind(map::AreaRoot& root, const std::string& sceneName) {
+    mapCamera->m_MapRoot = root.GetSceneObject();
+    root.ReSetCamera(mapCamera);
+    mapCamera->SetEnabled(true);
+    mapCamera->camera->SetEnabled(true);
+    reSetdata = root.config;
+    if (const auto house = Ref(&root).As<map::MapViewRoot>()) {
+        house->actorParent = actorParent;
+        house->RefreshAllData();
+        return map::MapManager::EntryMap(house);
+    }
+    if (sceneName == kBigMapScene && root.config && root.config->customCamera)
+        mapCamera->SetCameraForBigMap(root.config->customCamera, root.config->customTarget);
+    root.UpdateNavMesh(false);
+}
+
+void ReSceneManager::ReSetMapCamera(float duration) {
+    Qel_Test::Log("设置摄像机位置:2--------------------------------------------------------------" + mapCamera->Name());
+    mapCamera->GetTransform().SetLocalEulerAngles(reSetdata->camRotation);
+    mapCamera->Apply(*reSetdata, duration);
+    BrannockGameClient::Input->ResetInputComponentCamera(mapCamera->camera);
+    if (duration == 0) mapCamera->SetCanControl(true);
+    ReSetCameraLookAt();
+}
+
+void ReSceneManager::ReSetCameraLookAt() {
+    const Ref<engine::SceneObject>& root = mapCamera->m_MapRoot;
+    if (const auto house = root ? root->GetComponent<map::MapViewRoot>() : nullptr) house->SetCameraLookAt();
+}
+
+void DescribeSceneManager(TypeRegistry& types) {
+    using Manager = ReSceneManager;
+    // Which roots are hidden is decided when an area is activated, so the flag of a load says nothing.
+    const auto load = [](Manager& self, int confID, bool /*isHideOtherSceneRoot*/, const Value& userData,
+                         const Delegate<void(bool)>& onSuccess, const Action& onFailure,
+                         const Delegate<void(float)>& onProgress) {
+        return self.LoadScene(confID, userData, onSuccess, onFailure, onProgress);
+    };
+    const auto loadWithEvents = [](Manager& self, int confID, bool /*isHideOtherSceneRoot*/, const Value& userData,
+                                   const EventHandler& onSuccess, const EventHandler& onFailure) {
+        return self.LoadScene(confID, userData, onSuccess, onFailure);
+    };
+    types.Class<Manager>("ReSceneManager")
+        .StaticProperty("Instance", &Manager::Instance)
+        .Property("exist", &Manager::exist)
+        .Property("ActiveSceneConfId", &Manager::ActiveSceneConfId)
+        .Property("OldActiveSceneId", &Manager::OldActiveSceneId)
+        .Property("mapCamera", &Manager::mapCamera)
+        .Property("actorParent", &Manager::actorParent)
+        .Property("reSetdata", &Manager::reSetdata)
+        .Property("activesceneNames", [](Manager& self) { return MakeRef<List<std::string>>(self.m_activated.Keys()); })
+        .Property("loadDoneScenes",
+                  [](Manager& self) { return MakeRef<Dictionary<std::string, Ref<engine::Scene>>>(self.m_activated); })
+        .Method("Init", &Manager::Init)
+        .Method("LoadScene", load)
+        .Method("LoadScene", loadWithEvents)
+        .Method("IsSceneHasLoad", &Manager::IsSceneHasLoad)
+        .Method("OnLoadSceneDone", &Manager::OnLoadSceneDone)
+        .Method("OnLoadSceneFail", &Manager::OnLoadSceneFail)
+        .Method("OnLoadUpdate", &Manager::OnLoadUpdate)
+        .Method("RefreshActiveSceneState", &Manager::RefreshActiveSceneState)
+        .Method("SetSceneObjsState",
+                [](Manager&, engine::Scene& scene, bool active) { SetSceneObjsState(scene, active); })
+        .Method("SetCurSceneState", &Manager::SetCurSceneState)
+        .Method("ReSetSceneMemberObj", &Manager::ReSetSceneMemberObj)
+        .Method("SetCameraData", [](Manager& self, const Ref<map::MapViewConfig>& config) { self.reSetdata = config; })
+        .Method("ReSetMapCamera", &Manager::ReSetMapCamera, {0.f})
+        .Method("ReSetCameraLookAt", &Manager::ReSetCameraLookAt)
+        .Method("SetLoadSceneState", [](Manager&, bool) {});
+    types.Facade("TSSceneExtension").Static("GetCurrentActiveScene", [] { return engine::Scenes::Active().Handle(); });
+}
+
+}  // namespace brannock::core

@@ -1,0 +1,58 @@
+// What covers the screen between two views.
+#pragma once
+
+#include "core/utils/singleton.h"
+#include "engine/animation/skeleton.h"
+
+namespace brannock::core {
+
+// An iris on a camera, which closes, waits and opens again. No touch gets through while it lives.
+class BlackScreen : public engine::Behaviour {
+public:
+    // Lets touches through again.
+    void DestroyWidges();
+
+    // Its "_Radius" goes from 1.5, which is open, to 0.
+    Ref<engine::Material> ma;
+    // Seconds; set them before it starts.
+    float fadeTime = 0, waitTime = 0;
+
+private:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override { DestroyWidges(); }
+
+    Ref<engine::SceneObject> m_touchMask;
+    float m_elapsed = 0;
+};
+
+struct TransitionSkeletonData {
+    Ref<engine::SkeletonGraphic> m_Skeleton;
+    Ref<engine::Transform> m_SkeletonRoot;
+    std::string m_AniName;
+    Action m_Callback;
+    bool m_AutoHide = false;
+};
+
+// Sees skeleton transitions to their end.
+class TransitionManager : public MonoSingleton<TransitionManager> {
+public:
+    // The game has no transition templates, so this starts nothing and gives null.
+    Ref<engine::TrackEntry> PlayTransition(const std::string& templateName, const std::string& animationName,
+                                           const Action& callback, bool autoHide, const std::string& skinName);
+    void SkeletonAniComplete(engine::TrackEntry& entry);
+    void HideTransition();
+    bool IsFinishPlaying() const { return m_isPlayFinished; }
+
+    OrderedMap<Ref<engine::TrackEntry>, TransitionSkeletonData> SkeletonDataDic;
+    Ref<engine::TrackEntry> m_trackingEntity;
+
+private:
+    void DropReferences() override { SkeletonDataDic.Clear(); }
+
+    bool m_isPlayFinished = false;
+};
+
+void DescribeTransitions(TypeRegistry& types);
+
+}  // namespace brannock::core

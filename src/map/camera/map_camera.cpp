@@ -1,0 +1,330 @@
+#include "map/camera/map_camera.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/events/event_controller.h"
+#include "core/events/event_key.h"
+#include "core/events/game_events.h"
+#include "core/scenes/scene_manager.h"
+#include "engine/application.h"
+#include "engine/input/event_system.h"
+#include "engine/render/material.h"
+#include "map/view/map_view.h"
+
+namespace brannock::map {
+namespace {
+
+namespace CameraEvents = core::GameEvents::CameraEvents;
+using engine::EventTrigger;
+using engine::Gesture;
+using engine::TouchGestures;
+
+constexpr float kDesignTallness = 1.7777778f;
+constexpr float kShortestTween = 0.01f, kShortestLook = 0.5f, kZoomSettleSeconds = 0.2f;
+constexpr float kSizeTolerance = 0.01f, kRestingSpeed = 1e-5f;
+
+float Tallness() { return static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width()); }
+float ScreenAdjust() { return Tallness() / kDesignTallness; }
+
+void PickThrough(const Ref<engine::Camera>& camera) { TouchGestures::Instance()->SetCamera(camera); }
+
+// An area that is smaller than the view leaves its middle.
+Rect Shrunk(const Rect& area, Vector2 margin) {
+    const Vector2 size = glm::max(area.Size() - 2.f * margin, 0.f), corner = area.Center() - size / 2.f;
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+Vector3 ClampTo(const Rect& area, Vector3 position) {
+    return {Clamp(position.x, area.x, area.Max().x), position.y, Clamp(position.z, area.y, area.Max().y)};
+}
+
+void Raise(const MapCamera::TouchEvent& event, const Gesture& gesture) {
+    event(gesture.pickedObject, Vector3(gesture.position, 0));
+}
+
+// A gesture that begins on nothing has no position.
+void RaiseBeginning(const MapCamera::TouchEvent& event, const Gesture& gesture) {
+    gesture.pickedObject ? Raise(event, gesture) : event(nullptr, Vector3(-INFINITY));
+}
+
+// Every trigger on the picked object and above it.
+void TellTriggers(const Gesture& gesture, EventTrigger::Notice notice) {
+    const engine::PointerEvent event{.position = gesture.position, .target = gesture.pickedObject};
+    Ref<engine::Transform> at = gesture.pickedObject ? &gesture.pickedObject->GetTransform() : nullptr;
+    for (; at; at = at->Parent()) {
+        for (const auto& trigger : at->GetSceneObject().GetComponents<EventTrigger>()) trigger->On(notice)(event);
+    }
+}
+
+// Makes the touches pick through the camera of the object "VorskCamera".
+class SwitchCamera : public engine::Behaviour {
+    void Awake() override { PickThrough(engine::Scenes::Find("VorskCamera")->GetComponent<engine::Camera>()); }
+};
+
+}  // namespace
+
+void MapCamera::Awake() {
+    if (!camera) ResetDefaultCamera();
+    TargetOrthographicSize = DefaultOrthographicSize = camera->orthographicSize;
+    engine::Shader::SetGlobalKeyword("DARK_NIGHT_ON", false);
+    core::EventDispatcher().AddEventListener<bool>(core::EventKey::OnShowMapRoot, {this, &MapCamera::ShowMapRoot});
+}
+
+void MapCamera::OnDestroy() {
+    core::EventDispatcher().RemoveEventListener<bool>(core::EventKey::OnShowMapRoot, {this, &MapCamera::ShowMapRoot});
+}
+
+void MapCamera::DropReferences() {
+    onClickObject = onTouchStart = onTouchUp = onDragStart = onDragEnd = {};
+    m_zoom = nullptr;
+}
+
+std::vector<std::pair<engine::GestureKind, Delegate<void(const Gesture&)>>> MapCamera::Handlers() {
+    using enum engine::GestureKind;
+    return {{TouchStart, {this, &MapCamera::IfInControl<&MapCamera::On_TouchStart>}},
+            {TouchUp, {this, &MapCamera::IfInControl<&MapCamera::On_TouchUp>}},
+            {SimpleTap, {this, &MapCamera::IfInControl<&MapCamera::On_Tap>}},
+            {DragStart, {this, &MapCamera::IfInControl<&MapCamera::On_DragStart>}},
+            {Drag, {this, &MapCamera::IfInControl<&MapCamera::On_Drag>}},
+            {DragEnd, {this, &MapCamera::IfInControl<&MapCamera::On_DragEnd>}},
+            {Pinch, {this, &MapCamera::IfInControl<&MapCamera::On_Pinch>}},
+            {PinchEnd, {this, &MapCamera::IfInControl<&MapCamera::On_PinchEnd>}}};
+}
+
+void MapCamera::ListenToGestures() {
+    for (const auto& [kind, handler] : Handlers()) TouchGestures::Instance()->On(kind).Add(handler);
+    refreshBorder();
+}
+
+void MapCamera::OnEnable() {
+    PickThrough(camera);
+    ListenToGestures();
+    camera->SetEnabled(true);
+    CameraEvents::OnMainCameraDraggingEvent(TouchGestures::Instance()->Current());
+}
+
+void MapCamera::OnDisable() {
+    if (const Ref<TouchGestures>& gestures = TouchGestures::Instance()) {
+        for (const auto& [kind, handler] : Handlers()) gestures->On(kind).Remove(handler);
+    }
+    if (camera) camera->SetEnabled(false);
+}
+
+void MapCamera::ShowMapRoot(bool show) {
+    if (m_MapRoot) m_MapRoot->SetActive(show);
+    camera->SetEnabled(show);
+    if (show) PickThrough(camera);
+}
+
+void MapCamera::SetCameraForBigMap(const Ref<engine::Camera>& bigMapCamera,
+                                   const Ref<engine::Transform>& bigMapTarget) {
+    camera = bigMapCamera;
+    target = bigMapTarget;
+    m_isOnBigMap = true;
+}
+
+void MapCamera::ResetDefaultCamera() {
+    camera = GetSceneObject().GetComponentInChildren<engine::Camera>();
+    target = camera->GetTransform().Parent();
+    m_isOnBigMap = false;
+}
+
+void MapCamera::Apply(const MapViewConfig& config, float duration) {
+    SetTargetLocal(config.camPos, 0);
+    Zooming = config.dragSpeed;
+    ZoomRang = config.zoomRange;
+    ZoomBorder = config.zoomBorder;
+    camRange = config.camRange;
+    camBorder = config.camBorder;
+    SetOrthographicSize(config.camSize, duration);
+}
+
+float MapCamera::OrthographicSize() const { return camera->orthographicSize / ScreenAdjust(); }
+
+void MapCamera::SetOrthographicSize(float size, float duration, bool canControl) {
+    TargetOrthographicSize = size;
+    if (duration < kShortestTween) {
+        camera->orthographicSize = ScreenAdjust() * size;
+        return CameraEvents::OnMainCameraSizeChangedEvent(camera->orthographicSize);
+    }
+    const auto resize = [zoomed = camera](float value) { zoomed->orthographicSize = value; };
+    m_zoom = engine::TweenValue(camera->orthographicSize, ScreenAdjust() * size, duration, resize)
+                 .SetTarget(camera)
+                 .OnComplete([self = Ref(this), canControl] { self->SetCanControl(canControl); });
+}
+
+void MapCamera::SetOrthographicLimitSize(float size) {
+    SetOrthographicSize(Clamp(size, ZoomBorder.x, ZoomBorder.y), 0);
+}
+
+void MapCamera::LookAtPos(Vector3 position, float duration) {
+    if (duration < kShortestLook) return target->SetPosition(position);
+    TweenPosition(*target, position, duration);
+}
+
+void MapCamera::SetTargetLocal(Vector3 position, float duration) {
+    if (duration < kShortestTween) return target->SetLocalPosition(position);
+    TweenLocalPosition(*target, position, duration);
+}
+
+void MapCamera::SetCanControl(bool canControl) {
+    m_canControl = canControl;
+    refreshBorder();
+}
+
+void MapCamera::refreshBorder() {
+    const float pitch = glm::radians(camera->GetTransform().LocalEulerAngles().x);
+    const Vector2 halfView = OrthographicSize() / Vector2(Tallness(), std::sin(pitch));
+    m_targetRange = Shrunk(camRange, halfView);
+    m_targetBorder = Shrunk(camBorder, halfView);
+    // A raised target looks at the floor further on.
+    const float offset = -target->LocalPosition().y * Tallness();
+    m_targetRange.y += offset;
+    m_targetBorder.y += offset;
+}
+
+void MapCamera::Update() {
+    if (!camera || !target) return;
+    if (enableInertia) Glide();
+    // On a screen that is not 9:16 the two never agree, so the size is set and announced in every frame.
+    const bool isOffSize = std::abs(TargetOrthographicSize - camera->orthographicSize) > kSizeTolerance;
+    if (isOffSize && !IsLockAutoMove && !(m_zoom && m_zoom->IsActive())) SetOrthographicSize(TargetOrthographicSize, 0);
+}
+
+// By frames and not by time, as the scenes' values are.
+void MapCamera::Glide() {
+    const Vector3 position = target->LocalPosition();
+    const Vector3 spring = Springback * (ClampTo(m_targetRange, position) - position);
+    target->SetLocalPosition(position + spring + m_glide);
+    m_glide = glm::sign(m_glide) * glm::max(glm::abs(m_glide) - Damping, 0.f);
+    enableInertia = glm::length(m_glide) >= kRestingSpeed || glm::length(spring) >= kRestingSpeed;
+}
+
+void MapCamera::On_TouchStart(const Gesture& gesture) {
+    if (gesture.pickedObject) {
+        enableInertia = false;
+        m_glide = Vector3(0);
+    }
+    RaiseBeginning(onTouchStart, gesture);
+    TellTriggers(gesture, EventTrigger::Notice::PointerDown);
+}
+
+void MapCamera::On_TouchUp(const Gesture& gesture) {
+    Raise(onTouchUp, gesture);
+    TellTriggers(gesture, EventTrigger::Notice::PointerUp);
+}
+
+void MapCamera::On_Tap(const Gesture& gesture) { Raise(onClickObject, gesture); }
+
+void MapCamera::On_DragStart(const Gesture& gesture) {
+    m_unitsPerPixel = 2 * OrthographicSize() / static_cast<float>(engine::Screen::Height());
+    RaiseBeginning(onDragStart, gesture);
+    TellTriggers(gesture, EventTrigger::Notice::BeginDrag);
+}
+
+void MapCamera::On_Drag(const Gesture& gesture) {
+    if (gesture.touchCount > 1) return;
+    const Vector3 step = -m_unitsPerPixel * Vector3(gesture.deltaPosition.x, 0, gesture.deltaPosition.y * Tallness());
+    m_glide = glm::min(glm::max(step, -MaxInertia), MaxInertia);
+    target->SetLocalPosition(ClampTo(m_targetBorder, target->LocalPosition() + step));
+    CameraEvents::OnMainCameraDraggingEvent(gesture);
+}
+
+void MapCamera::On_DragEnd(const Gesture& gesture) {
+    Raise(onDragEnd, gesture);
+    enableInertia = true;
+}
+
+void MapCamera::On_Pinch(const Gesture& gesture) {
+    if (!m_isOnBigMap) SetOrthographicLimitSize(OrthographicSize() - gesture.deltaPinch * Zooming);
+}
+
+void MapCamera::On_PinchEnd(const Gesture&) {
+    if (m_isOnBigMap) return;
+    refreshBorder();
+    const float settled = Clamp(OrthographicSize(), ZoomRang.x, ZoomRang.y);
+    if (settled != OrthographicSize()) SetOrthographicSize(settled, kZoomSettleSeconds);
+}
+
+void StoryEditorCamera::OnEnable() {
+    if (engine::Scenes::Active().Name() == core::SceneName::MapScene) return MapCamera::OnEnable();
+    PickThrough(engine::Camera::Main());
+    ListenToGestures();
+}
+
+void StoryEditorCamera::SetUpBefore() {
+    for (const Ref<engine::SceneObject>& root : engine::Scenes::Active().Roots()) {
+        if (!root->GetComponent<AreaRoot>()) continue;
+        m_MapRoot = root;
+        return Apply(*root->GetComponent<MapViewConfig>(), 0);
+    }
+}
+
+void StoryEditorCamera::SetUp() {
+    MapViewConfig& config = *m_MapRoot->GetComponent<MapViewConfig>();
+    config.dragSpeed = Zooming;
+    config.camPos = target->LocalPosition();
+    config.camSize = OrthographicSize();
+    config.zoomRange = ZoomRang;
+    config.zoomBorder = ZoomBorder;
+    config.camRange = camRange;
+    config.camBorder = camBorder;
+    m_MapRoot->SetActive(false);
+}
+
+void DescribeMapCamera(TypeRegistry& types) {
+    auto config = types.Class<MapViewConfig, engine::Behaviour>("MapViewConfig");
+    config.Property("camRange", &MapViewConfig::camRange).Stored();
+    config.Property("camBorder", &MapViewConfig::camBorder).Stored();
+    config.Property("camPos", &MapViewConfig::camPos).Stored();
+    config.Property("camRotation", &MapViewConfig::camRotation).Stored();
+    config.Property("camSize", &MapViewConfig::camSize).Stored();
+    config.Property("dragSpeed", &MapViewConfig::dragSpeed).Stored();
+    config.Property("zoomRange", &MapViewConfig::zoomRange).Stored();
+    config.Property("zoomBorder", &MapViewConfig::zoomBorder).Stored();
+    config.Property("customCamera", &MapViewConfig::customCamera).Stored();
+    config.Property("customTarget", &MapViewConfig::customTarget).Stored();
+
+    auto view = types.Class<MapCamera, engine::Behaviour>("MapCamera");
+    view.Property("camera", &MapCamera::camera).Stored();
+    view.Property("target", &MapCamera::target).Stored();
+    view.Property("m_MapRoot", &MapCamera::m_MapRoot).Stored();
+    view.Property("camRange", &MapCamera::camRange).Stored();
+    view.Property("camBorder", &MapCamera::camBorder).Stored();
+    view.Property("ZoomRang", &MapCamera::ZoomRang).Stored();
+    view.Property("ZoomBorder", &MapCamera::ZoomBorder).Stored();
+    view.Property("Zooming", &MapCamera::Zooming).Stored();
+    view.Field("Damping", &MapCamera::Damping)
+        .Field("Springback", &MapCamera::Springback)
+        .Field("MaxInertia", &MapCamera::MaxInertia)
+        .Property("canControl", &MapCamera::CanControl, &MapCamera::SetCanControl)
+        .Property("EnableInertia", &MapCamera::enableInertia)
+        .Property("IsLockAutoMove", &MapCamera::IsLockAutoMove)
+        .Property("OrthographicSize", &MapCamera::OrthographicSize)
+        .Property("TargetOrthographicSize", &MapCamera::TargetOrthographicSize)
+        .Property("DefaultOrthographicSize", &MapCamera::DefaultOrthographicSize)
+        .Method("SetOrthographicSize", &MapCamera::SetOrthographicSize, {true})
+        .Method("SetOrthographicLimitSize", &MapCamera::SetOrthographicLimitSize)
+        .Method("LookAtPos",
+                [](MapCamera& self, float x, float y, float z, float duration) {
+                    self.LookAtPos({x, y, z}, duration);
+                })
+        .Method("SetTargetLocal",
+                [](MapCamera& self, float x, float y, float z, float duration) {
+                    self.SetTargetLocal({x, y, z}, duration);
+                })
+        .Property("CurCamera", [](MapCamera& self) { return self.camera; })
+        .Property("targetPosition", [](MapCamera& self) { return self.target->Position(); })
+        .Property("targetLocalPos", [](MapCamera& self) { return self.target->LocalPosition(); })
+        .Property("cameraPosition", [](MapCamera& self) { return self.camera->GetTransform().Position(); })
+        .Property("cameraLocalPosition", [](MapCamera& self) { return self.camera->GetTransform().LocalPosition(); })
+        .Method("GetCameraFowardDir", [](MapCamera& self) { return self.camera->GetTransform().Forward(); })
+        .Method("GetCameraRightDir", [](MapCamera& self) { return self.camera->GetTransform().Right(); })
+        .Method("WorldToScreenPoint", [](MapCamera& self, Vector3 at) { return self.camera->WorldToScreenPoint(at); })
+        .Method("WorldToViewportPoint",
+                [](MapCamera& self, Vector3 at) { return self.camera->WorldToViewportPoint(at); })
+        .Method("refreshBorder", &MapCamera::refreshBorder);
+    types.NativeClass<StoryEditorCamera, MapCamera>("StoryEditorCamera");
+    types.NativeClass<SwitchCamera, engine::Behaviour>("SwitchCamera");
+}
+
+}  // namespace brannock::map

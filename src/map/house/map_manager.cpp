@@ -1,0 +1,330 @@
+#include "map/house/map_manager.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/events/game_events.h"
+#include "core/game_client.h"
+#include "core/scenes/scene_manager.h"
+#include "core/tools/public_tools.h"
+#include "core/utils/common_util.h"
+#include "core/utils/datetime_helper.h"
+#include "core/utils/debug_util.h"
+#include "data/player/data_transfer.h"
+#include "data/storage/storage_component.h"
+#include "map/camera/area_manager.h"
+#include "map/camera/map_camera.h"
+#include "map/characters/avatar.h"
+#include "map/house/map_config.h"
+#include "map/selection/selector.h"
+#include "map/view/activity_entries.h"
+#include "map/view/big_map.h"
+#include "map/view/map_view_root.h"
+#include "map/view/room.h"
+#include "progress/player/triangle.h"
+#include "progress/tasks/task_manager.h"
+
+namespace brannock::map {
+namespace MapManager {
+namespace {
+
+constexpr float kExitDelay = 1;
+// The scripts take this height for "no position".
+constexpr Vector3 kNoPosition{0, 10001, 0};
+
+Ref<MapViewRoot> g_viewRoot;
+int g_entries = 0;
+bool g_areRoomsLoaded = false, g_areActorsLoaded = false;
+Event<void()> g_onLoadDone;
+
+// Only the scripts use it.
+std::optional<std::vector<std::string>> g_dontResetSkinObjs;
+OrderedMap<int, Ref<List<Vector3>>> g_bubblesByTask;
+OrderedMap<std::string, Vector3> g_bubbleByObject;
+
+MapCamera& View() { return *g_viewRoot->mapCamera; }
+DynamicMapManager& ActivityEntries() { return *g_viewRoot->dynamicMapManager; }
+
+void CheckMapAndActorLoadDone() {
+    if (!g_areRoomsLoaded || !g_areActorsLoaded) return;
+    g_areRoomsLoaded = g_areActorsLoaded = false;
+    core::DatetimeHelper::SetLogTimeEnd("Orv MapManager Load Rooms and Actors end: ");
+    IsMapLoadDone = true;
+    RaiseGuarded(std::exchange(g_onLoadDone, {}));
+}
+
+void OnAllRoomLoaded() {
+    if (g_areRoomsLoaded) return;
+    if (g_viewRoot && g_viewRoot->mapCamera) {
+        g_viewRoot->ResetCameraPos();
+        View().SetCanControl(true);
+    }
+    core::GameEvents::LoadingEvents::EndLoadingSceneEvent.SafeInvoke();
+    MapViewRoot::OnAllRoomLoadedCallback.Clear();
+    g_areRoomsLoaded = true;
+    CheckMapAndActorLoadDone();
+}
+
+void LoadRooms(MapViewRoot& root) {
+    root.Init();
+    root.isFirst = false;
+    // A house that was left in the middle of its load has left the listener behind.
+    MapViewRoot::OnAllRoomLoadedCallback.Remove(&OnAllRoomLoaded);
+    MapViewRoot::OnAllRoomLoadedCallback.Add(&OnAllRoomLoaded);
+    root.LoadAllRoom();
+}
+
+void OnMainMapLoaded() {
+    core::PublicTools::LaunchGameState("11", "Main");
+    g_areActorsLoaded = true;
+    CheckMapAndActorLoadDone();
+    core::PublicTools::LaunchGameState("12", "Main");
+}
+
+void DestroyViewRoot() {
+    clearMainActor();
+    if (const Ref<MapViewRoot> root = std::exchange(g_viewRoot, nullptr)) root->Destroy();
+}
+
+void DestroyPreviousObject(const std::string& objId) {
+    if (const OptionalText previous = MapConfig::instance().GetPreviousMapObjKey(objId))
+        g_viewRoot->DestroyObjByObjID(*previous);
+}
+
+void SetSkinStyle(int skinStyleId, const Action& onDone) {
+    SetSkin(data::DataTransfer::GetSkinId(skinStyleId), data::DataTransfer::GetSkinIdx(skinStyleId), onDone);
+}
+
+// An object without a bubble position is passed over.
+Ref<List<Vector3>> GetMapObjPosBaseTaskID(int taskId) {
+    if (const auto known = g_bubblesByTask.ValueOr(taskId)) return known;
+    const auto positions = MakeRef<List<Vector3>>();
+    const auto objIds = MapConfig::instance().GetTaskRelateMapObjIDs(taskId);
+    for (const std::string& objId : *objIds) {
+        const auto row = tables::ConfMapObj::Get(objId);
+        if (!row || row->bubblePos.size() < 3) continue;
+        positions->push_back(g_bubbleByObject.Set(objId, {row->bubblePos[0], row->bubblePos[1], row->bubblePos[2]}));
+    }
+    return g_bubblesByTask.Add(taskId, positions);
+}
+
+Vector3 GetPosBaseObjId(int taskId, const std::string& objId) {
+    GetMapObjPosBaseTaskID(taskId);
+    return g_bubbleByObject.At(objId);
+}
+
+Vector3 GetBigMapRoomPosition(int roomId) {
+    const Ref<MapHouse> house = MapHouseManager::Instance().GetHouseDataBaseConfId(roomId);
+    return house ? house->GetTransformPos() : kNoPosition;
+}
+
+void ShowActivityEntry(ActivityId kind) {
+    if (!ActivityEntries().DynamicMapisInit(kind)) ActivityEntries().InitActivityType(kind);
+}
+
+void RefreshActivityEntry(ActivityId kind) {
+    if (ActivityEntries().DynamicMapisInit(kind)) ActivityEntries().RefreshActivityType(kind);
+}
+
+}  // namespace
+
+const Ref<MapViewRoot>& ViewRoot() { return g_viewRoot; }
+
+bool isInMap() { return static_cast<bool>(g_viewRoot); }
+
+void EntryMap(const Ref<MapViewRoot>& root) {
+    core::DatetimeHelper::SetLogTimeBegin();
+    // Added again at every entry, which is harmless: a second call for a task changes nothing.
+    progress::GameTaskManager::Instance().SetOnTaskCallBack(progress::CallBackInvokeType::OnTaskCompleteCallBack,
+                                                            Overload<const std::string&>(&OnTaskConfirmOverCallBack),
+                                                            false);
+    if (root) g_viewRoot = root;
+    ++g_entries;
+    g_areActorsLoaded = false;
+    g_areRoomsLoaded = !g_viewRoot->isFirst;
+    g_viewRoot->isFirst ? LoadRooms(*g_viewRoot) : g_viewRoot->switchOldToNew();
+    Guarded(OnMainMapLoaded);
+}
+
+void SetOnMapAndActorLoadDone(const Action& callback) { g_onLoadDone.Add(callback); }
+
+void ExitMap(bool force) {
+    core::DebugUtil::Log("[MapManager] MapManager ExitMap");
+    if (g_viewRoot) g_viewRoot->EnableMapCamera(false);
+    if (force) DestroyViewRoot();
+}
+
+void ExitMapWithDelay() {
+    core::DebugUtil::Log("[MapManager] MapManager ExitMap with delay");
+    if (!g_viewRoot) return;
+    core::CommonUtil::DelayCall(kExitDelay, [entries = g_entries] {
+        if (entries != g_entries) return;
+        if (g_viewRoot) g_viewRoot->EnableMapCamera(false);
+        DestroyViewRoot();
+    });
+}
+
+void clearMainActor() {
+    if (const Ref<SceneActor> actor = std::exchange(SceneActor::MainActor, nullptr))
+        engine::Destroy(actor->ActorObject());
+}
+
+void RefreshAllMapObj() {
+    if (!g_viewRoot) return;
+    const auto area = tables::ConfArea::Get(AreaManager::Instance().currentAreaID);
+    if (!area) return;
+    for (const int number : area->RoomIdList) {
+        if (const Ref<MapViewRoom> room = g_viewRoot->GetMapViewRoomByNum(number)) room->ResetSkins();
+    }
+}
+
+Ref<engine::Camera> mapCamera() {
+    const Ref<MapCamera>& view = core::ReSceneManager::Instance().mapCamera;
+    return view ? view->camera : nullptr;
+}
+
+void SetCamControl(bool canControl) {
+    if (View().CanControl() != canControl) View().SetCanControl(canControl);
+}
+
+void LookAtPos(float x, float y, float z, float duration) { g_viewRoot->LookAtPos(x, y, z, duration); }
+
+void LookAtPosLockY(float x, float y, float z, float duration) {
+    const float height = View().target->Position().y;
+    const Vector3 eye = View().camera->GetTransform().Position();
+    const float t = eye.y == y ? 0 : (height - y) / (eye.y - y);
+    LookAtPos(LerpUnclamped(x, eye.x, t), height, LerpUnclamped(z, eye.z, t), duration);
+}
+
+void SetLookLocalPos(float x, float y, float z, float duration) { g_viewRoot->SetTargetLocal(x, y, z, duration); }
+
+void SetCamSize(float size, float duration) { g_viewRoot->SetCameraSize(size, duration); }
+
+void LookSkin(int skinStyleId, float duration) {
+    const auto skin = tables::ConfMapSkin::Get(skinStyleId);
+    if (!skin) return;
+    const std::vector<float>& place = skin->CamPosSize;
+    const float size = At(place, 3);
+    SetLookLocalPos(place[0], place[1], place[2], duration);
+    SetCamSize(size, duration);
+}
+
+bool IsVisibleInMapCamera(float x, float y, float z, float margin) {
+    const engine::Camera& camera = *View().camera;
+    const Vector3 point = camera.WorldToViewportPoint({x, y, z});
+    const auto isOnScreen = [&](float share) { return share >= -margin && share <= 1 + margin; };
+    return point.z >= 0 && point.z <= camera.farClipPlane && isOnScreen(point.x) && isOnScreen(point.y);
+}
+
+void SetSkin(int skinId, int index, const Action& onDone) {
+    const auto objIds = MapConfig::instance().GetObjsBySkinId(skinId);
+    if (!objIds->empty()) DestroyPreviousObject(objIds->front());
+    g_viewRoot->SetSkin(skinId, index, onDone);
+}
+
+void SetObjSkin(const std::string& objId, int index, const Action& onDone) {
+    DestroyPreviousObject(objId);
+    g_viewRoot->SetObjSkin(objId, index, onDone);
+}
+
+void SetSkin2Fade(int skinId, int index, float fadeTime) { g_viewRoot->SetSkin2Fade(skinId, index, fadeTime); }
+
+void PreviewSkin(int skinId, int index) {
+    g_viewRoot->SetSkin(skinId, index);
+    g_viewRoot->SetSkinSelected(skinId);
+}
+
+float PlaySkinAnim(int skinId, const std::string& animName) {
+    const std::vector<std::string> objIds = *MapConfig::instance().GetObjsBySkinId(skinId);
+    for (const std::string& objId : objIds) PlayObjAnim(objId, animName);
+    return 0;
+}
+
+float PlayObjAnim(const std::string& objId, const std::string& animName) {
+    return g_viewRoot->PlayObjAnim(objId, animName);
+}
+
+namespace {
+
+void DescribeEntry(TypeRegistry& types) {
+    types.Facade("MapManager")
+        .StaticProperty("viewRoot", &g_viewRoot)
+        .StaticProperty("isInMap", &isInMap)
+        .StaticProperty("IsMapLoadDone", &IsMapLoadDone)
+        .StaticProperty("IsInViewModel", &IsInViewModel)
+        .StaticProperty("DontResetSkinObjs", &g_dontResetSkinObjs)
+        .StaticProperty("StorageComponent", [] { return core::BrannockGameClient::LocalStorage; })
+        .StaticProperty("LongPressProBar", [] { return g_viewRoot->m_longPressProBar; })
+        .Static("EntryMap", &EntryMap)
+        .Static("SetOnMapAndActorLoadDone", &SetOnMapAndActorLoadDone)
+        .Static("ExitMap", &ExitMap, {false})
+        .Static("ExitMapWithDelay", &ExitMapWithDelay)
+        .Static("clearMainActor", &clearMainActor)
+        .Static("OnGetTaskData", &RefreshAllMapObj)
+        .Static("RefreshAllMapObj", &RefreshAllMapObj)
+        .Static("ShowActivityEntryByActivityType", &ShowActivityEntry)
+        .Static("HideActivityEntryByActivityType", [](ActivityId kind) { ActivityEntries().DestroyActivityType(kind); })
+        .Static("RefreshActivityEntryByActivityType", &RefreshActivityEntry)
+        .Static("DynamicMapIsInit", [](ActivityId kind) { return ActivityEntries().DynamicMapisInit(kind); })
+        // Scripts in the field still call these.
+        .Static("ShowLockRoom", [] {})
+        .Static("HideLockRoom", [] {})
+        .Static("showHalloweenMask", [](bool) {})
+        .Static("TrySyncSplitMapObjs", [] {});
+}
+
+void DescribeView(TypeRegistry& types) {
+    types.Facade("MapManager")
+        .StaticProperty("mapCamera", &mapCamera)
+        .StaticProperty("camSize", [] { return View().OrthographicSize(); })
+        .StaticProperty("camPos", [] { return View().target->Position(); })
+        .StaticProperty("camLocalPos", [] { return View().target->LocalPosition(); })
+        .StaticProperty(
+            "camControl", [] { return View().CanControl(); }, &SetCamControl)
+        .StaticProperty(
+            "Zooming", [] { return View().Zooming; }, [](float factor) { View().Zooming = factor; })
+        .StaticProperty(
+            "camLock", [] { return View().IsLockAutoMove; }, [](bool isLocked) { View().IsLockAutoMove = isLocked; })
+        .StaticProperty(
+            "CameraTargetSize", [] { return View().TargetOrthographicSize; },
+            [](float size) { View().TargetOrthographicSize = size; })
+        .Static("LookAtPos", &LookAtPos)
+        .Static("LookAtPosLockY", &LookAtPosLockY)
+        .Static("SetLookLocalPos", &SetLookLocalPos)
+        .Static("SetCamSize", &SetCamSize)
+        .Static("LookSkin", [](int skinStyleId) { LookSkin(skinStyleId); })
+        .Static("LookSkin", [](const progress::Triangle& skin) { LookSkin(skin.V3); })
+        .Static("LookSkin", [](int skinId, int index) { LookSkin(data::DataTransfer::SkinStyleId(skinId, index)); })
+        .Static("IsVisibleInMapCamera", &IsVisibleInMapCamera)
+        .Static("GetMapScale", [] { return View().OrthographicSize() / View().DefaultOrthographicSize; })
+        .Static("GetBigMapRoomPosition", &GetBigMapRoomPosition);
+}
+
+void DescribeShownSkins(TypeRegistry& types) {
+    using Text = const std::string&;
+    types.Facade("MapManager")
+        .Static("SetSkin", &SetSkinStyle, {nullptr})
+        .Static("SetSkin", &SetSkin, {nullptr})
+        .Static("SetSkin", [](const progress::Triangle&) {})
+        .Static("SetObjSkin", &SetObjSkin, {nullptr})
+        .Static("SetSkin2Fade", &SetSkin2Fade)
+        .Static("TestSetObjSkin",
+                [](Text objId, int index, float fadeTime) { g_viewRoot->TestSetObjSkin(objId, index, fadeTime); })
+        .Static("PreviewSkin", &PreviewSkin)
+        .Static("PlaySkinAnim", &PlaySkinAnim)
+        .Static("PlayObjAnim", &PlayObjAnim)
+        .Static("SetMapObjectActive", [](Text roomId, const std::vector<std::string>& objIds,
+                                         bool isActive) { g_viewRoot->SetMapObjectActive(roomId, objIds, isActive); })
+        .Static("GetObjIds", [](int taskId) { return MapConfig::instance().GetTaskRelateMapObjIDs(taskId); })
+        .Static("GetMapObjPosBaseTaskID", &GetMapObjPosBaseTaskID)
+        .Static("GetPosBaseObjId", &GetPosBaseObjId);
+}
+
+}  // namespace
+}  // namespace MapManager
+
+void DescribeMapManager(TypeRegistry& types) {
+    MapManager::DescribeEntry(types);
+    MapManager::DescribeView(types);
+    MapManager::DescribeShownSkins(types);
+}
+
+}  // namespace brannock::map

@@ -1,0 +1,32 @@
+// The blink of a selected skin. All selected skins share one material and one property block.
+#pragma once
+
+#include "engine/render/renderer.h"
+#include "engine/tween/tween.h"
+
+namespace brannock::map {
+
+class MapObjectSeletedEffect : public engine::Behaviour {
+public:
+    static void Selected(engine::SceneObject& object);
+    // Passes over an object that is absent or was never selected.
+    static void CancelSelect(const Ref<engine::SceneObject>& object);
+
+    // Seconds from dark to bright.
+    float Speed = 0.8f;
+
+private:
+    void Blink();
+    void Stop();
+    void SetFactor(float factor);
+    void DropReferences() override { m_tween = nullptr; }
+
+    // Each with the material that it had.
+    std::vector<std::pair<Ref<engine::Renderer>, Ref<engine::Material>>> m_sprites;
+    std::vector<Ref<engine::Renderer>> m_meshes;
+    Ref<engine::Tween> m_tween;
+};
+
+void DescribeSelectedEffect(TypeRegistry& types);
+
+}  // namespace brannock::map

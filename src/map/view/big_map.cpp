@@ -1,0 +1,149 @@
+#include "map/view/big_map.h"
+
+#include <numbers>
+
+#include "base/reflection/type_registry.h"
+#include "core/scripting/script_events.h"
+#include "engine/application.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/selectable.h"
+#include "tables/characters.h"
+#include "ui/bubbles/scene_bubbles.h"
+
+namespace brannock::map {
+namespace {
+
+constexpr float kSignRise = 20, kSignJumpPower = 0.3f, kSignJumpSeconds = 0.5f;
+constexpr float kSpriteScale = 1.68f;
+// In pixels.
+constexpr float kFarthestHouse = 9999;
+
+}  // namespace
+
+int MapHouse::GetHouseId() {
+    if (areaID == -1) areaID = tables::ConfBubble::Get(GetComponent<ui::Bubble_Universal>()->bubbleID)->areaID;
+    return areaID;
+}
+
+void MapHouse::RegisterToManager() { MapHouseManager::Instance().RegisterHouesData(*this); }
+
+void MapHouse::ChangeHouseState(MapHouseStateType state) {
+    using enum MapHouseStateType;
+    if (!trs_houses || (state != old_house && state != new_house)) return;
+    const int oldIndex = trs_houses->GetChild(0).Name().find("_Con") != std::string::npos ? 0 : 1;
+    trs_houses->GetChild(oldIndex).GetSceneObject().SetActive(state == old_house);
+    trs_houses->GetChild(1 - oldIndex).GetSceneObject().SetActive(state == new_house);
+}
+
+std::vector<Ref<MapHouse>> MapHouseManager::HouseData() const {
+    std::vector<Ref<MapHouse>> houses = m_houses.Values();
+    std::erase_if(houses, [](const Ref<MapHouse>& house) { return !house; });
+    return houses;
+}
+
+Ref<MapHouse> MapHouseManager::GetHouseDataBaseConfId(int id) const {
+    const Ref<MapHouse> house = m_houses.ValueOr(id);
+    return house ? house : nullptr;
+}
+
+void MapHouseManager::ChangeHouseState(int houseId, MapHouseStateType state) {
+    if (const Ref<MapHouse> house = GetHouseDataBaseConfId(houseId)) house->ChangeHouseState(state);
+}
+
+void AreaBlock::Awake() {
+    for (const auto& button : GetSceneObject().GetComponentsInChildren<engine::Button>())
+        button->onClick.Add({this, &AreaBlock::onClick});
+    signCon->SetActive(false);
+    setCurrent(false);
+}
+
+void AreaBlock::setActive(bool isActive) {
+    signCon->SetActive(isActive);
+    signLock->SetActive(!isActive);
+}
+
+void AreaBlock::setCurrent(bool isCurrent) {
+    currentSign->SetActive(isCurrent);
+    areaSign->SetActive(!isCurrent);
+    RestSign();
+    if (!isCurrent) return;
+    const Ref<engine::Transform> sign = signCon->GetTransform();
+    const auto jump = [sign](float t) {
+        sign->SetLocalPosition(kUp * (kSignRise * t + kSignJumpPower * std::sin(std::numbers::pi_v<float> * t)));
+    };
+    engine::Tween::Start(kSignJumpSeconds, jump)
+        .SetLoops(engine::Tween::kEndless, engine::LoopType::Yoyo)
+        .SetTarget(sign);
+}
+
+void AreaBlock::RestSign() {
+    if (!signCon) return;
+    engine::KillTweens(signCon->GetTransform());
+    signCon->GetTransform().SetLocalPosition(Vector3(0));
+}
+
+void AutoAdjustSceneScale::SetSpriteRendererScale() {
+    for (const auto& sprite : GetSceneObject().GetComponentsInChildren<engine::SpriteRenderer>()) {
+        if (sprite->GetDrawMode() != engine::SpriteRenderer::DrawMode::Tiled)
+            sprite->GetTransform().SetLocalScale(Vector3(kSpriteScale));
+    }
+}
+
+void CameraSceneMapManager::EnterHouse(int houseId) {
+    core::FireScriptEvent(core::HotFixBridgeEvents::BIGMAP_CHANGE_SCENE, std::to_string(houseId), this);
+}
+
+int CameraSceneMapManager::CalculateEnterRoomId() const {
+    const Vector2 middle(engine::Screen::Width() / 2, engine::Screen::Height() / 2);
+    float least = kFarthestHouse;
+    int nearest = -1;
+    for (const Ref<MapHouse>& house : MapHouseManager::Instance().HouseData()) {
+        const Vector2 onScreen = engine::Camera::Main()->WorldToScreenPoint(house->GetTransformPos());
+        const float distance = glm::distance(onScreen, middle);
+        if (distance < least) least = distance, nearest = house->GetHouseId();
+    }
+    return nearest;
+}
+
+void DescribeBigMap(TypeRegistry& types) {
+    using enum MapHouseStateType;
+    types.Enum<MapHouseStateType>("MapHouseStateType",
+                                  {{"None", None}, {"old_house", old_house}, {"new_house", new_house}});
+    types.Class<TestBigMapRoot, AreaRoot>("TestBigMapRoot");
+    types.Class<MapHouse, engine::Behaviour>("MapHouse")
+        .Field("areaID", &MapHouse::areaID)
+        .Field("trs_houses", &MapHouse::trs_houses)
+        .Property("mapHouseStateType", &MapHouse::mapHouseStateType)
+        .Method("GetHouseId", &MapHouse::GetHouseId)
+        .Method("RegisterToManager", &MapHouse::RegisterToManager)
+        .Method("GetTransformPos", &MapHouse::GetTransformPos)
+        .Method("ChangeHouseState", &MapHouse::ChangeHouseState);
+    types.Class<MapHouseManager>("MapHouseManager")
+        .StaticProperty("Instance", &MapHouseManager::Instance)
+        .Property("HouseData", [](MapHouseManager& self) { return MakeRef<List<Ref<MapHouse>>>(self.HouseData()); })
+        .Method("RegisterHouesData", &MapHouseManager::RegisterHouesData)
+        .Method("GetHouseDataBaseConfId", &MapHouseManager::GetHouseDataBaseConfId)
+        .Method("ChangeHouseState", &MapHouseManager::ChangeHouseState);
+    types.NativeClass<AreaBlock, engine::Behaviour>("AreaBlock")
+        .Field("areaID", &AreaBlock::areaID)
+        .Field("signCon", &AreaBlock::signCon)
+        .Field("signLock", &AreaBlock::signLock)
+        .Field("currentSign", &AreaBlock::currentSign)
+        .Field("areaSign", &AreaBlock::areaSign);
+    types.NativeClass<AutoAdjustSceneScale, engine::Behaviour>("AutoAdjustSceneScale");
+
+    using Chooser = CameraSceneMapManager;
+    types.Class<Chooser>("CameraSceneMapManager")
+        .StaticProperty("Instance", &Chooser::Instance)
+        .Property("mainCamera", [](Chooser&) { return engine::Camera::Main(); })
+        .Property("isInObserveState", &Chooser::isInObserveState)
+        .Method("SetObserveState", [](Chooser& self, bool isObserving) { self.isInObserveState = isObserving; })
+        .Method("EnterHouse", &Chooser::EnterHouse)
+        .Method("CalculateEnterRoomId", &Chooser::CalculateEnterRoomId)
+        // Scripts in the field still call these.
+        .Method("Init", [](Chooser&) {})
+        .Method("OnPointUp", [](Chooser&, const Value& /*gesture*/) {})
+        .Method("IsPointReasonable", [](Chooser&, const Ref<MapHouse>&, float /*length*/) { return true; });
+}
+
+}  // namespace brannock::map

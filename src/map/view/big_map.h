@@ -1,0 +1,84 @@
+// The big map, on which every area is a house that the player can enter.
+#pragma once
+
+#include "base/collections.h"
+#include "core/utils/singleton.h"
+#include "map/view/map_view.h"
+
+namespace brannock::map {
+
+class TestBigMapRoot : public AreaRoot {};
+
+enum class MapHouseStateType { None, old_house, new_house };
+
+// Registers itself when it starts.
+class MapHouse : public engine::Behaviour {
+public:
+    // Its area: as the scene gives it, or else that of the bubble beside it.
+    int GetHouseId();
+    void RegisterToManager();
+    Vector3 GetTransformPos() const { return GetTransform().Position(); }
+    void ChangeHouseState(MapHouseStateType state);
+
+    int areaID = -1;
+    // Its first two children are the versions of the house: the new one first, unless the first has "_Con" in its name.
+    Ref<engine::Transform> trs_houses;
+    MapHouseStateType mapHouseStateType = MapHouseStateType::None;
+
+private:
+    void Start() override { RegisterToManager(); }
+};
+
+class MapHouseManager : public core::LazySingleton<MapHouseManager> {
+public:
+    // Takes the place of a house with the same id.
+    void RegisterHouesData(MapHouse& house) { m_houses.Set(house.GetHouseId(), house); }
+    // In the order of registration, without those whose scene is gone.
+    std::vector<Ref<MapHouse>> HouseData() const;
+    // Null for an id without a house.
+    Ref<MapHouse> GetHouseDataBaseConfId(int id) const;
+    void ChangeHouseState(int houseId, MapHouseStateType state);
+
+private:
+    OrderedMap<int, Ref<MapHouse>> m_houses;
+};
+
+// An area's marker, which reports taps on its buttons.
+class AreaBlock : public engine::Behaviour {
+public:
+    // Whether the area can be reached.
+    void setActive(bool isActive);
+    // The sign of the current area bounces.
+    void setCurrent(bool isCurrent);
+    void onClick() { clickEvent(areaID); }
+
+    Event<void(int)> clickEvent;
+    int areaID = 0;
+    Ref<engine::SceneObject> signCon, signLock, currentSign, areaSign;
+
+private:
+    void Awake() override;
+    void OnDisable() override { RestSign(); }
+    void DropReferences() override { clickEvent.Clear(); }
+    void RestSign();
+};
+
+class AutoAdjustSceneScale : public engine::Behaviour {
+public:
+    // Enlarges the sprites below it, except the tiled ones.
+    void SetSpriteRendererScale();
+};
+
+// Chooses and enters houses for the scripts.
+class CameraSceneMapManager : public core::LazySingleton<CameraSceneMapManager> {
+public:
+    void EnterHouse(int houseId);
+    // The house nearest to the middle of the screen, or -1.
+    int CalculateEnterRoomId() const;
+
+    bool isInObserveState = true;
+};
+
+void DescribeBigMap(TypeRegistry& types);
+
+}  // namespace brannock::map

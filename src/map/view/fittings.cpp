@@ -1,0 +1,67 @@
+#include "map/view/fittings.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/events/event_controller.h"
+#include "core/events/event_key.h"
+#include "data/storage/storage_component.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/text.h"
+
+namespace brannock::map {
+namespace {
+
+namespace MapEvents = core::GameEvents::MapEvents;
+using engine::WorldText;
+
+constexpr float kNameFadeSeconds = 0.5f;
+
+WorldText& NameText(const DoorPlateCtrl& plate) {
+    return *plate.GetTransform().Find("Name")->GetComponent<WorldText>();
+}
+
+// A longer name keeps the size that the text has.
+void SetTextSize(WorldText& text, const std::string& name) {
+    constexpr int kLongestShortName = 5, kLongestName = 10;
+    constexpr int kLargeFont = 100, kSmallFont = 60;
+    const int length = Utf16Length(name);
+    if (length > kLongestName) return;
+    engine::TextStyle style = text.Style();
+    style.fontSize = length <= kLongestShortName ? kLargeFont : kSmallFont;
+    text.SetStyle(style);
+}
+
+}  // namespace
+
+void DoorPlateCtrl::Init() { NameText(*this).SetText(data::Saved<data::StorageUserInfo>().NickName().value_or("")); }
+
+void DoorPlateCtrl::SetDoorPlateName(const std::string& name) {
+    data::Saved<data::StorageUserInfo>().NickName.Set(name);
+    WorldText& text = NameText(*this);
+    SetTextSize(text, name);
+    text.SetText(name);
+    text.SetColor(text.GetColor().WithAlpha(0));
+    TweenProperty(text, &WorldText::GetColor, &WorldText::SetColor, text.GetColor().WithAlpha(1), kNameFadeSeconds);
+}
+
+MapCleaner::MapCleaner() {
+    MapEvents::OnDeactiveRoomSkinEvent.Add({this, &MapCleaner::CountSkin});
+    MapEvents::TryGC.Add({this, &MapCleaner::CleanupMap});
+}
+
+void MapCleaner::DestroyMapCleaner() {
+    MapEvents::OnDeactiveRoomSkinEvent.Remove({this, &MapCleaner::CountSkin});
+    MapEvents::TryGC.Remove({this, &MapCleaner::CleanupMap});
+}
+
+void MapCleaner::CleanupMap() {
+    if (m_count >= CLEAN_THRESHOLD) m_count = 0;
+}
+
+void DescribeFittings(TypeRegistry& types) {
+    types.NativeClass<DoorPlateCtrl, engine::Behaviour>("DoorPlateCtrl");
+    types.Facade("TSMapExtensions")
+        .Static("ShowMapRoot", [] { core::EventDispatcher().TriggerEvent(core::EventKey::OnShowMapRoot, true); })
+        .Static("HideMapRoot", [] { core::EventDispatcher().TriggerEvent(core::EventKey::OnShowMapRoot, false); });
+}
+
+}  // namespace brannock::map

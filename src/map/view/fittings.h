@@ -1,0 +1,34 @@
+// The small things that come with a map root.
+#pragma once
+
+#include "core/events/game_events.h"
+#include "engine/scene/scene_object.h"
+
+namespace brannock::map {
+
+// Shows the player's name in the world text of its child "Name".
+class DoorPlateCtrl : public engine::Behaviour {
+public:
+    void Init();
+    // Also stores it as the player's nickname.
+    void SetDoorPlateName(const std::string& name);
+};
+
+// Counts the skins that have been destroyed since the last clean-up that was worth its while.
+class MapCleaner : public Object {
+public:
+    static constexpr int CLEAN_THRESHOLD = 20;
+
+    MapCleaner();
+    void DestroyMapCleaner();
+
+private:
+    void CountSkin(core::FurnitureSkinType, const Ref<engine::SceneObject>&) { ++m_count; }
+    void CleanupMap();
+
+    int m_count = 0;
+};
+
+void DescribeFittings(TypeRegistry& types);
+
+}  // namespace brannock::map

@@ -1,0 +1,362 @@
+#include "map/view/map_view_root.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/config/game_config.h"
+#include "core/game_client.h"
+#include "core/scenes/scene_manager.h"
+#include "core/startup/screens/loading_screen.h"
+#include "core/utils/debug_util.h"
+#include "engine/scene/instantiate.h"
+#include "framework/resource_component.h"
+#include "map/camera/area_manager.h"
+#include "map/camera/map_camera.h"
+#include "map/characters/avatar.h"
+#include "map/house/map_config.h"
+#include "map/house/map_const.h"
+#include "map/selection/selector.h"
+#include "map/view/activity_entries.h"
+#include "map/view/fittings.h"
+#include "map/view/room.h"
+#include "progress/tasks/task_manager.h"
+#include "ui/bubbles/speech_bubbles.h"
+
+namespace brannock::map {
+namespace {
+
+using core::DebugUtil::LogError;
+using engine::SceneObject;
+
+constexpr std::string_view kFirstRoom = "Room1";
+constexpr float kReleaseDelay = 0.1f;
+constexpr int kLoadingSteps = 8;
+// Start-up points the camera this often.
+constexpr int kArrivalLooks = 3;
+constexpr Vector3 kArrivalPosition{-21, 0, -6};
+
+Ref<DoorPlateCtrl> g_doorPlate;
+// Only the scripts use it.
+Delegate<void(float, int, int)> g_onRoomProgress;
+
+std::vector<std::string> OpenRoomsOfCurrentArea() {
+    const std::vector<int> numbers = AreaManager::Instance().currentArea();
+    std::vector<std::string> ids;
+    for (const auto& room : tables::ConfMapRoom::GetAll()) {
+        if (room->IsOpen && !room->id.empty() && Contains(numbers, room->num)) ids.push_back(room->id);
+    }
+    return ids;
+}
+
+void SetNamePlayer(const std::string& name) {
+    if (g_doorPlate) g_doorPlate->SetDoorPlateName(name);
+}
+
+// The scripts see the event as one callback.
+Action AllRoomsCallback() {
+    return MapViewRoot::OnAllRoomLoadedCallback ? Action(MapViewRoot::OnAllRoomLoadedCallback) : nullptr;
+}
+
+void SetAllRoomsCallback(const Action& callback) {
+    MapViewRoot::OnAllRoomLoadedCallback.Clear();
+    MapViewRoot::OnAllRoomLoadedCallback.Add(callback);
+}
+
+}  // namespace
+
+void MapViewRoot::Awake() {
+    AreaRoot::Awake();
+    m_selector = MakeRef<MapObjectSelector>(GetTransform());
+    m_cleaner = MakeRef<MapCleaner>();
+}
+
+// Leaving the area has ended the routine, or kept it from starting.
+void MapViewRoot::OnEnable() {
+    if (m_stage == Stage::Releasing) StartRoutine(RoomAllFinish());
+}
+
+void MapViewRoot::OnDestroy() {
+    m_selector->Enable(false);
+    m_cleaner->DestroyMapCleaner();
+    core::GameEvents::CameraEvents::EnableMainCamera -= {this, &MapViewRoot::EnableMapCamera};
+}
+
+void MapViewRoot::DropReferences() {
+    m_rooms.Clear();
+    m_onRoomLoadFinishCallback = nullptr;
+}
+
+void MapViewRoot::Init() {
+    m_rooms.Clear();
+    m_longPressProBar = GetTransform().Find("LongPress/LongPressPro")->GetComponent<LongPressProBar>();
+    if (const Ref<engine::Transform> plate = GetTransform().Find("Doorplate")) {
+        g_doorPlate = plate->GetComponent<DoorPlateCtrl>();
+        g_doorPlate->Init();
+    }
+    core::GameEvents::CameraEvents::EnableMainCamera += {this, &MapViewRoot::EnableMapCamera};
+}
+
+void MapViewRoot::Destroy() {
+    ui::BubbleItemCtrl::DestoryAllItem();
+    core::GameEvents::CameraEvents::EnableMainCamera -= {this, &MapViewRoot::EnableMapCamera};
+}
+
+std::vector<std::string> MapViewRoot::BeginLoad() {
+    // One query now, in place of one for each piece of furniture.
+    tables::ConfTask::GetAll();
+    std::vector<std::string> roomIds = OpenRoomsOfCurrentArea();
+    for (const std::string& roomId : roomIds) RemoveRoom(roomId);
+    m_neededRooms = static_cast<int>(roomIds.size());
+    m_arrivedRooms = m_finishedRooms = 0;
+    m_stage = Stage::Loading;
+    if (roomIds.empty()) Release();
+    return roomIds;
+}
+
+std::string MapViewRoot::RoomPath(const std::string& roomId) const {
+    return fmt::format("{0}{1}/{1}.prefab", MapConst::getMapPath(MapId), roomId);
+}
+
+void MapViewRoot::LoadAllRoom() {
+    for (const std::string& roomId : BeginLoad()) {
+        const auto arrive = [self = Ref(this), roomId](const Ref<engine::EngineObject>& asset) {
+            if (!self) return;
+            self->AddRoom(roomId, asset);
+            self->LoadAllRoomCallBack();
+        };
+        core::BrannockGameClient::Resource->LoadAsset(
+            RoomPath(roomId), &TypeOf<MapViewRoom>(),
+            {.onSuccess = [arrive](auto&, const auto& asset, float, auto&) { arrive(asset); },
+             .onFailure = [arrive](auto&&...) { arrive(nullptr); }});
+    }
+}
+
+void MapViewRoot::LoadAllRoomSync() {
+    for (const std::string& roomId : BeginLoad()) {
+        Ref<engine::EngineObject> asset;
+        Guarded([&] {
+            asset = core::BrannockGameClient::Resource->LoadAssetSync(RoomPath(roomId), &TypeOf<MapViewRoom>());
+        });
+        AddRoom(roomId, asset);
+    }
+    SetSelectHandler();
+}
+
+void MapViewRoot::AddRoom(const std::string& roomId, const Ref<engine::EngineObject>& asset) {
+    if (!asset) {
+        Log::Error("The room '{}' could not be loaded.", RoomPath(roomId));
+        return IsLoadRoomDone(roomId);
+    }
+    const auto room =
+        engine::InstantiateUnmarked(asset.As<MapViewRoom>()->GetSceneObject())->GetComponent<MapViewRoom>();
+    room->GetTransform().SetParent(GetTransform());
+    if (m_rooms.Contains(room->RoomId)) LogError("Room :[{}] already exist!!!", room->RoomId);
+    RemoveRoom(room->RoomId);
+    m_rooms.Add(room->RoomId, room);
+    room->AsyncLoadRoomWidgets({this, &MapViewRoot::IsLoadRoomDone});
+}
+
+void MapViewRoot::RemoveRoom(const std::string& roomId) {
+    const Ref<MapViewRoom> room = m_rooms.ValueOr(roomId);
+    m_rooms.Remove(roomId);
+    if (!room) return;
+    room->Destroy();
+    engine::Destroy(room->GetSceneObject());
+}
+
+void MapViewRoot::LoadAllRoomCallBack() {
+    if (++m_arrivedRooms == m_neededRooms) SetSelectHandler();
+}
+
+void MapViewRoot::SetSelectHandler() { m_selector->Enable(true); }
+
+void MapViewRoot::IsLoadRoomDone(const std::string& roomId) {
+    if (IsDestroyed()) return;
+    ++m_finishedRooms;
+    if (m_stage == Stage::Loading && (roomId == kFirstRoom || m_finishedRooms == m_neededRooms)) return Release();
+    const bool isStepDue = ++m_roomsSinceLoadingStep >= m_neededRooms / kLoadingSteps;
+    if (!isStepDue || !isShowLoading || !core::UILoadingLogic::Instance()) return;
+    m_roomsSinceLoadingStep = 0;
+    core::UILoadingLogic::Instance()->NextStep();
+}
+
+void MapViewRoot::Release() {
+    m_stage = Stage::Releasing;
+    if (IsActiveAndEnabled()) StartRoutine(RoomAllFinish());
+}
+
+engine::Routine MapViewRoot::RoomAllFinish() {
+    co_await engine::WaitForSeconds(kReleaseDelay);
+    UpdateNavMesh(true);
+    co_await engine::WaitForEndOfFrame();
+    if (m_stage != Stage::Releasing) co_return;
+    m_stage = Stage::Released;
+    OnAllRoomLoadedCallback();
+}
+
+void MapViewRoot::switchOldToNew() {
+    for (const std::string& roomId : OpenRoomsOfCurrentArea()) {
+        if (!m_rooms.Contains(roomId)) core::DebugUtil::Log("Switch old to new :" + roomId);
+    }
+}
+
+Ref<MapViewRoom> MapViewRoot::GetMapViewRoomByNum(int number) const {
+    for (const auto& room : tables::ConfMapRoom::GetAll()) {
+        if (room->num == number) return GetMapViewRoomByRoomID(room->id);
+    }
+    return nullptr;
+}
+
+std::vector<Ref<SceneObject>> MapViewRoot::GetMapAllRoomObjects() const {
+    std::vector<Ref<SceneObject>> objects;
+    for (const auto& [id, room] : m_rooms) objects.emplace_back(room->GetSceneObject());
+    for (const char* name : {"world_", "Active", "TempRoom"})
+        objects.emplace_back(GetTransform().Find(name)->GetSceneObject());
+    return objects;
+}
+
+MapViewRoom& MapViewRoot::RoomOfSkin(int skinId) const {
+    return *m_rooms.At(MapConfig::instance().GetRoomBySkinId(skinId));
+}
+
+Ref<MapViewRoom> MapViewRoot::RoomOfObject(const std::string& objId) const {
+    const std::string roomId = MapConfig::instance().GetRoomByObjId(objId);
+    const Ref<MapViewRoom> room = GetMapViewRoomByRoomID(roomId);
+    if (!room) LogError("找不到 room : {}    objId={}", roomId, objId);
+    return room;
+}
+
+void MapViewRoot::SetSkin(int skinId, int skinIdx, const Action& loadSuccess) {
+    const std::string roomId = MapConfig::instance().GetRoomBySkinId(skinId);
+    if (const auto room = GetMapViewRoomByRoomID(roomId)) return room->SetSkin(skinId, skinIdx, loadSuccess);
+    Log::Error(
+        " MapViewRoot.SetSkin, The given room key=={0} was not present in the dictionary!!!, skinid=={1}, skinIdx=={2}",
+        roomId, skinId, skinIdx);
+}
+
+void MapViewRoot::SetObjSkin(const std::string& objId, int skinIdx, const Action& loadSuccess) {
+    if (const auto room = RoomOfObject(objId)) room->SetObjSkin(objId, skinIdx, loadSuccess);
+}
+
+void MapViewRoot::TestSetObjSkin(const std::string& objId, int skinIdx, float fadeTime) {
+    if (const auto room = RoomOfObject(objId)) room->TestSetObjSkin(objId, skinIdx, fadeTime);
+}
+
+float MapViewRoot::PlayObjAnim(const std::string& objId, const std::string& animName) {
+    if (const auto room = RoomOfObject(objId)) room->PlayAnim(objId, animName);
+    // Not the animation's length: cut-scenes are timed on this 0.
+    return 0;
+}
+
+void MapViewRoot::SetMapObjectActive(const std::string& roomId, const std::vector<std::string>& objIds, bool isActive) {
+    if (const auto room = GetMapViewRoomByRoomID(roomId)) return room->SetMapObjectActive(objIds, isActive);
+    Log::Error(roomId + " don't Exist");
+}
+
+void MapViewRoot::SetSkin2Fade(int skinId, int skinIdx, float fadeTime) {
+    RoomOfSkin(skinId).SetSkin2Fade(skinId, skinIdx, fadeTime);
+}
+
+void MapViewRoot::SetSkinAppear(int skinId, const Action& callBack) {
+    RoomOfSkin(skinId).SetSelectableAppear(callBack);
+}
+
+void MapViewRoot::SetSkinSelected(int skinId) { RoomOfSkin(skinId).BlinkSelectSkin(true); }
+
+void MapViewRoot::ResetSkins() {
+    for (const Ref<MapViewRoom>& room : m_rooms.Values()) room->ResetSkins();
+    UpdateNavMesh(false);
+}
+
+void MapViewRoot::CancelBlink() {
+    for (const auto& [id, room] : m_rooms) room->BlinkSelectSkin(false);
+}
+
+void MapViewRoot::DestroyObjByObjIDs(const std::vector<std::string>& objIds) {
+    for (const Ref<MapViewRoom>& room : m_rooms.Values()) {
+        for (const Ref<MapViewObject>& slot : room->Slots()) {
+            if (Contains(objIds, slot->ObjId)) slot->Destroy();
+        }
+    }
+}
+
+void MapViewRoot::ResetCameraPos() {
+    if (mapCamera) SetCameraLookAt();
+}
+
+void MapViewRoot::SetCameraLookAt() {
+    if (core::ReSceneManager::Instance().ActiveSceneConfId != core::GameConfig::Instance().ZeraruMapRootConfId) return;
+    if (m_arrivalLooks < kArrivalLooks) {
+        ++m_arrivalLooks;
+        return mapCamera->SetTargetLocal(kArrivalPosition, 0);
+    }
+    const auto tasks = progress::GameTaskManager::Instance().GetProcessingTaskIDs_mainTask();
+    const auto chapter = tasks.empty() ? nullptr : tables::ConfChapter::Get(tasks.front()->ChapterID());
+    if (!chapter || chapter->CameraLookAtPos.size() < 3) return;
+    SetTargetLocal(chapter->CameraLookAtPos[0], chapter->CameraLookAtPos[1], chapter->CameraLookAtPos[2], 0);
+}
+
+void MapViewRoot::LookAtPos(float x, float y, float z, float duration) { mapCamera->LookAtPos({x, y, z}, duration); }
+
+void MapViewRoot::SetTargetLocal(float x, float y, float z, float duration) {
+    mapCamera->SetTargetLocal({x, y, z}, duration);
+}
+
+void MapViewRoot::SetCameraSize(float size, float duration) { mapCamera->SetOrthographicSize(size, duration); }
+
+void MapViewRoot::EnableMapCamera(bool isEnable) { mapCamera->SetEnabled(isEnable); }
+
+void DescribeMapViewRoot(TypeRegistry& types) {
+    using Root = MapViewRoot;
+    auto root = types.Class<Root, AreaRoot>("MapViewRoot");
+    root.Property("MapId", &Root::MapId).Stored();
+    root.Property("actorParent", &Root::actorParent).Stored();
+    root.Property("actorParticle", &Root::actorParticle).Stored();
+    root.Property("dynamicMapManager", &Root::dynamicMapManager).Stored();
+    root.Property("IndicatorPosId", &Root::m_indicatorPosId).Stored();
+    root.Property("IndicatorPos", &Root::m_indicatorPos).Stored();
+    root.Property("RoomLockID", &Root::m_roomLockId).Stored();
+    root.Property("RoomLockPos", &Root::m_roomLockPos).Stored();
+    root.Property("isFirst", &Root::isFirst)
+        .Property("m_longPressProBar", &Root::m_longPressProBar)
+        .Property("OnRoomLoadFinishCallback", &Root::m_onRoomLoadFinishCallback)
+        .StaticProperty("isShowLoading", &Root::isShowLoading)
+        .StaticProperty("MainActor", &SceneActor::MainActor)
+        .StaticProperty("OnRoomProgress", &g_onRoomProgress)
+        .StaticProperty("OnAllRoomLoadedCallback", &AllRoomsCallback, &SetAllRoomsCallback)
+        .Static("SetNamePlayer", &SetNamePlayer)
+        .Method("Init", &Root::Init)
+        .Method("LoadAllRoom", &Root::LoadAllRoom)
+        .Method("LoadAllRoomSync", &Root::LoadAllRoomSync)
+        .Method("LoadAllRoomCallBack", &Root::LoadAllRoomCallBack)
+        .Method("SetSelectHandler", &Root::SetSelectHandler)
+        .Method("switchOldToNew", &Root::switchOldToNew)
+        .Method("Destroy", &Root::Destroy)
+        .Method("GetMapViewRoomByRoomID", &Root::GetMapViewRoomByRoomID)
+        .Method("GetMapViewRoomByNum", &Root::GetMapViewRoomByNum)
+        // A room is known only once it is loaded.
+        .Method("IsAllRoomLoaded", [](Root&) { return true; })
+        .Method("GetRoomLoadedCount", [](Root& self) { return static_cast<int>(self.m_rooms.size()); })
+        .Method("GetMapAllRoomObjects", &Root::GetMapAllRoomObjects)
+        .Method("SetSkin", &Root::SetSkin, {nullptr})
+        .Method("SetSkin2Fade", &Root::SetSkin2Fade)
+        .Method("SetObjSkin", &Root::SetObjSkin, {nullptr})
+        .Method("TestSetObjSkin", &Root::TestSetObjSkin)
+        .Method("PlayObjAnim", &Root::PlayObjAnim)
+        .Method("SetSkinAppear", &Root::SetSkinAppear, {nullptr})
+        .Method("SetSkinSelected", &Root::SetSkinSelected)
+        .Method("SetMapObjectActive", &Root::SetMapObjectActive)
+        .Method("ResetSkins", &Root::ResetSkins)
+        .Method("CancelBlink", &Root::CancelBlink)
+        .Method("DestroyObjByObjID", &Root::DestroyObjByObjID)
+        .Method("DestroyObjByObjIDs", &Root::DestroyObjByObjIDs)
+        .Method("RefreshAllData", &Root::RefreshAllData)
+        .Method("ResetCameraPos", [](Root& self, bool /*withAnimation*/) { self.ResetCameraPos(); }, {false})
+        .Method("SetCameraLookAt", &Root::SetCameraLookAt)
+        .Method("LookAtPos", &Root::LookAtPos)
+        .Method("SetTargetLocal", &Root::SetTargetLocal)
+        .Method("SetCameraSize", &Root::SetCameraSize)
+        .Method("GetTarget", [](Root& self) { return self.mapCamera->target; })
+        .Method("GetMapCameraTargetPos", [](Root& self) { return self.mapCamera->target->Position(); })
+        .Method("GetMapForward", [](Root& self) { return self.mapCamera->camera->GetTransform().Forward(); });
+}
+
+}  // namespace brannock::map

@@ -1,0 +1,112 @@
+// The root of one house: loads the rooms of its area, and passes requests on to them and to the camera.
+#pragma once
+
+#include "base/ordered_map.h"
+#include "map/view/map_view.h"
+
+namespace brannock::map {
+
+class DynamicMapManager;
+class LongPressProBar;
+class MapCleaner;
+class MapObjectSelector;
+class MapViewRoom;
+
+class MapViewRoot : public AreaRoot {
+public:
+    // While it is set, finished rooms advance the loading screen.
+    static inline bool isShowLoading = false;
+    // Raised when the house can be shown: once "Room1" is furnished, or else every room.
+    static inline Event<void()> OnAllRoomLoadedCallback;
+
+    // Before the first load.
+    void Init();
+    // The open rooms of the current area. One that cannot be loaded is logged, and counts as loaded.
+    void LoadAllRoom();
+    void LoadAllRoomSync();
+    void LoadAllRoomCallBack();
+    void SetSelectHandler();
+    // On a later entry: only names the open rooms that are not loaded.
+    void switchOldToNew();
+    // Takes leave of the rest of the game. The objects go with their scene.
+    void Destroy();
+
+    // Null for a room that is not loaded.
+    Ref<MapViewRoom> GetMapViewRoomByRoomID(const std::string& roomId) const { return m_rooms.ValueOr(roomId); }
+    Ref<MapViewRoom> GetMapViewRoomByNum(int number) const;
+    // The rooms, then the root's children "world_", "Active" and "TempRoom".
+    std::vector<Ref<engine::SceneObject>> GetMapAllRoomObjects() const;
+
+    // For a room that is not loaded, these log an error.
+    void SetSkin(int skinId, int skinIdx, const Action& loadSuccess = {});
+    void SetObjSkin(const std::string& objId, int skinIdx, const Action& loadSuccess = {});
+    void TestSetObjSkin(const std::string& objId, int skinIdx, float fadeTime);
+    float PlayObjAnim(const std::string& objId, const std::string& animName);
+    void SetMapObjectActive(const std::string& roomId, const std::vector<std::string>& objIds, bool isActive);
+    // And these are key-not-found errors.
+    void SetSkin2Fade(int skinId, int skinIdx, float fadeTime);
+    void SetSkinAppear(int skinId, const Action& callBack);
+    void SetSkinSelected(int skinId);
+
+    void ResetSkins();
+    void CancelBlink();
+    void DestroyObjByObjID(const std::string& objId) { DestroyObjByObjIDs({objId}); }
+    void DestroyObjByObjIDs(const std::vector<std::string>& objIds);
+
+    void RefreshAllData() { ResetCameraPos(); }
+    void ResetCameraPos();
+    // On the main house only: at the place of arrival during start-up, and later at that of the current chapter.
+    void SetCameraLookAt();
+    void LookAtPos(float x, float y, float z, float duration);
+    void SetTargetLocal(float x, float y, float z, float duration);
+    void SetCameraSize(float size, float duration);
+    void EnableMapCamera(bool isEnable);
+
+    // Names the folder of the room templates.
+    std::string MapId;
+    // Until the map is first entered.
+    bool isFirst = true;
+    Ref<engine::Transform> actorParent;
+    Ref<engine::SceneObject> actorParticle;
+    Ref<DynamicMapManager> dynamicMapManager;
+    Ref<LongPressProBar> m_longPressProBar;
+
+private:
+    friend void DescribeMapViewRoot(TypeRegistry& types);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void DropReferences() override;
+
+    std::vector<std::string> BeginLoad();
+    std::string RoomPath(const std::string& roomId) const;
+    void AddRoom(const std::string& roomId, const Ref<engine::EngineObject>& asset);
+    void RemoveRoom(const std::string& roomId);
+    void IsLoadRoomDone(const std::string& roomId);
+    void Release();
+    engine::Routine RoomAllFinish();
+    MapViewRoom& RoomOfSkin(int skinId) const;
+    Ref<MapViewRoom> RoomOfObject(const std::string& objId) const;
+
+    OrderedMap<std::string, Ref<MapViewRoom>> m_rooms;
+    Ref<MapObjectSelector> m_selector;
+    Ref<MapCleaner> m_cleaner;
+
+    enum class Stage { Loading, Releasing, Released };
+    Stage m_stage = Stage::Loading;
+    // The rooms asked for, those whose templates have answered, and those that are furnished.
+    int m_neededRooms = 0, m_arrivedRooms = 0, m_finishedRooms = 0;
+    int m_roomsSinceLoadingStep = 0;
+    int m_arrivalLooks = 0;
+
+    // These only keep what the scene and the scripts put there.
+    std::vector<int> m_indicatorPosId;
+    std::vector<std::string> m_roomLockId;
+    std::vector<Vector3> m_indicatorPos, m_roomLockPos;
+    Delegate<void(const std::string&)> m_onRoomLoadFinishCallback;
+};
+
+void DescribeMapViewRoot(TypeRegistry& types);
+
+}  // namespace brannock::map

@@ -1,0 +1,51 @@
+// A room of a house: the root of its template, which holds the furniture slots.
+#pragma once
+
+#include "map/view/furniture.h"
+
+namespace brannock::map {
+
+// Requests that name a slot which the room lacks do nothing.
+class MapViewRoom : public MapView {
+public:
+    using FinishCallback = Delegate<void(const std::string&)>;
+
+    // `ResetSkins`; the callback hears of this and of every later reset, with the room's id.
+    void AsyncLoadRoomWidgets(const FinishCallback& finishCallback);
+    // Gives every slot the skin that the save asks for.
+    void ResetSkins();
+    // Fetches the room's static skins, and then resets.
+    void PreloadRoomSkin();
+    // Empties every slot.
+    void Destroy();
+
+    Ref<MapViewObject> GetObj(const std::string& objId) const;
+    void SetObjSkin(const std::string& objId, int skinIdx, const Action& loadSuccess);
+    void TestSetObjSkin(const std::string& objId, int skinIdx, float fadeTime);
+    void PlayAnim(const std::string& objId, const std::string& animName);
+    void SetMapObjectActive(const std::vector<std::string>& objIds, bool isActive);
+
+    // These two choose the group's slots for the three after them. Callbacks come once for each slot.
+    void SetSkin(int skinId, int skinIdx, const Action& loadSuccess);
+    void SetSkin2Fade(int skinId, int skinIdx, float fadeTime);
+    void BlinkSelectSkin(bool isBlink);
+    void SetSelectableAppear(const Action& callBack);
+    void CancelSkinSelected();
+
+    // Those that are there.
+    std::vector<Ref<MapViewObject>> Slots() const;
+
+    std::string RoomId;
+    std::vector<Ref<MapViewObject>> objects;
+
+private:
+    void DropReferences() override;
+    std::vector<Ref<MapViewObject>> ChooseGroup(int skinId);
+
+    std::vector<Ref<MapViewObject>> m_selectable;
+    FinishCallback m_onFinished;
+};
+
+void DescribeRoom(TypeRegistry& types);
+
+}  // namespace brannock::map

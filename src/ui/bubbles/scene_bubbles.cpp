@@ -1,0 +1,89 @@
+#include "ui/bubbles/scene_bubbles.h"
+
+#include "base/number.h"
+#include "base/reflection/type_registry.h"
+#include "core/game_client.h"
+#include "core/scripting/script_events.h"
+#include "progress/tasks/task_manager.h"
+#include "tables/characters.h"
+
+namespace brannock::ui {
+namespace {
+
+using progress::GameTaskManager;
+using TaskState = progress::GameTaskStateType;
+
+constexpr int kTaskBubble = 0;
+
+}  // namespace
+
+BubbleTool::BubbleTool() {
+    using enum progress::CallBackInvokeType;
+    GameTaskManager::Instance().SetOnTaskCallBack(
+        OnGetRewardDoneCallBack, [](const std::string&) { Instance().HideFinishedTriggerTasks(); }, false);
+    GameTaskManager::Instance().SetOnTaskCallBack(
+        OnTriggerNewTask, [](const std::string& taskId) { Instance().ShowTaskBubble(Parse<int>(taskId), true); },
+        false);
+}
+
+std::optional<int> BubbleTool::SetBubbleOnInsideCamera(int bubbleId, engine::Transform& bubble) {
+    m_byBubbleId.Set(bubbleId, bubble);
+    const auto row = tables::ConfBubble::Get(bubbleId);
+    if (!row || row->bubbleType != kTaskBubble) return std::nullopt;
+    m_byTaskId.Set(row->taskID, bubble);
+    return row->taskID;
+}
+
+void BubbleTool::SignIn(int bubbleId, engine::Transform& bubble) {
+    if (const std::optional<int> taskId = SetBubbleOnInsideCamera(bubbleId, bubble))
+        ShowTaskBubble(*taskId, GameTaskManager::Instance().GetGameTaskType(*taskId) >= TaskState::Processing);
+}
+
+Vector3 BubbleTool::GetWorldPos(int bubbleId) const {
+    const Ref<engine::Transform> bubble = m_byBubbleId.ValueOr(bubbleId);
+    return bubble ? bubble->Position() : Vector3(0);
+}
+
+void BubbleTool::ShowTaskBubble(int taskId, bool isShown) {
+    if (const Ref<engine::Transform> bubble = m_byTaskId.ValueOr(taskId)) bubble->GetSceneObject().SetActive(isShown);
+}
+
+void BubbleTool::HideFinishedTriggerTasks() {
+    for (const Ref<progress::GameTask>& task : GameTaskManager::Instance().GetProcessingTaskIDs_triggerTask()) {
+        if (task->State() != TaskState::Processing && task->State() != TaskState::Completed)
+            ShowTaskBubble(task->GameTaskID(), false);
+    }
+}
+
+void Bubble_Universal::Start() {
+    if (const auto renderer = GetSceneObject().GetComponentInChildren<engine::Renderer>()) {
+        const auto watcher = renderer->GetSceneObject().AddComponent<RenderBubbleItem>();
+        watcher->onvisible = {this, &Bubble_Universal::OnVisible};
+        watcher->oninvisible = {this, &Bubble_Universal::OnInvisible};
+    }
+    BubbleTool::Instance().SignIn(bubbleID, GetTransform());
+    SetName(fmt::format("{}_{}", Name(), bubbleID));
+}
+
+void Bubble_Universal::OnVisible() { Report(core::HotFixBridgeEvents::ON_BUBBLE_INSIDECAMERA_EVENT); }
+
+void Bubble_Universal::OnInvisible() { Report(core::HotFixBridgeEvents::ON_BUBBLE_OUTSIDECAMERA_EVENT); }
+
+void Bubble_Universal::Report(int eventId) {
+    // Bubbles also leave the view at the end of the process, when the bus may have gone.
+    if (bubbleID != -1 && core::BrannockGameClient::Event)
+        core::FireScriptEvent(eventId, std::to_string(bubbleID), this);
+}
+
+void DescribeSceneBubbles(TypeRegistry& types) {
+    types.Class<BubbleTool>("BubbleTool")
+        .StaticProperty("Instance", &BubbleTool::Instance)
+        .Method("SignIn", &BubbleTool::SignIn)
+        .Method("SetBubbleOnInsideCamera", &BubbleTool::SetBubbleOnInsideCamera)
+        .Method("GetWorldPos", &BubbleTool::GetWorldPos);
+    types.NativeClass<RenderBubbleItem, engine::Behaviour>("RenderBubbleItem");
+    types.NativeClass<Bubble_Universal, engine::Behaviour>("Bubble_Universal")
+        .Field("bubbleID", &Bubble_Universal::bubbleID);
+}
+
+}  // namespace brannock::ui

@@ -1,0 +1,66 @@
+// Bubbles on a canvas that follow a place in the world.
+#pragma once
+
+#include "engine/ui/canvas.h"
+
+namespace brannock::ui {
+
+// A line above a character's head. It has the children "bubble", "bubble/dialogText" and "pos", the pointer.
+class BubbleItem : public engine::Behaviour {
+public:
+    // Shows the line, or hides the bubble when the character is not there. An empty id changes nothing.
+    void SetData(const std::string& bubbleId, const std::string& actorId);
+    // Shows it above the head until its time is up. Without a head it closes.
+    void Follow(const Ref<engine::Transform>& head);
+    void Close();
+
+    // The height of a balloon of one row. Taller ones grow upwards.
+    float BasicsRowHeight = 85;
+    float posY_offset = 3;
+    // Seconds, which pass only while there is a main camera.
+    float LeftTimeLimite = 10;
+    // Shorter texts are padded with blanks.
+    int minLength = 5;
+
+private:
+    static constexpr Vector2 kDefaultOffset{30, 150};
+
+    void Update() override;
+    void UpdateViews();
+    engine::RectTransform& Part(std::string_view path) const;
+
+    Ref<engine::Transform> m_head;
+    Vector2 m_offset = kDefaultOffset;
+    float m_secondsLeft = 0;
+};
+
+// The pool of speech bubbles.
+namespace BubbleItemCtrl {
+
+// Starts a new pool with its first bubble.
+void Init(engine::SceneObject& bubbleTemplate, engine::Transform& parent, const std::string& bubbleId,
+          const std::string& actorId);
+// Also tells the scripts, even when there is no pool yet.
+void ShowUIBubbleDialog(const std::string& bubbleId, const std::string& actorId);
+// Hides them all.
+void DestoryAllItem();
+
+}  // namespace BubbleItemCtrl
+
+// Stays over a fixed place for five seconds.
+class UIEdirotTaskBubble : public engine::Behaviour {
+public:
+    // Takes "x,y,z". Any other text is the origin.
+    void Init(const std::string& worldPosition, engine::Canvas& canvas);
+
+private:
+    void Update() override;
+
+    Vector3 m_target{0};
+    Ref<engine::Camera> m_camera;
+    Ref<engine::Canvas> m_canvas;
+};
+
+void DescribeSpeechBubbles(TypeRegistry& types);
+
+}  // namespace brannock::ui
