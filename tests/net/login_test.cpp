@@ -94,6 +94,40 @@ TEST_F(LoginThreadTest, APauseBeforeTheCloudSaveHasArrivedUploadsNothing) {
     EXPECT_EQ(UploadsSent(), 0);
 }
 
+TEST_F(LoginThreadTest, ANewSessionWhileLoggedInHoldsUploadsOnlyForAnotherAccount) {
+    Connect();
+    ASSERT_TRUE(Until([] { return User().LoginTimes == 1; }));
+    for (const int pid : {User().GetUID(), User().GetUID() + 1}) {
+        Receive(fmt::format(R"({{"name":"SCLogin","code":0,"status":1,"session":"new","pid":{}}})", pid));
+        const int uploads = UploadsSent();
+        Client::LocalStorage->ForceSave();
+        EXPECT_EQ(UploadsSent() - uploads, pid == User().GetUID());
+    }
+}
+
+TEST_F(LoginThreadTest, AnAccountSwitchReachesTheLoginAlthoughTheTablesLackItsTask) {
+    const std::string taskText = R"("{\"taskStates\":{\"424242\":2}}")";
+    Tools().OfferSave(R"(StorageAccountInfo:{"m_Uid":7};StorageVersion:{"m_localStorageVersion":9};)"
+                      R"(StorageUserInfo:{"m_taskData":)" +
+                          taskText + "};",
+                      "7", "apple", nullptr);
+    const auto& relogins = Listen(63001);
+    Tools().UseNewDataAndRelogin();
+    EXPECT_TRUE(Until([&] { return !relogins.empty(); }));
+    EXPECT_EQ(User().GetUID(), 7);
+    EXPECT_EQ(ToJson(progress::Player().UserData().taskData()), taskText);
+}
+
+TEST_F(LoginThreadTest, TheBagFollowsACloudSaveThatAScriptAdopts) {
+    Eval(R"(const {BrannockGameClient: {User}, PublicTools} = require('native'), json = '{"m_goodsCount":{"1":77}}';
+        PublicTools.Instance.SetCloudData('StorageUserInfo:' + json, () => {
+            User.CoverUserInfoData(json);
+            User.ReloadUserData();
+        });
+        PublicTools.Instance.UseCloudDataAndRelogin();)");
+    EXPECT_EQ(Coins(), 77);
+}
+
 TEST_F(LoginThreadTest, RefusalsAreRetriedAndALostSessionIsRenewed) {
     m_server.AnswerWith("CSLogin", R"({"name":"SCLogin","code":0,"status":2})");
     Connect();

@@ -108,7 +108,7 @@ private:
 
     void SaveData() const;
     void KeepModules(const net::CloudSave& save);
-    void MigrateAndRelogin();
+    void Relogin();
 
     std::optional<bool> m_mustLogin;
     // The JSON of each message, by its version.

@@ -109,7 +109,9 @@ void PublicTools::UseNewDataAndRelogin() {
 
     if (const auto& session = net::LoginState::Instance().session) session->SetSessionKey("");
     Client::NetworkConnection->WebSocketComponent().CloseService(net::ConnectID::Game, true);
-    const bool hasTasks = RestoreOfferedTasks(offer, save);
+    // The session is gone, so from here on tables that lack a task must not keep the player from the login.
+    bool hasTasks = false;
+    Guarded([&] { hasTasks = RestoreOfferedTasks(offer, save); });
     Client::LocalStorage->SetLocalVerToZero();
     Client::LocalStorage->OverrideAccount(offer.accountinfo_str, account->Uid());
 
@@ -117,18 +119,23 @@ void PublicTools::UseNewDataAndRelogin() {
     user.SetAccountInfo(nullptr);
     user.OnReceiveUserDataHandler(offer.userData, true);
     user.InitializeUserData();
-    if (!hasTasks) user.SetTaskData();
+    Guarded([&] {
+        if (!hasTasks) user.SetTaskData();
+        data::UpdateStorageDataManager::UpdateData();
+    });
     isFacebookReLogin = true;
-    MigrateAndRelogin();
+    Relogin();
 }
 
 void PublicTools::UseCloudDataAndRelogin() {
     m_useCloundData.CallIfSet();
-    MigrateAndRelogin();
+    // An action of the scripts' own only replaces the modules.
+    progress::BagMananger::Instance().Init(data::Saved<data::StorageUserInfo>().goodsCount().Entries());
+    Guarded([] { data::UpdateStorageDataManager::UpdateData(); });
+    Relogin();
 }
 
-void PublicTools::MigrateAndRelogin() {
-    data::UpdateStorageDataManager::UpdateData();
+void PublicTools::Relogin() {
     BackLoginPro(true);
     FireScriptEvent(HotFixBridgeEvents::UI_CLOSEALL_EVENT);
 }

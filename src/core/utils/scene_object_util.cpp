@@ -3,6 +3,7 @@
 #include "base/number.h"
 #include "base/random.h"
 #include "base/reflection/type_registry.h"
+#include "core/utils/math_helper.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
@@ -15,10 +16,6 @@ namespace {
 Vector3 With(Vector3 vector, int axis, float value) {
     vector[axis] = value;
     return vector;
-}
-
-bool IsFlat(const Bounds& box) {
-    return Approximately(box.size.x, 0) || Approximately(box.size.y, 0) || Approximately(box.size.z, 0);
 }
 
 }  // namespace
@@ -66,7 +63,7 @@ Bounds GetSceneObjectBounds(SceneObject& object) {
     Bounds box;
     for (const Ref<engine::Renderer>& renderer : object.GetComponentsInChildren<engine::Renderer>(true)) {
         if (!renderer.As<engine::MeshRenderer>() && !renderer.As<engine::SkinnedMeshRenderer>()) continue;
-        IsFlat(box) ? void(box = renderer->GetBounds()) : box.Encapsulate(renderer->GetBounds());
+        MathUtil::IsBoundsInvalide(box) ? void(box = renderer->GetBounds()) : box.Encapsulate(renderer->GetBounds());
     }
     box.center -= object.GetTransform().Position();
     return box;

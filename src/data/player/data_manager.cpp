@@ -1,7 +1,6 @@
 #include "data/player/data_manager.h"
 
 #include "base/reflection/type_registry.h"
-#include "data/player/data_transfer.h"
 #include "engine/prefs/prefs.h"
 #include "progress/player/legacy_records.h"
 #include "progress/player/user_info.h"
@@ -46,11 +45,7 @@ void DescribeDataManager(TypeRegistry& types) {
     types.Facade("TSDataExtensions").Static("GetDataManger", &DataManager::Instance).Static("UserInfo", [] {
         return DataManager::CUserInfo;
     });
-    types.Facade("DataTransfer")
-        .Static("SkinStyleId", &DataTransfer::SkinStyleId)
-        .Static("SkinIdAndIndex", &DataTransfer::SkinIdAndIndex)
-        .Static("GetSkinId", &DataTransfer::GetSkinId)
-        .Static("GetSkinIdx", &DataTransfer::GetSkinIdx);
+
     types.Facade("PlayerPrefsComponent")
         .Static("HasSetting", &Prefs::HasKey)
         .Static("RemoveSetting", &RemoveSetting)

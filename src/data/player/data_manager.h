@@ -35,7 +35,7 @@ private:
     Ref<progress::ChapterAwardInfo> m_chapterAwardInfo;
 };
 
-// With `DataTransfer` and `PlayerPrefsComponent`, the scripts' name for `engine::Prefs`.
+// With `PlayerPrefsComponent`, the scripts' name for `engine::Prefs`.
 void DescribeDataManager(TypeRegistry& types);
 
 }  // namespace brannock::data

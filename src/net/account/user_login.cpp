@@ -152,7 +152,8 @@ void UserComponent::OnHttpLoginSuccessful(SCLogin& reply) {
     Login().httpState = HttpLoginState::Http_Login_Invalid;
     Login().session = MakeRef<UserSession>(reply.session);
     Login().channel = reply.type;
-    Login().isCloudSaveUnread = true;
+    // A socket that is logged in does not log in again, so no cloud save would come to lift the hold.
+    if (!Login().IsLoggedIn() || reply.pid != GetUID()) Login().isCloudSaveUnread = true;
     m_sclogin = reply;
     Client::Event->Fire(this, UserHttpLoginSuccessEventArgs::Create(reply.session));
 }

@@ -193,7 +193,7 @@ void WebSocketNetworkComponent::ResetConnection(ConnectID id) {
 
 void DescribeWebSocketNetwork(TypeRegistry& types) {
     using Kind = NetCallBackType;
-    types.Enum<ConnectID>("ConnectID", {{"Game", ConnectID::Game}, {"Clan", ConnectID::Clan}});
+    types.NativeEnum<ConnectID>("ConnectID", {{"Game", ConnectID::Game}, {"Clan", ConnectID::Clan}});
     types.Enum<Kind>("NetCallBackType", {{"OnClose", Kind::OnClose},
                                          {"OnOpen", Kind::OnOpen},
                                          {"OnPingOverTime", Kind::OnPingOverTime},

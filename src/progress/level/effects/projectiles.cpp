@@ -131,14 +131,17 @@ void DescribeProjectiles(TypeRegistry& types) {
         .Field("TurnRateCurve", &MissileConfig::TurnRateCurve);
     types.NativeClass<LockonMissileEntityLogic, EffectEntity>("LockonMissileEntityLogic")
         .Field("config", &LockonMissileEntityLogic::config);
-    types.Class<Projectile, engine::Behaviour>("Projectile")
+    types.NativeClass<Projectile, engine::Behaviour>("Projectile")
         .Field("config", &Projectile::config)
-        .Property("anim", &Projectile::anim)
-        .Stored()
+
         .Method("SetTarget", &Projectile::SetTarget)
         .Method("SwitchTarget", &Projectile::SwitchTarget);
-    types.Class<MissileComponent, Projectile>("MissileComponent").Field("flyName", &MissileComponent::flyName);
+    types.Class<MissileComponent, Projectile>("MissileComponent")
+        .Field("anim", &MissileComponent::anim)
+        .Field("flyName", &MissileComponent::flyName);
     types.Class<PlaneComponent, Projectile>("PlaneComponent")
+        .Property("anim", &PlaneComponent::anim)
+        .Stored()
         .Property("SkeletalAnimation", &PlaneComponent::SkeletalAnimation)
         .Stored()
         .Property("EffectSceneObject", &PlaneComponent::EffectSceneObject)

@@ -1,0 +1,83 @@
+#include "support/journey.h"
+
+namespace brannock {
+namespace {
+
+using testing::ElementsAre;
+
+const std::string kHouse = R"(
+    const map = native.MapManager, scenes = native.ReSceneManager.Instance, input = native.Input;
+    const gate = () => map.viewRoot.GetMapViewRoomByRoomID('Garden').GetObj('Gate');
+    const place = () => [map.camLocalPos.x, map.camLocalPos.z, map.camSize].map(n => n.toFixed(1)).join(' ');
+    async function slide(fingers, steps) {
+        const at = ([from, to], t) => ({x: from[0] + (to[0] - from[0]) * t, y: from[1] + (to[1] - from[1]) * t});
+        fingers.forEach((finger, id) => input.PressPointer(at(finger, 0), id));
+        for (let step = 1; step <= steps; ++step) {
+            await frames(1);
+            fingers.forEach((finger, id) => input.MovePointer(at(finger, step / steps), id));
+        }
+        await frames(2);
+        print(place());
+        fingers.forEach((finger, id) => input.ReleasePointer(at(finger, 1), id));
+        await seconds(2);
+        print(place());
+    }
+)";
+
+class HouseJourney : public Journey {};
+
+TEST_F(HouseJourney, ATaskBuildsTheGateAndTheSkinChosenByALongPressOutlastsARestart) {
+    EXPECT_THAT(Lines(kHouse + R"(
+        print(map.IsMapLoadDone, map.viewRoot.GetRoomLoadedCount(), gate().SkinObject.Name);
+        const tasks = native.GameTaskManager.Instance;
+        native.TSDataExtensions.UserInfo().ChangeGoodsCount(13, 1);
+        for (const id of [29999, 101]) tasks.UpdateTask(id), tasks.OnGetRewardOver(id), tasks.OnConfirmOver(id);
+        map.RefreshAllMapObj();
+        await frames(2);
+        print(gate().SkinObject.Name);
+
+        client.Event.Subscribe(native.OpenSetSkinUIEventArgs.EventId, (sender, e) => {
+            print('pressed', e.MapObjID, e.SkinID);
+            map.ChangeSkinIndex(e.SkinID, 1);
+            map.SetSkin(e.SkinID, 1, () => print(gate().SkinObject.Name));
+        });
+        const {x, y, z} = gate().Transform.Position;
+        const onScreen = map.mapCamera.WorldToScreenPoint({x, y: y + 0.5, z});
+        input.PressPointer({x: onScreen.x, y: onScreen.y});
+        await seconds(3);
+        print(place());)"),
+                ElementsAre("true 3 Gate_-1", "Gate_0", "pressed Gate 1", "Gate_1", "-21.0 -17.0 6.0"));
+    EXPECT_THAT(Lines(kHouse + "print(gate().SkinObject.Name);"), ElementsAre("Gate_1"));
+}
+
+TEST_F(HouseJourney, DragsAndPinchesStopAtTheBorderAndSpringBackIntoTheRange) {
+    EXPECT_THAT(Lines(kHouse + R"(
+        await slide([[[1000, 100], [100, 1800]]], 10);
+        await slide([[[500, 900], [50, 900]], [[580, 900], [1030, 900]]], 10);)"),
+                ElementsAre("-18.3 -10.3 8.5", "-19.3 -8.8 8.5", "-19.3 -8.8 3.5", "-19.3 -8.8 4.0"));
+}
+
+TEST_F(HouseJourney, ThePlayerGoesByTheBigMapToTheOrchardAndHome) {
+    EXPECT_THAT(Lines(kHouse + R"(
+        const go = area => new Promise((resolve, reject) => {
+            const enter = () => (scenes.RefreshActiveSceneState(area), scenes.ReSetMapCamera(0), resolve());
+            if (scenes.LoadScene(area, true, null, enter, reject, null)) enter();
+        });
+        const home = map.viewRoot, chooser = native.CameraSceneMapManager.Instance;
+        await go(100);
+        print(native.AreaManager.Instance.currentRootName, home.SceneObject.ActiveSelf, chooser.CalculateEnterRoomId());
+        const {x, y, z} = map.GetBigMapRoomPosition(1);
+        map.LookAtPos(x, y, z, 0);
+        const asked = event(63005);
+        chooser.EnterHouse(chooser.CalculateEnterRoomId());
+        const loaded = new Promise(resolve => map.SetOnMapAndActorLoadDone(resolve));
+        await go(Number(await asked));
+        await loaded;
+        print(map.viewRoot.MapId, map.viewRoot.GetRoomLoadedCount());
+        await go(0);
+        print(map.viewRoot === home, home.SceneObject.ActiveSelf, place(), map.camControl);)"),
+                ElementsAre("BigMapRoot false 0", "OrchardRoot 1", "true true -21.0 -6.0 8.5 true"));
+}
+
+}  // namespace
+}  // namespace brannock

@@ -1,0 +1,360 @@
+#include "core/game_client.h"
+#include "core/scenes/scene_manager.h"
+#include "core/scenes/transitions.h"
+#include "engine/input/input.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/scene/instantiate.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+#include "map/camera/area_manager.h"
+#include "map/camera/map_camera.h"
+#include "map/characters/nav_mesh_builder.h"
+#include "map/house/map_manager.h"
+#include "map/selection/selector.h"
+#include "map/view/activity_entries.h"
+#include "map/view/big_map.h"
+#include "map/view/light_maps.h"
+#include "map/view/map_view_root.h"
+#include "map/view/room.h"
+#include "support/client_test.h"
+#include "support/tables.h"
+#include "support/touch.h"
+#include "ui/bubbles/scene_bubbles.h"
+#include "ui/bubbles/speech_bubbles.h"
+
+namespace brannock {
+namespace {
+
+using namespace engine;
+using namespace map;
+using testing::ElementsAre;
+
+const std::string kMap = "Assets/Brannock/Res/OrchelMap/";
+
+// The navigation mesh is built on a thread.
+class HouseThreadTest : public ClientTest {
+protected:
+    static core::ReSceneManager& Areas() { return core::ReSceneManager::Instance(); }
+    static MapViewObject& Gate() { return *MapManager::ViewRoot()->GetMapViewRoomByRoomID("Garden")->GetObj("Gate"); }
+    static Vector2 GateOnScreen() {
+        return MapManager::mapCamera()->WorldToScreenPoint(Gate().GetTransform().Position() + kUp);
+    }
+    static size_t GateSkins() { return Gate().GetTransform().Children().size() - 1; }
+    static Ref<SceneObject> Make(const std::string& path) { return Instantiate(*Assets::Load(path).As<SceneObject>()); }
+
+    void Finish(int task) {
+        Eval(fmt::format("native.TSDataExtensions.UserInfo().ChangeGoodsCount(13, 5);"
+                         "for (const step of ['UpdateTask', 'OnGetRewardOver', 'OnConfirmOver'])"
+                         "    native.GameTaskManager.Instance[step]({});",
+                         task));
+    }
+    // Returns as soon as the area has been activated, with its rooms still to come.
+    void Go(int area) {
+        bool isLoaded = false;
+        isLoaded = Areas().LoadScene(area, {}, [&](bool) { isLoaded = true; }, nullptr, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return isLoaded; }));
+        Areas().RefreshActiveSceneState(area);
+        Areas().ReSetMapCamera(0);
+    }
+    // Areas 2 and 3 are like the orchard; 3 has no rooms, and the scene of 4 is missing.
+    void AddAreas() {
+        WriteSampleTables(m_resources.Root(), R"({"ConfArea": [
+            {"id": 2, "MapRootName": "OrchardRoot", "RoomIdList": [4], "sceneName": "Two"},
+            {"id": 3, "sceneName": "Three"}, {"id": 4, "sceneName": "Absent"}]})");
+        for (const char* name : {"Two", "Three"}) {
+            m_resources.Write(core::ScenePath(name), R"({"objects": [{"template": ")" + kMap + R"(Parts/HouseRoot.prefab",
+                "components": {"MapViewConfig": {"camSize": 5}, "MapViewRoot": {"MapId": "OrchardRoot"}}}]})");
+        }
+    }
+};
+
+TEST_F(HouseThreadTest, OneCanWalkFromTheLaneToTheHearth) {
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return MapManager::ViewRoot()->navMeshBuilder->UpdateProgress() < 0; }));
+    const Vector3 hearth{-22.3f, 0, -0.8f};
+    const auto path = NavMesh::FindPath({-21, 0, -19}, hearth);
+    ASSERT_TRUE(path);
+    EXPECT_LT(glm::distance(path->back(), hearth), 0.2f);
+    EXPECT_GT(path->size(), 3u);
+}
+
+TEST_F(HouseThreadTest, TheSkinAskedForLastIsShownAndEveryRequestIsAnswered) {
+    const struct {
+        std::vector<int> requests;
+        int shown;
+    } cases[] = {{{0, 1}, 1}, {{2, 1}, 1}, {{2, 2}, 2}, {{7}, 2}, {{0, 7}, 2}};
+    Boot();
+    for (const auto& [requests, shown] : cases) {
+        size_t answers = 0;
+        for (const int index : requests) MapManager::SetSkin(1, index, [&] { ++answers; });
+        Frames(2);
+        EXPECT_EQ(Gate().SkinIndex(), shown);
+        EXPECT_EQ(answers, requests.size());
+        EXPECT_EQ(GateSkins(), 1u);
+    }
+
+    Gate().SetSkin(0);
+    Gate().Destroy();
+    Frames(2);
+    EXPECT_EQ(GateSkins(), 0u);
+    EXPECT_FALSE(Gate().CommonColliders[0]->IsActiveSelf());
+}
+
+TEST_F(HouseThreadTest, ASkinThatIsStillToLoadFadesInOrBlinksWhenItComes) {
+    Boot();
+    const auto sprite = [] { return Gate().SkinObject()->GetComponentInChildren<SpriteRenderer>(); };
+    MapManager::SetSkin2Fade(1, 1, 1);
+    EXPECT_TRUE(Gate().SkinObject()->IsActiveInHierarchy());
+    Frames(2);
+    EXPECT_EQ(Gate().SkinIndex(), 1);
+    EXPECT_LT(sprite()->GetColor().a, 0.2f);
+    Seconds(1);
+    EXPECT_EQ(sprite()->GetColor().a, 1);
+
+    const Ref<Material> plain = sprite()->SharedMaterial();
+    MapManager::PreviewSkin(1, 2);
+    Seconds(0.5);
+    EXPECT_GT(sprite()->SharedMaterial()->GetFloat("_BlinkFactor"), 0.5f);
+    bool hasAppeared = false;
+    MapManager::ViewRoot()->SetSkinAppear(1, [&] { hasAppeared = true; });
+    EXPECT_EQ(sprite()->SharedMaterial(), plain);
+    Seconds(0.3);
+    EXPECT_FALSE(hasAppeared);
+    Seconds(0.2);
+    EXPECT_TRUE(hasAppeared);
+}
+
+TEST_F(HouseThreadTest, MissingRoomsAndNullSlotsDoNotHoldTheHouseUpAndAReplacedRoomIsDestroyed) {
+    WriteSampleTables(m_resources.Root(), R"({"ConfMapRoom": [{"id": "Cellar", "num": 1, "IsOpen": true}]})");
+    m_resources.Write(kMap + "MapRooms/MapRoot/Kitchen/Kitchen.prefab",
+                      R"({"components": {"MapViewRoom": {"RoomId": "Kitchen", "objects": [null]}}})");
+    Boot();
+    EXPECT_GT(m_log.Count("Cellar.prefab' could not be loaded"), 0);
+
+    const Ref<MapViewRoom> first = MapManager::ViewRoot()->GetMapViewRoomByNum(2);
+    MapManager::ViewRoot()->LoadAllRoom();
+    MapManager::ViewRoot()->LoadAllRoomSync();
+    Frames(3);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(MapManager::ViewRoot()->GetSceneObject().GetComponentsInChildren<MapViewRoom>().size(), 3u);
+}
+
+TEST_F(HouseThreadTest, OnlyAnUndisturbedPressOnBuiltFurnitureOpensTheDialog) {
+    Boot();
+    int opened = 0;
+    core::BrannockGameClient::Event->Subscribe(OpenSetSkinUIEventArgs::EventId(), [&](auto&, auto&) { ++opened; });
+    const auto press = [&](const Action& meanwhile = {}) {
+        opened = 0;
+        const Vector2 at = GateOnScreen();
+        Input::PressPointer(at);
+        Seconds(0.3);
+        meanwhile.CallIfSet();
+        Seconds(2);
+        Input::ReleasePointer(at);
+        Seconds(1);
+        EXPECT_FALSE(MapManager::ViewRoot()->m_longPressProBar->IsExist());
+        return opened;
+    };
+    EXPECT_EQ(press(), 0);
+    Finish(29999), Finish(101);
+    // Neither a second switching on nor another house's selector makes it count twice.
+    MapManager::ViewRoot()->SetSelectHandler();
+    Go(1), Seconds(1), Go(0);
+    EXPECT_EQ(press(), 1);
+
+    EXPECT_EQ(press([] { Input::MovePointer(GateOnScreen() + Vector2(25, 0)); }), 0);
+    EXPECT_EQ(press([] { Input::PressPointer({9, 9}, 1), Input::ReleasePointer({9, 9}, 1); }), 0);
+    Eval("client.Event.FireNow(null, native.TSEventArgs.Create(60030, ''))");
+    EXPECT_EQ(press(), 0);
+    Eval("client.Event.FireNow(null, native.TSEventArgs.Create(60031, ''))");
+    MapManager::IsInViewModel = true;
+    EXPECT_EQ(press(), 0);
+    MapManager::IsInViewModel = false;
+    EXPECT_EQ(press(), 1);
+}
+
+TEST_F(HouseThreadTest, AFlickGlidesToRestUnlessFurnitureIsTouchedOrControlIsOff) {
+    Boot();
+    MapCamera& view = *Areas().mapCamera;
+    view.SetOrthographicSize(4, 0.5f, false);
+    Seconds(0.6);
+    const Vector3 start = view.target->LocalPosition();
+    Drag({500, 900}, {200, 900});
+    EXPECT_EQ(view.target->LocalPosition(), start);
+
+    MapManager::SetCamControl(true);
+    Drag({500, 900}, {200, 900});
+    const float released = view.target->LocalPosition().x;
+    EXPECT_TRUE(RunUntil([&] { return !view.enableInertia; }));
+    EXPECT_GT(view.target->LocalPosition().x, released + 0.1f);
+
+    view.SetTargetLocal({-21, 0, -40}, 0);
+    view.enableInertia = true;
+    Gate().GetTransform().SetPosition({-21, 0, -36});
+    Input::PressPointer(GateOnScreen());
+    Frames(1);
+    EXPECT_FALSE(view.enableInertia);
+}
+
+TEST_F(HouseThreadTest, TheDelayedExitSparesAMapThatWasEnteredAgain) {
+    Boot();
+    MapManager::ExitMapWithDelay();
+    MapManager::EntryMap(nullptr);
+    Seconds(1.5);
+    EXPECT_TRUE(MapManager::isInMap());
+    MapManager::ExitMapWithDelay();
+    Seconds(1.5);
+    EXPECT_FALSE(MapManager::isInMap());
+    EXPECT_FALSE(MapManager::mapCamera()->IsEnabled());
+}
+
+TEST_F(HouseThreadTest, AreasLeftInTheMiddleOfTheirLoadAreFinishedLaterOrUnloaded) {
+    AddAreas();
+    Boot();
+    Go(1);
+    const Ref<MapViewRoot> orchard = MapManager::ViewRoot();
+    Go(100);
+    Seconds(1);
+    Go(1);
+    EXPECT_TRUE(RunUntil([] { return NavMesh::FindPath({0, 0, -5}, {0, 0, -3}).has_value(); }));
+
+    orchard->LoadAllRoom();
+    Go(2);
+    EXPECT_FALSE(orchard);
+    int passes = 0;
+    MapManager::SetOnMapAndActorLoadDone([&] { ++passes; });
+    Go(3);
+    EXPECT_EQ(passes, 0);
+    Seconds(1);
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(Eval("[...native.ReSceneManager.Instance.activesceneNames].join()"), "Main,BigmapNew,Three");
+    EXPECT_EQ(m_log.Count("Object reference"), 0);
+}
+
+TEST_F(HouseThreadTest, ALoadStartedFromACallbackKeepsItsOwnAndAFailureKeepsTheArea) {
+    AddAreas();
+    Boot();
+    Eval(R"(
+        var heard = [], scenes = native.ReSceneManager.Instance;
+        const load = (area, next) => scenes.LoadScene(area, true, null, () => (heard.push(area), next()),
+                                                      () => heard.push('failed'), null);
+        load(2, () => load(3, () => load(4, null)));)");
+    Frames(10);
+    EXPECT_EQ(Eval("heard.join()"), "2,3,failed");
+    EXPECT_EQ(AreaManager::Instance().currentAreaID, 0);
+}
+
+TEST_F(HouseThreadTest, ABigMapThatIsLoadedAgainReplacesItsHouses) {
+    Boot();
+    Go(100);
+    Scenes::GetByName("BigmapNew")->Unload();
+    EXPECT_EQ(Eval("native.MapManager.GetBigMapRoomPosition(1).y"), "10001");
+    Go(100);
+    ASSERT_EQ(MapHouseManager::Instance().HouseData().size(), 2u);
+    MapHouseManager::Instance().ChangeHouseState(1, MapHouseStateType::old_house);
+    EXPECT_TRUE(Scenes::Find("Orchard_2/Shabby"));
+    EXPECT_FALSE(Scenes::Find("Orchard_2/Restored"));
+}
+
+TEST_F(HouseThreadTest, ATaskBubbleComesWithItsTaskAndReportsItsVisibility) {
+    Boot();
+    const auto &seen = Listen(80000), &lost = Listen(80001);
+    Finish(29999);
+    Frames(3);
+    EXPECT_THAT(seen, ElementsAre());
+    Finish(101);
+    Frames(3);
+    EXPECT_THAT(seen, ElementsAre("901"));
+    EXPECT_EQ(ui::BubbleTool::Instance().GetWorldPos(901).y, 2);
+    Finish(901);
+    Frames(3);
+    EXPECT_THAT(lost, ElementsAre("901"));
+}
+
+TEST_F(HouseThreadTest, SpeechBubblesFollowAHeadForTenSecondsAndStayHiddenWithoutOne) {
+    WriteSampleTables(m_resources.Root(), R"({"ConfLanguageBubble": [{"id": "hi", "EN": "Hi"}]})");
+    m_resources.Write("Assets/Bubble.prefab", R"({"components": {"RectTransform": {}, "BubbleItem": {}}, "children": [
+        {"name": "bubble", "components": {"RectTransform": {"sizeDelta": [300, 170]}},
+         "children": [{"name": "dialogText", "components": {"RectTransform": {}, "Text": {}}}]},
+        {"name": "pos", "components": {"RectTransform": {}}}]})");
+    Boot();
+    const auto& requests = Listen(60014);
+    SceneObject& canvas = *Scenes::Find("UIRoot");
+    ui::BubbleItemCtrl::Init(*Assets::Load("Assets/Bubble.prefab").As<SceneObject>(), canvas.GetTransform(), "hi", "77");
+    ui::BubbleItemCtrl::ShowUIBubbleDialog("hi", "77");
+    Frames(1);
+    EXPECT_THAT(requests, ElementsAre("UIBubbleDialog,hi,77"));
+    const auto bubbles = canvas.GetComponentsInChildren<ui::BubbleItem>(true);
+    ASSERT_EQ(bubbles.size(), 1u);
+    SceneObject& bubble = bubbles[0]->GetSceneObject();
+    EXPECT_FALSE(bubble.IsActiveSelf());
+    EXPECT_EQ(bubble.GetComponentInChildren<Text>()->GetText(), "Hi   ");
+
+    bubbles[0]->Follow(Areas().mapCamera->target);
+    const auto placeOf = [&](const char* part) {
+        return bubble.GetTransform().Find(part).As<RectTransform>()->AnchoredPosition();
+    };
+    EXPECT_LT(glm::distance(placeOf("bubble"), Vector2(30, 235)), 0.5f);
+    EXPECT_LT(glm::distance(placeOf("pos"), Vector2(-12.5f, 147)), 0.5f);
+    Seconds(9.5);
+    EXPECT_TRUE(bubble.IsActiveSelf());
+    Seconds(1);
+    EXPECT_FALSE(bubble.IsActiveSelf());
+
+    DestroyImmediate(bubble);
+    ui::BubbleItemCtrl::DestoryAllItem();
+    ui::BubbleItemCtrl::ShowUIBubbleDialog("hi", "77");
+    EXPECT_EQ(canvas.GetComponentsInChildren<ui::BubbleItem>(true).size(), 1u);
+}
+
+TEST_F(HouseThreadTest, LightMapsAreSharedAndTheirPlacesUsedAgain) {
+    for (const std::string name : {"Tree", "Bush"}) {
+        m_resources.Write("Assets/" + name + ".prefab", R"({"components": {"MeshRenderer": {}, "LightMapDataLoader": {
+            "asset": {"type": "CustomLightMapDataMap", "LightMapDatas": [{"LightmapData": {"LightmapColor": ")" +
+                                                            kMap + "Art/" + name + R"(.svg"}}]}}}})");
+    }
+    Boot();
+    const auto indexOf = [](const Ref<SceneObject>& lit) { return lit->GetComponent<MeshRenderer>()->LightMapIndex(); };
+    const auto first = Make("Assets/Tree.prefab"), second = Make("Assets/Tree.prefab");
+    EXPECT_EQ(indexOf(second), 0);
+    DestroyImmediate(first);
+    EXPECT_TRUE(LightMaps().at(0).color);
+    DestroyImmediate(second);
+    EXPECT_EQ(indexOf(Make("Assets/Bush.prefab")), 0);
+    EXPECT_EQ(indexOf(Make("Assets/Tree.prefab")), 1);
+}
+
+TEST_F(HouseThreadTest, AnActivityEntryIsSetUpOnceAndRefreshedOnlyThen) {
+    struct Entry : BaseDynamicMap {
+        bool Init() override { return calls += "init ", true; }
+        void Destroy() override { calls += "destroy "; }
+        void Refresh() override { calls += "refresh "; }
+        std::string calls;
+    };
+    Boot();
+    const auto entry = MapManager::ViewRoot()->GetSceneObject().AddComponent<Entry>();
+    entry->activityTypeId = ActivityId(3);
+    MapManager::ViewRoot()->dynamicMapManager->DestroyAllActivityType();
+    Eval("for (const step of ['Refresh', 'Show', 'Show', 'Refresh', 'Hide'])"
+         "    native.MapManager[step + 'ActivityEntryByActivityType'](3);"
+         "native.MapManager.ShowActivityEntryByActivityType(4);");
+    EXPECT_EQ(entry->calls, "init refresh destroy ");
+    EXPECT_EQ(m_log.Count(" Init : ActivityID :4 don't Match "), 1);
+}
+
+TEST_F(HouseThreadTest, TheIrisClosesWaitsAndOpensAndTakesEveryTouchMeanwhile) {
+    Boot();
+    const auto iris = Scenes::FindWithTag("UI Camera")->AddComponent<core::BlackScreen>();
+    iris->fadeTime = iris->waitTime = 0.5f;
+    for (const float radius : {0.75f, 0.f, 0.f, 0.f, 0.75f, 1.5f, 1.5f}) {
+        Seconds(0.25);
+        EXPECT_NEAR(iris->ma->GetFloat("_Radius"), radius, 0.01f);
+    }
+    EXPECT_EQ(RaycastGraphics({5, 5}).at(0)->Name(), "MaskObj");
+    Destroy(iris);
+    Frames(2);
+    EXPECT_FALSE(Scenes::Find("MaskObj"));
+}
+
+}  // namespace
+}  // namespace brannock
