@@ -39,6 +39,8 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/render/billboard.h"
+#include "engine/render/video_player.h"
 
 namespace brannock::engine {
 
@@ -82,6 +84,8 @@ void DescribeEngine(TypeRegistry& types) {
     DescribeNavMeshAgent(types);
     DescribeTimeline(types);
     DescribeTimelineItems(types);
+    DescribeBillboard(types);
+    DescribeVideoPlayer(types);
 }
 
 }  // namespace brannock::engine

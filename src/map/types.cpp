@@ -25,6 +25,14 @@
 #include "map/view/map_view.h"
 #include "map/view/map_view_root.h"
 #include "map/view/room.h"
+#include "map/characters/map_actor.h"
+#include "map/view/map_stage.h"
+#include "map/house/map_actors.h"
+#include "map/cutscene/cutscene_manager.h"
+#include "map/cutscene/idle_cutscenes.h"
+#include "map/cutscene/day_cycle.h"
+#include "map/cutscene/story_items.h"
+#include "map/cutscene/story_screens.h"
 
 namespace brannock::map {
 
@@ -54,6 +62,16 @@ void DescribeMap(TypeRegistry& types) {
     DescribeSelectedEffect(types);
     DescribeMapViewRoot(types);
     DescribeMapManager(types);
+    DescribeMapActor(types);
+    DescribeMapStage(types);
+    DescribeMapActors(types);
+    DescribeCutsceneManager(types);
+    DescribeIdleCutscenes(types);
+    DescribeDayCycle(types);
+    DescribeFormItems(types);
+    DescribeMapItems(types);
+    DescribeActorItems(types);
+    DescribeStoryScreens(types);
 }
 
 }  // namespace brannock::map
