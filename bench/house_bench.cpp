@@ -30,9 +30,10 @@ void WriteRoom(const std::string& room, std::vector<std::string>& objectRows) {
         WriteFile(MapFile(fmt::format("NewMapRooms/MapRootPrefabs/{}/-1/{}_-1.prefab", room, id)),
                   R"({"components": {"SpriteRenderer": {}}})");
     }
-    WriteFile(MapFile(fmt::format("MapRooms/Manor/{0}/{0}.prefab", room)),
-              fmt::format(R"({{"components": {{"MapViewRoom": {{"RoomId": "{}", "objects": [{}]}}}}, "children": [{}]}})",
-                          room, Join(names, ","), Join(slots, ",")));
+    WriteFile(
+        MapFile(fmt::format("MapRooms/Manor/{0}/{0}.prefab", room)),
+        fmt::format(R"({{"components": {{"MapViewRoom": {{"RoomId": "{}", "objects": [{}]}}}}, "children": [{}]}})",
+                    room, Join(names, ","), Join(slots, ",")));
 }
 
 // An area's id is the number of its rooms.
@@ -59,27 +60,34 @@ void ReloadHouseTables() {
     map::AreaManager::Instance().init();
 }
 
+Ref<map::MapViewRoot> Furnish() {
+    const auto root = engine::SceneObject::Create("Manor")->AddComponent<map::MapViewRoot>();
+    root->MapId = "Manor";
+    root->LoadAllRoom();
+    bench::Frames(2);
+    root->ResetSkins();
+    return root;
+}
+
 void LoadAndRefreshRooms(benchmark::State& state) {
     bench::BootClient();
     static const Path file = WriteManor();
-    const auto database = MakeRef<data::SQLiteDatabase>(file.parent_path());
+    const auto database = MakeRef<data::SQLiteDatabase>(std::make_unique<data::EditorSQLiteLoader>(file.parent_path()));
     database->Open(file.filename().string());
     data::ConfigManager::Instance().RegisterDataProviderDB(database);
     ReloadHouseTables();
     map::AreaManager::Instance().currentAreaID = static_cast<int>(state.range(0));
 
-    const auto furnish = [] {
-        const auto root = engine::SceneObject::Create("Manor")->AddComponent<map::MapViewRoot>();
-        root->MapId = "Manor";
-        root->LoadAllRoom();
-        bench::Frames(2);
-        root->ResetSkins();
-        const bool isFurnished = !!root->GetMapViewRoomByNum(kFewRooms)->objects.back()->SkinObject();
+    // The first load reads the files, which later ones find in memory.
+    const Ref<map::MapViewRoot> first = Furnish();
+    if (!first->GetMapViewRoomByNum(kFewRooms)->objects.back()->SkinObject()) state.SkipWithError("No furniture.");
+    engine::DestroyImmediate(first->GetSceneObject());
+    for (auto _ : state) {
+        const Ref<map::MapViewRoot> root = Furnish();
+        state.PauseTiming();
         engine::DestroyImmediate(root->GetSceneObject());
-        return isFurnished;
-    };
-    if (!furnish()) state.SkipWithError("The rooms were not furnished.");
-    for (auto _ : state) furnish();
+        state.ResumeTiming();
+    }
 
     core::BrannockGameClient::ConfComponent->InitializeConfigDataComponent();
     ReloadHouseTables();

@@ -30,7 +30,7 @@ TEST_F(HouseJourney, ATaskBuildsTheGateAndTheSkinChosenByALongPressOutlastsARest
     EXPECT_THAT(Lines(kHouse + R"(
         print(map.IsMapLoadDone, map.viewRoot.GetRoomLoadedCount(), gate().SkinObject.Name);
         const tasks = native.GameTaskManager.Instance;
-        native.TSDataExtensions.UserInfo().ChangeGoodsCount(13, 1);
+        native.TSDataExtensions.UserInfo().ChangeGoodsCount(13, 1, 0);
         for (const id of [29999, 101]) tasks.UpdateTask(id), tasks.OnGetRewardOver(id), tasks.OnConfirmOver(id);
         map.RefreshAllMapObj();
         await frames(2);

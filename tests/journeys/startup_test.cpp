@@ -65,7 +65,7 @@ TEST_F(Startup, AnOfflineFirstStartReportsEachStepAndClosesTheLoadingScreen) {
            "for (const id of [60020, 70000]) event(id).then(text => print(id, `'${text}'`));");
     const auto result = Play({"--journal", m_journal.File()});
     EXPECT_THAT(result.lines, ElementsAre("70000 'ProcedurePreload'", "60020 ''", "closed true")) << result.log;
-    EXPECT_THAT(Reports(), testing::StartsWith("0 1 2 3 3.2 5 5.2 7 8 9 10 "));
+    EXPECT_EQ(Reports(), "0 1 2 3 3.2 5 5.2 7 8 9 11 12 10 13");
 }
 
 TEST_F(StartupThread, ADownloadedBundleRunsAndStaysAfterAnOfflineRestart) {

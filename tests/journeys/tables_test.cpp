@@ -53,7 +53,8 @@ TEST_F(TablesJourney, AScriptGetsTextsWithNamesAndTheLanguageChoiceLasts) {
 TEST_F(TablesJourney, AShippedDatabaseThatIsDamagedReadsAsNoRows) {
     Lines("");  // A new player cannot be set up without the constants.
     m_overlay.Write("Assets/Brannock/Res/TableData/ConfData.bytes", std::string(4096, 'x'));
-    Script("print(native.C_LanguageTool.Get('Time_Day'));");
+    // There is no house to wait for.
+    Script("", "print(native.C_LanguageTool.Get('Time_Day')); native.Application.Quit(0);");
     const auto result = Play();
     EXPECT_THAT(result.lines, ElementsAre("Time_Day"));
     EXPECT_THAT(result.log, HasSubstr("file is not a database"));

@@ -43,15 +43,17 @@ protected:
     static Ref<SceneObject> Make(const std::string& path) { return Instantiate(*Assets::Load(path).As<SceneObject>()); }
 
     void Finish(int task) {
-        Eval(fmt::format("native.TSDataExtensions.UserInfo().ChangeGoodsCount(13, 5);"
-                         "for (const step of ['UpdateTask', 'OnGetRewardOver', 'OnConfirmOver'])"
-                         "    native.GameTaskManager.Instance[step]({});",
-                         task));
+        Eval(
+            fmt::format("native.TSDataExtensions.UserInfo().ChangeGoodsCount(13, 5, 0);"
+                        "for (const step of ['UpdateTask', 'OnGetRewardOver', 'OnConfirmOver'])"
+                        "    native.GameTaskManager.Instance[step]({});",
+                        task));
     }
     // Returns as soon as the area has been activated, with its rooms still to come.
     void Go(int area) {
         bool isLoaded = false;
-        isLoaded = Areas().LoadScene(area, {}, [&](bool) { isLoaded = true; }, nullptr, nullptr);
+        isLoaded = Areas().LoadScene(
+            area, {}, [&](bool) { isLoaded = true; }, nullptr, nullptr);
         ASSERT_TRUE(RunUntil([&] { return isLoaded; }));
         Areas().RefreshActiveSceneState(area);
         Areas().ReSetMapCamera(0);
@@ -62,7 +64,8 @@ protected:
             {"id": 2, "MapRootName": "OrchardRoot", "RoomIdList": [4], "sceneName": "Two"},
             {"id": 3, "sceneName": "Three"}, {"id": 4, "sceneName": "Absent"}]})");
         for (const char* name : {"Two", "Three"}) {
-            m_resources.Write(core::ScenePath(name), R"({"objects": [{"template": ")" + kMap + R"(Parts/HouseRoot.prefab",
+            m_resources.Write(core::ScenePath(name),
+                              R"({"objects": [{"template": ")" + kMap + R"(Parts/HouseRoot.prefab",
                 "components": {"MapViewConfig": {"camSize": 5}, "MapViewRoot": {"MapId": "OrchardRoot"}}}]})");
         }
     }
@@ -228,7 +231,7 @@ TEST_F(HouseThreadTest, AreasLeftInTheMiddleOfTheirLoadAreFinishedLaterOrUnloade
     Seconds(1);
     EXPECT_EQ(passes, 1);
     EXPECT_EQ(Eval("[...native.ReSceneManager.Instance.activesceneNames].join()"), "Main,BigmapNew,Three");
-    EXPECT_EQ(m_log.Count("Object reference"), 0);
+    EXPECT_EQ(m_log.Count("Null reference"), 0);
 }
 
 TEST_F(HouseThreadTest, ALoadStartedFromACallbackKeepsItsOwnAndAFailureKeepsTheArea) {
@@ -280,7 +283,8 @@ TEST_F(HouseThreadTest, SpeechBubblesFollowAHeadForTenSecondsAndStayHiddenWithou
     Boot();
     const auto& requests = Listen(60014);
     SceneObject& canvas = *Scenes::Find("UIRoot");
-    ui::BubbleItemCtrl::Init(*Assets::Load("Assets/Bubble.prefab").As<SceneObject>(), canvas.GetTransform(), "hi", "77");
+    ui::BubbleItemCtrl::Init(*Assets::Load("Assets/Bubble.prefab").As<SceneObject>(), canvas.GetTransform(), "hi",
+                             "77");
     ui::BubbleItemCtrl::ShowUIBubbleDialog("hi", "77");
     Frames(1);
     EXPECT_THAT(requests, ElementsAre("UIBubbleDialog,hi,77"));
@@ -335,9 +339,10 @@ TEST_F(HouseThreadTest, AnActivityEntryIsSetUpOnceAndRefreshedOnlyThen) {
     const auto entry = MapManager::ViewRoot()->GetSceneObject().AddComponent<Entry>();
     entry->activityTypeId = ActivityId(3);
     MapManager::ViewRoot()->dynamicMapManager->DestroyAllActivityType();
-    Eval("for (const step of ['Refresh', 'Show', 'Show', 'Refresh', 'Hide'])"
-         "    native.MapManager[step + 'ActivityEntryByActivityType'](3);"
-         "native.MapManager.ShowActivityEntryByActivityType(4);");
+    Eval(
+        "for (const step of ['Refresh', 'Show', 'Show', 'Refresh', 'Hide'])"
+        "    native.MapManager[step + 'ActivityEntryByActivityType'](3);"
+        "native.MapManager.ShowActivityEntryByActivityType(4);");
     EXPECT_EQ(entry->calls, "init refresh destroy ");
     EXPECT_EQ(m_log.Count(" Init : ActivityID :4 don't Match "), 1);
 }

@@ -8,6 +8,7 @@
 #include "engine/frame.h"
 #include "engine/prefs/prefs.h"
 #include "framework/resource_component.h"
+#include "map/view/map_view_root.h"
 #include "net/json/replies.h"
 #include "net/json/requests.h"
 #include "net/transport/network_connection_component.h"
@@ -140,6 +141,7 @@ void PublicTools::LaunchEnterGame() {
 void PublicTools::OnEnterMainGame() {
     if (const auto& screen = UILoadingLogic::Instance()) screen->MoveToEnd({screen.Get(), &UILoadingLogic::Close});
     if (!isFacebookReLogin) LaunchEnterGame();
+    map::MapViewRoot::isShowLoading = false;
 }
 
 void PublicTools::BackLoginPro(bool wait) {

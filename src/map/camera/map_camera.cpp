@@ -304,6 +304,24 @@ void DescribeMapCamera(TypeRegistry& types) {
         .Property("DefaultOrthographicSize", &MapCamera::DefaultOrthographicSize)
         .Method("SetOrthographicSize", &MapCamera::SetOrthographicSize, {true})
         .Method("SetOrthographicLimitSize", &MapCamera::SetOrthographicLimitSize)
+        .Method("LookAtPos",
+                [](MapCamera& self, float x, float y, float z, float duration) {
+                    self.LookAtPos({x, y, z}, duration);
+                })
+        .Method("SetTargetLocal",
+                [](MapCamera& self, float x, float y, float z, float duration) {
+                    self.SetTargetLocal({x, y, z}, duration);
+                })
+        .Property("CurCamera", [](MapCamera& self) { return self.camera; })
+        .Property("targetPosition", [](MapCamera& self) { return self.target->Position(); })
+        .Property("targetLocalPos", [](MapCamera& self) { return self.target->LocalPosition(); })
+        .Property("cameraPosition", [](MapCamera& self) { return self.camera->GetTransform().Position(); })
+        .Property("cameraLocalPosition", [](MapCamera& self) { return self.camera->GetTransform().LocalPosition(); })
+        .Method("GetCameraFowardDir", [](MapCamera& self) { return self.camera->GetTransform().Forward(); })
+        .Method("GetCameraRightDir", [](MapCamera& self) { return self.camera->GetTransform().Right(); })
+        .Method("WorldToScreenPoint", [](MapCamera& self, Vector3 at) { return self.camera->WorldToScreenPoint(at); })
+        .Method("WorldToViewportPoint",
+                [](MapCamera& self, Vector3 at) { return self.camera->WorldToViewportPoint(at); })
         .Method("refreshBorder", &MapCamera::refreshBorder);
     types.NativeClass<StoryEditorCamera, MapCamera>("StoryEditorCamera");
     types.NativeClass<SwitchCamera, engine::Behaviour>("SwitchCamera");

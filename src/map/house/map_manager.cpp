@@ -4,6 +4,7 @@
 #include "core/events/game_events.h"
 #include "core/game_client.h"
 #include "core/scenes/scene_manager.h"
+#include "core/tools/public_tools.h"
 #include "core/utils/common_util.h"
 #include "core/utils/datetime_helper.h"
 #include "core/utils/debug_util.h"
@@ -73,9 +74,11 @@ void LoadRooms(MapViewRoot& root) {
 }
 
 void OnMainMapLoaded() {
+    core::PublicTools::LaunchGameState("11", "Main");
     if (!IsInViewModel) Guarded([] { CheckLoadActor(false); });
     g_areActorsLoaded = true;
     CheckMapAndActorLoadDone();
+    core::PublicTools::LaunchGameState("12", "Main");
 }
 
 void DestroyViewRoot() {

@@ -4,6 +4,7 @@
 #include "core/config/game_config.h"
 #include "core/game_client.h"
 #include "core/scenes/scene_manager.h"
+#include "core/startup/screens/loading_screen.h"
 #include "core/utils/debug_util.h"
 #include "engine/scene/instantiate.h"
 #include "framework/resource_component.h"
@@ -155,7 +156,6 @@ void MapViewRoot::AddRoom(const std::string& roomId, const Ref<engine::EngineObj
     room->AsyncLoadRoomWidgets({this, &MapViewRoot::IsLoadRoomDone});
 }
 
-// A room that is still being furnished goes on to report its end.
 void MapViewRoot::RemoveRoom(const std::string& roomId) {
     const Ref<MapViewRoom> room = m_rooms.ValueOr(roomId);
     m_rooms.Remove(roomId);
@@ -174,7 +174,10 @@ void MapViewRoot::IsLoadRoomDone(const std::string& roomId) {
     if (IsDestroyed()) return;
     ++m_finishedRooms;
     if (m_stage == Stage::Loading && (roomId == kFirstRoom || m_finishedRooms == m_neededRooms)) return Release();
-    if (++m_roomsSinceLoadingStep >= m_neededRooms / kLoadingSteps && isShowLoading) m_roomsSinceLoadingStep = 0;
+    const bool isStepDue = ++m_roomsSinceLoadingStep >= m_neededRooms / kLoadingSteps;
+    if (!isStepDue || !isShowLoading || !core::UILoadingLogic::Instance()) return;
+    m_roomsSinceLoadingStep = 0;
+    core::UILoadingLogic::Instance()->NextStep();
 }
 
 void MapViewRoot::Release() {

@@ -12,6 +12,15 @@
 namespace brannock::map {
 namespace {
 
+// None for an object that has been replaced, and, so that the house still loads, when the save cannot be read.
+std::optional<int> SavedSkinIndex(const std::string& objId) {
+    std::optional<int> index;
+    Guarded([&] {
+        if (!MapManager::CheckPostObjUnlock(objId)) index = MapManager::GetSkinIndex(objId);
+    });
+    return index;
+}
+
 // Calls back after each load, whatever came of it.
 void PreloadAssets(const std::set<std::string>& paths, const Action& onEach) {
     const auto fail = [onEach](const std::string& path, auto&&...) {
@@ -55,11 +64,11 @@ void MapViewRoom::ResetSkins() {
         if (--left == 0) onFinished.CallIfSet(roomId);
     };
     for (const Ref<MapViewObject>& slot : slots) {
-        if (MapManager::CheckPostObjUnlock(slot->ObjId)) {
+        if (const std::optional<int> index = SavedSkinIndex(slot->ObjId)) {
+            slot->SetSkin(*index, countDown);
+        } else {
             slot->Destroy();
             countDown();
-        } else {
-            slot->SetSkin(MapManager::GetSkinIndex(slot->ObjId), countDown);
         }
     }
     countDown();
@@ -68,9 +77,8 @@ void MapViewRoom::ResetSkins() {
 void MapViewRoom::PreloadRoomSkin() {
     std::set<std::string> paths;
     for (const Ref<MapViewObject>& slot : Slots()) {
-        if (MapManager::CheckPostObjUnlock(slot->ObjId)) continue;
-        paths.insert(fmt::format("{}Room1_static/{}_{}.prefab", MapConst::OrchelMapPath, slot->ObjId,
-                                 MapManager::GetSkinIndex(slot->ObjId)));
+        if (const std::optional<int> index = SavedSkinIndex(slot->ObjId))
+            paths.insert(fmt::format("{}Room1_static/{}_{}.prefab", MapConst::OrchelMapPath, slot->ObjId, *index));
     }
     PreloadAssets(paths, [left = paths.size(), self = Ref(this)]() mutable {
         if (--left == 0 && self) self->ResetSkins();

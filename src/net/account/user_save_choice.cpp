@@ -2,7 +2,7 @@
 #include "core/tools/public_tools.h"
 #include "core/utils/debug_util.h"
 #include "data/storage/storage_component.h"
-#include "map/house/skin_state.h"
+#include "map/house/map_manager.h"
 #include "net/account/cloud_save.h"
 #include "net/account/login_state.h"
 #include "net/account/user_component.h"
@@ -102,6 +102,7 @@ void UserComponent::UseCloudDataAndLogin(const CloudSave& save, bool isAccountSw
     map::MapManager::InitData();
 
     ApplySoundSettings();
+    map::MapManager::RefreshAllMapObj();
     ApplyVibrationSetting();
     TakeNoticeStateFromDevice();
     if (std::string& channel = PublicTools::Instance().loginChannel; !channel.empty()) {
@@ -147,6 +148,7 @@ void UserComponent::OnGetTaskDataMessageCallBack(S2CMessageBase& reply) {
         const auto& data = reply.As<SCWsGetTaskData>();
         Tasks().Init(data.chapterId, data.unLockList, data.processList, data.rewardList, data.delayTask, data.isAlldone,
                      nullptr);
+        map::MapManager::RefreshAllMapObj();
         Tasks().SetLocalDataBaseSerData();
     }
     CheckIsGetGoodsCount();
