@@ -16,12 +16,14 @@
 #include "engine/input/input.h"
 #include "engine/nav/agent.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/billboard.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/render/video_player.h"
 #include "engine/scene/component.h"
 #include "engine/scene/engine_object.h"
 #include "engine/scene/scene.h"
@@ -39,8 +41,6 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "engine/render/billboard.h"
-#include "engine/render/video_player.h"
 
 namespace brannock::engine {
 

@@ -16,7 +16,8 @@ void Billboard::LateUpdate() {
 
     const float sideways = glm::dot(transform.Parent()->Forward(), camera->GetTransform().Right());
     const Vector3 scale = transform.LocalScale();
-    if (std::abs(sideways) > kLeastSideways) transform.SetLocalScale({std::copysign(scale.x, sideways), scale.y, scale.z});
+    if (std::abs(sideways) > kLeastSideways)
+        transform.SetLocalScale({std::copysign(scale.x, sideways), scale.y, scale.z});
 }
 
 void DescribeBillboard(TypeRegistry& types) {

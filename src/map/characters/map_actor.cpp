@@ -33,7 +33,8 @@ void MapViewActor::Bind(const tables::ConfRole& role, const std::string& modelId
     if (role.ModelScale != 0) GetTransform().SetLocalScale(GetTransform().LocalScale() * role.ModelScale);
     if (!actorControl) actorControl = GetComponent<AICharacterControl>();
     if (!m_player)
-        m_player = MakeRef<SceneActorAnimationPlayer>(MakeRef<SceneActorAnimationClipParser>(role.id, role.Name, modelId));
+        m_player =
+            MakeRef<SceneActorAnimationPlayer>(MakeRef<SceneActorAnimationClipParser>(role.id, role.Name, modelId));
     m_player->InitAnimationController(GetSceneObject());
 }
 
@@ -100,8 +101,8 @@ void MapViewActor::SetRandomCutScene(int cutSceneId, bool placeAtOnce) {
     const Vector3 position = ToVector(spot->pointPos);
     CheckIndex(2, spot->pointDirect.size());
     if (placeAtOnce) return GetTransform().SetPosition(position);
-    core::Qel_Test::Log(fmt::format("设置角色自动寻路目标点:      ({:.2f}, {:.2f}, {:.2f})    {}", position.x, position.y,
-                                    position.z, m_actorId));
+    core::Qel_Test::Log(fmt::format("设置角色自动寻路目标点:      ({:.2f}, {:.2f}, {:.2f})    {}", position.x,
+                                    position.y, position.z, m_actorId));
 }
 
 void MapViewActor::SetActorMovingState(bool state) { actorControl->SetActorMovingState(state); }
@@ -210,7 +211,8 @@ void MapViewActor::OnDisable() {
 }
 
 void MapViewActor::OnClickHeroNPC(const engine::Gesture& gesture) {
-    if (IsDestroyed()) return Log::Error(" MapViewActor has been destroyed, but OnSimpleTapCallback, where removed ??? ");
+    if (IsDestroyed())
+        return Log::Error(" MapViewActor has been destroyed, but OnSimpleTapCallback, where removed ??? ");
     if (GetSceneObject().IsActiveInHierarchy() && gesture.pickedObject == &GetSceneObject())
         core::FireScriptEvent(core::HotFixBridgeEvents::MAPSCENE_ACTOR_CLICK_EVENT, m_actorId, this);
 }

@@ -293,7 +293,8 @@ void DescribeCastItems(TypeRegistry& types) {
 }
 
 void DescribeMoves(TypeRegistry& types) {
-    types.NativeClass<MoveToTargetAction, TimelineAction>("MoveToTargetAction").Field("CutIdle", &MoveToTargetAction::CutIdle);
+    types.NativeClass<MoveToTargetAction, TimelineAction>("MoveToTargetAction")
+        .Field("CutIdle", &MoveToTargetAction::CutIdle);
     types.NativeClass<MoveToTransfromEvent, TimelineItem>("MoveToTransfromEvent")
         .Field("Position", &MoveToTransfromEvent::Position)
         .Field("Rotation", &MoveToTransfromEvent::Rotation)

@@ -115,8 +115,9 @@ void DayCycleController::SetNight(bool isNight) {
 void DayCycleController::Blend(float from, float to, float fadeTime, const Action& onComplete) {
     for (const Ref<SpriteRenderer>& light : m_lights) {
         if (!light) continue;
-        engine::TweenValue(light->GetColor().a, to, fadeTime, [light](float alpha) { SetAlpha(*light, alpha); })
-            .SetTarget(light);
+        engine::TweenValue(light->GetColor().a, to, fadeTime, [light](float alpha) {
+            SetAlpha(*light, alpha);
+        }).SetTarget(light);
     }
     m_blend = engine::TweenValue(from, to, fadeTime, [volume = m_volume](float weight) {
                   if (volume) volume->weight = weight;

@@ -213,7 +213,8 @@ void DescribeFormEvents(TypeRegistry& types) {
     types.NativeClass<ShowRewardEvent, TimelineItem>("ShowRewardEvent").Field("RewardID", &ShowRewardEvent::RewardID);
     types.NativeClass<PopPhotoEvent, TimelineItem>("PopPhotoEvent").Field("PhotoId", &PopPhotoEvent::PhotoId);
     types.NativeClass<GiveBFGiftEvent, TimelineItem>("GiveBFGiftEvent");
-    types.NativeClass<ChoiceStoryEvent, TimelineItem>("ChoiceStoryEvent").Field("StoryClip", &ChoiceStoryEvent::StoryClip);
+    types.NativeClass<ChoiceStoryEvent, TimelineItem>("ChoiceStoryEvent")
+        .Field("StoryClip", &ChoiceStoryEvent::StoryClip);
     types.NativeClass<ChooseHeroEvent, TimelineItem>("ChooseHeroEvent");
     types.Class<TriggerSpecialVisitEvent, TimelineItem>("TriggerSpecialVisitEvent")
         .Property("VisitTaskId", &TriggerSpecialVisitEvent::VisitTaskId)

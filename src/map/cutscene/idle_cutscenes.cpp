@@ -22,7 +22,8 @@ ConfTask::Record TaskAfter(const ConfTask::Record& task) {
     if (const int next = FirstOf(task->RearTaskIDs)) return ConfTask::Get(next);
     if (task->Chapter > kLastStoryChapter) return task;
     const int nextChapter = tables::ConfChapter::Get(task->Chapter)->nextChapterID;
-    return nextChapter == kNoNextChapter ? task : ConfTask::Get(FirstOf(tables::ConfChapter::Get(nextChapter)->firstTaskID));
+    return nextChapter == kNoNextChapter ? task
+                                         : ConfTask::Get(FirstOf(tables::ConfChapter::Get(nextChapter)->firstTaskID));
 }
 
 // None for 0, and for an id without a row.

@@ -209,8 +209,8 @@ void DescribeHouseItems(TypeRegistry& types) {
 }
 
 void DescribeScreenItems(TypeRegistry& types) {
-    types.NativeEnum<ShakeCamera>("ShakeCamera",
-                                  {{"MapSceneCamera", ShakeCamera::MapSceneCamera}, {"UICamera", ShakeCamera::UICamera}});
+    types.NativeEnum<ShakeCamera>(
+        "ShakeCamera", {{"MapSceneCamera", ShakeCamera::MapSceneCamera}, {"UICamera", ShakeCamera::UICamera}});
     types.NativeClass<CameraShakeEvent, TimelineItem>("CameraShakeEvent")
         .Field("mShakeCamera", &CameraShakeEvent::mShakeCamera);
     types.NativeClass<BlackScreenEvent, TimelineItem>("BlackScreenEvent")

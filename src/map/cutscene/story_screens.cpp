@@ -78,8 +78,8 @@ std::string getPhotoSpinePathByName(const std::string& name) {
     constexpr int64_t kFirstPhoto = 10001, kPhotosInFolder = 5;
     const std::optional<int> number = NumberIn(name, 3);
     if (!number) return "";
-    return fmt::format("{}Spine/PhotoSpines/Photo{:03}/{}.asset", rootPath, (*number - kFirstPhoto) / kPhotosInFolder + 1,
-                       name);
+    return fmt::format("{}Spine/PhotoSpines/Photo{:03}/{}.asset", rootPath,
+                       (*number - kFirstPhoto) / kPhotosInFolder + 1, name);
 }
 
 void SetSkeletonGraphic(engine::SkeletonGraphic& graphic, int photoId, const Action& callback) {

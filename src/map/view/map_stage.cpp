@@ -233,9 +233,12 @@ void DescribeMapStage(TypeRegistry& types) {
         .Method("SetActorsActive", &Self::SetActorsActive)
         .Method("ActiveMapActors", &Self::ActiveMapActors)
         .Method("RefreshAllMapActors", [](Self& self, const OptionalText&) { self.RefreshAllMapActors(); }, {nullptr})
-        .Method("GetActorHead", [](Self& self, Text id) { return self.GetActor(id) ? self.GetActor(id)->Head : nullptr; })
-        .Method("PlayActorAnim", [](Self& self, Text id, Text name, float, int) { self.PlayActorAnim(id, name); }, {0.f, 0})
-        .Method("isActorInScene", [](Self&, Cutscene& cutscene, Text id) { return Contains(cutscene.filterMapActors(), id); })
+        .Method("GetActorHead",
+                [](Self& self, Text id) { return self.GetActor(id) ? self.GetActor(id)->Head : nullptr; })
+        .Method("PlayActorAnim", [](Self& self, Text id, Text name, float, int) { self.PlayActorAnim(id, name); },
+                {0.f, 0})
+        .Method("isActorInScene",
+                [](Self&, Cutscene& cutscene, Text id) { return Contains(cutscene.filterMapActors(), id); })
         .Method("prepareCast", &Self::prepareCast)
         .Method("StartCutscene", &Self::StartCutscene)
         .Method("EndCutscene", &Self::EndCutscene);
