@@ -45,7 +45,6 @@ const std::string kPlayer = R"(
         const open = () => ['Name', 'Skins', 'Dialogue', 'Notice', 'Hud/Controls'].find(isShown);
         for (let form; await until(() => form = open()), form != 'Hud/Controls';) {
             if (form == 'Name') {
-                await tap('Name/Panel/Field');
                 await type('Ada');
                 await until(() => read('Name/Panel/Field/Text').startsWith('Ada'));
             }
@@ -93,7 +92,8 @@ protected:
         Script(kPlayer + main, R"(
             const hotFix = client.HotFix;
             hotFix.SetScriptUpdate = update => until(() => void update());
-            {)" + ReadFile(sample / core::HotFixComponent::SCRIPT_ASSET_PATH) + "}");
+            {)" + ReadFile(sample / core::HotFixComponent::SCRIPT_ASSET_PATH) +
+                                   "}");
     }
 
     static void ExpectGoodEnd(const ClientProcess::Result& result) {
@@ -111,15 +111,16 @@ protected:
 };
 
 TEST_F(Sample, BothChaptersArePlayedByPointer) {
-    EXPECT_THAT(PlayByFinger(R"(
+    EXPECT_THAT(
+        PlayByFinger(R"(
         await doTask();
         await tap(`${BUBBLE}/Name`);
         print(read('Hint/Label'));
         await buyCoins();
         while (!tasks.IsAllTaskOver()) await doTask(2);
-        print(player.UserData.NickName, bar(), [1, 2, 3, 4, 5, 6].map(group => native.MapManager.GetSkinIndex(group)));)"),
-                ElementsAre("Not enough stars. Press Play to win one.", "Day 1 is done", "The end",
-                            "Ada 0 400 2,2,2,2,2,2"));
+        const skins = [1, 2, 3, 4, 5, 6].map(group => native.MapManager.GetSkinIndex(group));
+        print(player.UserData.NickName, bar(), skins.join());)"),
+        ElementsAre("Not enough stars. Press Play to win one.", "Day 1 is done", "The end", "Ada 0 400 2,2,2,2,2,2"));
 
     // After a restart, a long press on the gate changes it, and what was bought costs nothing.
     EXPECT_THAT(PlayByFinger(R"(
@@ -135,8 +136,9 @@ TEST_F(Sample, BothChaptersArePlayedByPointer) {
 
 TEST_F(Sample, ATaskLeftInItsSceneIsNotPaidTwice) {
     PlayByFinger("await doTask(); await winStar(); await tap(`${BUBBLE}/Name`); await until(() => isShown('Skins'));");
-    EXPECT_THAT(PlayByFinger("print(read(`${BUBBLE}/Status`)); await doTask(1); print(tasks.CheckTaskIsDone(101), bar());"),
-                ElementsAre("Go!", "true 0 500"));
+    EXPECT_THAT(
+        PlayByFinger("print(read(`${BUBBLE}/Status`)); await doTask(1); print(tasks.CheckTaskIsDone(101), bar());"),
+        ElementsAre("Go!", "true 0 500"));
 }
 
 TEST_F(Sample, TheFirstTaskIsPlayedByMouseInAWindow) {
@@ -166,7 +168,7 @@ TEST_F(Sample, TheFirstTaskIsPlayedByMouseInAWindow) {
     while (const std::optional<std::string> line = client->NextLine()) {
         if (line->starts_with("xdotool ")) {
             const auto words = Split("search --name Brannock" + line->substr(line->find(' ')), ' ');
-            EXPECT_EQ(ClientProcess(words, "xdotool").Wait().status, 0) << *line;
+            ASSERT_EQ(ClientProcess(words, "xdotool").Wait().status, 0) << *line;
         } else {
             said.push_back(*line);
         }
