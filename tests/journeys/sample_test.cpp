@@ -99,7 +99,7 @@ protected:
     static void ExpectGoodEnd(const ClientProcess::Result& result) {
         EXPECT_EQ(result.status, 0);
         EXPECT_THAT(result.log, HasSubstr("journey done"));
-        EXPECT_THAT(result.log, Not(HasSubstr("[error]")));
+        EXPECT_THAT(result.log, Not(testing::AnyOf(HasSubstr("[error]"), HasSubstr("[exception]"))));
     }
 
     std::vector<std::string> PlayByFinger(const std::string& main) {
