@@ -37,6 +37,8 @@ void FrameAfterIdleCycles(benchmark::State& state) {
     for (; cycles < state.range(); ++cycles) {
         if (!RunCycle(*heroine)) return state.SkipWithError("The idle cycle has stopped.");
     }
+    // The list for the fixed step lets go of destroyed behaviours only when there is such a step.
+    bench::Frames(2);
     const ptrdiff_t live = bench::LiveAllocations();
     state.counters["growth"] = static_cast<double>(live - firstLiveCount.value_or(live));
     if (!firstLiveCount) firstLiveCount = live;

@@ -59,7 +59,7 @@ TEST_F(CutsceneJourney, AStoryRunsThroughItsFormsASkinAndANightIntoTheNext) {
         await until(() => !player.isInMain);
         await seconds(1);
         print('layer', gate.SceneObject.Layer, map.camControl, map.camSize);)"),
-                ElementsAre("60030 T_first", "60034 T_first", "60014 UIDialog,12,0,3,1,True", "false,true false",
+                ElementsAre("60030 T_first", "60034 T_first", "60014 UIDialog,12,0,3,1,True", "[false,true] false",
                             "60014 UIDialog,13,0,0,1,True", "true true", "60014 UISetName", "Gate_1 layer 3",
                             "60031 T_first", "60030 T_second", "60034 T_second", "60031 T_second", "layer 0 true 5.5"));
 }

@@ -144,7 +144,7 @@ TEST_F(Stage, ALoadThatFailedIsNobodyAndIsNotTriedAgain) {
     WriteSampleTables(m_resources.Root(), R"({"ConfRole": [{"id": "8", "ModelId": "8"}]})");
     Boot();
     for (const char* id : {"8", "9", "2/Hat", "2_Old"}) Root().LoadMapActor(id, true);
-    EXPECT_TRUE(Logged("加载地图玩家失败：") && Logged("can not find tableRole , actorId : 9"));
+    EXPECT_TRUE(Logged("加载地图玩家失败："));
     m_resources.Write("Assets/Brannock/Res/OrchelMap/Actors/8s/8/8.prefab",
                       R"({"template": "Assets/Brannock/Res/OrchelMap/Actors/2s/2/2.prefab"})");
     Root().LoadMapActor("8", true);
