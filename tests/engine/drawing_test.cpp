@@ -43,7 +43,7 @@ TEST_F(Drawing, AScreenshotShowsSpritesInSortingOrderUnderAMaskedAndFadedCanvas)
 TEST_F(Drawing, ASlicedImageBetweenPixelsHasNoSeams) {
     m_resources.Write("Assets/Sliced.scene",
                       R"({"objects": [{"components": {"RectTransform": {}, "Canvas": {"sortingOrder": 1}}, "children": [
-        {"components": {"RectTransform": {"anchoredPosition": [0.3, 0.3], "sizeDelta": [120.5, 220.5]}, "Image": {
+        {"components": {"RectTransform": {"anchoredPosition": [0.9, 0.9], "sizeDelta": [120.5, 220.5]}, "Image": {
             "type": "Sliced", "sprite": {"type": "Sprite", "texture": "Assets/Dot.svg", "border": [30, 30, 30, 30]}}}}]}]})");
     Scenes::Load("Assets/Sliced.scene");
     Frames();
