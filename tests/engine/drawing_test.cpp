@@ -40,6 +40,18 @@ TEST_F(Drawing, AScreenshotShowsSpritesInSortingOrderUnderAMaskedAndFadedCanvas)
     }
 }
 
+TEST_F(Drawing, ASlicedImageBetweenPixelsHasNoSeams) {
+    m_resources.Write("Assets/Sliced.scene",
+                      R"({"objects": [{"components": {"RectTransform": {}, "Canvas": {"sortingOrder": 1}}, "children": [
+        {"components": {"RectTransform": {"anchoredPosition": [0.9, 0.9], "sizeDelta": [120.5, 220.5]}, "Image": {
+            "type": "Sliced", "sprite": {"type": "Sprite", "texture": "Assets/Dot.svg", "border": [30, 30, 30, 30]}}}}]}]})");
+    Scenes::Load("Assets/Sliced.scene");
+    Frames();
+    SaveScreenshot(m_data / "shot.png");
+    const Ref<Texture> shot = Texture::Decode(ReadFile(m_data / "shot.png"));
+    EXPECT_GT(std::ranges::min(shot->Pixels()), 250);
+}
+
 TEST_F(Drawing, WhatIsOffTheScreenIsLeftOut) {
     DrawList list;
     list.Capture();

@@ -36,8 +36,9 @@ std::vector<std::string> ReadLines(const Path& file) { return Split(ReadFile(fil
 
 }  // namespace
 
-ClientProcess::ClientProcess(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename("brannock"));
+ClientProcess::ClientProcess(std::vector<std::string> arguments, const std::string& program) {
+    const Path client = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brannock");
+    arguments.insert(arguments.begin(), program.empty() ? client.string() : program);
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -46,7 +47,7 @@ ClientProcess::ClientProcess(std::vector<std::string> arguments) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (m_output / "out").c_str(), O_WRONLY | O_CREAT, 0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (m_output / "log").c_str(), O_WRONLY | O_CREAT, 0600);
-    const int failure = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int failure = posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (failure) throw Error("Cannot start " + arguments[0]);
 }
@@ -75,6 +76,18 @@ bool ClientProcess::WaitForLine(const std::string& line) {
     return false;
 }
 
+std::optional<std::string> ClientProcess::NextLine() {
+    for (;; std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
+        const bool hasEnded = HasEnded(WNOHANG);
+        const std::string output = ReadFile(m_output / "out");
+        if (const size_t end = output.find('\n', m_taken); end != std::string::npos) {
+            const size_t start = std::exchange(m_taken, end + 1);
+            return output.substr(start, end - start);
+        }
+        if (hasEnded) return std::nullopt;
+    }
+}
+
 void ClientProcess::Signal(int signal) const {
     if (!m_status) kill(m_pid, signal);
 }
@@ -99,7 +112,8 @@ std::unique_ptr<ClientProcess> Journey::Start(Options options) {
         suggest("--fixed-step", "0.02");
         suggest("--frames", "20000");
     }
-    options.insert(options.begin(), {"--headless", "--overlay", m_overlay.Root()});
+    if (!RemoveFirst(options, "--window")) options.push_back("--headless");
+    options.insert(options.begin(), {"--overlay", m_overlay.Root()});
     return std::make_unique<ClientProcess>(std::move(options));
 }
 

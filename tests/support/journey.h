@@ -7,7 +7,7 @@
 
 namespace brannock {
 
-// A running client. It is killed if the test leaves it running.
+// A running client, or another program from the search path. It is killed if the test leaves it running.
 class ClientProcess {
 public:
     struct Result {
@@ -18,12 +18,14 @@ public:
         std::string log;
     };
 
-    explicit ClientProcess(std::vector<std::string> arguments);
+    explicit ClientProcess(std::vector<std::string> arguments, const std::string& program = "");
     ClientProcess(const ClientProcess&) = delete;
     ~ClientProcess();
 
     // False when the client ends, or a minute passes, before a script prints that line.
     [[nodiscard]] bool WaitForLine(const std::string& line);
+    // Waits for the line after the one that it last gave; none once the program has ended.
+    std::optional<std::string> NextLine();
     void Signal(int signal) const;
     Result Wait();
 
@@ -31,6 +33,7 @@ private:
     bool HasEnded(int waitOptions);
 
     TempFolder m_output;
+    size_t m_taken = 0;
     pid_t m_pid = 0;
     std::optional<int> m_status;
 };
@@ -46,7 +49,8 @@ protected:
     void Script(const std::string& main, const std::string& setup = "");
 
     // Defaults that the options do not replace: no network, a fixed step of 0.02 s and at most 20,000 frames.
-    // "--real-time" stands for neither a fixed step nor a frame limit. Every run uses the same data folder.
+    // "--real-time" stands for neither a fixed step nor a frame limit, and "--window" for not being headless.
+    // Every run uses the same data folder.
     std::unique_ptr<ClientProcess> Start(Options options = {});
     ClientProcess::Result Play(Options options = {}) { return Start(std::move(options))->Wait(); }
     // Plays the script, expects it to end well, and returns what it printed.

@@ -20,6 +20,7 @@ public:
     void EndEditing();
 
     void OnPointerClick(const PointerEvent&) override { BeginEditing(); }
+    void OnSelect() override { BeginEditing(); }
     void OnDeselect() override { EndEditing(); }
     void OnUpdateSelected() override;
 

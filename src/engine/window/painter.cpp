@@ -19,6 +19,19 @@ SDL_Rect ToPixels(const Rect& rect) {
     return {x, y, RoundToInt(rect.Max().x) - x, RoundToInt(rect.Max().y) - y};
 }
 
+// The software renderer truncates a rectangle's corner and its size apart, which opens seams between neighbours.
+// It is given whole pixels.
+std::vector<ScreenVertex> Snapped(std::vector<ScreenVertex> vertices) {
+    for (ScreenVertex& vertex : vertices) vertex.position = glm::round(vertex.position);
+    return vertices;
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    return info.flags & SDL_RENDERER_SOFTWARE;
+}
+
 }  // namespace
 
 void Painter::Paint(const DrawList& list) {
@@ -29,11 +42,13 @@ void Painter::Paint(const DrawList& list) {
     SDL_RenderClear(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
+    const auto snapped = IsSoftware(renderer) ? Snapped(list.vertices) : std::vector<ScreenVertex>();
+    const std::vector<ScreenVertex>& vertices = snapped.empty() ? list.vertices : snapped;
     for (const DrawList::Batch& batch : list.batches) {
         const SDL_Rect clip = ToPixels(batch.clip.value_or(Rect()));
         if (batch.clip && SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(renderer, batch.clip ? &clip : nullptr);
-        const ScreenVertex& first = list.vertices[batch.firstVertex];
+        const ScreenVertex& first = vertices[batch.firstVertex];
         SDL_RenderGeometryRaw(renderer, Upload(batch.texture), &first.position.x, sizeof first,
                               reinterpret_cast<const SDL_Color*>(&first.color), sizeof first, &first.uv.x, sizeof first,
                               batch.vertexCount, &list.indices[batch.firstIndex], batch.indexCount, sizeof(int));
