@@ -49,29 +49,6 @@ TEST_F(DeveloperJourneyThread, DatagramsBecomeEventsInOrderAndTheSenderHearsOfTh
     EXPECT_STREQ(farewell, "1");
 }
 
-TEST_F(DeveloperJourneyThread, AutoPlayRunsTheSamplesStory) {
-    EXPECT_THAT(Lines(R"(
-        const { AutoFromStep: from, AutoType } = native, auto = native.AutoPlotTools.Instance;
-        const tasks = native.GameTaskManager.Instance, played = [];
-        const goOn = (step, type) => new Promise(go => auto.CheckAndGoOn(go, step == from.taskUi, step, 0.1, type));
-        auto.IsStartAutoPlot = auto.IsStartAutoTriggerPlot = true;
-        client.User.UserInfo.ChangeGoodsCount(13, 10000, 0);
-        for (let open; (open = [...tasks.GetProcessingTaskIDs()]).length && played.length < 20;) {
-            const id = Math.min(...open.map(task => task.GameTaskID));
-            const type = id == 901 ? AutoType.triggerTask : AutoType.normalTask;
-            await goOn(from.taskUi, type);
-            tasks.UpdateTask(id);
-            if (tasks.GetGameTaskType(id) == 6) tasks.SetCostTaskDone(id);
-            await goOn(from.getRewardPackage, type);
-            tasks.OnGetRewardOver(id);
-            await goOn(from.dialogUi, AutoType.Universal);
-            tasks.OnConfirmOver(id);
-            played.push(id);
-        }
-        print(played.join(), tasks.isAllDone, native.MapManager.HaveMapObj('Table'));)"),
-                ElementsAre("29999,101,102,103,201,202,203,204,901 true true"));
-}
-
 TEST_F(DeveloperJourneyThread, PlayingLevelsOnlyLeavesTheLoadingScreenToTheScripts) {
     Lines("native.Prefs.SetInt('Brannock_OnlyPlayLevel', 2);");
     Script("", R"(event(60020).then(() => seconds(5)).then(() => {

@@ -110,6 +110,15 @@ protected:
     }
 };
 
+TEST_F(Sample, AutoPlayRunsTheWholeStory) {
+    EXPECT_THAT(PlayByFinger(R"(
+        player.ChangeGoodsCount(13, 11, 0);
+        Object.assign(native.AutoPlotTools.Instance, {IsStartAutoPlot: true, nowChooseSkinIndex: 1});
+        await until(() => tasks.IsAllTaskOver() && !part(BUBBLE));
+        print(player.StarCount, [1, 2, 3, 4, 5, 6].map(group => native.MapManager.GetSkinIndex(group)).join());)"),
+                ElementsAre("0 1,1,1,1,1,1"));
+}
+
 TEST_F(Sample, BothChaptersArePlayedByPointer) {
     EXPECT_THAT(
         PlayByFinger(R"(
