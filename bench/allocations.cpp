@@ -5,7 +5,7 @@
 
 namespace {
 
-thread_local size_t g_allocations = 0;
+thread_local size_t g_allocations = 0, g_releases = 0;
 
 }  // namespace
 
@@ -15,8 +15,13 @@ void* operator new(size_t size) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    g_releases += memory != nullptr;
+    std::free(memory);
+}
 
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, size_t) noexcept { operator delete(memory); }
 
 size_t brannock::bench::Allocations() { return g_allocations; }
+
+ptrdiff_t brannock::bench::LiveAllocations() { return static_cast<ptrdiff_t>(g_allocations - g_releases); }

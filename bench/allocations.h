@@ -7,5 +7,7 @@ namespace brannock::bench {
 
 // By this thread, so far.
 size_t Allocations();
+// Those, less the blocks that it has freed.
+ptrdiff_t LiveAllocations();
 
 }  // namespace brannock::bench

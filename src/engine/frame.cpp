@@ -84,6 +84,8 @@ void RunFrame(std::optional<double> fixedStep) {
 
 float Time::Now() { return static_cast<float>(g_clock.now); }
 
+bool Time::IsStepped() { return g_clock.isStepped; }
+
 float Time::Delta() { return static_cast<float>(g_clock.delta); }
 
 float Time::UnscaledNow() { return static_cast<float>(g_clock.unscaledNow); }

@@ -46,6 +46,8 @@ float UnscaledDelta();
 // Since the process started; it runs on within a frame.
 float Realtime();
 int FrameCount();
+// Whether this frame has a fixed step, and so must not depend on how fast the machine is.
+bool IsStepped();
 
 float Scale();
 void SetScale(float scale);

@@ -16,12 +16,14 @@
 #include "engine/input/input.h"
 #include "engine/nav/agent.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/billboard.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/render/video_player.h"
 #include "engine/scene/component.h"
 #include "engine/scene/engine_object.h"
 #include "engine/scene/scene.h"
@@ -82,6 +84,8 @@ void DescribeEngine(TypeRegistry& types) {
     DescribeNavMeshAgent(types);
     DescribeTimeline(types);
     DescribeTimelineItems(types);
+    DescribeBillboard(types);
+    DescribeVideoPlayer(types);
 }
 
 }  // namespace brannock::engine

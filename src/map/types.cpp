@@ -5,12 +5,19 @@
 #include "map/characters/animation_controller.h"
 #include "map/characters/avatar.h"
 #include "map/characters/locomotion.h"
+#include "map/characters/map_actor.h"
 #include "map/characters/nav_mesh_builder.h"
 #include "map/characters/role_controller.h"
 #include "map/characters/spine_action.h"
 #include "map/cutscene/cutscene.h"
+#include "map/cutscene/cutscene_manager.h"
+#include "map/cutscene/day_cycle.h"
+#include "map/cutscene/idle_cutscenes.h"
+#include "map/cutscene/story_items.h"
+#include "map/cutscene/story_screens.h"
 #include "map/flights/bezier.h"
 #include "map/flights/fly_item.h"
+#include "map/house/map_actors.h"
 #include "map/house/map_config.h"
 #include "map/house/map_manager.h"
 #include "map/house/skin_state.h"
@@ -22,6 +29,7 @@
 #include "map/view/fittings.h"
 #include "map/view/furniture.h"
 #include "map/view/light_maps.h"
+#include "map/view/map_stage.h"
 #include "map/view/map_view.h"
 #include "map/view/map_view_root.h"
 #include "map/view/room.h"
@@ -54,6 +62,16 @@ void DescribeMap(TypeRegistry& types) {
     DescribeSelectedEffect(types);
     DescribeMapViewRoot(types);
     DescribeMapManager(types);
+    DescribeMapActor(types);
+    DescribeMapStage(types);
+    DescribeMapActors(types);
+    DescribeCutsceneManager(types);
+    DescribeIdleCutscenes(types);
+    DescribeDayCycle(types);
+    DescribeFormItems(types);
+    DescribeMapItems(types);
+    DescribeActorItems(types);
+    DescribeStoryScreens(types);
 }
 
 }  // namespace brannock::map

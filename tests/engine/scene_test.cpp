@@ -171,5 +171,22 @@ TEST_F(SceneTest, ARoutineStepsAtOnceAndEndsWithItsOwner) {
     EXPECT_THAT(Heard(), ElementsAre("A.third"));
 }
 
+TEST_F(SceneTest, ARoutineThatDestroysItsOwnerFinishesItsStepBeforeTheOwnerIsFreed) {
+    struct Doomed : Behaviour {
+        ~Doomed() override { g_heard.push_back("freed"); }
+        Routine Vanish() {
+            co_await WaitForSeconds(1);
+            DestroyImmediate(GetSceneObject());
+            g_heard.push_back("step over");
+            co_await NextFrame();
+            g_heard.push_back("resumed");
+        }
+    };
+    Doomed& doomed = *SceneObject::Create("Doomed")->AddComponent<Doomed>();
+    doomed.StartRoutine(doomed.Vanish());
+    Seconds(2);
+    EXPECT_THAT(Heard(), ElementsAre("step over", "freed"));
+}
+
 }  // namespace
 }  // namespace brannock::engine

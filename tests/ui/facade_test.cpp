@@ -81,6 +81,19 @@ TEST_F(UiFacade, DestroyingFreesEveryHandleEvenAfterAFailedTemplateAndOnDeadWidg
     EXPECT_EQ(Eval("owners.some(id => native.TSEngineBridge.GetEngineObjectIdDataBySceneObjectId(id)) + ''"), "false");
 }
 
+TEST_F(UiFacade, ATransformHandleFollowsTheRectThatACanvasPutsInItsPlace) {
+    Eval(R"(var door = make('UICOMPONENT', 'Door'), handle = ui.GetGameUIComponentTransformId(door);
+            ui.Make(door, ui.GAME_UIROOT, '');
+            ui.SetSizeDelta(handle, 3, 4);)");
+    EXPECT_EQ(Eval("ui.GetUIComponentSceneObject(door).Transform.SizeDelta.y"), "4");
+}
+
+TEST_F(UiFacade, AChildPathMayTurnBackAnyNumberOfTimes) {
+    EXPECT_EQ(Eval("ui.GetUIComponentSceneObject(make('TEXT', 'Sprites/A/../../'.repeat(1e5) + 'Label')).Name"),
+              "Label");
+    EXPECT_EQ(Eval("['Absent/../Label', '../Label'].map(path => make('TEXT', path)).join()"), "0,0");
+}
+
 TEST_F(UiFacade, ANewScreenThatReusesTheIdsHearsNoOldCallback) {
     Eval(R"(var image = make('IMAGE', 'Button'), first = image;
             ui.TweenImageFillAmount(image, 0, 1, 0, hear('start'), hear('end'), hear('step'));

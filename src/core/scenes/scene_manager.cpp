@@ -8,6 +8,7 @@
 #include "framework/scene_component.h"
 #include "map/camera/area_manager.h"
 #include "map/camera/map_camera.h"
+#include "map/house/map_actors.h"
 #include "map/house/map_manager.h"
 #include "map/view/map_view_root.h"
 #include "tables/house.h"
@@ -65,6 +66,7 @@ bool ReSceneManager::LoadScene(int confID, const Value& userData, const Delegate
     m_onSuccess = onSuccess;
     m_onFailure = onFailure;
     m_onProgress = onProgress;
+    map::MapManager::UnLoadAllActor();
     map::AreaManager::Instance().currentAreaID = confID;
     if (std::ssize(m_activated) >= exist) MakeRoom();
     return false;
@@ -109,6 +111,8 @@ void ReSceneManager::RefreshActiveSceneState(int newActiveSceneId) {
     if (name == kLevelScene) return;
 
     m_activated.Set(name, scene);
+    // While the old house still stands, since the end of a cut-scene builds its navigation mesh.
+    map::MapManager::UnLoadAllActor();
     SetAreaState(OldActiveSceneId, false);
     SetSceneObjsState(*scene, true);
     ReSetSceneMemberObj(*scene);

@@ -87,6 +87,9 @@ int TSRegisterSceneObjectAndTransform(const Ref<SceneObject>& object) {
     if (object.IsNull()) return 0;
     engine::Transform& transform = object->GetTransform();
     const int id = Ids().AssignID(object);
+    // A rect transform has replaced the plain one. It takes over the handle, as the last one freed.
+    if (const auto record = GetEngineObjectIdDataBySceneObjectId(id); record && Ids().FindID(transform) == 0)
+        Ids().FreeID(record->TransformUniqueId);
     RegisterEngineObjectData(id, Ids().AssignID(transform));
     return id;
 }

@@ -96,6 +96,8 @@ bool Input::IsKeyHeld(const std::string& key) { return Contains(g_heldKeys, key)
 
 bool Input::KeyWentDown(const std::string& key) { return Contains(g_newKeys, key); }
 
+bool Input::AnyKey() { return !g_heldKeys.empty() || !g_newKeys.empty(); }
+
 const std::string& Input::TypedText() { return g_typedText; }
 
 // Scripts may feed input too, as a guided tour or an automated play-through does.

@@ -40,6 +40,8 @@ int TouchCount();
 bool IsKeyHeld(const std::string& key);
 // In this frame.
 bool KeyWentDown(const std::string& key);
+// Whether any is held, or went down in this frame.
+bool AnyKey();
 const std::string& TypedText();
 
 }  // namespace Input

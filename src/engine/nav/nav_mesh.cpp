@@ -172,7 +172,8 @@ NavMesh::NavMesh() {
         OnPhase(Phase::Arrivals).Add([] {
             for (NavMesh* mesh : AllMeshes()) {
                 auto& build = mesh->m_build;
-                if (build.valid() && build.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                if (!build.valid()) continue;
+                if (Time::IsStepped() || build.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
                     mesh->Adopt(build.get());
             }
         });

@@ -26,7 +26,8 @@ public:
 
     // Replaces the mesh by one of the sources, as they are now, within the bounds. It overtakes a build that runs.
     void Build(const NavMeshSettings& settings, const std::vector<NavMeshSource>& sources, const Bounds& bounds);
-    // The same on another thread; the old mesh serves until the new one arrives.
+    // The same on another thread; the old mesh serves until the new one arrives. With a fixed step, that is always
+    // the next frame.
     void BuildAsync(const NavMeshSettings& settings, const std::vector<NavMeshSource>& sources, const Bounds& bounds);
     // From 0 to 1, and none when no build runs.
     std::optional<float> Progress() const;

@@ -8,10 +8,13 @@
 namespace brannock::engine {
 namespace {
 
+// Lower ones are painted first. The number is the distance from the camera, negated.
+using Place = std::pair<SortKey, float>;
+
 // Something that a camera sorts as a whole: a renderer or a canvas.
 struct Item {
-    SortKey outerKey, ownKey;
-    float distance = 0;
+    // Among the rest, which for the member of a sorting group is the group's place; and within that group.
+    Place outer, own;
     Renderer* renderer = nullptr;
     Canvas* canvas = nullptr;
 };
@@ -33,8 +36,7 @@ public:
     void AddCamera(Camera& camera) {
         if (camera.backgroundColor) Fill(*camera.backgroundColor);
         std::vector<Item> items = ItemsSeenBy(camera);
-        std::ranges::stable_sort(
-            items, {}, [](const Item& item) { return std::tuple(item.outerKey, item.ownKey, -item.distance); });
+        std::ranges::stable_sort(items, {}, [](const Item& item) { return std::pair(item.outer, item.own); });
         for (const Item& item : items)
             item.canvas ? AddCanvas(*item.canvas, camera) : AddDrawable(*item.renderer, camera, {}, {});
     }
@@ -47,18 +49,21 @@ public:
 
 private:
     std::vector<Item> ItemsSeenBy(Camera& camera) const {
+        const auto nearness = [&](Vector3 point) { return -camera.WorldToViewportPoint(point).z; };
         std::vector<Item> items;
         for (const Ref<Renderer>& renderer : m_renderers) {
             if (!renderer->IsActiveAndEnabled() || !camera.DrawsLayer(renderer->GetSceneObject().Layer())) continue;
             const Bounds bounds = renderer->GetBounds();
             if (!camera.Sees(bounds)) continue;
-            items.push_back({renderer->OuterSortKey(), renderer->GetSortKey(),
-                             camera.WorldToViewportPoint(bounds.center).z, renderer.Get()});
+            const Place own{renderer->GetSortKey(), nearness(bounds.center)};
+            const Ref<SortingGroup> group = renderer->OuterGroup();
+            const Place outer = group ? Place{group->GetSortKey(), nearness(group->GetTransform().Position())} : own;
+            items.push_back({outer, own, renderer.Get()});
         }
         // Canvases are in their order already, which an equal distance keeps.
         for (const Ref<Canvas>& canvas : m_canvases) {
             if (canvas->EventCamera() == &camera)
-                items.push_back({canvas->GetSortKey(), canvas->GetSortKey(), 0, nullptr, canvas.Get()});
+                items.push_back({{canvas->GetSortKey(), 0}, {canvas->GetSortKey(), 0}, nullptr, canvas.Get()});
         }
         return items;
     }

@@ -26,13 +26,13 @@ bool Renderer::IsVisible() {
     });
 }
 
-SortKey Renderer::OuterSortKey() const {
-    SortKey key = GetSortKey();
+Ref<SortingGroup> Renderer::OuterGroup() const {
+    Ref<SortingGroup> outermost;
     for (const Transform* at = &GetTransform(); at; at = at->Parent().Get()) {
         const Ref<SortingGroup> group = at->GetComponent<SortingGroup>();
-        if (group && group->IsEnabled()) key = group->GetSortKey();
+        if (group && group->IsEnabled()) outermost = group;
     }
-    return key;
+    return outermost;
 }
 
 void Renderer::SetSharedMaterial(const Ref<Material>& material) {

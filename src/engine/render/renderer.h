@@ -8,14 +8,16 @@
 
 namespace brannock::engine {
 
+class SortingGroup;
+
 class Renderer : public Drawable, public Sorted {
 public:
     // In world space.
     Bounds GetBounds() { return LocalBounds().Transformed(GetTransform().LocalToWorld()); }
     // Whether it is switched on and within sight of a camera.
     bool IsVisible();
-    // That of the outermost sorting group around it, or else its own.
-    SortKey OuterSortKey() const;
+    // The outermost sorting group around it, or null.
+    Ref<SortingGroup> OuterGroup() const;
 
     const std::vector<Ref<Material>>& SharedMaterials() const { return m_materials; }
     void SetSharedMaterials(const std::vector<Ref<Material>>& materials) { m_materials = materials; }

@@ -6,6 +6,12 @@
 #include "engine/scene/scene_object.h"
 
 namespace brannock::engine {
+namespace {
+
+// A step may destroy its own behaviour, and still runs on to its next wait.
+Routine KeepingInMemory([[maybe_unused]] Ref<Behaviour> owner, Routine routine) { co_await std::move(routine); }
+
+}  // namespace
 
 // The behaviours that one step of the frame visits.
 class BehaviourList {
@@ -111,7 +117,7 @@ Ref<RunningRoutine> Behaviour::StartRoutine(Routine routine) {
     }
     std::erase_if(m_routines, [](const Ref<RunningRoutine>& running) { return !running->IsRunning(); });
     const Ref<RunningRoutine> running = m_routines.emplace_back(MakeRef<RunningRoutine>());
-    running->Start(std::move(routine));
+    running->Start(KeepingInMemory(this, std::move(routine)));
     return running;
 }
 

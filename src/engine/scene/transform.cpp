@@ -11,6 +11,17 @@ Vector3 DivideOrZero(Vector3 dividend, Vector3 divisor) {
     return dividend;
 }
 
+Ref<Transform> FindBelow(Transform& from, std::string_view path) {
+    if (path.empty()) return from;
+    const std::string_view name = path.substr(0, path.find('/'));
+    const std::string_view rest = path.substr(std::min(path.size(), name.size() + 1));
+    for (const Ref<Transform>& child : from.Children()) {
+        if (child->Name() != name) continue;
+        if (Ref<Transform> found = FindBelow(*child, rest)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void Transform::SetParent(const Ref<Transform>& given, bool worldPositionStays) {
@@ -69,17 +80,20 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return this == &ancestor || (m_parent && m_parent->IsChildOf(ancestor));
 }
 
+// Each ".." settles the path before it, so that no path recurses deeper than the hierarchy.
 Ref<Transform> Transform::Find(std::string_view path) {
-    if (path.empty()) return this;
-    const std::string_view name = path.substr(0, path.find('/'));
-    const std::string_view rest = path.substr(std::min(path.size(), name.size() + 1));
-    if (name == "..") return m_parent ? m_parent->Find(rest) : nullptr;
+    Ref<Transform> at = this;
+    size_t settled = 0;
+    for (size_t start = 0, end = 0; start < path.size(); start = end + 1) {
+        end = std::min(path.find('/', start), path.size());
+        if (path.substr(start, end - start) != "..") continue;
 
-    for (const Ref<Transform>& child : m_children) {
-        if (child->Name() != name) continue;
-        if (Ref<Transform> found = child->Find(rest)) return found;
+        at = FindBelow(*at, path.substr(settled, start - settled));
+        if (!at || !at->m_parent) return nullptr;
+        at = at->m_parent;
+        settled = std::min(end + 1, path.size());
     }
-    return nullptr;
+    return FindBelow(*at, path.substr(settled));
 }
 
 int Transform::SiblingIndex() const { return Siblings() ? IndexOf(*Siblings(), this) : 0; }

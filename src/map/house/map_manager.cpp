@@ -13,6 +13,7 @@
 #include "map/camera/area_manager.h"
 #include "map/camera/map_camera.h"
 #include "map/characters/avatar.h"
+#include "map/house/map_actors.h"
 #include "map/house/map_config.h"
 #include "map/selection/selector.h"
 #include "map/view/activity_entries.h"
@@ -74,6 +75,7 @@ void LoadRooms(MapViewRoot& root) {
 
 void OnMainMapLoaded() {
     core::PublicTools::LaunchGameState("11", "Main");
+    if (!IsInViewModel) Guarded([] { CheckLoadActor(false); });
     g_areActorsLoaded = true;
     CheckMapAndActorLoadDone();
     core::PublicTools::LaunchGameState("12", "Main");
@@ -148,13 +150,17 @@ void SetOnMapAndActorLoadDone(const Action& callback) { g_onLoadDone.Add(callbac
 
 void ExitMap(bool force) {
     core::DebugUtil::Log("[MapManager] MapManager ExitMap");
-    if (g_viewRoot) g_viewRoot->EnableMapCamera(false);
+    if (g_viewRoot) {
+        g_viewRoot->ActiveMapActors(false);
+        g_viewRoot->EnableMapCamera(false);
+    }
     if (force) DestroyViewRoot();
 }
 
 void ExitMapWithDelay() {
     core::DebugUtil::Log("[MapManager] MapManager ExitMap with delay");
     if (!g_viewRoot) return;
+    g_viewRoot->ActiveMapActors(false);
     core::CommonUtil::DelayCall(kExitDelay, [entries = g_entries] {
         if (entries != g_entries) return;
         if (g_viewRoot) g_viewRoot->EnableMapCamera(false);

@@ -46,10 +46,6 @@ std::vector<std::string> OpenRoomsOfCurrentArea() {
     return ids;
 }
 
-void SetNamePlayer(const std::string& name) {
-    if (g_doorPlate) g_doorPlate->SetDoorPlateName(name);
-}
-
 // The scripts see the event as one callback.
 Action AllRoomsCallback() {
     return MapViewRoot::OnAllRoomLoadedCallback ? Action(MapViewRoot::OnAllRoomLoadedCallback) : nullptr;
@@ -61,6 +57,10 @@ void SetAllRoomsCallback(const Action& callback) {
 }
 
 }  // namespace
+
+void MapViewRoot::SetNamePlayer(const std::string& name) {
+    if (g_doorPlate) g_doorPlate->SetDoorPlateName(name);
+}
 
 void MapViewRoot::Awake() {
     AreaRoot::Awake();
@@ -80,12 +80,14 @@ void MapViewRoot::OnDestroy() {
 }
 
 void MapViewRoot::DropReferences() {
+    MapStage::DropReferences();
     m_rooms.Clear();
     m_onRoomLoadFinishCallback = nullptr;
 }
 
 void MapViewRoot::Init() {
     m_rooms.Clear();
+    UnLoadAllActor();
     m_longPressProBar = GetTransform().Find("LongPress/LongPressPro")->GetComponent<LongPressProBar>();
     if (const Ref<engine::Transform> plate = GetTransform().Find("Doorplate")) {
         g_doorPlate = plate->GetComponent<DoorPlateCtrl>();
@@ -306,9 +308,8 @@ void MapViewRoot::EnableMapCamera(bool isEnable) { mapCamera->SetEnabled(isEnabl
 
 void DescribeMapViewRoot(TypeRegistry& types) {
     using Root = MapViewRoot;
-    auto root = types.Class<Root, AreaRoot>("MapViewRoot");
+    auto root = types.Class<Root, MapStage>("MapViewRoot");
     root.Property("MapId", &Root::MapId).Stored();
-    root.Property("actorParent", &Root::actorParent).Stored();
     root.Property("actorParticle", &Root::actorParticle).Stored();
     root.Property("dynamicMapManager", &Root::dynamicMapManager).Stored();
     root.Property("IndicatorPosId", &Root::m_indicatorPosId).Stored();
@@ -322,7 +323,7 @@ void DescribeMapViewRoot(TypeRegistry& types) {
         .StaticProperty("MainActor", &SceneActor::MainActor)
         .StaticProperty("OnRoomProgress", &g_onRoomProgress)
         .StaticProperty("OnAllRoomLoadedCallback", &AllRoomsCallback, &SetAllRoomsCallback)
-        .Static("SetNamePlayer", &SetNamePlayer)
+        .Static("SetNamePlayer", &Root::SetNamePlayer)
         .Method("Init", &Root::Init)
         .Method("LoadAllRoom", &Root::LoadAllRoom)
         .Method("LoadAllRoomSync", &Root::LoadAllRoomSync)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/ordered_map.h"
-#include "map/view/map_view.h"
+#include "map/view/map_stage.h"
 
 namespace brannock::map {
 
@@ -12,12 +12,15 @@ class MapCleaner;
 class MapObjectSelector;
 class MapViewRoom;
 
-class MapViewRoot : public AreaRoot {
+class MapViewRoot : public MapStage {
 public:
     // While it is set, finished rooms advance the loading screen.
     static inline bool isShowLoading = false;
     // Raised when the house can be shown: once "Room1" is furnished, or else every room.
     static inline Event<void()> OnAllRoomLoadedCallback;
+
+    // On the door plate, if there is one.
+    static void SetNamePlayer(const std::string& name);
 
     // Before the first load.
     void Init();
@@ -66,7 +69,6 @@ public:
     std::string MapId;
     // Until the map is first entered.
     bool isFirst = true;
-    Ref<engine::Transform> actorParent;
     Ref<engine::SceneObject> actorParticle;
     Ref<DynamicMapManager> dynamicMapManager;
     Ref<LongPressProBar> m_longPressProBar;

@@ -6,6 +6,8 @@
 #include "engine/frame.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/text.h"
+#include "map/cutscene/cutscene_manager.h"
+#include "map/house/map_actors.h"
 #include "tables/characters.h"
 #include "tables/language.h"
 
@@ -49,7 +51,7 @@ void BubbleItem::SetData(const std::string& bubbleId, const std::string& actorId
         line.append(std::max(0, minLength - Utf16Length(line)), ' ');
         Part("bubble/dialogText").GetComponent<engine::TextGraphic>()->SetText(line);
     }
-    Follow(nullptr);
+    Follow(map::MapManager::GetActorHead(actorId));
 }
 
 void BubbleItem::Follow(const Ref<engine::Transform>& head) {
@@ -92,6 +94,7 @@ void BubbleItemCtrl::Init(engine::SceneObject& bubbleTemplate, engine::Transform
 }
 
 void BubbleItemCtrl::ShowUIBubbleDialog(const std::string& bubbleId, const std::string& actorId) {
+    if (!map::CutsceneManager::IsInGame()) return;
     if (g_template && g_parent && !bubbleId.empty()) FreeBubble().SetData(bubbleId, actorId);
     core::FireScriptEvent(core::HotFixBridgeEvents::OPEN_UI_EVENT,
                           fmt::format("UIBubbleDialog,{},{}", bubbleId, actorId));

@@ -1,4 +1,5 @@
 // The facade's operations on clips, animators, timelines, skeletons and particles.
+#include "map/cutscene/story_screens.h"
 #include "ui/components/animated_kinds.h"
 #include "ui/facade/operations.h"
 #include "ui/widgets/clip_event_relay.h"
@@ -48,6 +49,11 @@ void LoadThenPlay(SkeletonGraphic& graphic, const std::string& path, const std::
 
 void SetAnimation(SkeletonGraphic& graphic, int trackIndex, const std::string& name, bool loop) {
     graphic.SetAnimation(trackIndex, name, loop);
+}
+
+void SetSkeletonGraphic(GameSpineAnimation& component, int photoId, const GameUIComponentEventCallback& callback) {
+    map::TSCutsceneeExtensions::SetSkeletonGraphic(component.Widget(), photoId,
+                                                   [report = component.WithId(callback)] { report.CallIfSet(); });
 }
 
 std::string GetCurrentAnimationName(SkeletonGraphic& graphic, int trackIndex) {
@@ -101,6 +107,7 @@ void DescribeSkeletonOperations(TypeRegistry& types) {
         .Add<&GameSpineAnimation::RemoveComplete>("RemoveComplete")
         .Add<&GameSpineAnimation::AddEvent>("AddEvent")
         .Add<&GameSpineAnimation::RemoveEvent>("RemoveEvent")
+        .Add<&SetSkeletonGraphic>("SetSkeletonGraphic")
         .Add<&SetColorFromText<GameSpineAnimation>>("SetSpineColor");
     OperationsOn<WidgetOf<GameSpineAnimation>>(types)
         .Add<&LoadThenPlay>("LoadSkeletonDataAssetThenPlay")

@@ -1,0 +1,249 @@
+#include "map/characters/map_actor.h"
+
+#include "base/number.h"
+#include "base/reflection/type_registry.h"
+#include "core/scripting/script_events.h"
+#include "core/utils/debug_util.h"
+#include "engine/input/gestures.h"
+#include "map/characters/avatar.h"
+#include "map/characters/locomotion.h"
+#include "map/cutscene/cutscene.h"
+#include "map/cutscene/cutscene_manager.h"
+#include "map/cutscene/idle_cutscenes.h"
+#include "map/house/map_manager.h"
+#include "map/view/map_view_root.h"
+
+namespace brannock::map {
+namespace {
+
+using engine::GestureKind;
+using engine::TouchGestures;
+using enum EState;
+
+Vector3 ToVector(const std::vector<float>& numbers) { return {At(numbers, 0), At(numbers, 1), At(numbers, 2)}; }
+
+}  // namespace
+
+void MapViewActor::Bind(const tables::ConfRole& role, const std::string& modelId,
+                        const Ref<engine::Transform>& parent) {
+    m_actorId = role.id;
+    m_modelName = modelId;
+    SetName(role.id);
+    GetTransform().SetParent(parent);
+    if (role.ModelScale != 0) GetTransform().SetLocalScale(GetTransform().LocalScale() * role.ModelScale);
+    if (!actorControl) actorControl = GetComponent<AICharacterControl>();
+    if (!m_player)
+        m_player =
+            MakeRef<SceneActorAnimationPlayer>(MakeRef<SceneActorAnimationClipParser>(role.id, role.Name, modelId));
+    m_player->InitAnimationController(GetSceneObject());
+}
+
+void MapViewActor::Init(const std::string& dataId) {
+    const auto role = tables::ConfRole::Get(dataId);
+    Bind(*role, role->ModelId, MapManager::ViewRoot()->actorParent);
+}
+
+void MapViewActor::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    if (const auto agent = GetComponent<engine::NavMeshAgent>()) agent->SetEnabled(false);
+    SetState(ReadyIdle);
+    if (IdleSpot()) SetActorActive(true);
+}
+
+tables::ConfRandomCutScene::Record MapViewActor::IdleSpot() const {
+    const int id = RandomCutSceneManager::Instance().GetRandomCutSceneIdBaseActorId(m_actorId);
+    return id == RandomCutSceneManager::kNone ? nullptr : tables::ConfRandomCutScene::Get(id);
+}
+
+void MapViewActor::PlaceAtIdleSpot() {
+    const auto spot = IdleSpot();
+    if (!spot || spot->pointPos.size() < 3 || spot->pointDirect.size() < 3) return;
+    SetEnabled(true);
+    actorControl->SetPositionImmediate(ToVector(spot->pointPos));
+    actorControl->SetDirectImmediate(ToVector(spot->pointDirect));
+}
+
+void MapViewActor::CopyState(MapViewActor& old) {
+    actorControl->SetPositionImmediate(old.GetTransform().Position());
+    actorControl->SetDirectImmediate(old.GetTransform().EulerAngles());
+    m_cutscene = std::exchange(old.m_cutscene, nullptr);
+    SetState(m_cutscene ? Talk : ReadyIdle);
+    m_targetPoint = old.m_targetPoint;
+}
+
+void MapViewActor::Destroy() {
+    LeaveCutscene();
+    SetState(Freeze);
+    // It lives until the end of the frame, and its successor must be the one that is found under its path.
+    GetTransform().SetParent(nullptr);
+    engine::Destroy(GetSceneObject());
+}
+
+void MapViewActor::OnDestory(const Action&) {
+    LeaveCutscene();
+    engine::DestroyImmediate(GetSceneObject());
+}
+
+void MapViewActor::LeaveCutscene() {
+    const Ref<Cutscene> cutscene = std::exchange(m_cutscene, nullptr);
+    if (cutscene && cutscene != CutsceneManager::Main()) CutsceneManager::Abort(*cutscene);
+}
+
+void MapViewActor::SetActorTrsActive(bool active) {
+    core::Qel_Test::Log(m_actorId + "    " + m_actorId);
+    GetSceneObject().SetActive(active);
+}
+
+void MapViewActor::SetRandomCutScene(int cutSceneId, bool placeAtOnce) {
+    core::Qel_Test::Log(fmt::format("为当前角色设置随机剧情:     {}      {}", cutSceneId, m_actorId));
+    SetActorTrsActive(true);
+    const auto spot = tables::ConfRandomCutScene::Get(cutSceneId);
+    const Vector3 position = ToVector(spot->pointPos);
+    CheckIndex(2, spot->pointDirect.size());
+    if (placeAtOnce) return GetTransform().SetPosition(position);
+    core::Qel_Test::Log(fmt::format("设置角色自动寻路目标点:      ({:.2f}, {:.2f}, {:.2f})    {}", position.x,
+                                    position.y, position.z, m_actorId));
+}
+
+void MapViewActor::SetActorMovingState(bool state) { actorControl->SetActorMovingState(state); }
+
+void MapViewActor::SetState(EState state) {
+    if (state == m_state) return;
+    // Setting out ends the move before, which must not count as the arrival.
+    if (state == Walk && m_targetPoint) SetDestination(ToVector(m_targetPoint->pointPos));
+    m_state = state;
+
+    if (state == Idle) {
+        const auto spot = IdleSpot();
+        if (!spot) return SetState(Freeze);
+        m_targetPoint = spot;
+        if (actorControl) actorControl->SetCutEmpty();
+        SetState(Walk);
+    } else if (const auto spot = m_targetPoint; spot && state == Arrived) {
+        GetTransform().SetLocalEulerAngles(ToVector(spot->pointDirect));
+        GetTransform().SetPosition(ToVector(spot->pointPos));
+        CutsceneManager::Play(spot->cutSceneName);
+    } else if (state == Freeze) {
+        if (actorControl) actorControl->SetCutEmpty();
+        m_cutscene = nullptr;
+    }
+}
+
+void MapViewActor::SetDestination(Vector3 position) {
+    actorControl->StopMoving();
+    actorControl->StopTurning();
+    actorControl->moveDone = {this, &MapViewActor::setArrive};
+    actorControl->SetTarget(position);
+}
+
+void MapViewActor::setArrive() {
+    if (!CutsceneManager::isInMain() && m_state == Walk) SetState(Arrived);
+}
+
+void MapViewActor::SetActorActive(bool active) {
+    GetSceneObject().SetActive(active);
+    if (m_cutscene && !CutsceneManager::isInMain()) active ? m_cutscene->Play() : m_cutscene->Pause();
+}
+
+void MapViewActor::freeze() {
+    m_targetPoint = nullptr;
+    actorControl->moveDone = nullptr;
+    actorControl->StopMoving();
+    actorControl->StopTurning();
+    if (const Ref<Cutscene> cutscene = std::exchange(m_cutscene, nullptr)) cutscene->Stop();
+    // Unless that has started a linked cut-scene with this character in it.
+    if (!m_cutscene) SetState(Freeze);
+}
+
+void MapViewActor::SetLive() {
+    if (m_state == Freeze) SetState(Idle);
+}
+
+void MapViewActor::speakAtPos(Vector3 position, Vector3 eulerAngles) {
+    freeze();
+    actorControl->SetPositionImmediate(position);
+    actorControl->SetDirectImmediate(eulerAngles);
+}
+
+void MapViewActor::repairShader() {
+    const auto shaders = GetComponent<SwitchShader>();
+    if (shaders && m_actorId != kHeroine) shaders->SwitchToA();
+}
+
+void MapViewActor::CutsceneStart(Cutscene& cutscene) {
+    // A cast may name a role twice.
+    if (const Ref<Cutscene> before = m_cutscene; before && before != &cutscene) before->Skip();
+    SetState(Talk);
+    m_cutscene = cutscene;
+}
+
+void MapViewActor::CutsceneEnd() {
+    if (m_isPausing) return;
+    m_cutscene = nullptr;
+    SetState(ReadyIdle);
+}
+
+void MapViewActor::PauseRandomCutscene(bool pause) {
+    if (CutsceneManager::isInMain()) return;
+    m_isPausing = pause;
+    if (m_cutscene) pause ? m_cutscene->Pause() : m_cutscene->Play();
+    SetState(pause ? Talk : ReadyIdle);
+}
+
+bool MapViewActor::CheckIsHeroActor() const {
+    const std::optional<int> role = TryParse<int>(m_actorId);
+    return role && CutsceneManager::IsInGame() &&
+           std::ranges::any_of(tables::ConfHero::GetAll(), [&](const auto& hero) { return hero->LinkRoleId == *role; });
+}
+
+void MapViewActor::Update() {
+    if (m_state == ReadyIdle) SetState(Idle);
+}
+
+void MapViewActor::OnEnable() {
+    if (const auto& gestures = TouchGestures::Instance())
+        gestures->On(GestureKind::SimpleTap).Add({this, &MapViewActor::OnClickHeroNPC});
+}
+
+void MapViewActor::OnDisable() {
+    if (const auto& gestures = TouchGestures::Instance())
+        gestures->On(GestureKind::SimpleTap).Remove({this, &MapViewActor::OnClickHeroNPC});
+}
+
+void MapViewActor::OnClickHeroNPC(const engine::Gesture& gesture) {
+    if (IsDestroyed())
+        return Log::Error(" MapViewActor has been destroyed, but OnSimpleTapCallback, where removed ??? ");
+    if (GetSceneObject().IsActiveInHierarchy() && gesture.pickedObject == &GetSceneObject())
+        core::FireScriptEvent(core::HotFixBridgeEvents::MAPSCENE_ACTOR_CLICK_EVENT, m_actorId, this);
+}
+
+void MapViewActor::DropReferences() {
+    m_cutscene = nullptr;
+    if (const Ref<AnimationController> player = std::exchange(m_player, nullptr)) player->Destroy();
+}
+
+void DescribeMapActor(TypeRegistry& types) {
+    using Self = MapViewActor;
+    types.Enum<EState>("EState", {{"None", None},
+                                  {"ReadyIdle", ReadyIdle},
+                                  {"Idle", Idle},
+                                  {"Walk", Walk},
+                                  {"Arrived", Arrived},
+                                  {"Talk", Talk},
+                                  {"Freeze", Freeze}});
+    types.Class<Self, MapView>("MapViewActor")
+        .Field("actorControl", &Self::actorControl)
+        .Field("Head", &Self::Head)
+        .Property("state", &Self::State)
+        .Property("modelName", &Self::ModelName)
+        .Method("Init", Overload<const std::string&>(&Self::Init))
+        .Method("UnLoad", &Self::UnLoad)
+        .Method("OnDestory", &Self::OnDestory, {nullptr})
+        .Method("GetActorId", &Self::GetActorId)
+        .Method("SetActorTrsActive", &Self::SetActorTrsActive)
+        .Method("SetRandomCutScene", &Self::SetRandomCutScene)
+        .Method("SetActorMovingState", &Self::SetActorMovingState)
+        .Method("CheckIsHeroActor", &Self::CheckIsHeroActor);
+}
+
+}  // namespace brannock::map

@@ -1,0 +1,167 @@
+#include "map/cutscene/day_cycle.h"
+
+#include "base/reflection/type_registry.h"
+#include "core/events/game_events.h"
+#include "core/utils/scene_object_util.h"
+#include "engine/timeline/timeline.h"
+#include "map/house/map_manager.h"
+#include "map/view/map_view_root.h"
+
+namespace brannock::map {
+namespace {
+
+using core::GameEvents::CameraEvents::OnMainCameraSizeChangedEvent;
+using engine::SpriteRenderer;
+
+constexpr int kDefaultLayer = 0;
+
+// Resources without such a layer have their nights on the default one.
+int NightLayer() { return std::max(engine::NameToLayer("NightLayer"), kDefaultLayer); }
+
+void SetAlpha(SpriteRenderer& light, float alpha) {
+    Color color = light.GetColor();
+    color.a = alpha;
+    light.SetColor(color);
+}
+
+class DayMode : public engine::TimelineItem {
+public:
+    void Trigger() override { DayCycleController::Instance().ChangeToDayMode(FadeDuration); }
+
+    float FadeDuration = 0.6f;
+};
+
+// Its list has no say in what turns dark, but it has its place among the cut-scene's stored references.
+class NightMode : public engine::TimelineItem, public engine::ReferenceHolder {
+public:
+    void Trigger() override { DayCycleController::Instance().ChangeToNightMode(FadeDuration); }
+
+    std::vector<std::string> Serialize() const override {
+        std::vector<std::string> paths;
+        std::ranges::transform(NightModeTransformList, std::back_inserter(paths), &engine::ScenePathOf);
+        return paths.empty() ? std::vector<std::string>{kNothing} : paths;
+    }
+    void Deserialize(const std::vector<std::string>& paths, bool isPlaying) override {
+        if (!isPlaying) return;
+        NightModeTransformList.clear();
+        for (const std::string& path : paths) {
+            if (const auto found = engine::FindByScenePath(path)) NightModeTransformList.push_back(found);
+        }
+    }
+
+    float FadeDuration = 0.6f;
+    std::vector<Ref<engine::Transform>> NightModeTransformList;
+};
+
+}  // namespace
+
+void DayCycleController::ChangeToNightMode(float fadeTime, const Action& callback) {
+    CompleteChange();
+    SetUpNightCamera();
+    ReBuildNightModeWidgets();
+    SetNight(true);
+    Blend(0, 1, fadeTime, callback);
+}
+
+void DayCycleController::ChangeToDayMode(float fadeTime, const Action& callback) {
+    CompleteChange();
+    Blend(1, 0, fadeTime, [self = Ref(this), callback] {
+        self->SetNight(false);
+        callback.CallIfSet();
+    });
+}
+
+void DayCycleController::SetUpNightCamera() {
+    const engine::Camera& main = *MapManager::mapCamera();
+    if (!m_camera) {
+        const auto object = engine::SceneObject::Create("NightCamera", main.GetTransform());
+        m_camera = object->AddComponent<engine::Camera>();
+        m_volume = object->AddComponent<engine::PostProcessVolume>();
+        m_volume->isGlobal = true;
+        m_volume->weight = 0;
+    }
+    m_camera->isOrthographic = main.isOrthographic;
+    m_camera->orthographicSize = main.orthographicSize;
+    m_camera->nearClipPlane = main.nearClipPlane;
+    m_camera->farClipPlane = main.farClipPlane;
+    m_camera->depth = main.depth + 1;
+    // It paints the whole picture anew, since the rooms alone would cover the characters.
+    m_camera->backgroundColor = main.backgroundColor;
+    m_camera->cullingMask = main.cullingMask | static_cast<int>(1u << NightLayer());
+}
+
+void DayCycleController::ReBuildNightModeWidgets() {
+    m_objects = MapManager::ViewRoot()->GetMapAllRoomObjects();
+    m_lights.clear();
+    for (const Ref<engine::SceneObject>& object : engine::Scenes::FindAllWithTag("NightModeLight")) {
+        if (const auto light = object->GetComponent<SpriteRenderer>()) SetAlpha(*m_lights.emplace_back(light), 0);
+    }
+}
+
+void DayCycleController::SetNight(bool isNight) {
+    engine::Shader::SetGlobalKeyword("DARK_NIGHT_ON", isNight);
+    if (m_camera) m_camera->SetEnabled(isNight);
+    if (m_volume) m_volume->SetEnabled(isNight);
+    for (const Ref<engine::SceneObject>& object : m_objects) {
+        if (object) core::SceneObjectUtil::SetLayer(*object, isNight ? NightLayer() : kDefaultLayer);
+    }
+    for (const Ref<SpriteRenderer>& light : m_lights) {
+        if (light) light->GetSceneObject().SetLayer(kDefaultLayer);
+    }
+    OnMainCameraSizeChangedEvent.Remove({this, &DayCycleController::OnCameraSizeChangedHandler});
+    if (isNight) OnMainCameraSizeChangedEvent.Add({this, &DayCycleController::OnCameraSizeChangedHandler});
+}
+
+void DayCycleController::Blend(float from, float to, float fadeTime, const Action& onComplete) {
+    for (const Ref<SpriteRenderer>& light : m_lights) {
+        if (!light) continue;
+        engine::TweenValue(light->GetColor().a, to, fadeTime, [light](float alpha) {
+            SetAlpha(*light, alpha);
+        }).SetTarget(light);
+    }
+    m_blend = engine::TweenValue(from, to, fadeTime, [volume = m_volume](float weight) {
+                  if (volume) volume->weight = weight;
+              }).OnComplete(onComplete);
+}
+
+void DayCycleController::CompleteChange() {
+    for (const Ref<SpriteRenderer>& light : m_lights) {
+        if (light) engine::KillTweens(*light, true);
+    }
+    if (const Ref<engine::Tween> blend = std::exchange(m_blend, nullptr)) blend->Kill(true);
+}
+
+void DayCycleController::OnCameraSizeChangedHandler(float size) {
+    if (m_camera) m_camera->orthographicSize = size;
+}
+
+void DayCycleController::EnableDayNightCycle(float cycleDuration) {
+    // Or the end of a half that is under way would start a second cycle.
+    m_isCycling = false;
+    CompleteChange();
+    m_cycleDuration = cycleDuration;
+    m_isCycling = true;
+    ExecuteDayNightCycle();
+}
+
+void DayCycleController::ExecuteDayNightCycle() {
+    if (!m_isCycling) return;
+    ChangeToNightMode(m_cycleDuration, [self = Ref(this)] {
+        if (self->m_isCycling)
+            self->ChangeToDayMode(self->m_cycleDuration, {self.Get(), &DayCycleController::ExecuteDayNightCycle});
+    });
+}
+
+void DayCycleController::DisableDayNightCycle(bool immediately) {
+    m_isCycling = false;
+    if (immediately) ChangeToDayMode(0);
+}
+
+void DescribeDayCycle(TypeRegistry& types) {
+    types.NativeClass<DayMode, engine::TimelineItem>("DayMode").Field("FadeDuration", &DayMode::FadeDuration);
+    types.NativeClass<NightMode, engine::TimelineItem>("NightMode")
+        .Field("FadeDuration", &NightMode::FadeDuration)
+        .Field("NightModeTransformList", &NightMode::NightModeTransformList);
+}
+
+}  // namespace brannock::map

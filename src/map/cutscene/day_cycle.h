@@ -1,0 +1,46 @@
+// Turns the house to night and back: the rooms move to the night camera, a volume blends in, and the lamps light up.
+#pragma once
+
+#include "core/utils/singleton.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/tween/tween.h"
+
+namespace brannock::map {
+
+class DayCycleController : public core::Singleton<DayCycleController> {
+public:
+    // A change that is still under way is completed first. Night always takes all the rooms of the map.
+    void ChangeToNightMode(float fadeTime, const Action& callback = {});
+    void ChangeToDayMode(float fadeTime, const Action& callback = {});
+
+    // Night and day in turn, each reached in that many seconds.
+    void EnableDayNightCycle(float cycleDuration);
+    // Either at day now, or wherever the present half ends.
+    void DisableDayNightCycle(bool immediately);
+
+    // These two stand on a child of the map camera, from the first night on.
+    const Ref<engine::Camera>& NightCamera() const { return m_camera; }
+    const Ref<engine::PostProcessVolume>& Volume() const { return m_volume; }
+
+private:
+    void ExecuteDayNightCycle();
+    void ReBuildNightModeWidgets();
+    void SetUpNightCamera();
+    void SetNight(bool isNight);
+    void Blend(float from, float to, float fadeTime, const Action& onComplete);
+    void CompleteChange();
+    void OnCameraSizeChangedHandler(float size);
+
+    Ref<engine::Camera> m_camera;
+    Ref<engine::PostProcessVolume> m_volume;
+    std::vector<Ref<engine::SceneObject>> m_objects;
+    std::vector<Ref<engine::SpriteRenderer>> m_lights;
+    Ref<engine::Tween> m_blend;
+    float m_cycleDuration = 0.6f;
+    bool m_isCycling = false;
+};
+
+void DescribeDayCycle(TypeRegistry& types);
+
+}  // namespace brannock::map

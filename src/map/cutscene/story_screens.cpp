@@ -1,0 +1,117 @@
+#include "map/cutscene/story_screens.h"
+
+#include "base/number.h"
+#include "base/reflection/type_registry.h"
+#include "core/game_client.h"
+#include "core/utils/scene_object_util.h"
+#include "engine/animation/skeleton.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "framework/resource_component.h"
+#include "map/view/map_view_root.h"
+#include "tables/characters.h"
+#include "tables/house.h"
+#include "ui/widgets/ui_extensions.h"
+
+namespace brannock::map {
+namespace TSCutsceneeExtensions {
+namespace {
+
+using engine::Tween;
+
+constexpr const char* rootPath = "Assets/Brannock/Res/";
+
+std::optional<int> NumberIn(const std::string& name, size_t part) {
+    const std::vector<std::string> parts = Split(name, '_');
+    return part < parts.size() ? TryParse<int>(parts[part]) : std::nullopt;
+}
+
+Ref<Tween> DOAnchorPosY(engine::RectTransform& rect, float endY, float duration, const Action& callback) {
+    const auto move = [moved = Ref(&rect)](float y) { core::SceneObjectUtil::SetAnchoredPosY(*moved, y); };
+    return engine::TweenValue(rect.AnchoredPosition().y, endY, duration, move).SetTarget(rect).OnComplete(callback);
+}
+
+Ref<Tween> DOFade(engine::Image& image, float endAlpha, float duration, int ease, const Action& callback) {
+    const auto fade = [faded = Ref(&image)](float alpha) { core::SceneObjectUtil::SetColorAlpha(*faded, alpha); };
+    return engine::TweenValue(image.GetColor().a, endAlpha, duration, fade)
+        .SetTarget(image)
+        .SetEase(static_cast<engine::Ease>(ease))
+        .OnComplete(callback);
+}
+
+void SetTaskTipImage(const Ref<engine::Image>& image, const std::string& iconName) {
+    ui::TSUIExtensions::SetSprite(image, rootPath + iconName + ".png");
+}
+
+std::string getTaskIconByName(const std::string& name) {
+    constexpr int kLastBaseSet = 10;
+    if (name.empty()) return "";
+    return fmt::format("{}OrchelMap/Texture/TaskIcons/{}/{}.png", rootPath,
+                       NumberIn(name, 2) > kLastBaseSet ? "Addition" : "Base", name);
+}
+
+std::string getRoomNameOfSkinIcon(const std::string& icon) {
+    for (const auto& skin : tables::ConfMapSkin::GetAll()) {
+        if (skin->Icon == icon) return skin->RoomType.find("Decorate") != icon.npos ? "GardenLeft" : skin->RoomType;
+    }
+    return "";
+}
+
+// Only the main house has a folder of its own.
+std::string getRootNameOfRoom(const std::string& roomId) {
+    const auto room = tables::ConfMapRoom::Get(roomId);
+    const auto house = room ? tables::ConfArea::Get(0) : nullptr;
+    return house && Contains(house->RoomIdList, room->num) ? house->MapRootName : "";
+}
+
+std::string getSkinIconByName(const std::string& icon) {
+    if (icon.empty()) return "";
+    const auto folder = [](const std::string& name) { return name.empty() ? "" : name + "/"; };
+    const std::string room = getRoomNameOfSkinIcon(icon);
+    return fmt::format("{}OrchelMap/Texture/SkinIcons/{}{}{}.png", rootPath,
+                       folder(room.empty() ? "" : getRootNameOfRoom(room)), folder(room), icon);
+}
+
+}  // namespace
+
+std::string getPhotoSpinePathByName(const std::string& name) {
+    constexpr int64_t kFirstPhoto = 10001, kPhotosInFolder = 5;
+    const std::optional<int> number = NumberIn(name, 3);
+    if (!number) return "";
+    return fmt::format("{}Spine/PhotoSpines/Photo{:03}/{}.asset", rootPath,
+                       (*number - kFirstPhoto) / kPhotosInFolder + 1, name);
+}
+
+void SetSkeletonGraphic(engine::SkeletonGraphic& graphic, int photoId, const Action& callback) {
+    const auto onFailed = [=](auto&&...) { Log::Error("photoID:{} not find asset!!!", photoId); };
+    const auto onLoaded = [=, shown = Ref(&graphic)](auto&, const Ref<engine::EngineObject>& data, float, auto&) {
+        if (!data) return onFailed();
+        if (!shown) return;
+        shown->SetData(data.As<engine::SkeletonData>());
+        shown->Initialize(true);
+        shown->SetNativeSize();
+        callback ? callback() : Log::Error("null");
+    };
+    core::BrannockGameClient::Resource->LoadAsset(getPhotoSpinePathByName(tables::ConfPhoto::Get(photoId)->Photo),
+                                                  &TypeOf<engine::SkeletonData>(), {onLoaded, onFailed});
+}
+
+}  // namespace TSCutsceneeExtensions
+
+void DescribeStoryScreens(TypeRegistry& types) {
+    namespace Screens = TSCutsceneeExtensions;
+    types.Facade("TSCutsceneeExtensions")
+        .Constant("rootPath", Screens::rootPath)
+        .Static("SetPlayerName", &MapViewRoot::SetNamePlayer)
+        .Static("DOAnchorPosY", &Screens::DOAnchorPosY, {nullptr})
+        .Static("DOFade", &Screens::DOFade, {nullptr})
+        .Static("SetSkeletonGraphic", &Screens::SetSkeletonGraphic, {nullptr})
+        .Static("SetTaskTipImage", &Screens::SetTaskTipImage)
+        .Static("getPhotoSpinePathByName", &Screens::getPhotoSpinePathByName)
+        .Static("getTaskIconByName", &Screens::getTaskIconByName)
+        .Static("getSkinIconByName", &Screens::getSkinIconByName)
+        .Static("getRoomNameOfSkinIcon", &Screens::getRoomNameOfSkinIcon)
+        .Static("getRootNameOfRoom", &Screens::getRootNameOfRoom);
+}
+
+}  // namespace brannock::map

@@ -1,0 +1,62 @@
+// The half of a house's root that keeps its characters, by role id, and casts them in cut-scenes.
+#pragma once
+
+#include "base/collections.h"
+#include "map/view/map_view.h"
+
+namespace brannock::map {
+
+class Cutscene;
+class MapViewActor;
+
+class MapStage : public AreaRoot {
+public:
+    // Null for one that is not loaded, or whose load failed.
+    Ref<MapViewActor> GetActor(const std::string& actorId) const;
+    std::vector<Ref<MapViewActor>> LoadedActors() const;
+
+    // Loads the character, or wakes the one that is there, and shows that one if either flag is set. "7_Old" means
+    // "7", and an id with a "/" means nobody. A load that failed is not tried again until the id has been unloaded.
+    void LoadMapActor(const std::string& actorId, bool initShow, bool isShow = false);
+    void LoadActorSync(const std::string& actorId, bool initShow, bool isShow = false);
+    void UnLoadActor(const std::string& actorId);
+    void UnLoadAllActor();
+    // Replaces the character in a later frame. Calls back, at once if it has that model, with whether it now has.
+    void ChangeModel(const std::string& actorId, const std::string& modelId, const Delegate<void(bool)>& loadedCall);
+    void ChangeModelAndSetReadyState(const std::string& actorId, const std::string& modelId);
+
+    void SetAllActorObjState(bool active);
+    // Only those that are in a cut-scene.
+    void SetActorsActive(bool active);
+    // Switching them off also freezes them, and so ends their cut-scenes.
+    void ActiveMapActors(bool isActive);
+    void RefreshAllMapActors();
+    void PlayActorAnim(const std::string& actorId, const std::string& animName);
+
+    // A main cut-scene has the house, its characters and the camera to itself.
+    void prepareCast(Cutscene& cutscene, bool isMain);
+    void StartCutscene(Cutscene& cutscene, bool isMain);
+    void EndCutscene(Cutscene& cutscene, bool isMain);
+
+    // Given by the scene manager.
+    Ref<engine::Transform> actorParent;
+
+protected:
+    void DropReferences() override { m_actors = nullptr; }
+
+private:
+    friend void DescribeMapStage(TypeRegistry& types);
+    using Actors = Dictionary<std::string, Ref<MapViewActor>>;
+
+    void Load(const std::string& actorId, bool show, std::string_view missingText);
+    bool Replace(const std::string& actorId, const std::string& modelId, const Ref<engine::SceneObject>& model);
+    std::vector<Ref<MapViewActor>> CastOf(Cutscene& cutscene) const;
+    bool isCurrentMainActor() const;
+
+    // A load that failed leaves null here.
+    Ref<Actors> m_actors = MakeRef<Actors>();
+};
+
+void DescribeMapStage(TypeRegistry& types);
+
+}  // namespace brannock::map
