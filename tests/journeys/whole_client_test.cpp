@@ -29,7 +29,9 @@ class WholeClientThread : public Journey {
 protected:
     WholeClientThread() { m_server.WriteOverlay(m_overlay.Root()); }
 
-    std::vector<std::string> Online(const std::string& script) { return Lines(kPlayer + script, {"--real-time", "--network", "lan"}); }
+    std::vector<std::string> Online(const std::string& script) {
+        return Lines(kPlayer + script, {"--real-time", "--network", "lan"});
+    }
     dev_server::Account Account() {
         return m_server.WithBackend([](Backend& backend) { return backend.accounts.at(0); });
     }
@@ -42,7 +44,8 @@ protected:
             native.PublicTools.Instance.UseCloudDataAndRelogin();
             await logins(2);
             await frames(5);
-            report();)" + afterwards);
+            report();)" +
+                      afterwards);
     }
 
     dev_server::DevServer m_server;
@@ -54,21 +57,22 @@ TEST_F(WholeClientThread, ATaskGoesFromTheScriptThroughTheHouseToTheServer) {
         finish(29999);
         player().ChangeGoodsCount(13, 1, 0);
         tasks.UpdateTask(101);
-        map.RefreshAllMapObj();
-        await until(() => gate() === 'Gate_0');
+        print(map.HaveMapObj('Gate'));
         player().ChangeGoodsCount(1, 25, 0);
         tasks.OnGetRewardOver(101);
         tasks.OnConfirmOver(101);
+        map.RefreshAllMapObj();
+        await until(() => gate() === 'Gate_0');
 
         const hooks = native.TSCutsceneeExtensions;
-        const close = {UIDialog: hooks.UIDialogHideEnd, UISetSkin2Cutscene: hooks.UISetSkin2CutsceneHideEnd};
-        client.Event.Subscribe(60014, (_, e) => close[e.MessageContent.split(',')[0]]());
+        client.Event.Subscribe(native.OpenSetSkinUIEventArgs.EventId, () => hooks.UISetSkin2CutsceneHideEnd());
+        client.Event.Subscribe(60014, () => hooks.UIDialogHideEnd());
         client.Base.GameSpeed = 8;
         const started = event(60030), ended = event(60031);
         native.CutsceneManager.Play('T_task101', false, 0, null);
         print(await started, await ended);
         report();)"),
-                ElementsAre("T_task101 T_task101", "525 0 false 102 Gate_0"));
+                ElementsAre("true", "T_task101 T_task101", "525 0 false 102 Gate_0"));
 
     EXPECT_EQ(Account().lastTaskSync["taskMap"].ToString(), R"({"102":2,"901":2})");
     const auto upload = m_server.Requests("CSSyncPlayData").back();
