@@ -3,6 +3,7 @@
 #include "base/reflection/type_registry.h"
 #include "core/types.h"
 #include "data/types.h"
+#include "devtools/types.h"
 #include "engine/types.h"
 #include "framework/types.h"
 #include "map/types.h"
@@ -24,6 +25,7 @@ void DescribeEverything(TypeRegistry& types) {
     ui::DescribeUi(types);
     map::DescribeMap(types);
     progress::DescribeProgress(types);
+    devtools::DescribeDevtools(types);
 }
 
 }  // namespace brannock::app

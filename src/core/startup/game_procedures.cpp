@@ -12,6 +12,7 @@
 #include "core/utils/debug_util.h"
 #include "data/config/config_data_component.h"
 #include "data/storage/migrations.h"
+#include "devtools/options/debug_options.h"
 #include "engine/frame.h"
 #include "engine/scene/scene.h"
 #include "framework/scene_component.h"
@@ -116,7 +117,10 @@ void ProcedureLogin::Leave() { Sockets().SignInCallBack(net::NetCallBackType::On
 
 void ProcedureChangeScene::Enter() {
     PublicTools::LaunchGameState("9", "ChangeScene");
-    m_IsChangeSceneComplete = false;
+    // A developer who plays levels only needs no house.
+    m_IsChangeSceneComplete = m_playsLevelsOnly = devtools::DebugOptions::OnlyPlayLevel() != 0;
+    if (m_playsLevelsOnly) return;
+
     ProcedureTools& tools = ProcedureTools::Instance();
     const bool isFirstLoad = std::exchange(tools.isFirstLoadingInGame, false);
     const std::string path = ScenePath(Owner().GetData<std::string>("NextSceneId").value_or(""));
@@ -141,7 +145,7 @@ void ProcedureChangeScene::EnterFirstArea() {
 }
 
 void ProcedureChangeScene::OnUpdate(float, float) {
-    if (m_IsChangeSceneComplete) ChangeState<ProcedureMain>();
+    if (m_IsChangeSceneComplete) m_playsLevelsOnly ? ChangeState<ProcedureMenu>() : ChangeState<ProcedureMain>();
 }
 
 void ProcedureChangeScene::Leave() { UILoadingLogic::Instance()->NextStep(); }

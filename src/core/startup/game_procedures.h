@@ -26,7 +26,7 @@ class ProcedureChangeScene : public ProcedureBase {
     void Leave() override;
     void EnterFirstArea();
 
-    bool m_IsChangeSceneComplete = false;
+    bool m_IsChangeSceneComplete = false, m_playsLevelsOnly = false;
 };
 
 // Where the game rests, until a relogin.

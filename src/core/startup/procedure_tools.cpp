@@ -7,6 +7,7 @@
 #include "core/scenes/scene_manager.h"
 #include "core/utils/debug_util.h"
 #include "core/utils/device_helper.h"
+#include "devtools/options/debug_options.h"
 #include "engine/frame.h"
 #include "engine/web/http.h"
 #include "framework/scene_component.h"
@@ -102,7 +103,10 @@ void ProcedureTools::SetCheckHotFixUpdateRespomseHandleFail() {
     m_hotFixUpdate.state = GetResultFail;
 }
 
+void ProcedureTools::BasePlayerPrefsSetDebug() { devtools::DebugOptions::FollowDebugSwitch(); }
+
 void ProcedureTools::CheckAndOpenDebug() {
+    BasePlayerPrefsSetDebug();
     m_checkDeviceResultType = net::IsNetworkReachable() ? Getting : GettingDone;
     if (m_checkDeviceResultType == Getting) OpenDebug();
 }
@@ -122,6 +126,7 @@ void ProcedureTools::OnDebugMessageCallBack(net::S2CMessageBase& reply) {
     const int status = reply.As<net::SCCheckDevice>().status;
     if (status == 0 || status == 1) config.SetDebugEnable(platform::QuorraComponent::IsDebugMode = status == 1);
     if (Client::User) Client::User->SetIsDebug(config.DebugEnable());
+    BasePlayerPrefsSetDebug();
     Qel_Test::Log("热更打印；   " + ToText(status));
     m_checkDeviceResultType = GettingDone;
 }

@@ -46,6 +46,8 @@ public:
     // Asks whether this is a debug device, and sets the debug switches by the answer. It has no time-out.
     void CheckAndOpenDebug();
     void OpenDebug();
+    // Shows the debug options if the device's stored switch is on.
+    static void BasePlayerPrefsSetDebug();
     GetResultType CheckDeviceResultType() const { return m_checkDeviceResultType; }
 
     // The scene of area 0. The listener for its outcome runs once, and only if it is set by then.

@@ -27,12 +27,6 @@ using platform::BIComponent;
 constexpr auto kMustLoginKey = "isMustLogin", kPromptShownKey = "ishasPopDataDifferent",
                kGoodsQueueKey = "goodchangeSave";
 
-// Stores the initial value when there is none.
-int ReadSetting(const std::string& key, int initial) {
-    if (!Prefs::HasKey(key)) Prefs::SetInt(key, initial);
-    return Prefs::GetInt(key);
-}
-
 // Null when nothing is stored.
 Ref<net::CSWsChangeItem> MergeStoredChanges() {
     const std::string stored = Prefs::GetString(kGoodsQueueKey);
@@ -151,11 +145,11 @@ void PublicTools::BackLoginPro(bool wait) {
 
 // Despite its name, the stored setting is 0 when the player must log in.
 bool PublicTools::isMustLogin() {
-    if (!m_mustLogin) m_mustLogin = ReadSetting(kMustLoginKey, 1) == 0;
+    if (!m_mustLogin) m_mustLogin = Prefs::GetOrSetInt(kMustLoginKey, 1) == 0;
     return *m_mustLogin;
 }
 
-bool PublicTools::IshasPopDataDifferent() const { return ReadSetting(kPromptShownKey, 0) == 1; }
+bool PublicTools::IshasPopDataDifferent() const { return Prefs::GetOrSetInt(kPromptShownKey, 0) == 1; }
 
 void PublicTools::SetIshasPopDataDifferent(bool wasShown) { Prefs::SetInt(kPromptShownKey, wasShown); }
 

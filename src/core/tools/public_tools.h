@@ -84,6 +84,8 @@ public:
     void UseNewDataAndRelogin();
     void UseCloudDataAndRelogin();
     void SetLocalVersionHigherCloud();
+    // Logs in afresh with the device's save, under the identifier that is now stored.
+    void DropSessionAndRelogin();
 
     // Returns the start-up to the login.
     Action BackLoginProcedureLoginCallback;

@@ -40,6 +40,11 @@ bool RestoreOfferedTasks(const ConfirmationData& offer, const net::CloudSave& sa
     return true;
 }
 
+void DropSession() {
+    if (const auto& session = net::LoginState::Instance().session) session->SetSessionKey("");
+    Client::NetworkConnection->WebSocketComponent().CloseService(net::ConnectID::Game, true);
+}
+
 }  // namespace
 
 void PublicTools::SetTargetAccountData(const std::string& userData, const std::string& uid, const std::string& channel,
@@ -107,8 +112,7 @@ void PublicTools::UseNewDataAndRelogin() {
     const Ref<data::StorageAccountInfo>& account = save.account.module;
     if (!account) throw Error(ErrorKind::InvalidOperation, "No save with an account record is on offer.");
 
-    if (const auto& session = net::LoginState::Instance().session) session->SetSessionKey("");
-    Client::NetworkConnection->WebSocketComponent().CloseService(net::ConnectID::Game, true);
+    DropSession();
     // The session is gone, so from here on tables that lack a task must not keep the player from the login.
     bool hasTasks = false;
     Guarded([&] { hasTasks = RestoreOfferedTasks(offer, save); });
@@ -132,6 +136,12 @@ void PublicTools::UseCloudDataAndRelogin() {
     // An action of the scripts' own only replaces the modules.
     progress::BagMananger::Instance().Init(data::Saved<data::StorageUserInfo>().goodsCount().Entries());
     Guarded([] { data::UpdateStorageDataManager::UpdateData(); });
+    Relogin();
+}
+
+void PublicTools::DropSessionAndRelogin() {
+    DropSession();
+    Client::User->ReloadUserData();
     Relogin();
 }
 

@@ -134,6 +134,11 @@ void Prefs::SetFloat(const std::string& key, float value) { Set(key, value); }
 
 void Prefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
+int Prefs::GetOrSetInt(const std::string& key, int initial) {
+    if (!HasKey(key)) SetInt(key, initial);
+    return GetInt(key, initial);
+}
+
 void Prefs::DeleteKey(const std::string& key) {
     if (g_values.erase(key)) g_changedKeys.insert(key);
 }

@@ -20,6 +20,8 @@ bool HasKey(const std::string& key);
 void SetInt(const std::string& key, int value);
 void SetFloat(const std::string& key, float value);
 void SetString(const std::string& key, const std::string& value);
+// First stores `initial` under a key that is absent.
+int GetOrSetInt(const std::string& key, int initial);
 void DeleteKey(const std::string& key);
 void DeleteAll();
 

@@ -14,6 +14,7 @@ public:
     void SetText(const std::string& text);
     const Ref<Text>& TextComponent() const { return m_label; }
 
+    const Ref<Graphic>& Placeholder() const { return m_placeholder; }
     bool IsEditing() const { return m_isEditing; }
     void BeginEditing();
     void EndEditing();

@@ -50,7 +50,7 @@ Value Panel::Get(std::string_view name) const { return Control(name).get(); }
 void Panel::Set(std::string_view name, Value value) const {
     const PanelControl& control = Control(name);
     value = WithinRange(control, value);
-    if (value.ToString() != control.get().ToString()) control.set(value);
+    if (control.hearsRepeats || value.ToString() != control.get().ToString()) control.set(value);
 }
 
 }  // namespace brannock::engine

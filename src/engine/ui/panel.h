@@ -19,6 +19,8 @@ struct PanelControl {
     // For a number.
     std::optional<std::pair<double, double>> range;
     std::optional<double> step;
+    // Also hears of a value that is the one it shows.
+    bool hearsRepeats = false;
 
     static PanelControl Button(const std::string& label, Action press) { return {label, label, std::move(press)}; }
     template <class T>
@@ -62,7 +64,7 @@ public:
     const PanelControl& Control(std::string_view name) const;
     void Press(std::string_view name) const;
     Value Get(std::string_view name) const;
-    // Keeps a number within its range. The control hears only of a change.
+    // Keeps a number within its range. An ordinary control hears only of a change.
     void Set(std::string_view name, Value value) const;
 
     Layout layout;

@@ -128,6 +128,7 @@ void HttpRequest::Configure() {
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_QUICK_EXIT, 1L);  // Or an abort would wait for a name lookup.
     set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(settings.connectTimeout.count()));
+    set(CURLOPT_MAXAGE_CONN, static_cast<long>(settings.idleTime.count()));
     set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(m_stallTimeout.count()));
     set(CURLOPT_FOLLOWLOCATION, long{m_headers.empty()});

@@ -15,6 +15,8 @@ struct WebSettings {
 
     // For the name lookup and every handshake together.
     std::chrono::seconds connectTimeout{20};
+    // An HTTP connection that has stood idle for longer is not used again.
+    std::chrono::seconds idleTime{120};
     // The authorities to trust, as PEM. Without a file, the system's.
     Path caFile;
 };

@@ -44,7 +44,7 @@ OrderedMap<std::string_view, float> g_values = {
 
 }  // namespace
 
-float GameConst(std::string_view name) { return g_values.At(name); }
+float& GameConst(std::string_view name) { return g_values.At(name); }
 
 void DescribeGameConst(TypeRegistry& types) {
     auto facade = types.Facade("GameConst");

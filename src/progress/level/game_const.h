@@ -1,4 +1,4 @@
-// The board's timings and speeds. Scripts read and change them; native code reads only the bottle's.
+// The board's timings and speeds. Scripts and the level editor change them; the game reads only the bottle's.
 #pragma once
 
 #include <string_view>
@@ -8,7 +8,7 @@
 namespace brannock::progress {
 
 // A key-not-found error for an unknown name.
-float GameConst(std::string_view name);
+float& GameConst(std::string_view name);
 
 void DescribeGameConst(TypeRegistry& types);
 
