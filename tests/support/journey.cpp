@@ -93,7 +93,12 @@ void ClientProcess::Signal(int signal) const {
 }
 
 ClientProcess::Result ClientProcess::Wait() {
-    HasEnded(0);
+    using namespace std::chrono;
+    // A client that hangs is killed in time for the test to show its log.
+    for (const auto deadline = steady_clock::now() + 150s; !HasEnded(WNOHANG);) {
+        if (steady_clock::now() > deadline) Signal(SIGKILL);
+        std::this_thread::sleep_for(2ms);
+    }
     return {Require(m_status), ReadLines(m_output / "out"), ReadFile(m_output / "log")};
 }
 
