@@ -10,6 +10,8 @@ struct ScreenVertex {
     Vector2 position;
     std::array<uint8_t, 4> color;
     Vector2 uv;
+
+    bool operator==(const ScreenVertex&) const = default;
 };
 
 class DrawList {
@@ -21,12 +23,16 @@ public:
         int firstVertex = 0, firstIndex = 0;
         // Its indices count from its first vertex.
         int vertexCount = 0, indexCount = 0;
+
+        bool operator==(const Batch&) const = default;
     };
 
     // Replaces the contents by what the cameras and the canvases show, leaving out what is off the screen.
     void Capture();
     void Add(const Ref<Texture>& texture, const std::optional<Rect>& clip, std::span<const ScreenVertex> corners,
              std::span<const int> triangles);
+
+    bool operator==(const DrawList&) const = default;
 
     std::vector<Batch> batches;
     std::vector<ScreenVertex> vertices;

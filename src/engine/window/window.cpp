@@ -65,7 +65,9 @@ public:
         m_speakers.Follow();
         m_list.Capture();
         m_panels.Draw(m_list);
+        if (!std::exchange(m_isStale, false) && m_list == m_painted) return;
         m_painter.Paint(m_list);
+        std::swap(m_list, m_painted);
     }
 
 private:
@@ -92,6 +94,7 @@ private:
     }
 
     void TakeWindowEvent(int kind) {
+        m_isStale = true;
         if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) FitScreen();
         if (kind != SDL_WINDOWEVENT_FOCUS_GAINED && kind != SDL_WINDOWEVENT_FOCUS_LOST) return;
         const bool hasFocus = kind == SDL_WINDOWEVENT_FOCUS_GAINED;
@@ -125,13 +128,15 @@ private:
 
     SdlPointer<SDL_Window, SDL_DestroyWindow> m_window;
     Painter m_painter;
-    DrawList m_list;
+    DrawList m_list, m_painted;
     PanelView m_panels;
     Speakers m_speakers;
     WheelPinch m_pinch;
     Vector2 m_mouse;
     std::array<std::optional<SDL_FingerID>, 5> m_fingers;
     bool m_hasFocus = true;
+    // The window may have lost its picture.
+    bool m_isStale = true;
 };
 
 Ref<Window> g_window;

@@ -154,7 +154,12 @@ void Cutscene::AdvanceTo(float time) {
     const Ref<Cutscene> held = this;
     Prepare();
     const float before = std::exchange(m_runningTime, Clamp(time, 0, m_duration));
-    TrackGroup::UpdateTrackGroups(GetTrackGroups(), m_runningTime, m_runningTime - before, m_runningTime >= m_duration);
+    // A copy, since an item may stop or destroy the cut-scene; but in a buffer that serves every frame.
+    std::vector<Ref<TrackGroup>> groups = std::move(m_spareGroups);
+    m_trackGroupCache ? groups = *m_trackGroupCache : groups = GetTrackGroups();
+    TrackGroup::UpdateTrackGroups(groups, m_runningTime, m_runningTime - before, m_runningTime >= m_duration);
+    groups.clear();
+    m_spareGroups = std::move(groups);
     if (held && m_state != Scrubbing && m_runningTime >= m_duration) Stop();
 }
 

@@ -96,6 +96,7 @@ private:
     bool m_hasBeenInitialized = false, m_waitsForMoves = false;
     Ref<engine::RunningRoutine> m_start;
     std::optional<std::vector<Ref<engine::TrackGroup>>> m_trackGroupCache;
+    std::vector<Ref<engine::TrackGroup>> m_spareGroups;
     std::vector<Action> m_revertCache;
     std::optional<std::vector<std::string>> m_cast;
 };
