@@ -46,6 +46,8 @@ void BootClient() {
         core::HotFixBridgeEvents::ENTER_MAIN_SCENE_EVENT,
         [](const Ref<Object>&, framework::GameEventArgs&) { hasEntered = true; });
     while (!hasEntered) Frames(1);
+    // Until the loading screen has closed.
+    Frames(64);
 }
 
 }  // namespace brannock::bench
