@@ -186,15 +186,6 @@ bool IsIphoneX() {
 
 }  // namespace Utils
 
-void PluginExtension::SetLocalY(Transform& transform, float y) {
-    const Vector3 position = transform.LocalPosition();
-    transform.SetLocalPosition({position.x, y, position.z});
-}
-
-void PluginExtension::SetColorAlpha(engine::Graphic& graphic, float alpha) {
-    graphic.SetColor(graphic.GetColor().WithAlpha(alpha));
-}
-
 bool Utils::IsChinScreen() { return data::DataManager::Instance().SimulateChinScreen; }
 
 void DescribeUtils(TypeRegistry& types) {

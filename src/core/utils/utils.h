@@ -1,6 +1,7 @@
 // Small helpers for the scripts: number texts, chance, curved paths and scene objects. See also time_utils.h.
 #pragma once
 
+#include "core/utils/scene_object_util.h"
 #include "engine/scene/scene_object.h"
 
 namespace brannock::engine {
@@ -53,8 +54,8 @@ bool IsIphoneX();
 
 namespace PluginExtension {
 
-void SetLocalY(engine::Transform& transform, float y);
-void SetColorAlpha(engine::Graphic& graphic, float alpha);
+using SceneObjectUtil::SetColorAlpha;
+using SceneObjectUtil::SetLocalY;
 
 }  // namespace PluginExtension
 

@@ -54,7 +54,8 @@ void RoleController::Speak(DialogData& line, const Action& beginSpeakCall) {
         self->Active(beginSpeakCall);
     };
     const std::string before = std::exchange(m_roleId, line.RoleId.value_or(""));
-    before == m_roleId&& HasRole() ? comeIn() : Out(comeIn);
+    const bool isSameRole = before == m_roleId && HasRole();
+    isSameRole ? comeIn() : Out(comeIn);
 }
 
 void RoleController::Out(const Action& outFinishCall) {

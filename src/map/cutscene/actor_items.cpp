@@ -226,15 +226,14 @@ struct FadeTransparent : TimelineAction {
     void End() override { SetTime(duration); }
     void SetTime(float time) override {
         const float alpha = time >= duration ? To : Lerp(From, To, time / duration);
-        const auto faded = [&](Color color) { return color.a = alpha, color; };
         for (const auto& renderer : Actor()->GetComponentsInChildren<engine::Renderer>(true)) {
             if (const auto sprite = renderer.As<engine::SpriteRenderer>()) {
-                sprite->SetColor(faded(sprite->GetColor()));
+                sprite->SetColor(sprite->GetColor().WithAlpha(alpha));
             } else if (const auto skeleton = renderer.As<SkeletonAnimation>()) {
-                skeleton->SetColor(faded(skeleton->GetColor()));
+                skeleton->SetColor(skeleton->GetColor().WithAlpha(alpha));
             } else {
                 for (const Ref<engine::Material>& material : renderer->OwnMaterials()) {
-                    if (material) material->SetColor("_Color", faded(material->GetColor("_Color")));
+                    if (material) material->SetColor("_Color", material->GetColor("_Color").WithAlpha(alpha));
                 }
             }
         }

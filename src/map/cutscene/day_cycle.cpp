@@ -18,11 +18,7 @@ constexpr int kDefaultLayer = 0;
 // Resources without such a layer have their nights on the default one.
 int NightLayer() { return std::max(engine::NameToLayer("NightLayer"), kDefaultLayer); }
 
-void SetAlpha(SpriteRenderer& light, float alpha) {
-    Color color = light.GetColor();
-    color.a = alpha;
-    light.SetColor(color);
-}
+void SetAlpha(SpriteRenderer& light, float alpha) { light.SetColor(light.GetColor().WithAlpha(alpha)); }
 
 class DayMode : public engine::TimelineItem {
 public:

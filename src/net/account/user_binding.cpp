@@ -49,7 +49,8 @@ void BindFacebook(const OptionalText& storedId, const Action& onFailure) {
     }
     platform::FaceBookSdkTools::Login([=](bool isSuc, const engine::FacebookLoginResult& result) {
         core::Qel_Test::Log(fmt::format("Facebook login: {} {}", ToText(isSuc), isSuc ? result.userId : ""));
-        isSuc&& result.error.empty() ? BindThirdAccountSys(kType, result.userId, result.accessToken) : onFailure();
+        const bool isSignedIn = isSuc && result.error.empty();
+        isSignedIn ? BindThirdAccountSys(kType, result.userId, result.accessToken) : onFailure();
     });
 }
 

@@ -70,7 +70,8 @@ void BubbleItem::Close() {
 void BubbleItem::Update() {
     if (m_head.IsNull() || !engine::Camera::Main()) return;
     m_secondsLeft -= engine::Time::Delta();
-    m_head&& m_secondsLeft > 0 ? UpdateViews() : Close();
+    const bool stays = m_head && m_secondsLeft > 0;
+    stays ? UpdateViews() : Close();
 }
 
 void BubbleItem::UpdateViews() {
