@@ -10,6 +10,6 @@ add_custom_command(
     WORKING_DIRECTORY ${schema_folder}
     DEPENDS ${schema_folder}/msg.proto3)
 
-add_library(clan_schema STATIC ${generated}/net/clan/msg.proto3.pb.cc)
+add_library(clan_schema ${generated}/net/clan/msg.proto3.pb.cc)
 target_include_directories(clan_schema PUBLIC ${generated})
 target_link_libraries(clan_schema PUBLIC protobuf::libprotobuf)

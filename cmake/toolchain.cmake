@@ -26,11 +26,19 @@ set(BRANNOCK_COMMON_HEADERS
     <mutex> <optional> <set> <span> <string> <unordered_map> <unordered_set> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
-# brannock_sources(TARGET FOLDER...): every source file below the folders belongs to the target.
+# brannock_sources(TARGET [HEADERS_FROM OTHER] FOLDER...): every source file below the folders belongs to the target.
+# A precompiled header is over 100 MB, so targets built with the same flags share OTHER's.
 function(brannock_sources target)
-    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" HEADERS_FROM "")
+    list(TRANSFORM arg_UNPARSED_ARGUMENTS APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
     list(FILTER sources EXCLUDE REGEX /app/main.cpp$)
     target_sources(${target} PRIVATE ${sources})
-    target_precompile_headers(${target} PRIVATE ${BRANNOCK_COMMON_HEADERS})
+    # Nothing is exported by name, and a shared library's <target>_EXPORTS would differ from the shared header's.
+    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+    if(arg_HEADERS_FROM)
+        target_precompile_headers(${target} REUSE_FROM ${arg_HEADERS_FROM})
+    else()
+        target_precompile_headers(${target} PRIVATE ${BRANNOCK_COMMON_HEADERS})
+    endif()
 endfunction()
