@@ -1,6 +1,6 @@
 #include "progress/tasks/game_task.h"
 
-#include <unordered_set>
+#include <boost/unordered/unordered_flat_set.hpp>
 
 #include "base/log.h"
 #include "base/number.h"
@@ -75,7 +75,7 @@ private:
 
     TaskChains& m_chains;
     std::vector<Step> m_path;
-    std::unordered_set<int> m_heads, m_idsOnPath;
+    boost::unordered_flat_set<int> m_heads, m_idsOnPath;
 };
 
 GameTask::GameTask(int taskID) : m_row(tables::ConfTask::Get(taskID)) {

@@ -1,6 +1,7 @@
 // Working out from the task table what the player has left behind, and jumping to another task.
 #include <ranges>
-#include <unordered_set>
+
+#include <boost/unordered/unordered_flat_set.hpp>
 
 #include "base/reflection/type_registry.h"
 #include "core/utils/debug_util.h"
@@ -15,8 +16,8 @@ using tables::ConfTask;
 // The kind of main task from which a jump takes its chapter.
 constexpr int kChapterTask = 1;
 
-std::unordered_set<int> UnfinishedTasks(const TaskChains& chains) {
-    std::unordered_set<int> ids;
+boost::unordered_flat_set<int> UnfinishedTasks(const TaskChains& chains) {
+    boost::unordered_flat_set<int> ids;
     for (const Ref<TaskChain>& chain : chains) {
         if (!chain) continue;
         for (const Ref<GameTask>& task : *chain) {
@@ -47,8 +48,8 @@ void AddMissing(std::vector<int>& ids, const std::vector<int>& more) {
 
 // What can be reached from the chapter's start and is neither in hand nor ahead.
 std::vector<int> GameTaskManager::PassedTasks(const ConfChapter& chapter, const TaskChains& chains) {
-    const std::unordered_set<int> unfinished = UnfinishedTasks(chains);
-    std::unordered_set<int> met;
+    const boost::unordered_flat_set<int> unfinished = UnfinishedTasks(chains);
+    boost::unordered_flat_set<int> met;
     std::vector<int> passed, lines = chapter.firstTaskID;
     for (size_t line = 0; line < lines.size(); ++line) {
         for (int id = lines[line]; id != 0 && met.insert(id).second;) {
@@ -70,7 +71,7 @@ void GameTaskManager::SetCurChapterDoneTask() {
 void GameTaskManager::ResetDoneTaskBaseNowTaskID() {
     const Tasks open = GetProcessingTaskIDs_mainTask();
     if (open.empty()) return;
-    std::unordered_set<int> ends = UnfinishedTasks(*m_tasks);
+    boost::unordered_flat_set<int> ends = UnfinishedTasks(*m_tasks);
     std::vector<int> done, pending{At(ConfChapter::Get(open.front()->ChapterID())->firstTaskID, 0)};
     while (!pending.empty()) {
         const int id = pending.back();
@@ -86,7 +87,7 @@ void GameTaskManager::ResetDoneTaskBaseNowTaskID() {
 
 // The chapter of a trigger task is one line of tasks.
 void GameTaskManager::ResetTriggerDoneTaskBaseNowTaskId() {
-    std::unordered_set<int> chapters;
+    boost::unordered_flat_set<int> chapters;
     std::vector<int> done = *triggerDoneTaskInfo;
     for (const Ref<GameTask>& task : GetProcessingTaskIDs_triggerTask()) {
         if (!chapters.insert(task->ChapterID()).second) continue;
