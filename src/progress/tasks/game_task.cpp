@@ -138,7 +138,8 @@ void DescribeGameTask(TypeRegistry& types) {
         .Property("GameTaskType", [](GameTask& self) { return self.Row().Type; })
         .Property("AreaId", [](GameTask& self) { return self.Row().AreaID; })
         .Property("TriggerAreaId", [](GameTask& self) { return self.Row().triggerAreaId; })
-        .Property("NextGameTask", [](GameTask& self) { return self.m_nextTasks; })
+        .Property("NextGameTask",
+                  [](GameTask& self) { return std::vector(self.m_nextTasks.begin(), self.m_nextTasks.end()); })
         .Method("Init", &GameTask::Init)
         .Method("CheckEventIsDone", &GameTask::CheckEventIsDone)
         .Method("SetNextData",

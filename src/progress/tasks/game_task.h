@@ -3,6 +3,8 @@
 
 #include <span>
 
+#include <boost/container/small_vector.hpp>
+
 #include "base/collections.h"
 #include "base/delegate.h"
 #include "tables/tasks.h"
@@ -49,7 +51,8 @@ private:
     friend void DescribeGameTask(TypeRegistry& types);
 
     tables::ConfTask::Record m_row;
-    std::vector<Ref<GameTask>> m_nextTasks;
+    // Most tasks lead to one other, and a chapter restores thousands of them.
+    boost::container::small_vector<Ref<GameTask>, 1> m_nextTasks;
     OnTaskDataChangeCallBack m_stateChangeCallback;
     GameTaskStateType m_state = GameTaskStateType::None;
     int m_progress = 0;
