@@ -1795,9 +1795,15 @@ declare module 'native' {
     class AnimationCurveManager {
         static GetCurve(arg0: number): AnimationCurve;
         static GetUICurve(arg0: number): AnimationCurve;
+        static AddCurveA(arg0: Partial<AnimationCurve>): void;
+        static AddCurveB(arg0: Partial<AnimationCurve>): void;
+        static AddCurveC(arg0: Partial<AnimationCurve>): void;
     }
     class TweenExtensions {
         static TweenPosition(arg0: Transform, arg1: Vector3, arg2: number, arg3?: (() => void) | null, arg4?: (() => void) | null, arg5?: number): void;
+    }
+    class PathTweenExtensions {
+        static KeepRotaion(arg0: Tween): Tween;
     }
     class BrannockTween extends Behaviour {
         curveX: AnimationCurve;

@@ -24,6 +24,11 @@ Tween& Tween::Start(float duration, Delegate<void(float)> write, Action prepare)
     return tween;
 }
 
+Action Tween::Both(Action first, Action second) {
+    if (!first) return second;
+    return [first = std::move(first), second = std::move(second)] { CallGuarded(first), CallGuarded(second); };
+}
+
 Tween& Tween::SetLoops(int loops, LoopType type) {
     m_loops = loops < 0 ? kEndless : std::max(1, loops);
     m_loopType = type;

@@ -40,6 +40,15 @@ public:
     Tween& OnUpdate(Action callback) { return m_onUpdate = std::move(callback), *this; }
     Tween& OnStepComplete(Action callback) { return m_onStepComplete = std::move(callback), *this; }
     Tween& OnComplete(Action callback) { return m_onComplete = std::move(callback), *this; }
+    // Each runs after the callback set before.
+    Tween& AlsoOnUpdate(Action callback) {
+        return m_onUpdate = Both(std::move(m_onUpdate), std::move(callback)), *this;
+    }
+    Tween& AlsoOnComplete(Action callback) {
+        return m_onComplete = Both(std::move(m_onComplete), std::move(callback)), *this;
+    }
+    // What `SetTarget` set, else null.
+    Ref<Object> Target() const { return m_isTargeted ? m_owner : nullptr; }
 
     // Neither finished nor killed.
     bool IsActive() const { return m_isActive && (m_owner || m_owner.IsNull()); }
@@ -53,6 +62,7 @@ private:
     friend int KillTweens(const Object& target, bool complete);
 
     static void StepAll();
+    static Action Both(Action first, Action second);
     void Advance(float seconds);
     void MoveTo(float elapsed);
     float Eased(float t) const { return m_curve ? m_curve(t) : Evaluate(m_ease, t); }

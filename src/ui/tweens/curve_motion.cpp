@@ -19,6 +19,7 @@ struct CurveData {
 };
 
 struct AnimaCurveData : engine::Asset {
+    AnimationCurve AA, BB, CC;
     std::vector<CurveData> list, UIlist;
 };
 
@@ -52,6 +53,31 @@ void AnimationCurveManager::Init() {
 const AnimationCurve* AnimationCurveManager::GetCurve(int key) { return FindCurve(&AnimaCurveData::list, key); }
 
 const AnimationCurve* AnimationCurveManager::GetUICurve(int key) { return FindCurve(&AnimaCurveData::UIlist, key); }
+
+void AnimationCurveManager::AddCurveA(const AnimationCurve& curve) {
+    if (g_curveData) g_curveData->AA = curve;
+}
+
+void AnimationCurveManager::AddCurveB(const AnimationCurve& curve) {
+    if (g_curveData) g_curveData->BB = curve;
+}
+
+void AnimationCurveManager::AddCurveC(const AnimationCurve& curve) {
+    if (g_curveData) g_curveData->CC = curve;
+}
+
+Ref<engine::Tween> PathTweenExtensions::KeepRotaion(const Ref<engine::Tween>& doPathTweener) {
+    const Ref<engine::Transform> transform = doPathTweener ? doPathTweener->Target().As<engine::Transform>() : nullptr;
+    if (!transform) return doPathTweener;
+    // The Z angle before the latest step, and after it.
+    const auto angles = std::make_shared<std::pair<float, float>>();
+    doPathTweener->AlsoOnUpdate([=] { angles->first = std::exchange(angles->second, transform->EulerAngles().z); })
+        .AlsoOnComplete([=] {
+            const Vector3 now = transform->EulerAngles();
+            transform->SetEulerAngles({now.x, now.y, angles->first});
+        });
+    return doPathTweener;
+}
 
 void BrannockTween::Play(Vector3 target, float, bool isLocalTarget, const Action& onFinished) {
     isLocal = isLocalTarget;
@@ -100,12 +126,19 @@ void DescribeCurveMotion(TypeRegistry& types) {
         .Field("Curve", &CurveData::Curve)
         .Field("des", &CurveData::des);
     types.NativeClass<AnimaCurveData, engine::Asset>("AnimaCurveData")
+        .Field("AA", &AnimaCurveData::AA)
+        .Field("BB", &AnimaCurveData::BB)
+        .Field("CC", &AnimaCurveData::CC)
         .Field("list", &AnimaCurveData::list)
         .Field("UIlist", &AnimaCurveData::UIlist);
     types.Facade("AnimationCurveManager")
         .Static("GetCurve", [](int key) { return CopyOf(AnimationCurveManager::GetCurve(key)); })
-        .Static("GetUICurve", [](int key) { return CopyOf(AnimationCurveManager::GetUICurve(key)); });
+        .Static("GetUICurve", [](int key) { return CopyOf(AnimationCurveManager::GetUICurve(key)); })
+        .Static("AddCurveA", &AnimationCurveManager::AddCurveA)
+        .Static("AddCurveB", &AnimationCurveManager::AddCurveB)
+        .Static("AddCurveC", &AnimationCurveManager::AddCurveC);
     types.Facade("TweenExtensions").Static("TweenPosition", &TweenPosition, {nullptr, nullptr, 0.f});
+    types.Facade("PathTweenExtensions").Static("KeepRotaion", &PathTweenExtensions::KeepRotaion);
 
     auto tween = types.Class<BrannockTween, engine::Behaviour>("BrannockTween");
     const auto setting = [&](const char* name, auto field) { tween.Property(name, field).Stored(); };

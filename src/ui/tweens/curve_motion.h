@@ -5,6 +5,7 @@
 
 #include "engine/animation/curve.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 namespace brannock::ui {
 
@@ -16,8 +17,20 @@ void Init();
 // the next `Init`.
 const engine::AnimationCurve* GetCurve(int key);
 const engine::AnimationCurve* GetUICurve(int key);
+// Keep a spare curve in the set, which nothing reads; without a set, nothing happens.
+void AddCurveA(const engine::AnimationCurve& curve);
+void AddCurveB(const engine::AnimationCurve& curve);
+void AddCurveC(const engine::AnimationCurve& curve);
 
 }  // namespace AnimationCurveManager
+
+namespace PathTweenExtensions {
+
+// Once the tween is over, turns its transform back to the Z angle that it had one step before the end, which a path
+// tween that faces along its path would otherwise leave at its last heading.
+Ref<engine::Tween> KeepRotaion(const Ref<engine::Tween>& doPathTweener);
+
+}  // namespace PathTweenExtensions
 
 // Moves x and y toward a target by one curve each, over normalised time, and scales by a third.
 class BrannockTween : public engine::Behaviour {

@@ -1,0 +1,82 @@
+#include "ui/tweens/curve_motion.h"
+
+#include "engine/tween/tween.h"
+#include "form_fixture.h"
+
+namespace brannock::ui {
+namespace {
+
+using engine::AnimationCurve;
+
+class CurveMotion : public FormTest {
+protected:
+    void SetUp() override {
+        m_resources.Write("Assets/Brannock/Res/ConditionData/AnimCurveData.asset", R"({"type": "AnimaCurveData",
+            "list": [{"ID": 7, "Curve": {"keys": [[0, 0], [1, 2]]}}], "UIlist": []})");
+        Open(R"({"name": "Mover", "components": {"BrannockTween": {}}})");
+        m_tween = Node("Mover").GetComponent<BrannockTween>();
+        m_tween->curveX = m_tween->curveY = m_tween->curveScale = AnimationCurve::Linear(0, 0, 1, 1);
+        m_tween->isLocal = true;
+        Node("Mover").GetTransform().SetLocalPosition({10, 20, 5});
+    }
+
+    Ref<BrannockTween> m_tween;
+};
+
+TEST_F(CurveMotion, TheCurveSetsListsAreApart) {
+    ASSERT_TRUE(AnimationCurveManager::GetCurve(7));
+    EXPECT_EQ(AnimationCurveManager::GetCurve(7)->Evaluate(1), 2);
+    EXPECT_FALSE(AnimationCurveManager::GetUICurve(7));
+    EXPECT_FALSE(AnimationCurveManager::GetCurve(8));
+    EXPECT_EQ(Eval("native.AnimationCurveManager.GetUICurve(7)"), "null");
+}
+
+TEST_F(CurveMotion, AMoveTakesItsDurationAndEndsOnTheTargetWithItsDepthKept) {
+    m_tween->duration = 0.5;
+    int calls = 0;
+    m_tween->Play({50, 60, 99}, 100, true, [&] { ++calls; });
+    Frames(31);
+    EXPECT_TRUE(m_tween->isStart);
+    Frames(1);
+    EXPECT_FALSE(m_tween->isStart);
+    EXPECT_EQ(calls, 1);
+    const engine::Transform& transform = Node("Mover").GetTransform();
+    EXPECT_EQ(transform.LocalPosition(), Vector3(50, 60, 5));
+    EXPECT_EQ(transform.LocalScale(), Vector3(1));
+}
+
+TEST_F(CurveMotion, AMoveOfNoDurationEndsInItsFirstFrame) {
+    m_tween->duration = 0;
+    m_tween->PlayDefault({50, 60, 0}, nullptr);
+    Frames(1);
+    EXPECT_FALSE(m_tween->isStart);
+    EXPECT_EQ(Node("Mover").GetTransform().LocalPosition(), Vector3(50, 60, 5));
+}
+
+TEST_F(CurveMotion, AMoveStartedByTheCallbackRunsWithoutItsOwnCallback) {
+    int second = 0;
+    m_tween->PlayDefault({50, 60, 0}, [&] { m_tween->PlayDefault({0, 0, 0}, [&] { ++second; }); });
+    Frames(64);
+    EXPECT_TRUE(m_tween->isStart);
+    Frames(64);
+    EXPECT_FALSE(m_tween->isStart);
+    EXPECT_EQ(Node("Mover").GetTransform().LocalPosition(), Vector3(0, 0, 5));
+    EXPECT_EQ(second, 0);
+}
+
+TEST_F(CurveMotion, KeepingTheRotationTurnsBackToTheAngleOneStepBeforeTheEnd) {
+    engine::Transform& transform = Node("Mover").GetTransform();
+    const Ref<engine::Tween> turn =
+        &engine::TweenLocalRotation(transform, {0, 0, 80}, 0.25).SetEase(engine::Ease::Linear);
+    std::vector<float> angles;
+    turn->OnUpdate([&] { angles.push_back(transform.EulerAngles().z); });
+    EXPECT_EQ(PathTweenExtensions::KeepRotaion(turn), turn);
+    Frames(20);
+    ASSERT_GE(angles.size(), 2u);
+    EXPECT_NEAR(angles.back(), 80, 0.01);
+    EXPECT_NEAR(transform.EulerAngles().z, angles.end()[-2], 0.01);
+    EXPECT_EQ(Eval("native.PathTweenExtensions.KeepRotaion(null)"), "null");
+}
+
+}  // namespace
+}  // namespace brannock::ui
