@@ -75,6 +75,21 @@ TEST_F(Flights, AFlockCallsBackOnceAndLeavesNothingBehind) {
     EXPECT_EQ(Eval("[calls, coins.Transform.ChildCount, item.LocalScale.x.toFixed(3)].join()"), "1,1,1.000");
 }
 
+TEST_F(Flights, AFlightThatHasEndedIsLetGo) {
+    // The callbacks share the counter, so a flight that is kept after its end keeps a reference to it.
+    const auto calls = std::make_shared<int>(0);
+    const auto fly = [&] {
+        const auto bird = engine::SceneObject::Create("Bird");
+        map::BezierTools::PlayBezier(bird, map::Bezier({{0, 0, 0}, {4, 2, 0}}), 0.5f, 0, {}, [calls] { ++*calls; });
+        return bird;
+    };
+    fly();
+    engine::Destroy(fly());
+    Seconds(1);
+    EXPECT_EQ(*calls, 1);
+    EXPECT_EQ(calls.use_count(), 1);
+}
+
 TEST(Bezier, IsClampedAndKeepsTwoPoints) {
     map::Bezier curve({{0, 0, 0}, {2, 4, 0}, {4, 0, 0}});
     EXPECT_EQ(curve.GetPoint(0.5f), Vector3(2, 2, 0));

@@ -81,6 +81,13 @@ TEST_F(UiFacade, DestroyingFreesEveryHandleEvenAfterAFailedTemplateAndOnDeadWidg
     EXPECT_EQ(Eval("owners.some(id => native.TSEngineBridge.GetEngineObjectIdDataBySceneObjectId(id)) + ''"), "false");
 }
 
+TEST_F(UiFacade, ACollectionMakesItsTemplateAnewOnceTheOldOneIsDestroyed) {
+    Eval(R"(var cells = make('COLLECTION', '');
+            ui.Destroy(ui.MakeCollectionItemTemplate(cells, 'Label'));
+            var cell = ui.MakeCollectionItemTemplate(cells, 'Button'), made = ui.GetUIComponentSceneObject(cell);)");
+    EXPECT_EQ(Eval("[cell > 0, made.Name, made.ActiveSelf].join()"), "true,Button,false");
+}
+
 TEST_F(UiFacade, ATransformHandleFollowsTheRectThatACanvasPutsInItsPlace) {
     Eval(R"(var door = make('UICOMPONENT', 'Door'), handle = ui.GetGameUIComponentTransformId(door);
             ui.Make(door, ui.GAME_UIROOT, '');
