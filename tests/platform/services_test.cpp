@@ -1,4 +1,5 @@
 #include "core/game_client.h"
+#include "data/player/data_manager.h"
 #include "engine/device/device.h"
 #include "engine/device/sandbox.h"
 #include "engine/prefs/prefs.h"
@@ -131,6 +132,41 @@ TEST_F(ServiceThreads, TheDataSdksAnswersBecomeScriptEvents) {
     EXPECT_THAT(uploads, ElementsAre("500"));
     EXPECT_THAT(devices, ElementsAre("null"));
     EXPECT_THAT(valid, ElementsAre(""));
+}
+
+TEST_F(ServiceThreads, AdsAndAttributionGoOnWithoutTheUserOrThePlayer) {
+    BootWith(R"({"attribution": {"attribution": {"campaign": "install"}}})");
+    const Ref<net::UserComponent> user = core::BrannockGameClient::User;
+    const Ref<progress::C_UserInfo> player = data::DataManager::CUserInfo;
+    const struct {
+        bool hasUser, hasPlayer;
+        const char* progress;  // the level, the user level, the top level, coins, diamonds and stars
+        size_t commonParams;
+    } cases[] = {{true, true, R"("1","","1",500,0,0)", 27},
+                 {true, false, R"("","","",0,0,0)", 14},
+                 {false, true, R"("","","",0,0,0)", 0},
+                 {false, false, R"("","","",0,0,0)", 0}};
+    for (const auto& [hasUser, hasPlayer, progress, commonParams] : cases) {
+        core::BrannockGameClient::User = hasUser ? user : nullptr;
+        data::DataManager::CUserInfo = hasPlayer ? player : nullptr;
+        Eval("bi.TrackAd('show', 'reward', null, 'ad', null, 'p')");
+        const std::vector<Json> sent = m_journal.ArgumentsOf("trackAd").back().Items();
+        ASSERT_EQ(sent.size(), 13u);
+        std::vector<std::string> shown;
+        for (size_t i = 6; i < 12; ++i) shown.push_back(sent[i].ToString());
+        EXPECT_EQ(Join(shown, ","), progress) << hasUser << hasPlayer;
+        EXPECT_EQ(Json::Parse(sent[12].AsText()).Members().size(), commonParams) << hasUser << hasPlayer;
+    }
+
+    // The campaign has no user component to go to, but the scripts and the other listeners still hear it.
+    std::vector<int> campaigns;
+    BIComponent::OnReceivedUserCampaign.Add([&](int code) { campaigns.push_back(code); });
+    const auto& attributions = Listen(62003);
+    Hear("bi.Instance.Initialize()");
+    EXPECT_THAT(attributions, ElementsAre(R"({"attribution":{"campaign":"install"}})"));
+    EXPECT_THAT(campaigns, ElementsAre(UserCampaignType::CAMPAIGN_INSTALL));
+    core::BrannockGameClient::User = user;
+    data::DataManager::CUserInfo = player;
 }
 
 TEST(UserCampaign, FollowsTheAttribution) {

@@ -80,12 +80,14 @@ void LogEventPurchase(Text channel, Text itemid, Text itemName, int usdPrice, in
 
 void TrackAd(Text type, Text adtype, const std::string& entryid, Text adid, const std::string& adplatform,
              Text positionid) {
-    const Ref<progress::C_UserInfo>& player = data::DataManager::CUserInfo;
+    const Ref<net::UserComponent>& user = core::BrannockGameClient::User;
+    // The player's progress goes with the user component, as the common parameters do.
+    const Ref<progress::C_UserInfo> player = user ? data::DataManager::CUserInfo : nullptr;
     const std::string level = player ? ToText(player->Level()) : "";
     const int coins = player ? player->GetGoodsCount(progress::DataConst::Coin) : 0,
               stars = player ? player->GetGoodsCount(progress::DataConst::Star) : 0;
     VekDSdk::trackAd(type, adtype, entryid, adid, adplatform, positionid, level, "", level, coins, 0, stars,
-                     core::BrannockGameClient::User ? ConvertCustomParams({}) : EventParams());
+                     user ? ConvertCustomParams({}) : EventParams());
 }
 
 const char* ReportedTypeOf(LogType type) {
