@@ -1,4 +1,5 @@
 #include "data/storage/storage_component.h"
+#include "engine/prefs/prefs.h"
 #include "map/house/map_const.h"
 #include "map/house/skin_state.h"
 #include "net/json/message_handler.h"
@@ -163,6 +164,24 @@ TEST_F(StoryRules, FurnitureIsBuiltInStagesAndInheritsTheAdvertisingSkin) {
 
     MapManager::ChangeSkinIndex(3, -1);
     EXPECT_FALSE(MapManager::CanSelectSkin(3) || MapManager::CheckSkinUnlock(3, 0));
+    MapManager::UnlockSkin(3, 1);
+    EXPECT_EQ(data::Saved<data::StorageMapInfo>().RoomSkinData().Get(3), int64_t{2} << 32);
+}
+
+TEST_F(StoryRules, FurnitureFollowsASwitchOfAccountsOrOfCloudSaves) {
+    BootWith();
+    MapManager::UnlockMapObj("Fireplace");
+    MapManager::UnlockSkin(3, 2);
+    // The other account has the gate built, and the fireplace's skins 0 and 1 unlocked with 1 chosen.
+    engine::Prefs::SetString("5", R"(StorageMapInfo:{"m_RoomSkinData":{"3":12884901889},"m_MapObjList":{"Gate":1}};)");
+    core::BrannockGameClient::LocalStorage->OverrideAccount(R"({"m_Uid":5})", 5);
+    EXPECT_TRUE(MapManager::HaveMapObj("Gate") && !MapManager::HaveMapObj("Fireplace"));
+    EXPECT_EQ(MapManager::GetSkinUnlockData("Fireplace"), 3);
+    MapManager::ChangeSkinIndex(3, 0);
+    EXPECT_EQ(data::Saved<data::StorageMapInfo>().RoomSkinData().Get(3), int64_t{3} << 32);
+
+    core::BrannockGameClient::LocalStorage->CoverData(*data::StorageMapInfo::Parse(R"({"m_RoomSkinData":{"3":-3}})"));
+    EXPECT_FALSE(MapManager::HaveMapObj("Gate") || MapManager::CheckSkinUnlock(3, 0));
     MapManager::UnlockSkin(3, 1);
     EXPECT_EQ(data::Saved<data::StorageMapInfo>().RoomSkinData().Get(3), int64_t{2} << 32);
 }
