@@ -3,6 +3,7 @@
 #include "engine/device/device.h"
 #include "engine/device/sandbox.h"
 #include "engine/prefs/prefs.h"
+#include "engine/scene/scene_object.h"
 #include "platform/analytics/bi_component.h"
 #include "platform/analytics/special_event.h"
 #include "platform/analytics/user_campaign.h"
@@ -252,8 +253,21 @@ TEST_F(ServiceThreads, AnImpossibleAppleSignInAnswersFalse) {
     AppleSDKTools::Instance()->LoginApple(record);
     Frames();
     engine::Device().appleSignIn = nullptr;
-    AppleSDKTools::Instance()->LoginApple(record);
+    engine::SceneObject::Create("without Apple")->AddComponent<AppleSDKTools>()->LoginApple(record);
+    AppleSDKTools::Instance()->UnLoginApple([&](bool) { answers.push_back("unbound"); });
+    Frames();
     EXPECT_THAT(answers, ElementsAre("True sandbox-apple-user", "False "));
+}
+
+TEST_F(ServiceThreads, AnAppleAnswerWithoutACredentialAnswersFalse) {
+    BootWith(R"({"refuse": ["apple.credential"]})");
+    std::vector<std::string> answers;
+    AppleSDKTools::Instance()->LoginApple([&](bool result, const std::string&, const std::string&, const std::string&) {
+        answers.push_back(ToText(result));
+    });
+    EXPECT_THAT(answers, IsEmpty());
+    Frames();
+    EXPECT_THAT(answers, ElementsAre("False"));
 }
 
 TEST_F(ServiceThreads, ARefusedAppleTokenRequestAnswersFalse) {

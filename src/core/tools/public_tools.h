@@ -42,6 +42,8 @@ struct ConfirmationData {
 class PublicTools : public LazySingleton<PublicTools> {
 public:
     static void LaunchGameState(const std::string& progress, const std::string& state);
+    // The hook where the services report their start-up step. It does nothing.
+    static void OpenGameBI(int /*progress*/) {}
     void LaunchEnterGame();
     void OnEnterMainGame();
 

@@ -67,6 +67,8 @@ public:
     virtual void PlayContinuous(const ContinuousHapticRequest& request) = 0;
     virtual void StopContinuous(bool alsoRumble) = 0;
     virtual void StopAll(bool alsoRumble) = 0;
+    // The library's own version line.
+    virtual std::string Version() const = 0;
 };
 
 struct FacebookLoginResult {
@@ -114,6 +116,8 @@ class AppleSignIn : public Object {
 public:
     // Asks for the user's full name and e-mail, with no nonce and no state.
     virtual void LogIn(Delegate<void(const AppleLoginResult&)> done) = 0;
+    // Delivers the answers that have arrived. For the main thread, each frame.
+    virtual void Update() = 0;
 
     Event<void(const std::string&)> credentialsRevoked;
 };

@@ -88,6 +88,7 @@ public:
     }
     void StopContinuous(bool alsoRumble) override { Journal(kService, "StopContinuous", alsoRumble); }
     void StopAll(bool alsoRumble) override { Journal(kService, "StopAll", alsoRumble); }
+    std::string Version() const override { return "Sandbox haptics 1.0"; }
 
 private:
     static constexpr const char* kService = "haptics";
@@ -146,11 +147,23 @@ class SandboxAppleSignIn final : public AppleSignIn {
 public:
     void LogIn(Delegate<void(const AppleLoginResult&)> done) override {
         Journal("apple", "LogIn");
-        Post([done] {
-            if (Refuses("apple.login")) return done({.error = "refused"});
-            done({{{"sandbox-apple-user", ToBytes("sandbox-apple-code"), ToBytes("sandbox-apple-token")}}});
-        });
+        m_pending.push_back(done);
     }
+
+    void Update() override {
+        for (const auto& done : std::exchange(m_pending, {})) {
+            if (Refuses("apple.login")) {
+                done({.error = "refused"});
+            } else if (Refuses("apple.credential")) {
+                done({});
+            } else {
+                done({{{"sandbox-apple-user", ToBytes("sandbox-apple-code"), ToBytes("sandbox-apple-token")}}});
+            }
+        }
+    }
+
+private:
+    std::vector<Delegate<void(const AppleLoginResult&)>> m_pending;
 };
 
 PushMessage ReadPushMessage(const Json& json) {

@@ -50,6 +50,7 @@ void DescribeAdEvents(TypeRegistry& types) {
 void QuorraComponent::Init() {
     ConfirmConsent(QUORRA::getConsentStateAboutCCPA(), QUORRA::setUserConsentSharePrivacyAboutCCPA);
     ConfirmConsent(QUORRA::getConsentStateAboutGDPR(), QUORRA::setUserConsentSharePrivacyAboutGDPR);
+    QUORRA::setLogPrintEnable(core::GameConfig::Instance().isOpenAdsLog);
     QUORRA::init(core::GameConfig::Instance().android_appId, IsDebugMode);
 
     // Some of these run on a Java thread, so they may do no more than log and fire.
@@ -77,6 +78,8 @@ void QuorraComponent::DisplayAd(const std::string& adSpaceId) {
     Log::Info("展示广告  " + adSpaceId);
     QUORRA::displayAd(adSpaceId);
 }
+
+void QuorraComponent::ShowTestAdView() { QUORRA::showTestAdView(); }
 
 void DescribeAds(TypeRegistry& types) {
     using enum BannerPosition;

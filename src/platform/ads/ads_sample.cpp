@@ -39,6 +39,7 @@ const char* ConsentLine(ConsentState state, const char* otherwise) {
 void AdsSample::Start() {
     QUORRA::setUserConsentSharePrivacyAboutCCPA(true);
     QUORRA::setUserConsentSharePrivacyAboutGDPR(true);
+    QUORRA::setLogPrintEnable(true);
     QUORRA::init(true);
     QUORRA::onAdLoadedAction = OnAdLoaded;
     QUORRA::onAdClickedAction = LogAs("onAdClicked>>>");

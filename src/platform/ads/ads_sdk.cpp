@@ -12,21 +12,32 @@ namespace Java = engine::Java;
 using engine::JavaArguments;
 using engine::JavaObject;
 using engine::JavaProxy;
-using Java::CurrentActivity;
 
-constexpr const char* kSdkVer = "4.6.0";
+constexpr const char* sdkVer = "4.6.0";
+
+Ref<JavaObject> quorraApi() { return Java::Class("com.quorra.www.QUORRA"); }
+Ref<JavaObject> QUORRASDKLogicalApi() { return Java::Class("com.quorra.www.logical.QUORRASDKLogical"); }
+Ref<JavaObject> Engine2AndroidApi() { return Java::Class("com.quorra.www.utils.Engine2Android"); }
+
+// Fetched when first needed, and again by every init.
+Ref<JavaObject> _currentActivity;
+
+const Ref<JavaObject>& CurrentActivity() {
+    if (!_currentActivity) _currentActivity = Java::CurrentActivity();
+    return _currentActivity;
+}
 
 engine::JavaValue CallSdk(const std::string& method, const JavaArguments& arguments = {}) {
-    return Java::Class("com.quorra.www.QUORRA")->Call(method, arguments);
+    return quorraApi()->Call(method, arguments);
 }
 
 void CallLogical(const std::string& method, const JavaArguments& arguments) {
-    Java::Class("com.quorra.www.logical.QUORRASDKLogical")->Call(method, arguments);
+    QUORRASDKLogicalApi()->Call(method, arguments);
 }
 
 void DestroySdk() {
     Log::Info("QUORRA: OnApplicationQuit");
-    CallSdk("destroy");
+    QUORRAAndroid::onDestroy();
 }
 
 SdkFrame g_frame({"QUORRA", Log::Info, Log::Exception, DestroySdk});
@@ -56,6 +67,16 @@ auto Direct(const QUORRA::AdSlot& slot) {
     };
 }
 
+// The proxy of `IGetBannerHeightListener`, which keeps its request's callback.
+Ref<JavaObject> GetBannerHeightCallback(const Delegate<void(int)>& callBack) {
+    const auto onBannerHeightCallback = [callBack](const JavaArguments& arguments) {
+        if (callBack)
+            g_frame.actionlist.Add([callBack, bannerHeight = At(arguments, 0).AsInt()] { callBack(bannerHeight); });
+    };
+    return JavaProxy::Create("com.quorra.www.listeners.IGetBannerHeightListener",
+                             {{"onBannerHeightCallback", onBannerHeightCallback}});
+}
+
 Ref<JavaObject> QuorraListener() {
     return JavaProxy::Create("com.quorra.www.engine.EngineQuaListener",
                              {{"onAdClosed", Queued(QUORRA::onAdClosedAction)},
@@ -79,7 +100,8 @@ void QUORRA::init(bool isDebug) {
 void QUORRA::init(const OptionalText& appId, bool isDebug) {
     g_frame.getInstance();
     if (!g_frame.checkInitParams({appId})) return;
-    CallLogical("setEngineSDKVer", {kSdkVer});
+    _currentActivity = Java::CurrentActivity();
+    CallLogical("setEngineSDKVer", {sdkVer});
     CallLogical("setEngineVer", {engine::Application::Version()});
     CallSdk("init", {CurrentActivity(), appId, isDebug});
     CallLogical("setEngineQuaListener", {QuorraListener()});
@@ -115,13 +137,8 @@ std::string QUORRA::fetchAdEcpm(const std::string& adSpaceId) {
 }
 
 void QUORRA::getBannerHeight(const std::string& adSpaceId, const Delegate<void(int)>& callBack) {
-    if (!CanUse(adSpaceId)) return;
-    const auto onHeight = [callBack](const JavaArguments& arguments) {
-        if (callBack) g_frame.actionlist.Add([callBack, height = At(arguments, 0).AsInt()] { callBack(height); });
-    };
-    CallSdk("getBannerHeight", {CurrentActivity(), adSpaceId,
-                                JavaProxy::Create("com.quorra.www.listeners.IGetBannerHeightListener",
-                                                  {{"onBannerHeightCallback", onHeight}})});
+    if (CanUse(adSpaceId))
+        CallSdk("getBannerHeight", {CurrentActivity(), adSpaceId, GetBannerHeightCallback(callBack)});
 }
 
 void QUORRA::clickTrackEvent(const std::string& adId) {
@@ -175,15 +192,31 @@ void QUORRA::setUserConsentSharePrivacyAboutGDPR(bool isShare) {
     CallSdk("setIsAgreePrivacyAboutGdpr", {CurrentActivity(), isShare});
 }
 
+void QUORRA::setLogPrintEnable(bool) {}
+
+void QUORRA::EnginePrint(const std::string& message) { SdkFrame::EnginePrint(message); }
+
+bool QUORRA::IsEditor() { return SdkFrame::IsEditor(); }
+
 void QUORRAAndroid::OnClicked(const std::string& adSpaceId) { CallLogical("onClicked", {adSpaceId}); }
 
 void QUORRAAndroid::OnDisplayed(const std::string& adSpaceId) { CallLogical("onDisplayed", {adSpaceId}); }
 
 void QUORRAAndroid::OnClosed(const std::string& adSpaceId) { CallLogical("onClosed", {adSpaceId}); }
 
-void QUAUtils::showToast(const std::string& message) {
-    Log::Info(message);
-    Java::Class("com.quorra.www.utils.Engine2Android")->Call("showToast", {message});
+void QUORRAAndroid::onDestroy() { CallSdk("destroy"); }
+
+void QUAUtils::Log(const std::string& msg) {
+    if (isLog) Log::Info(msg);
+}
+
+void QUAUtils::null2Empty(std::vector<OptionalText>& texts) {
+    for (OptionalText& text : texts) text = text.value_or("");
+}
+
+void QUAUtils::showToast(const std::string& msg) {
+    Log(msg);
+    Engine2AndroidApi()->Call("showToast", {msg});
 }
 
 }  // namespace brannock::platform

@@ -57,6 +57,11 @@ ConsentState getConsentStateAboutCCPA();
 ConsentState getConsentStateAboutGDPR();
 void setUserConsentSharePrivacyAboutCCPA(bool isShare);
 void setUserConsentSharePrivacyAboutGDPR(bool isShare);
+// The SDK's log switch, which has no effect on Android.
+void setLogPrintEnable(bool isEnable);
+
+void EnginePrint(const std::string& message);
+bool IsEditor();
 
 }  // namespace QUORRA
 
@@ -66,12 +71,19 @@ namespace QUORRAAndroid {
 void OnClicked(const std::string& adSpaceId);
 void OnDisplayed(const std::string& adSpaceId);
 void OnClosed(const std::string& adSpaceId);
+// Tells the SDK that the application ends.
+void onDestroy();
 
 }  // namespace QUORRAAndroid
 
+// The ads SDK's helpers, which nothing in the client calls.
 namespace QUAUtils {
 
-void showToast(const std::string& message);
+inline bool isLog = true;
+void Log(const std::string& msg);
+// Each absent or empty entry becomes the empty text.
+void null2Empty(std::vector<OptionalText>& texts);
+void showToast(const std::string& msg);
 
 }  // namespace QUAUtils
 

@@ -15,22 +15,35 @@ using engine::JavaObject;
 using engine::JavaProxy;
 using engine::JavaValue;
 
-constexpr const char* kSdkVer = "4.0.7";
+constexpr const char* sdkVer = "4.0.7";
 
 void PrintFailure(const std::exception& error) {
     const auto* ours = dynamic_cast<const Error*>(&error);
-    VekDSdk::Print(error.what() + (ours ? ours->Trace().ToString() : ""));
+    Utils::Log(error.what() + (ours ? ours->Trace().ToString() : ""));
 }
 
-SdkFrame g_frame({"VekDSdk", VekDSdk::Print, PrintFailure});
-Ref<JavaObject> g_sdk;
-VekPayVerifyCallback g_payVerifyCallback;
+SdkFrame g_frame({"VekDSdk", Utils::Log, PrintFailure});
+// The SDK's Java object: fetched by the first init, or by the first call that needs it before then.
+Ref<JavaObject> vekdSdk;
+VekOnattributeChangedListener changedListener;
+VekPayVerifyCallback payVerifyCallback;
+Delegate<void(const OptionalText&)> onDeviceInfoCallback;
 
-Ref<JavaObject> SdkClass() { return Java::Class("com.vekdsdk.www.logical.VekDSDKLogical"); }
+// The SDK's other class, which the bridge makes and never calls.
+[[maybe_unused]] Ref<JavaObject> cVekDSDK() { return Java::Class("com.vekdsdk.www.VekDSDK"); }
+Ref<JavaObject> vekdSDKLogical() { return Java::Class("com.vekdsdk.www.logical.VekDSDKLogical"); }
 
 JavaObject& Sdk() {
-    if (!g_sdk) g_sdk = SdkClass()->Call("getInstance").AsObject();
-    return *g_sdk;
+    if (!vekdSdk) vekdSdk = vekdSDKLogical()->Call("getInstance").AsObject();
+    return *vekdSdk;
+}
+
+void vekdSdkInit(const Ref<JavaObject>& activity, VekDSdk::Text appId, VekDSdk::Text appKey, const std::string& signWay,
+                 bool isDebug) {
+    vekdSDKLogical()->Call("setEngineSDKVer", {sdkVer});
+    vekdSDKLogical()->Call("setEngineVer", {engine::Application::Version()});
+    vekdSDKLogical()->Call("init", {activity, appId, appKey, signWay, isDebug});
+    Sdk();
 }
 
 void CallSdk(const std::string& method, const JavaArguments& arguments) {
@@ -55,7 +68,7 @@ public:
     }
 
     SdkEvent& Print(std::string_view operation, std::string_view separator) {
-        if (!VekDSdk::isLog) return *this;
+        if (!Utils::isLog) return *this;
         std::vector<std::string> pairs;
         for (size_t i = 0; i < m_names.size(); ++i) {
             if (m_names[i]) pairs.push_back(fmt::format("{}={}", m_names[i], m_arguments[i].ToString()));
@@ -88,8 +101,12 @@ Ref<JavaObject> JavaTextArray(const std::vector<std::string>& texts) {
 
 }  // namespace
 
-void VekDSdk::Print(const std::string& message) {
-    if (isLog) Log::Info(message);
+void Utils::Log(const std::string& msg) {
+    if (isLog) Log::Info(msg);
+}
+
+void Utils::null2Empty(std::vector<OptionalText>& strs) {
+    for (OptionalText& text : strs) text = text.value_or("");
 }
 
 std::string VekDSdk::dic2json(Params dictionary) { return dictionary ? ToJson(*dictionary, {.asciiOnly = true}) : ""; }
@@ -99,27 +116,38 @@ void VekDSdk::init(Text appId, Text appKey, Text signWay, bool isDebug) {
 }
 
 void VekDSdk::initAndroid(Text appId, Text appKey, Text signWay, bool isDebug) {
-    Print("initAndroid.");
+    Utils::Log("initAndroid.");
     g_frame.getInstance();
     if (!g_frame.checkInitParams({appId, appKey, signWay})) return;
-    SdkClass()->Call("setEngineSDKVer", {kSdkVer});
-    SdkClass()->Call("setEngineVer", {engine::Application::Version()});
-    SdkClass()->Call("init", {Java::CurrentActivity(), appId, appKey, ToLower(*signWay), isDebug});
-    Sdk();
+    vekdSdkInit(Java::CurrentActivity(), appId, appKey, ToLower(*signWay), isDebug);
     g_frame.isInit = true;
 }
 
-void VekDSdk::setOnAttributeListener(const VekOnattributeChangedListener& changedListener) {
-    Print("setOnAttributeListener success.");
-    const auto onChanged = [changedListener](const JavaArguments& arguments) {
-        changedListener.CallIfSet(At(arguments, 1).AsText());
-    };
-    CallSdk("setOnAttributeListener",
-            {JavaProxy::Create("com.vekdsdk.www.api.VekAttributionListener", {{"onAttributionChanged", onChanged}})});
+void VekDSdk::initIos(Text, Text, Text, bool) {
+    Utils::Log("initIos.");
+    g_frame.getInstance();
 }
 
+void VekDSdk::EnginePrint(const std::string& message) { SdkFrame::EnginePrint(message); }
+
+bool VekDSdk::IsEditor() { return SdkFrame::IsEditor(); }
+
+// The proxy is `VekDAttributeCallback`; an attribution on opening the app is ignored.
+void VekDSdk::setOnAttributeListener(const VekOnattributeChangedListener& listener) {
+    Utils::Log("setOnAttributeListener success.");
+    if (!g_frame.checkAvailable()) return;
+    changedListener = listener;
+    const auto onAttributionChanged = [listener](const JavaArguments& arguments) {
+        listener.CallIfSet(At(arguments, 1).AsText());
+    };
+    Sdk().Call("setOnAttributeListener", {JavaProxy::Create("com.vekdsdk.www.api.VekAttributionListener",
+                                                            {{"onAttributionChanged", onAttributionChanged},
+                                                             {"onAppOpenAttribution", [](const JavaArguments&) {}}})});
+}
+
+// The proxy is `VekDHttpCallback`.
 void VekDSdk::setHttpCallback(const VekHttpCallback& vekHttpCallback) {
-    Print("setHttpCallback success.");
+    Utils::Log("setHttpCallback success.");
     const auto onResponse = [vekHttpCallback](const JavaArguments& arguments) {
         if (!vekHttpCallback) return;
         vekHttpCallback(At(arguments, 0).AsInt(), At(arguments, 1).ToString(), At(arguments, 2).ToString());
@@ -128,17 +156,20 @@ void VekDSdk::setHttpCallback(const VekHttpCallback& vekHttpCallback) {
             {JavaProxy::Create("com.vekcomm.www.http.IVekHttpCallBack", {{"onResponse", onResponse}})});
 }
 
-void VekDSdk::setPayVerifyCallback(const VekPayVerifyCallback& payVerifyCallback) {
-    Print("setPayVerifyCallback success.");
-    if (g_frame.checkAvailable()) g_payVerifyCallback = payVerifyCallback;
+void VekDSdk::setPayVerifyCallback(const VekPayVerifyCallback& callback) {
+    Utils::Log("setPayVerifyCallback success.");
+    if (g_frame.checkAvailable()) payVerifyCallback = callback;
 }
 
+// The proxy is `IGetDeviceInfoCallback`, holding the callback as its `onDeviceInfoAction`.
 void VekDSdk::getDeviceInfo(const Delegate<void(Text)>& deviceInfoCallback) {
-    if (!g_frame.checkAvailable() || !deviceInfoCallback) return;
-    const auto onDeviceInfo = [deviceInfoCallback](const JavaArguments& arguments) {
+    if (!g_frame.checkAvailable()) return;
+    onDeviceInfoCallback = deviceInfoCallback;
+    if (!deviceInfoCallback) return;
+    const auto onDeviceInfo = [onDeviceInfoAction = deviceInfoCallback](const JavaArguments& arguments) {
         OptionalText info = At(arguments, 0).AsText();
         if (info->empty()) info.reset();
-        g_frame.actionlist.Add([deviceInfoCallback, info] { Guarded([&] { deviceInfoCallback(info); }); });
+        g_frame.actionlist.Add([onDeviceInfoAction, info] { Guarded([&] { onDeviceInfoAction(info); }); });
     };
     Sdk().Call("getDeviceInfo",
                {JavaProxy::Create("com.vekdsdk.www.api.IGetDeviceInfoCallback", {{"onDeviceInfo", onDeviceInfo}})});
@@ -272,15 +303,16 @@ void VekDSdk::trackEventLoading(bool isSuccess, Params customParams) {
 void VekDSdk::sendNewUserEvent(Params customParams) { SdkEvent({}, customParams).Report("sendNewUserEvent"); }
 
 void VekDSdk::sendAttributeData(Text channel, Text jsonAttr) {
-    Print(fmt::format("sendAttributeData . >>>>>channel={} || json={}", channel.value_or(""), jsonAttr.value_or("")));
+    Utils::Log(
+        fmt::format("sendAttributeData . >>>>>channel={} || json={}", channel.value_or(""), jsonAttr.value_or("")));
     if (!g_frame.checkAvailable()) return;
-    Print(">>>>>>>>>>>>>sendAttributeData");
+    Utils::Log(">>>>>>>>>>>>>sendAttributeData");
     Sdk().Call("sendAttributeData", {channel, Java::New("org.json.JSONObject", {jsonAttr})});
 }
 
 void VekDSdk::setTags(const std::vector<std::string>& tags) {
     if (tags.empty()) return;
-    Print(fmt::format(R"(setTags . >>>>>tags=["{}"])", Join(tags, "\",\"")));
+    Utils::Log(fmt::format(R"(setTags . >>>>>tags=["{}"])", Join(tags, "\",\"")));
     if (g_frame.checkAvailable()) Sdk().Call("setTags", {JavaTextArray(tags)});
 }
 
@@ -292,7 +324,7 @@ std::string VekDSdk::getAttributeWithChannel(AttributeChannel channel) {
 void VekDSdk::setOnlineTimeParams(Params onlineTimeParams) {
     if (!onlineTimeParams) return;
     const std::string json = dic2json(onlineTimeParams);
-    Print("onlineTimeParams . >>>>>onlineTimeParams=" + json);
+    Utils::Log("onlineTimeParams . >>>>>onlineTimeParams=" + json);
     Sdk().Call("setOnlineTimeParams", {Java::CurrentActivity(), json});
 }
 
@@ -301,26 +333,27 @@ void VekDSdk::trackCCPA(bool isAgree, Params customParams) {
 }
 
 void VekDSdk::setUserIsAgreePrivatePolicy(bool isAgree) {
-    SdkClass()->Call("setUserIsAgreePrivacyPolicy", {Java::CurrentActivity(), isAgree});
+    vekdSDKLogical()->Call("setUserIsAgreePrivacyPolicy", {Java::CurrentActivity(), isAgree});
 }
 
 bool VekDSdk::isUserAgreePrivatePolicy() {
-    return SdkClass()->Call("isAgreePrivacyPolicy", {Java::CurrentActivity()}).AsBool();
+    return vekdSDKLogical()->Call("isAgreePrivacyPolicy", {Java::CurrentActivity()}).AsBool();
 }
 
 void VekDAndroid::afValidateAndTrackInAppPurchase(VekDSdk::Text publicKey, VekDSdk::Text dataSignature,
                                                   VekDSdk::Text purchaseData, VekDSdk::Text price,
                                                   VekDSdk::Text currency, VekDSdk::Params eventParams) {
-    const auto onSuccess = [callback = g_payVerifyCallback.onSuccess](const JavaArguments&) {
+    // The proxy is `AFPurchaseValidatorListener`, holding the pay-verify callback of this moment.
+    const auto onValidateInApp = [callback = payVerifyCallback.onSuccess](const JavaArguments&) {
         if (callback) g_frame.actionlist.Add(callback);
     };
-    const auto onFailure = [callback = g_payVerifyCallback.onValidateInAppFailure](const JavaArguments& arguments) {
+    const auto onFailure = [callback = payVerifyCallback.onValidateInAppFailure](const JavaArguments& arguments) {
         if (callback) g_frame.actionlist.Add([callback, error = At(arguments, 0).AsText()] { callback(error); });
     };
-    CallSdk("afValidateAndTrackInAppPurchase",
-            {publicKey, dataSignature, purchaseData, price, currency, VekDSdk::dic2json(eventParams),
-             JavaProxy::Create("com.vekdsdk.www.api.AFPurchaseValidatorListener",
-                               {{"onValidateInApp", onSuccess}, {"onValidateInAppFailure", onFailure}})});
+    Sdk().Call("afValidateAndTrackInAppPurchase",
+               {publicKey, dataSignature, purchaseData, price, currency, VekDSdk::dic2json(eventParams),
+                JavaProxy::Create("com.vekdsdk.www.api.AFPurchaseValidatorListener",
+                                  {{"onValidateInApp", onValidateInApp}, {"onValidateInAppFailure", onFailure}})});
 }
 
 }  // namespace brannock::platform

@@ -22,6 +22,16 @@ struct VekDConfigBean {
     } facebook;
 };
 
+// The data SDK's own log, which is on at the start.
+namespace Utils {
+
+inline bool isLog = true;
+void Log(const std::string& msg);
+// Each absent or empty entry becomes the empty text.
+void null2Empty(std::vector<OptionalText>& strs);
+
+}  // namespace Utils
+
 namespace VekDSdk {
 
 enum class AttributeChannel { AppsFlyer, Adjust };
@@ -29,14 +39,16 @@ enum class AttributeChannel { AppsFlyer, Adjust };
 using Text = const OptionalText&;
 using Params = const std::optional<EventParams>&;
 
-// The SDK's own log, which is on at the start.
-inline bool isLog = true;
-void Print(const std::string& message);
 // A JSON object in ASCII. An absent map is the empty text.
 std::string dic2json(Params dictionary);
 
 void init(Text appId, Text appKey, Text signWay, bool isDebug = false);
 void initAndroid(Text appId, Text appKey, Text signWay, bool isDebug = false);
+// The iOS build's init: here it only makes sure of the facade.
+void initIos(Text appId, Text appKey, Text signWay, bool isDebug = false);
+
+void EnginePrint(const std::string& message);
+bool IsEditor();
 
 void setOnAttributeListener(const VekOnattributeChangedListener& changedListener);
 void setHttpCallback(const VekHttpCallback& vekHttpCallback);

@@ -21,8 +21,9 @@ constexpr const char* kSampleAttribution =
     R"({"media_source":"demo","agency":"","site_id":"1","af_status":"Non-organic","af_siteid":"1","af_sub1":"a",)"
     R"("campaign":"demo_install","channel":"demo","af_sub2":"b"})";
 
-ActionList g_actionlist;
-int g_onlineTimeParamsValue = 1;
+// The panel's own `actionlist`, drained each frame.
+ActionList actionlist;
+int onlineTimeParamsValue = 1;
 
 EventParams One(const std::string& key, const std::string& value) { return {{key, value}}; }
 
@@ -61,7 +62,7 @@ void SendTutorial() {
 }
 
 void SendOnlineTime() {
-    const std::string count = ToText(++g_onlineTimeParamsValue);
+    const std::string count = ToText(++onlineTimeParamsValue);
     VekDSdk::setOnlineTimeParams(EventParams{{"level", count}, {"level2" + count, "startlevel"}});
 }
 
@@ -92,25 +93,26 @@ void initSendEvent() {
     SendRegistration();
     SendLogin();
     SendLoaded();
-    VekDSdk::Print("logCustomEvent start" + ToText(DeviceClock::UnixMilliseconds()));
+    Utils::Log("logCustomEvent start" + ToText(DemoGui::GetTimeStamp(false)));
     SendCustom("It  is Custom event");
-    VekDSdk::Print("logCustomEvent end" + ToText(DeviceClock::UnixMilliseconds()));
+    Utils::Log("logCustomEvent end" + ToText(DemoGui::GetTimeStamp(false)));
     SendCcpa();
 }
 
 void ListenToSdk() {
     VekDSdk::setOnAttributeListener([](const std::string& json) {
-        g_actionlist.Add([json] { Log::Info(" || attr={} >> curname = {}", json, ToText(engine::Time::Now())); });
+        actionlist.Add([json] { Log::Info(" || attr={} >> curname = {}", json, ToText(engine::Time::Now())); });
     });
     VekDSdk::setHttpCallback([](int code, const std::string&, const std::string&) {
-        g_actionlist.Add([code] { Log::Info(code == 200 ? "HTTP SUCCESS." : "HTTP FAILED."); });
+        actionlist.Add([code] { Log::Info(code == 200 ? "HTTP SUCCESS." : "HTTP FAILED."); });
     });
     VekDSdk::setPayVerifyCallback(
         {[] { Log::Info("MyPayVerifyCallback || onSuccess"); },
          [](const std::string& error) { Log::Info("MyPayVerifyCallback || onValidateInAppFailure.error=" + error); }});
 }
 
-// The right half of a wide screen, or the upper half of a tall one.
+// The right half of a wide screen, or the upper half of a tall one. `baseWidth` and `baseHeight` are the width and
+// height here, and the content's 1000 is `scrollHeight`; the panel keeps its `scrollPosition` itself.
 engine::Panel::Layout LayoutForScreen() {
     const int screenWidth = engine::Screen::Width(), screenHeight = engine::Screen::Height();
     const bool isWide = screenWidth > screenHeight;
@@ -124,6 +126,13 @@ engine::Panel::Layout LayoutForScreen() {
 }
 
 }  // namespace
+
+void DemoGui::Log1(const std::string& msg) { Log::Info(msg); }
+
+int64_t DemoGui::GetTimeStamp(bool bflag) {
+    const int64_t milliseconds = DeviceClock::UnixMilliseconds();
+    return bflag ? milliseconds / 1000 : milliseconds;
+}
 
 void DemoGui::Awake() {
     AddControls();
@@ -141,7 +150,7 @@ void DemoGui::Start() {
 void DemoGui::OnEnable() { m_panel->SetShown(true); }
 
 void DemoGui::Update() {
-    g_actionlist.Drain(Log::Exception);
+    actionlist.Drain(Log::Exception);
     m_panel->layout = LayoutForScreen();
 }
 
@@ -201,7 +210,10 @@ void DescribeDemoGui(TypeRegistry& types) {
     types.NativeClass<DemoGui, engine::Behaviour>("DemoGui")
         .Field("android_appId", &DemoGui::m_appId)
         .Field("android_appKey", &DemoGui::m_appKey)
-        .Field("android_signWay", &DemoGui::m_signWay);
+        .Field("android_signWay", &DemoGui::m_signWay)
+        .Field("ios_appId", &DemoGui::m_iosAppId)
+        .Field("ios_appKey", &DemoGui::m_iosAppKey)
+        .Field("ios_signWay", &DemoGui::m_iosSignWay);
 }
 
 }  // namespace brannock::platform

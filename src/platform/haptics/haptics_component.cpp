@@ -12,6 +12,12 @@ using engine::HapticTypes;
 
 HapticsComponent& Haptics() { return *core::BrannockGameClient::Haptics; }
 
+// iOS would give its system version; no build here runs there.
+std::string PlatformDescription(const engine::Hardware& hardware) {
+    if (hardware.platform == "Android") return "API version " + ToText(hardware.apiLevel);
+    return hardware.platform + "\nHaptics are not supported on this platform.";
+}
+
 template <void (HapticsComponent::*kPattern)()>
 void Trigger() {
     (Haptics().*kPattern)();
@@ -21,7 +27,8 @@ void Trigger() {
 
 void HapticsComponent::Start() {
     FrameworkComponent::Start();
-    Log::Info("Platform : API version {}", engine::Device().hardware.apiLevel);
+    Log::Info("Platform : " + PlatformDescription(engine::Device().hardware));
+    Log::Info(Vibrator().Version());
 }
 
 void TSHapticsExtension::ContinuousHaptic(float intensity, float sharpness, float duration, HapticTypes fallbackOldiOS,

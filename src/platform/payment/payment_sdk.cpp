@@ -11,21 +11,25 @@ using engine::JavaArguments;
 using engine::JavaObject;
 using engine::JavaProxy;
 
-constexpr const char* kSdkVer = "6.0.4";
+constexpr const char* sdkVer = "6.0.4";
 
-bool g_isPrint = false;
-
-void Print(const std::string& text, LogType type = LogType::Log) {
-    if (g_isPrint) Log::Write(type, "[VekP]: " + text);
+void Print(LogType type, const OptionalText& message) {
+    if (VekPLogger::isPrint) Log::Write(type, VekPLogger::logHeader + message.value_or(""));
 }
 
-SdkFrame g_frame({"VekPSDK", [](const std::string& text) { Print(text, LogType::Error); }, Log::Exception});
-Ref<JavaObject> g_sdk, g_activity;
+SdkFrame g_frame({"VekPSDK", [](const std::string& text) { VekPLogger::LogError(text); }, Log::Exception});
+// The SDK's Java object, fetched by the first init, and the activity of the last init.
+Ref<JavaObject> vekpSdk, activity;
 
-Ref<JavaObject> SdkClass() { return engine::Java::Class("com.vekpsdk.www.VekPSDK"); }
+Ref<JavaObject> cVekPSDK() { return engine::Java::Class("com.vekpsdk.www.VekPSDK"); }
 
+// Before the first init there is no SDK object: the call is then refused as the guarded ones are.
 void CallSdk(const std::string& method, const JavaArguments& arguments) {
-    if (g_frame.checkAvailable()) g_sdk->Call(method, arguments);
+    if (vekpSdk || g_frame.checkAvailable()) vekpSdk->Call(method, arguments);
+}
+
+void CallGuarded(const std::string& method, const JavaArguments& arguments) {
+    if (g_frame.checkAvailable()) CallSdk(method, arguments);
 }
 
 // A proxy method that parses its one text for a slot. With a prefix, it first logs the text behind that.
@@ -78,16 +82,22 @@ Ref<JavaObject> GetSubsOrdersCallback() {
 
 void Init(PayPlatform store, const OptionalText& appId, const OptionalText& key, const OptionalText& userId,
           bool isDebug) {
-    Print(fmt::format("appId={} | googlePublicKey={} | isDebug={}", appId.value_or(""), key.value_or(""),
-                      ToText(isDebug)));
+    VekPLogger::Log(fmt::format("appId={} | googlePublicKey={} | isDebug={}", appId.value_or(""), key.value_or(""),
+                                ToText(isDebug)));
     if (g_frame.checkInitParams({appId, key})) VekPSDK::initAndroid(store, appId, key, userId, isDebug);
 }
 
 }  // namespace
 
+void VekPLogger::Log(const OptionalText& message) { Print(LogType::Log, message); }
+
+void VekPLogger::LogWarning(const OptionalText& message) { Print(LogType::Warning, message); }
+
+void VekPLogger::LogError(const OptionalText& message) { Print(LogType::Error, message); }
+
 ActionList& VekPSDK::actionlist() { return g_frame.actionlist; }
 
-void VekPSDK::setPrintLog(bool isPrint) { g_isPrint = isPrint; }
+void VekPSDK::setPrintLog(bool isPrint) { VekPLogger::isPrint = isPrint; }
 
 void VekPSDK::init(const OptionalText& userID, bool isDebug) {
     VekPSetting setting;
@@ -106,60 +116,81 @@ void VekPSDK::init(const OptionalText& appId, const OptionalText& googlePublicKe
 void VekPSDK::initAndroid(PayPlatform payPlatform, const OptionalText& appId, const OptionalText& publicKey,
                           const OptionalText& userId, bool isDebug) {
     g_frame.getInstance();
-    Print("initAndroid.");
+    VekPLogger::Log("initAndroid.");
     if (!g_frame.checkInitParams({appId, publicKey})) return;
     g_frame.isInit = true;
 
     const std::string store = ToText(payPlatform);
-    g_activity = engine::Java::CurrentActivity();
-    SdkClass()->Call("setEngineSDKVer", {kSdkVer});
-    SdkClass()->Call("init", {g_activity, store, appId, publicKey, userId, isDebug, InitCallbackForEngine()});
-    if (!g_sdk) g_sdk = SdkClass()->Call("getSDKApi", {store}).AsObject();
+    activity = engine::Java::CurrentActivity();
+    cVekPSDK()->Call("setEngineSDKVer", {sdkVer});
+    cVekPSDK()->Call("init", {activity, store, appId, publicKey, userId, isDebug, InitCallbackForEngine()});
+    if (!vekpSdk) vekpSdk = cVekPSDK()->Call("getSDKApi", {store}).AsObject();
 }
 
+void VekPSDK::initAndroid(const OptionalText& appId, const OptionalText& googlePublicKey, const OptionalText& userId,
+                          bool isDebug) {
+    initAndroid(PayPlatform::google, appId, googlePublicKey, userId, isDebug);
+}
+
+void VekPSDK::initIOS(const OptionalText&, const OptionalText&, bool) {
+    g_frame.getInstance();
+    VekPLogger::Log("initIOS");
+}
+
+void VekPSDK::setLoseOrderIOS(const OptionalText&) {}
+
 void VekPSDK::updateUser(const OptionalText& userId) {
-    Print("userId=" + userId.value_or(""));
+    VekPLogger::Log("userId=" + userId.value_or(""));
     CallSdk("updateUserId", {userId});
 }
 
 void VekPSDK::getProductItemsInfo(const std::vector<std::string>& inappItemIds,
                                   const std::vector<std::string>& subsItemIds) {
-    CallSdk("getProductItemsInfo", {g_activity, Serialization::FromList(inappItemIds),
+    CallSdk("getProductItemsInfo", {activity, Serialization::FromList(inappItemIds),
                                     Serialization::FromList(subsItemIds), AndroidGetProductInfosCallback()});
 }
 
 void VekPSDK::getProductItemsInfo(const std::vector<std::string>& itemIds, ProductType type) {
-    CallSdk("getProductItems", {g_activity, Serialization::FromList(itemIds), ToText(static_cast<int>(type)),
+    CallSdk("getProductItems", {activity, Serialization::FromList(itemIds), ToText(static_cast<int>(type)),
                                 AndroidGetProductInfosCallback()});
 }
 
 void VekPSDK::GetSubsOrders(GetSubsOrdersType type) {
     if (type == GetSubsOrdersType::GAME_ACCOUNT) {
-        CallSdk("getSubsOrders", {g_activity, GetSubsOrdersCallback()});
+        CallSdk("getSubsOrders", {activity, GetSubsOrdersCallback()});
     } else if (type == GetSubsOrdersType::PLATFORM_ACCOUNT) {
-        CallSdk("getSubsOrdersInAccount", {g_activity, GetSubsOrdersCallback()});
+        CallSdk("getSubsOrdersInAccount", {activity, GetSubsOrdersCallback()});
     }
 }
 
-void VekPSDK::pay(const PayProduct& product) {
-    Print(fmt::format("pay . >>>>> || itemId={} || itemType={} || usdBasePrice={} || extData={}", product.ID,
-                      product.ItemType(), product.price, product.extData));
-    CallSdk("pay", {g_activity, product.ID, product.ItemType(), product.price, product.extData, PaymentCallback()});
+void VekPSDK::pay(const std::string& itemId, const std::string& itemType, int usdBasePrice,
+                  const std::string& extData) {
+    VekPLogger::Log(fmt::format("pay . >>>>> || itemId={} || itemType={} || usdBasePrice={} || extData={}", itemId,
+                                itemType, usdBasePrice, extData));
+    CallGuarded("pay", {activity, itemId, itemType, usdBasePrice, extData, PaymentCallback()});
 }
 
+void VekPSDK::pay(const std::string& itemId, ProductType itemType, int usdBasePrice, const std::string& extData) {
+    pay(itemId, ToText(static_cast<int>(itemType)), usdBasePrice, extData);
+}
+
+void VekPSDK::pay(const PayProduct& product) { pay(product.ID, product.ItemType(), product.price, product.extData); }
+
 void VekPSDK::finishProductItem(const std::string& itemId, bool isNotifyServer) {
-    Print(fmt::format("itemId={} isNotifyServer={}", itemId, ToText(isNotifyServer)));
+    VekPLogger::Log(fmt::format("itemId={} isNotifyServer={}", itemId, ToText(isNotifyServer)));
     CallSdk("finishProduct", {itemId, isNotifyServer});
 }
 
 void VekPSDK::reissuePurchase() {
-    Print("reissuePurchase . >>>>>");
-    CallSdk("reissuePurchase", {g_activity, ReissueCallback()});
+    VekPLogger::Log("reissuePurchase . >>>>>");
+    CallGuarded("reissuePurchase", {activity, ReissueCallback()});
 }
 
-void VekPAndroid::SetDebugMissOrder(bool debugMissOrder) {
-    if (g_frame.checkAvailable()) SdkClass()->Call("setDebugMissOrder", {debugMissOrder});
-}
+void VekPSDK::EnginePrint(const std::string& message) { SdkFrame::EnginePrint(message); }
+
+bool VekPSDK::IsEditor() { return SdkFrame::IsEditor(); }
+
+void VekPAndroid::SetDebugMissOrder(bool debugMissOrder) { cVekPSDK()->Call("setDebugMissOrder", {debugMissOrder}); }
 
 void VekPAndroid::consumeProduct(const std::string& itemId, const std::string& itemType) {
     CallSdk("consumeProduct", {itemId, itemType});

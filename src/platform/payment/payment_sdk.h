@@ -22,7 +22,21 @@ struct VekPSetting : BaseSetting {
     bool AmazonEnable() const { return payPlatform == PayPlatform::amazon; }
 };
 
-// Before the first init, a call that needs the SDK logs that it is not initialised and does nothing.
+// The payment SDK's own log, silent until `VekPSDK::setPrintLog` turns it on; the client never does.
+namespace VekPLogger {
+
+inline constexpr const char* logHeader = "[VekP]: ";
+inline bool isPrint = false;
+
+// The header alone for none.
+void Log(const OptionalText& message);
+void LogWarning(const OptionalText& message);
+void LogError(const OptionalText& message);
+
+}  // namespace VekPLogger
+
+// Before the first init, `pay` and `reissuePurchase` log that the SDK is not initialised and do nothing; the other
+// calls need the SDK object, which the first init fetches.
 namespace VekPSDK {
 
 inline CallbackSlot<bool> onInitResult;
@@ -43,15 +57,26 @@ void init(const OptionalText& userID, bool isDebug);
 void init(const OptionalText& appId, const OptionalText& googlePublicKey, const OptionalText& userID, bool isDebug);
 void initAndroid(PayPlatform payPlatform, const OptionalText& appId, const OptionalText& publicKey,
                  const OptionalText& userId, bool isDebug);
+void initAndroid(const OptionalText& appId, const OptionalText& googlePublicKey, const OptionalText& userId,
+                 bool isDebug);
+// The iOS build's entries: here the first only makes sure of the facade, and the second does nothing.
+void initIOS(const OptionalText& appId, const OptionalText& userID, bool isDebug);
+void setLoseOrderIOS(const OptionalText& message);
 void updateUser(const OptionalText& userId);
 
 void getProductItemsInfo(const std::vector<std::string>& inappItemIds, const std::vector<std::string>& subsItemIds);
 void getProductItemsInfo(const std::vector<std::string>& itemIds, ProductType type);
 void GetSubsOrders(GetSubsOrdersType type);
 
+// The item type is a `ProductType`'s number as decimal text.
+void pay(const std::string& itemId, const std::string& itemType, int usdBasePrice, const std::string& extData);
+void pay(const std::string& itemId, ProductType itemType, int usdBasePrice, const std::string& extData);
 void pay(const PayProduct& product);
 void finishProductItem(const std::string& itemId, bool isNotifyServer);
 void reissuePurchase();
+
+void EnginePrint(const std::string& message);
+bool IsEditor();
 
 }  // namespace VekPSDK
 

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "core/game_client.h"
+#include "core/tools/public_tools.h"
 #include "net/account/user_component.h"
 #include "platform/analytics/bi_component.h"
 #include "platform/payment/payment_sdk.h"
@@ -20,17 +21,26 @@ struct {
     Delegate<void(const std::string&)> productsFailed;
 } g_callbacks;
 
-// What the next product answer is for. Only requests change it.
-enum class EmVekP_STATE { None, Paying, GetProductList, ReissuePurchase };
-EmVekP_STATE g_state = EmVekP_STATE::None;
-// A purchase that waits for the store's price.
-std::optional<PayProduct> g_unpaid;
+// What the next product answer is for. Only requests change it; nothing enters `Ordering` or `GetSubsOrders`.
+enum class EmVekP_STATE { None, Paying, Ordering, GetProductList, ReissuePurchase, GetSubsOrders };
+// Only `Cost` is ever set; its number goes to the SDK as the item type.
+enum class EmPayType { Cost = 1, Auto_Order, NO_Cost, NO_Order };
 
-void Enter(EmVekP_STATE state) {
-    g_state = state;
-    if (state != EmVekP_STATE::Paying) g_unpaid.reset();
+EmVekP_STATE state = EmVekP_STATE::None;
+EmPayType payType = EmPayType::Cost;
+// Kept from `Purchase` until the product answer starts the payment.
+std::string m_strExtData;
+// The item that `Purchase` named, until its payment starts. An answer to an earlier request, or a second answer,
+// would otherwise start a payment that the player did not ask for.
+std::optional<std::string> g_unpaidItem;
+
+void Enter(EmVekP_STATE next) {
+    state = next;
+    payType = EmPayType::Cost;
+    if (next != EmVekP_STATE::Paying) g_unpaidItem.reset();
 }
 
+// To the nearest hundredth: a single-precision product truncated would charge 4.98 for a price of 4.99.
 int PriceInHundredths(const std::string& text) {
     const int price = RoundToInt(Parse<double>(text) * 100);
     if (price < 0) throw Error(ErrorKind::Format, fmt::format("'{}' is no price.", text));
@@ -42,22 +52,26 @@ void RequestProducts(const Ids& inappItemIds, const Ids& subsItemIds) {
     VekPSDK::getProductItemsInfo(inappItemIds, subsItemIds);
 }
 
-void StartPayment(const PayProduct& order) {
-    Log::Info("itemId={}   itemType={}   usdBasePrice={}   extData={}", order.ID, order.ItemType(), order.price,
-              order.extData);
+void StartPayment(const std::string& itemId, const std::string& itemType, int usdBasePrice,
+                  const std::string& extData) {
+    Log::Info("itemId={}   itemType={}   usdBasePrice={}   extData={}", itemId, itemType, usdBasePrice, extData);
     VekPAndroid::SetDebugMissOrder(VekPComponent::DebugMissOrder);
-    VekPSDK::pay(order);
+    VekPSDK::pay(itemId, itemType, usdBasePrice, extData);
 }
+
+std::string PayTypeText() { return ToText(static_cast<int>(payType)); }
 
 void Purchase(const std::string& itemId, const std::string& extData) {
     Enter(EmVekP_STATE::Paying);
-    g_unpaid = {.ID = itemId, .extData = extData};
+    m_strExtData = extData;
+    g_unpaidItem = itemId;
     RequestProducts({itemId}, {});
 }
 
-void PurchaseImmediate(const std::string& itemId, int price, const std::string& extData) {
+void PurchaseImmediate(const std::string& itemId, int nPrice, const std::string& extData) {
     Enter(EmVekP_STATE::Paying);
-    StartPayment({.ID = itemId, .price = price, .extData = extData});
+    g_unpaidItem.reset();
+    StartPayment(itemId, PayTypeText(), nPrice, extData);
 }
 
 void GetProductItemsInfo(const Ids& inappItemIds, const Ids& subsItemIds) {
@@ -71,22 +85,26 @@ void ReissuePurchase() {
     VekPSDK::reissuePurchase();
 }
 
-// The answer may be to an earlier request, so only the item that `Purchase` named is paid for, and only once.
+void Clear() {
+    Enter(EmVekP_STATE::None);
+    m_strExtData.clear();
+}
+
+// Pays for the first listed product that `Purchase` named, once.
 void PayIfListed(const Products& products) {
     const auto found = std::ranges::find_if(
-        products, [](const Ref<Product>& product) { return product && product->productId == g_unpaid->ID; });
+        products, [](const Ref<Product>& product) { return product && product->productId == g_unpaidItem; });
     if (found == products.end()) return;
-    PayProduct order = *std::exchange(g_unpaid, {});
-    order.price = PriceInHundredths((*found)->price);
-    StartPayment(order);
+    g_unpaidItem.reset();
+    StartPayment((*found)->productId, PayTypeText(), PriceInHundredths((*found)->price), m_strExtData);
 }
 
 void OnProducts(const ProductsById& products) {
     if (products.empty()) {
         g_callbacks.productsFailed.CallIfSet("NO_PRODUCT");
-    } else if (g_state == EmVekP_STATE::GetProductList) {
+    } else if (state == EmVekP_STATE::GetProductList) {
         g_callbacks.products.CallIfSet(products.Values());
-    } else if (g_unpaid) {
+    } else if (state == EmVekP_STATE::Paying && g_unpaidItem) {
         PayIfListed(products.Values());
     }
 }
@@ -107,16 +125,26 @@ void Report(const PaymentResult& result, const char* type) {
                                  {"type", type}});
 }
 
+// The report goes out whatever the scripts' handler does; what it throws then reaches the drain's log.
+void Forward(const Delegate<void(const Ref<PaymentResult>&)>& callback, const Ref<PaymentResult>& result,
+             const char* type) {
+    try {
+        callback.CallIfSet(result);
+    } catch (...) {
+        Report(*result, type);
+        throw;
+    }
+    Report(*result, type);
+}
+
 void OnPaymentResult(const Ref<PaymentResult>& result) {
     Log::Info("支付结果回调");
-    g_callbacks.payment.CallIfSet(result);
-    Report(*result, "0");
+    Forward(g_callbacks.payment, result, "0");
 }
 
 void OnOrderVerifyResult(const Ref<PaymentResult>& result) {
     Log::Info("订单验证回调");
-    g_callbacks.verification.CallIfSet(result);
-    Report(*result, "1");
+    Forward(g_callbacks.verification, result, "1");
 }
 
 }  // namespace
@@ -130,8 +158,9 @@ void VekPComponent::Init() {
     VekPSDK::onReissueVerifyResult = [](const PaymentResults& results) { g_callbacks.reissue.CallIfSet(results); };
 
     const std::string userId = core::BrannockGameClient::User->UserID();
-    VekPSDK::init(userId, false);
+    VekPSDK::init(userId, android_isDebug);
     Log::Info("VekP初始化完成-------------------UserID=:" + userId);
+    core::PublicTools::OpenGameBI(2);
 }
 
 void VekPComponent::UpdateUser() { VekPSDK::updateUser(core::BrannockGameClient::User->UserID()); }
@@ -145,7 +174,7 @@ void DescribePurchases(TypeRegistry& types) {
         .Static("GetProductItemsInfo", &GetProductItemsInfo, {nullptr})
         .Static("ReissuePurchase", &ReissuePurchase)
         .Static("FinishProductItem", &VekPSDK::finishProductItem)
-        .Static("Clear", [] { Enter(EmVekP_STATE::None); })
+        .Static("Clear", &Clear)
         .Static("SetDebugMissOrder", [](bool losesOrders) { VekPComponent::DebugMissOrder = losesOrders; })
         .StaticProperty("DebugMissOrder", &VekPComponent::DebugMissOrder)
         .ReadOnly()

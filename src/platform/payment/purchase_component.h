@@ -13,6 +13,10 @@ public:
     void Init();
     // After each login.
     void UpdateUser();
+
+    // The SDK's debug switches, which nothing sets.
+    bool android_isDebug = false;
+    bool ios_isDebug = false;
 };
 
 void DescribePurchases(TypeRegistry& types);

@@ -1,5 +1,6 @@
 #include "platform/sdkframe/sdk_frame.h"
 
+#include "base/log.h"
 #include "engine/scene/scene.h"
 
 namespace brannock::platform {
@@ -56,5 +57,7 @@ bool SdkFrame::checkAvailable() const {
     if (!isInit) m_traits.logRefusal(fmt::format("{}: SDK not init .", m_traits.name));
     return isInit;
 }
+
+void SdkFrame::EnginePrint(const std::string& message) { Log::Info(message); }
 
 }  // namespace brannock::platform

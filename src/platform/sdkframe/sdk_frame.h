@@ -62,6 +62,10 @@ public:
     // Each must be present, with no blank other than at its ends.
     bool checkInitParams(std::initializer_list<OptionalText> parameters) const;
     bool checkAvailable() const;
+    // There is no editor in this build.
+    static bool IsEditor() { return false; }
+    // Straight to the engine log.
+    static void EnginePrint(const std::string& message);
 
     // From a Java thread. Without a handler the callback is dropped unparsed; otherwise what `parse` gives goes to
     // the handler that the slot holds at the next drain.

@@ -8,41 +8,51 @@
 namespace brannock::platform {
 namespace {
 
-Ref<AppleSDKTools> g_instance;
-
-const Ref<engine::AppleSignIn>& Manager() { return engine::Device().appleSignIn; }
+Ref<AppleSDKTools> instance;
 
 void OnCredentialsRevoked(const std::string& message) { Log::Info("撤销用户凭证:    " + message); }
 
 }  // namespace
 
-const Ref<AppleSDKTools>& AppleSDKTools::Instance() { return g_instance; }
+const Ref<AppleSDKTools>& AppleSDKTools::Instance() { return instance; }
 
 void AppleSDKTools::Awake() {
-    g_instance = this;
-    if (Manager()) Manager()->credentialsRevoked.Add(&OnCredentialsRevoked);
+    instance = this;
+    _appleSignInManager = engine::Device().appleSignIn;
+    if (_appleSignInManager) _appleSignInManager->credentialsRevoked.Add(&OnCredentialsRevoked);
+}
+
+void AppleSDKTools::Update() {
+    if (_appleSignInManager) _appleSignInManager->Update();
 }
 
 void AppleSDKTools::OnDestroy() {
-    m_loginCallBack = {};
-    if (Manager()) Manager()->credentialsRevoked.Remove(&OnCredentialsRevoked);
+    _LoginCallBack = {};
+    if (_appleSignInManager) _appleSignInManager->credentialsRevoked.Remove(&OnCredentialsRevoked);
 }
 
 void AppleSDKTools::LoginApple(const LoginCallBack& loginCallBack) {
-    m_loginCallBack = loginCallBack;
-    if (!Manager()) return Fail("not supported on this platform");
-    Manager()->LogIn({this, &AppleSDKTools::OnLoginAnswered});
+    _LoginCallBack = loginCallBack;
+    if (!_appleSignInManager) return Fail("not supported on this platform");
+    _appleSignInManager->LogIn({this, &AppleSDKTools::OnLoginAnswered});
 }
 
+void AppleSDKTools::UnLoginApple(const Delegate<void(bool)>&) {}
+
 void AppleSDKTools::OnLoginAnswered(const engine::AppleLoginResult& result) {
-    if (result.error || !result.credential) return Fail(result.error.value_or("用户不对"));
+    if (result.error) return Fail(*result.error);
+    // The binding waits for an answer, so an answer without a credential is a failure too.
+    if (!result.credential) {
+        Log::Info("用户不对");
+        return _LoginCallBack.CallIfSet(false, "", "", "");
+    }
     const auto& [userId, authorizationCode, identityToken] = *result.credential;
-    m_loginCallBack.CallIfSet(true, std::string(AsText(authorizationCode)), userId, std::string(AsText(identityToken)));
+    _LoginCallBack.CallIfSet(true, std::string(AsText(authorizationCode)), userId, std::string(AsText(identityToken)));
 }
 
 void AppleSDKTools::Fail(const std::string& error) {
     Log::Info("apple登录失败:   " + error);
-    m_loginCallBack.CallIfSet(false, "", "", "");
+    _LoginCallBack.CallIfSet(false, "", "", "");
 }
 
 void AppleSDKTools::SendTokenPost(const std::string& clientId, const std::string& clientSecret,

@@ -16,6 +16,8 @@ public:
 
     // A failure, or a platform without this sign-in, calls back with false. A second call replaces a pending callback.
     void LoginApple(const LoginCallBack& loginCallBack);
+    // Does nothing, and never calls back.
+    void UnLoginApple(const Delegate<void(bool)>& callback);
     // Asks `tokenUrl` for a token, and tells whether it was granted.
     void SendTokenPost(const std::string& clientId, const std::string& clientSecret, Delegate<void(bool)> callback);
 
@@ -23,12 +25,17 @@ public:
 
 private:
     void Awake() override;
+    // The manager answers only when it is pumped.
+    void Update() override;
     void OnDestroy() override;
+    void DropReferences() override { _appleSignInManager = nullptr; }
 
     void OnLoginAnswered(const engine::AppleLoginResult& result);
     void Fail(const std::string& error);
 
-    LoginCallBack m_loginCallBack;
+    // Present only where the platform has this sign-in.
+    Ref<engine::AppleSignIn> _appleSignInManager;
+    LoginCallBack _LoginCallBack;
 };
 
 void DescribeAppleSignIn(TypeRegistry& types);

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/game_client.h"
 #include "core/services/global_singleton_component.h"
+#include "core/startup/version_helper.h"
 #include "engine/application.h"
 #include "engine/device/device.h"
 #include "engine/scene/scene_object.h"
@@ -13,17 +14,6 @@ namespace brannock::platform {
 namespace {
 
 engine::HelpDesk& HelpDesk() { return *engine::Device().helpDesk; }
-
-void TrySetUserIdentifier() {
-    using Client = core::BrannockGameClient;
-    if (!HelpDesk().IsInitialized() || !HelpDesk().UserName().empty()) return;
-    if (!Client::User || !Client::User->HasAccountInfo()) return;
-    // In brackets is the internal game version, which no build sets.
-    const std::string id = fmt::format("{}_{}_{}(0)", Client::User->GetUID(), engine::Device().hardware.platform,
-                                       engine::Application::Version());
-    Log::Info("客服中心： " + id);
-    HelpDesk().SetAnonymousIdentity("", id);
-}
 
 }  // namespace
 
@@ -55,6 +45,16 @@ void ZendeskComponent::SetZendeskActive(bool isActive) {
     if (!m_view) return;
     m_view->GetSceneObject().SetActive(true);
     if (m_isOpenPass) OpenZendesk();
+}
+
+void ZendeskComponent::TrySetUserIdentifier() {
+    using Client = core::BrannockGameClient;
+    if (!HelpDesk().IsInitialized() || !HelpDesk().UserName().empty()) return;
+    if (!Client::User || !Client::User->HasAccountInfo()) return;
+    m_userIdentifier = fmt::format("{}_{}_{}({})", Client::User->GetUID(), engine::Device().hardware.platform,
+                                   engine::Application::Version(), core::BrannockVersionHelper::InternalGameVersion);
+    Log::Info("客服中心： " + m_userIdentifier);
+    HelpDesk().SetAnonymousIdentity("", m_userIdentifier);
 }
 
 void ZendeskComponent::OpenZendesk() {

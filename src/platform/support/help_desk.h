@@ -30,8 +30,11 @@ public:
 
 private:
     void OpenZendesk();
+    void TrySetUserIdentifier();
 
+    // The help desk's scene object and main component, `m_zendeskObject` and `m_zendesk`, in one.
     Ref<HelpDeskView> m_view;
+    std::string m_userIdentifier;
     bool m_isActive = false;
     bool m_isOpenPass = false;
 };
