@@ -141,6 +141,25 @@ TEST_F(SdkThreads, PaymentStartsFromItsSettingsAndKeepsItsFirstObject) {
     EXPECT_EQ(m_journal.ArgumentsOf("getSDKApi").size(), 1u);
 }
 
+TEST_F(SdkThreads, PaymentsSendTheirItemTypeAsText) {
+    Install();
+    VekPSDK::setPrintLog(true);
+    VekPSDK::pay("early", "1", 99, "");
+    EXPECT_EQ(m_log.Count("[VekP]: pay . >>>>> || itemId=early || itemType=1 || usdBasePrice=99 || extData="), 1);
+    EXPECT_EQ(m_log.Count("[VekP]: VekPSDK: SDK not init ."), 1);
+
+    m_resources.Write("Settings/VekPSetting.json", R"({"appIdAndroid": "7", "googlePublicKey": "key"})");
+    VekPSDK::init("user", false);
+    VekPSDK::pay(PayProduct{.type = ProductType::subscription, .ID = "a", .price = 99});
+    VekPSDK::pay("b", ProductType::renewalSubscription, 1, "x");
+    VekPSDK::pay("c", "3", 1, "x");
+    std::vector<std::string> types;
+    for (const Json& call : m_journal.ArgumentsOf("pay")) {
+        types.push_back(fmt::format("{}{}", call.Items()[1].AsText(), call.Items()[2].AsText()));
+    }
+    EXPECT_THAT(types, ElementsAre("a4", "b2", "c3"));
+}
+
 TEST(PaymentRecords, ReadTheirWrappedForms) {
     const auto products = Serialization::ToDictionary(R"({"keys":["a","b","c"],"values":[{"price":"1.5"},{"x":1}]})");
     EXPECT_THAT(products.Keys(), ElementsAre("a", "b"));

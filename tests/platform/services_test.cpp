@@ -74,6 +74,15 @@ TEST_F(ServiceThreads, OnlyTheNamedItemIsPaidForAndOnlyOnce) {
     EXPECT_THAT(Payments(), ElementsAre("gold 499 1", "gems 499 3", "lives 100 4"));
 }
 
+TEST_F(ServiceThreads, APaymentIsReportedWhateverItsHandlerDoes) {
+    BootWith();
+    Eval("shop.PaymentResultCallBack = () => { throw new Error('handler failed'); }");
+    EXPECT_EQ(Hear("shop.PurchaseImmediate('gold', 100, 'x')"), "verified 0");
+    std::vector<std::string> reports;
+    for (const Json& report : m_journal.Events("Purchase_Result_2")) reports.emplace_back(report["type"].AsText());
+    EXPECT_THAT(reports, ElementsAre("0", "1"));
+}
+
 TEST_F(ServiceThreads, RefusalsReachTheScripts) {
     BootWith(R"({"refuse": ["store.products", "store.verification", "ads.load"]})");
     EXPECT_EQ(Hear("shop.Purchase('gold', '')"), "GET_FAILED");
