@@ -142,7 +142,7 @@ void UserComponent::SetIsDebug(bool isDebug) {
 
 void UserComponent::OnReceivedUserCampaignHandler(const Ref<Object>&,
                                                   const platform::UserCampaignReceivedEventArgs& record) {
-    m_userCampaign = record.UserCampaign;
+    m_userCampaign = record.UserCampaign();
     core::DebugUtil::LogWarning("内购 真实的用户来源:{}", m_userCampaign);
     core::DebugUtil::LogWarning("内购分层:{0}", m_userCampaign);
     if (IsPlayerLoaded()) UserData().UserCampaign.Set(m_userCampaign);

@@ -26,8 +26,9 @@ using VekDSdk::Text;
 constexpr int kMostSimilarReports = 5;
 constexpr float kSimilarPercent = 85;
 
-ActionList g_actionlist;
-bool g_initializedOnlineParams = false;
+// The SDK's callbacks from Java's threads, drained each frame.
+ActionList actionlist;
+bool m_initializedOnlineCommomParam = false;
 
 void FireToScripts(int id, Text payload) { core::FireScriptEvent(id, payload, &BIComponent::Instance()); }
 
@@ -110,18 +111,19 @@ void BIComponent::LogEventRegist(Text registChannel, Text name, const std::optio
 }
 
 void BIComponent::InitializeOnlimeTimeParams(EventParams params) {
-    if (g_initializedOnlineParams) return;
+    if (m_initializedOnlineCommomParam) return;
     VekDSdk::setOnlineTimeParams(ConvertCustomParams(std::move(params)));
-    g_initializedOnlineParams = true;
+    m_initializedOnlineCommomParam = true;
 }
 
 void BIComponent::Initialize() {
     Log::AddHook({this, &BIComponent::EngineLogCallback});
     const core::GameConfig& config = core::GameConfig::Instance();
-    VekDSdk::init(config.android_appId, config.android_appKey, config.android_signWay);
-    VekDSdk::setOnAttributeListener([](const std::string& json) { g_actionlist.Add([json] { OnAttribution(json); }); });
+    VekDSdk::init(config.android_appId, config.android_appKey, config.android_signWay, isDebug);
+    // These stand for the listeners `AttributionChanged`, `MyHttpCallback` and `MyPayVerifyCallback`.
+    VekDSdk::setOnAttributeListener([](const std::string& json) { actionlist.Add([json] { OnAttribution(json); }); });
     VekDSdk::setHttpCallback(
-        [](int code, const std::string&, const std::string&) { g_actionlist.Add([code] { OnHttpStatus(code); }); });
+        [](int code, const std::string&, const std::string&) { actionlist.Add([code] { OnHttpStatus(code); }); });
     VekDSdk::setPayVerifyCallback({OnValidated, OnValidationFailed});
     Log::Info("BI初始化完成-------------------" + ToText(engine::Time::Realtime()));
     OnReceivedUserCampaign.Add(&OnReceiveRawUserCampaignHandler);
@@ -129,7 +131,7 @@ void BIComponent::Initialize() {
 
 void BIComponent::Start() { core::PublicTools::LaunchGameState("0", "Empty"); }
 
-void BIComponent::Update() { g_actionlist.Drain(Log::Exception); }
+void BIComponent::Update() { actionlist.Drain(Log::Exception); }
 
 void BIComponent::Destroy() {
     Log::RemoveHook({this, &BIComponent::EngineLogCallback});
@@ -147,9 +149,9 @@ bool BIComponent::ErrorData::IsSimilar(const std::string& content) const {
 void BIComponent::EngineLogCallback(const std::string& message, const std::string&, LogType logType) {
     const char* type = ReportedTypeOf(logType);
     if (!type || std::this_thread::get_id() != m_mainThread) return;
-    if (m_errorData.type != type || !m_errorData.IsSimilar(message)) m_errorData = {type, message};
-    if (m_errorData.errorNum >= kMostSimilarReports) return;
-    ++m_errorData.errorNum;
+    if (errorData.type != type || !errorData.IsSimilar(message)) errorData = {type, message};
+    if (errorData.errorNum >= kMostSimilarReports) return;
+    ++errorData.errorNum;
     // The user's id follows as the first of the common parameters.
     LogCustomEvent("ErrorMsg", "ErrorMsg", {{"type", type}, {"msg", message}});
 }

@@ -45,7 +45,9 @@ private:
     void EngineLogCallback(const std::string& message, const std::string& trace, LogType logType);
 
     const std::thread::id m_mainThread = std::this_thread::get_id();
-    ErrorData m_errorData;
+    ErrorData errorData;
+    // Passed to the SDK's init; nothing sets it.
+    bool isDebug = false;
 };
 
 void DescribeAnalytics(TypeRegistry& types);

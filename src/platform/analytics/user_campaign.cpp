@@ -18,7 +18,7 @@ std::string_view TextOf(const Json& json) { return json.IsText() ? json.AsText()
 
 Ref<UserCampaignReceivedEventArgs> UserCampaignReceivedEventArgs::Create(int userCampaignType) {
     const auto record = framework::ReferencePool::Acquire<UserCampaignReceivedEventArgs>();
-    record->UserCampaign = userCampaignType;
+    record->m_receivedUserCampaign = userCampaignType;
     return record;
 }
 

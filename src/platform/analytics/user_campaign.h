@@ -15,7 +15,9 @@ inline constexpr int CAMPAIGN_NONE = 0, CAMPAIGN_ORIGINIC = 1, CAMPAIGN_INSTALL 
 struct UserCampaignReceivedEventArgs : framework::TypedEventArgs<UserCampaignReceivedEventArgs> {
     static Ref<UserCampaignReceivedEventArgs> Create(int userCampaignType);
 
-    int UserCampaign = UserCampaignType::CAMPAIGN_NONE;
+    int UserCampaign() const { return m_receivedUserCampaign; }
+
+    int m_receivedUserCampaign = UserCampaignType::CAMPAIGN_NONE;
 };
 
 // The campaign code of the data SDK's attribution text.

@@ -23,12 +23,12 @@ void PerformanceQualityAdaptor::InitByLocalData() {
 
 void PerformanceQualityAdaptor::Init() {
     TakeInitialSize();
-    m_qualityLevel = GetDevicePerformanceLevel();
+    mQualityLevel = GetDevicePerformanceLevel();
     RefreshPerformanceQuality();
 }
 
 void PerformanceQualityAdaptor::SetQualityLevel(EmQualityLevel level) {
-    if (std::exchange(m_qualityLevel, level) != level) RefreshPerformanceQuality();
+    if (std::exchange(mQualityLevel, level) != level) RefreshPerformanceQuality();
 }
 
 void PerformanceQualityAdaptor::ChangeResolution(float factor) {
@@ -37,7 +37,7 @@ void PerformanceQualityAdaptor::ChangeResolution(float factor) {
               device.graphicsName, ToText(factor), device.cores, device.systemMemory, device.graphicsMemory);
     if (!(factor > 0)) return;
     TakeInitialSize();
-    m_factor = factor;
+    mFactor = factor;
     // In single precision: in double, 80% of 1080 would round up to 865.
     const auto [width, height] = *m_initialSize;
     engine::Screen::SetSize(CeilToInt(width * factor), CeilToInt(height * factor));
@@ -48,7 +48,7 @@ void PerformanceQualityAdaptor::TakeInitialSize() {
 }
 
 void PerformanceQualityAdaptor::RefreshPerformanceQuality() {
-    const bool isCapable = m_qualityLevel == EmQualityLevel::Middle || m_qualityLevel == EmQualityLevel::High;
+    const bool isCapable = mQualityLevel == EmQualityLevel::Middle || mQualityLevel == EmQualityLevel::High;
     const int percent = isCapable ? 100 : tables::ConstBrannockSystemConfig::LoadData().Resolution_Low;
     engine::Prefs::SetInt(LOCAL_KEY, percent);
     ApplyPercent(percent);

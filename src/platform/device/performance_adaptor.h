@@ -17,21 +17,22 @@ public:
     void InitByLocalData();
     void Init();
 
-    EmQualityLevel QualityLevel() const { return m_qualityLevel; }
+    EmQualityLevel QualityLevel() const { return mQualityLevel; }
     void SetQualityLevel(EmQualityLevel level);
 
     // The factor applies to the screen's first size, so changes do not compound. One of 0 or less is ignored.
     void ChangeResolution(float factor);
-    float Factor() const { return m_factor; }
+    float Factor() const { return mFactor; }
 
 private:
     void TakeInitialSize();
     void RefreshPerformanceQuality();
     void ApplyPercent(int percent) { ChangeResolution(static_cast<float>(percent) / 100); }
 
-    EmQualityLevel m_qualityLevel = EmQualityLevel::High;
+    EmQualityLevel mQualityLevel = EmQualityLevel::High;
+    // `mOrgScreenWidth` and `mOrgScreenHeight`, present once `isInited`.
     std::optional<std::pair<float, float>> m_initialSize;
-    float m_factor = 1;
+    float mFactor = 1;
 };
 
 }  // namespace brannock::platform

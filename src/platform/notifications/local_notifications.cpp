@@ -14,7 +14,6 @@ namespace {
 using engine::Notification;
 using Text = const std::string&;
 
-constexpr int64_t kMinimumNotificationMilliseconds = 10'000;
 constexpr const char* kBatteryPageShownKey = "OpenApplicationNotificationBatterySettings";
 
 engine::NotificationCenter& Center() { return *engine::Device().notifications; }
@@ -27,7 +26,7 @@ Notification Reminder(Text title, Text body, int seconds, std::optional<int> int
             .text = body,
             .smallIcon = "icon_0",
             .largeIcon = "icon_1",
-            .group = "Default Channel Group",
+            .group = NewLocalNotificationComponent::NOTIFICATION_GROUP,
             .intentData = ToText(fireTime / 1000),
             .fireUnixMilliseconds = fireTime,
             .repeatSeconds = interval,
@@ -40,6 +39,13 @@ Notification Reminder(Text title, Text body, int seconds, std::optional<int> int
 
 void NewLocalNotificationComponent::Start() {
     FrameworkComponent::Start();
+    Initialize({});
+}
+
+void NewLocalNotificationComponent::Initialize(const std::vector<std::string>& /*channels*/) {
+    if (Initialized) return;
+    Initialized = true;
+    androidNotifications.Clear();
     Center().RegisterChannel({ChannelId, "Default Channel", "Generic notifications"});
     Center().RegisterChannel({RepeatsChannelId, "Repeats Channel", "Repeats notifications"});
     Center().received.Add({this, &NewLocalNotificationComponent::OnReceived});
@@ -49,18 +55,18 @@ void NewLocalNotificationComponent::Start() {
 }
 
 void NewLocalNotificationComponent::Update() {
-    if (m_isPaused || m_tracked.empty()) return;
-    const int64_t limit = DeviceClock::UnixMilliseconds() + kMinimumNotificationMilliseconds;
-    std::vector<int> tooSoon;
-    for (const auto& [id, notification] : m_tracked) {
-        if (notification.fireUnixMilliseconds < limit) tooSoon.push_back(id);
+    if (isPaused || androidNotifications.empty()) return;
+    const int64_t limit = DeviceClock::UnixMilliseconds() + std::chrono::milliseconds(MinimumNotificationTime).count();
+    androidNeedRomoveKeys.clear();
+    for (const auto& [id, notification] : androidNotifications) {
+        if (notification.fireUnixMilliseconds < limit) androidNeedRomoveKeys.push_back(id);
     }
-    for (const int id : tooSoon) {
-        const Notification& notification = m_tracked.At(id);
+    for (const int id : androidNeedRomoveKeys) {
+        const Notification& notification = androidNotifications.At(id);
         Log::Info("Notification RemoveId : {}\n\n .Title: {}\n .Body: {}\n .Time: {}", id, notification.title,
                   notification.text,
                   DateTime::Local(notification.fireUnixMilliseconds).Format("yyyy-MM-dd HH：mm：ss：ffff"));
-        m_tracked.Remove(id);
+        androidNotifications.Remove(id);
         Center().Cancel(id);
     }
 }
@@ -69,9 +75,9 @@ void NewLocalNotificationComponent::OnDestroy() {
     Center().received.Remove({this, &NewLocalNotificationComponent::OnReceived});
 }
 
-void NewLocalNotificationComponent::OnApplicationPause(bool isPaused) {
-    m_isPaused = isPaused;
-    Log::Info("Notification isPaused : " + ToText(isPaused));
+void NewLocalNotificationComponent::OnApplicationPause(bool paused) {
+    isPaused = paused;
+    Log::Info("Notification isPaused : " + ToText(paused));
 }
 
 int NewLocalNotificationComponent::SendNotification(Text title, Text body, int seconds) {
@@ -84,12 +90,12 @@ void NewLocalNotificationComponent::SendRepeatsNotification(Text title, Text bod
 
 int NewLocalNotificationComponent::Schedule(const Notification& notification, const char* channelId) {
     const int id = Center().Schedule(notification, channelId);
-    m_tracked.Set(id, notification);
+    androidNotifications.Set(id, notification);
     return id;
 }
 
 void NewLocalNotificationComponent::CancelAllNewNotifications() {
-    m_tracked.Clear();
+    androidNotifications.Clear();
     Center().CancelAll();
 }
 
@@ -97,7 +103,7 @@ void NewLocalNotificationComponent::OnReceived(int id, const Notification& notif
     Log::Info(
         "Notification received : {}\n\n Notification received: \n .Title: {}\n .Body: {}\n .Channel: {}\n .Time: {}",
         id, notification.title, notification.text, channelId, notification.intentData);
-    if (m_tracked.Remove(id)) Log::Info("Remove andriod OnLocalAndroidNotificationReceived notification");
+    if (androidNotifications.Remove(id)) Log::Info("Remove andriod OnLocalAndroidNotificationReceived notification");
 }
 
 std::string NewLocalNotificationComponent::GetLastNotification() const {
@@ -132,8 +138,7 @@ void DescribeLocalNotifications(TypeRegistry& types) {
                     Component().SendRepeatsNotification(title, body, seconds, interval);
                 })
         .Static("CancelAllNewNotifications", [] { Component().CancelAllNewNotifications(); })
-        // The time of the last notification is not kept on Android.
-        .Static("GetLastNotificationData", [] { return std::string(); })
+        .Static("GetLastNotificationData", [] { return Component().GetLastNotificationData(); })
         .Static("GetLastNotification", [] { return Component().GetLastNotification(); })
         .Static("GetNotificationEnabled", &TSLocalNotificationExtension::GetNotificationEnabled);
 }

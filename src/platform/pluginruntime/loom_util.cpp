@@ -16,17 +16,20 @@ struct DelayedQueueItem {
     Action action;
 };
 
-const std::thread::id g_mainThreadId = std::this_thread::get_id();
-std::atomic<bool> g_initialized = false;
+const std::thread::id mainThreadId = std::this_thread::get_id();
+std::atomic<bool> initialized = false;
 // The engine's clock is for the main thread; the others read this copy.
 std::atomic<float> g_gameTime = 0;
-Ref<LoomUtil> g_current;
-std::deque<Action> g_frameQueue;
+Ref<LoomUtil> _current;
+std::deque<Action> frameQueue;
+// The free places of `maxThreads`, for the count of running workers that `numThreads` would keep.
 std::counting_semaphore<LoomUtil::maxThreads> g_freeThreads(LoomUtil::maxThreads);
 
+// Guards `_actions` and `_delayed`; each step takes them whole, which stands for `_currentActions` and
+// `_currentDelayed`.
 std::mutex g_mutex;
-std::vector<Action> g_actions;
-std::vector<DelayedQueueItem> g_delayed;
+std::vector<Action> _actions;
+std::vector<DelayedQueueItem> _delayed;
 std::vector<std::future<void>> g_workers;
 
 template <class T>
@@ -38,7 +41,7 @@ T Take(T& shared) {
 std::vector<Action> TakeDue() {
     const std::scoped_lock lock(g_mutex);
     std::vector<Action> due;
-    std::erase_if(g_delayed, [&](const DelayedQueueItem& item) {
+    std::erase_if(_delayed, [&](const DelayedQueueItem& item) {
         const bool isDue = item.time <= engine::Time::Now();
         if (isDue) due.push_back(item.action);
         return isDue;
@@ -70,27 +73,27 @@ engine::Routine ThenComplete(engine::Routine routine, std::promise<bool> task) {
 
 Ref<LoomUtil> LoomUtil::Current() {
     Initialize();
-    return g_current;
+    return _current;
 }
 
 void LoomUtil::Initialize() {
-    if (g_initialized) return;
+    if (initialized) return;
     if (!IsMainThread()) return engine::Post(&Initialize);
     const auto object = engine::SceneObject::Create("VekLoom");
     object->AddComponent<LoomUtil>();
     engine::DontDestroyOnLoad(*object);
 }
 
-bool LoomUtil::IsMainThread() { return std::this_thread::get_id() == g_mainThreadId; }
+bool LoomUtil::IsMainThread() { return std::this_thread::get_id() == mainThreadId; }
 
 void LoomUtil::QueueOnMainThread(Action action, float time) {
     Initialize();
     if (time <= 0 && IsMainThread()) return action.CallIfSet();
     const std::scoped_lock lock(g_mutex);
     if (time > 0) {
-        g_delayed.push_back({(IsMainThread() ? engine::Time::Now() : g_gameTime.load()) + time, std::move(action)});
+        _delayed.push_back({(IsMainThread() ? engine::Time::Now() : g_gameTime.load()) + time, std::move(action)});
     } else {
-        g_actions.push_back(std::move(action));
+        _actions.push_back(std::move(action));
     }
 }
 
@@ -115,28 +118,28 @@ std::future<bool> LoomUtil::RunUITask(engine::Routine routine) {
 
 void LoomUtil::AddFrameQueue(Action action) {
     Initialize();
-    g_frameQueue.push_back(std::move(action));
+    frameQueue.push_back(std::move(action));
 }
 
 void LoomUtil::Awake() {
-    g_current = this;
+    _current = this;
     g_gameTime = engine::Time::Now();
-    g_initialized = true;
+    initialized = true;
     engine::Application::ShuttingDown().Add(&JoinWorkers);
 }
 
 void LoomUtil::Update() {
     g_gameTime = engine::Time::Now();
-    for (const Action& action : Take(g_actions)) Guarded(action);
+    for (const Action& action : Take(_actions)) Guarded(action);
     for (const Action& action : TakeDue()) Guarded(action);
-    if (g_frameQueue.empty()) return;
-    const Action next = std::move(g_frameQueue.front());
-    g_frameQueue.pop_front();
+    if (frameQueue.empty()) return;
+    const Action next = std::move(frameQueue.front());
+    frameQueue.pop_front();
     next();
 }
 
 void LoomUtil::OnDisable() {
-    if (g_current == this) g_current = nullptr;
+    if (_current == this) _current = nullptr;
 }
 
 }  // namespace brannock::platform

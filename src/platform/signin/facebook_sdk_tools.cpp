@@ -23,23 +23,23 @@ void LogAppEvent(float levelNum, Text logEventName, const OrderedMap<std::string
 
 void LogActivation() { LogAppEvent(0, "fb_mobile_activate_app", {}); }
 
-FaceBookSdkTools::LoginCallback g_loginCallback;
+FaceBookSdkTools::LoginCallback bindovercallback;
 
 class FaceBookMonoObject final : public engine::Behaviour {
     void Awake() override { engine::DontDestroyOnLoad(GetSceneObject()); }
     void OnApplicationPause(bool isPaused) override {
         if (!isPaused) LogActivation();
     }
-    void OnDestroy() override { g_loginCallback = {}; }
+    void OnDestroy() override { bindovercallback = {}; }
 };
 
-Ref<FaceBookMonoObject> g_companion;
+Ref<FaceBookMonoObject> mFaceBookMonoObject;
 
 void EnsureCompanion() {
-    if (g_companion) return;
+    if (mFaceBookMonoObject) return;
     const auto present = engine::Scenes::Find("FaceBookSdk");
-    g_companion = present ? present->GetComponent<FaceBookMonoObject>()
-                          : engine::SceneObject::Create("FaceBookSdk")->AddComponent<FaceBookMonoObject>();
+    mFaceBookMonoObject = present ? present->GetComponent<FaceBookMonoObject>()
+                                  : engine::SceneObject::Create("FaceBookSdk")->AddComponent<FaceBookMonoObject>();
 }
 
 void OnInitComplete() {
@@ -90,10 +90,10 @@ void FaceBookSdkTools::Init() {
 }
 
 void FaceBookSdkTools::Login(const LoginCallback& callback, const std::optional<std::vector<std::string>>& perms) {
-    g_loginCallback = callback;
+    bindovercallback = callback;
     Facebook().LogIn(
         perms.value_or(std::vector<std::string>{"public_profile", "email"}),
-        [](const FacebookLoginResult& result) { g_loginCallback.CallIfSet(Facebook().IsLoggedIn(), result); });
+        [](const FacebookLoginResult& result) { bindovercallback.CallIfSet(Facebook().IsLoggedIn(), result); });
 }
 
 void DescribeFacebook(TypeRegistry& types) {
