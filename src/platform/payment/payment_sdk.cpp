@@ -95,6 +95,8 @@ void VekPLogger::LogWarning(const OptionalText& message) { Print(LogType::Warnin
 
 void VekPLogger::LogError(const OptionalText& message) { Print(LogType::Error, message); }
 
+void VekPSDK::getInstance() { g_frame.getInstance(); }
+
 ActionList& VekPSDK::actionlist() { return g_frame.actionlist; }
 
 void VekPSDK::setPrintLog(bool isPrint) { VekPLogger::isPrint = isPrint; }

@@ -48,6 +48,8 @@ inline CallbackSlot<const std::string&> getSubsOrdersFailed;
 inline CallbackSlot<const Ref<PaymentResult>&> onPaymentResult, onOrderVerifyResult;
 inline CallbackSlot<const PaymentResults&> onReissueVerifyResult;
 
+// Makes sure of the facade's scene object, which drains the answers each frame.
+void getInstance();
 ActionList& actionlist();
 // The SDK's own log lines are silent until this is set.
 void setPrintLog(bool isPrint);

@@ -158,6 +158,7 @@ void VekPComponent::Init() {
     VekPSDK::onReissueVerifyResult = [](const PaymentResults& results) { g_callbacks.reissue.CallIfSet(results); };
 
     const std::string userId = core::BrannockGameClient::User->UserID();
+    VekPSDK::getInstance();
     VekPSDK::init(userId, android_isDebug);
     Log::Info("VekP初始化完成-------------------UserID=:" + userId);
     core::PublicTools::OpenGameBI(2);

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "core/game_client.h"
+#include "core/tools/public_tools.h"
 #include "engine/device/device.h"
 #include "engine/frame.h"
 #include "net/json/message_handler.h"
@@ -50,7 +51,9 @@ void FireBaseSingletonComponent::OnPermissionAnswered(bool completed) {
 }
 
 void FireBaseSingletonComponent::OnTokenFetched(const OptionalText& token) {
-    if (token) SendCSWsFirebaseToken(*token);
+    if (!token) return;
+    SendCSWsFirebaseToken(*token);
+    core::PublicTools::OpenGameBI(4);
 }
 
 // Whoever has the token can address this device, so it stays out of the log.
