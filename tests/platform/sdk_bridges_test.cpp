@@ -261,6 +261,16 @@ TEST_F(SdkThreads, TheLoomRunsEachKindOfWorkInItsFrame) {
     EXPECT_TRUE(task.get());
 }
 
+TEST_F(SdkThreads, AWorkerHasTheLoomMadeOnTheMainThread) {
+    std::atomic<bool> ran = false;
+    std::jthread([&] { LoomUtil::QueueOnMainThread([&] { ran = true; }); }).join();
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(engine::Scenes::Find("VekLoom"));
+    Frames(2);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(engine::Scenes::Find("VekLoom"));
+}
+
 TEST_F(SdkThreads, TheLoomsNinthWorkerWaitsForAFreeThread) {
     LoomUtil::Initialize();
     std::atomic<int> started = 0;
