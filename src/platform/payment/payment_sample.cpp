@@ -83,6 +83,9 @@ void PaymentSample::UiLog(const std::string& message) {
 
 void DescribePaymentSample(TypeRegistry& types) {
     types.NativeClass<PaymentSample, engine::Behaviour>("VekPSdk.Sample")
+        .Field("videoAdSpaceId", &PaymentSample::videoAdSpaceId)
+        .Field("interstitialAdSpaceId", &PaymentSample::interstitialAdSpaceId)
+        .Field("bannerAdSpaceId", &PaymentSample::bannerAdSpaceId)
         .Method("GetProducts", &PaymentSample::GetProducts)
         .Method("GetSubscriptionHistory", &PaymentSample::GetSubscriptionHistory)
         .Method("BuyProduct", &PaymentSample::BuyProduct)

@@ -17,6 +17,9 @@ public:
     // From any thread; the line is written on the main one.
     static void UiLog(const std::string& message);
 
+    // Set on the scene object, and not read.
+    std::string videoAdSpaceId, interstitialAdSpaceId, bannerAdSpaceId;
+
 private:
     void Start() override;
 };
