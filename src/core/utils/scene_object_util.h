@@ -23,14 +23,17 @@ Ref<T> GetComponentOnChild(Transform& transform, std::string_view childPath) {
 }
 // Depth first, the object itself included.
 Ref<SceneObject> GetSceneObjectByName(SceneObject& object, std::string_view name);
+Ref<SceneObject> GetSceneObjectByNameSub(Transform& transform, std::string_view name);
 // The same, but "self" is the object itself.
 Ref<Transform> GetBindPoint(SceneObject& object, std::string_view name);
 // A new child stands at the world's origin.
 Ref<SceneObject> FindOrAddSceneobject(SceneObject& object, const std::string& name);
 std::string GetTransformFullPath(const Ref<Transform>& transform);
 
-// Of the object and all below it.
-void SetLayer(SceneObject& object, int layer);
+// Of the object and all below it, the object first. `enforceSet` and `force` change nothing: callers pass them.
+void SetLayer(SceneObject& object, int layer, bool enforceSet = false);
+void SetLayerSub(Transform& transform, int layer, bool enforceSet = false);
+void impSceneObjectlayer(SceneObject& object, int layer, bool force = false);
 void SetSceneActive(std::string_view sceneName, bool isActive);
 void SetSceneObjectsActive(std::span<const Ref<SceneObject>> objects, bool isActive);
 
@@ -63,6 +66,9 @@ void SetColorAlpha(engine::Graphic& graphic, float alpha);
 
 // Turns about z so that the up axis, turned by `angle`, points at the target.
 void LookAt2D(Transform& transform, Vector3 target, float angle);
+inline void LookAt2D(Transform& transform, const Transform& target, float angle) {
+    LookAt2D(transform, target.Position(), angle);
+}
 
 // The number, moved at random by up to that much either way.
 float Delta(float number, float delta);
