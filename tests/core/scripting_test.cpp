@@ -66,6 +66,13 @@ TEST_F(Scripting, HandlesLastUntilTheLastRegistrationIsFreed) {
     EXPECT_EQ(m_log.Count("Can't find Transform by UniqueId:"), 1);
 }
 
+TEST_F(Scripting, FreeingAnUnregisteredObjectLogsAndTakesNoHandle) {
+    Eval(R"(var load = () => native.ResourceExtensions.LoadSceneObject('Assets/Box.prefab');
+            bridge.FreeTSSceneObject(load());)");
+    EXPECT_EQ(m_log.Count("找不到SceneObject ID:Box,"), 1);
+    EXPECT_EQ(Eval("bridge.TSRegisterSceneObjectAndTransform(load()) - place"), "1");
+}
+
 TEST_F(Scripting, TheTablesTemplateProviderLoadsThroughTheTypedLoads) {
     auto& provider = dynamic_cast<BrannockLoadAsset&>(data::DataTableExtension::LoadTemplateProvider());
     const Ref<engine::EngineObject> original = ResourceLoader::Instance().LoadAssetSync("Assets/Box.prefab", nullptr);
