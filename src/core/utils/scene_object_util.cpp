@@ -84,7 +84,9 @@ Bounds GetSceneObjectBounds(SceneObject& object) {
 void SetX(Transform& transform, float value) { transform.SetPosition(With(transform.Position(), 0, value)); }
 void SetY(Transform& transform, float value) { transform.SetPosition(With(transform.Position(), 1, value)); }
 void SetZ(Transform& transform, float value) { transform.SetPosition(With(transform.Position(), 2, value)); }
-void SetPosition2D(Transform& transform, float x, float y) { transform.SetPosition({x, y, transform.Position().z}); }
+void SetPosition2D(Transform& transform, float x, float y, [[maybe_unused]] float z) {
+    transform.SetPosition({x, y, transform.Position().z});
+}
 
 void SetLocalX(Transform& transform, float value) {
     transform.SetLocalPosition(With(transform.LocalPosition(), 0, value));

@@ -21,6 +21,10 @@ Ref<T> GetComponentOnChild(Transform& transform, std::string_view childPath) {
     const Ref<Transform> child = transform.Find(childPath);
     return child ? child->GetComponent<T>() : nullptr;
 }
+template <class T>
+Ref<T> GetOrAddComponent(SceneObject& object) {
+    return object.GetOrAddComponent<T>();
+}
 // Depth first, the object itself included.
 Ref<SceneObject> GetSceneObjectByName(SceneObject& object, std::string_view name);
 Ref<SceneObject> GetSceneObjectByNameSub(Transform& transform, std::string_view name);
@@ -43,7 +47,8 @@ Bounds GetSceneObjectBounds(SceneObject& object);
 void SetX(Transform& transform, float value);
 void SetY(Transform& transform, float value);
 void SetZ(Transform& transform, float value);
-void SetPosition2D(Transform& transform, float x, float y);
+// The world z stays; `z` is not used.
+void SetPosition2D(Transform& transform, float x, float y, float z = 0);
 void SetLocalX(Transform& transform, float value);
 void SetLocalY(Transform& transform, float value);
 void SetLocalZ(Transform& transform, float value);
