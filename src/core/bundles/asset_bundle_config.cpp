@@ -6,7 +6,8 @@
 namespace brannock::core {
 namespace {
 
-constexpr std::string_view kFolder = "Folder", kUnknown = "Unknown";
+constexpr std::string_view NameOf(BaseFileType type) { return type == BaseFileType::Folder ? "Folder" : "Unknown"; }
+constexpr std::string_view kFolder = NameOf(BaseFileType::Folder), kUnknown = NameOf(BaseFileType::Unknown);
 
 // Everything from the last "." on is the extension, even when that dot is in a folder's name.
 std::string WithoutExtension(std::string_view path) { return std::string(path.substr(0, path.rfind('.'))); }
