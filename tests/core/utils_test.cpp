@@ -4,6 +4,7 @@
 #include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
 #include "core/utils/tween_data.h"
+#include "engine/render/camera.h"
 #include "support/engine_test.h"
 
 namespace brannock::core {
@@ -145,6 +146,21 @@ TEST_F(SceneUtils, NameSearchesAndLayersGoDepthFirstFromTheStart) {
     SceneObjectUtil::impSceneObjectlayer(*cord, 2, true);
     EXPECT_EQ(cord->Layer(), 2);
     EXPECT_EQ(bulb->Layer(), 7);
+}
+
+TEST_F(SceneUtils, AComponentIsFoundByItsKindOrItsClassNameElseAdded) {
+    const auto object = SceneObject::Create("Eye");
+    const Ref<engine::Camera> camera = Utils::GetComponent<engine::Camera>(*object);
+    EXPECT_TRUE(camera);
+    EXPECT_TRUE(Utils::GetComponent<engine::Camera>(*object) == camera);
+    EXPECT_TRUE(Utils::GetComponent<engine::Behaviour>(*object, "Camera") == camera);
+    EXPECT_EQ(object->GetComponents<engine::Camera>().size(), 1);
+    // A class that is not of the kind, or no class at all: a new component of the kind.
+    const Ref<engine::Camera> added = Utils::GetComponent<engine::Camera>(*object, "Image");
+    EXPECT_FALSE(added == camera);
+    EXPECT_FALSE(Utils::GetComponent<engine::Camera>(*object, "NoSuchClass") == added);
+    EXPECT_EQ(object->GetComponents<engine::Camera>().size(), 3);
+    EXPECT_EQ(Utils::DeserializeObjectFromPrefs<int>("key"), std::nullopt);
 }
 
 TEST_F(SceneUtils, LookAt2DTurnsAboutZTowardsAPointOrATransform) {
