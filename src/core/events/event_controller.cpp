@@ -23,9 +23,9 @@ std::string WithoutParameters(std::string name) {
 
 }  // namespace
 
-std::string ListenerMethodName(const void* address, const std::type_info& fallback) {
-    std::string name = FunctionName(address);
-    return name.empty() ? boost::core::demangle(fallback.name()) : WithoutParameters(std::move(name));
+std::string ListenerMethod::Name() const {
+    std::string name = FunctionName(code);
+    return name.empty() ? boost::core::demangle(type->name()) : WithoutParameters(std::move(name));
 }
 
 void EventController::Entry::Expect(const std::type_info& offered, const std::string& eventType,
@@ -44,7 +44,10 @@ void EventController::Cleanup() {
 
 OrderedMap<std::string, std::vector<std::string>> EventController::GetListenerInfo() const {
     OrderedMap<std::string, std::vector<std::string>> info;
-    for (const auto& [eventType, entry] : m_theRouter) info[eventType] = entry.methods;
+    for (const auto& [eventType, entry] : m_theRouter) {
+        std::vector<std::string>& names = info[eventType];
+        for (const ListenerMethod& method : entry.methods) names.push_back(method.Name());
+    }
     return info;
 }
 

@@ -18,10 +18,16 @@ public:
     using Error::Error;
 };
 
-// The name of the function at `address`, without its parameters; `fallback` when the program has no name for it.
-std::string ListenerMethodName(const void* address, const std::type_info& fallback);
+// Where a listener's code is, so that diagnostics can name its method.
+struct ListenerMethod {
+    // The name of the function, without its parameters; the class's when the program has no name for it.
+    std::string Name() const;
 
-// A listener and the name of the method behind it, which the router's diagnostics list.
+    const void* code = nullptr;
+    const std::type_info* type = nullptr;
+};
+
+// A listener and the method behind it, which the router's diagnostics list.
 template <class... Args>
 class EventHandler {
 public:
@@ -29,34 +35,32 @@ public:
 
     template <class Owner, class Method>
     requires std::is_member_function_pointer_v<Method> EventHandler(Owner* owner, Method method)
-        : m_method(ListenerMethodName(CodeOf(method), typeid(Method))), m_callback(owner, method) {}
+        : m_method{CodeOf(method), &typeid(Method)}, m_callback(owner, method) {}
     template <class F>
     requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, EventHandler>)
         EventHandler(F function)
-        : m_method(NameOf(function)), m_callback(std::move(function)) {}
+        : m_method{CodeOf(function), &typeid(F)}, m_callback(std::move(function)) {}
 
     const Callback& GetCallback() const { return m_callback; }
-    const std::string& MethodName() const { return m_method; }
+    const ListenerMethod& GetMethod() const { return m_method; }
 
 private:
-    // A member pointer of a virtual method holds a table offset, which names nothing.
-    template <class Method>
-    static const void* CodeOf(Method method) {
-        uintptr_t code = 0;
-        std::memcpy(&code, &method, sizeof code);
-        return code & 1 ? nullptr : reinterpret_cast<const void*>(code);
-    }
-    // A closure is named by its class, which says where it was written.
+    // A member pointer of a virtual method holds a table offset, which names nothing; a closure is named by its
+    // class, which says where it was written.
     template <class F>
-    static std::string NameOf(const F& function) {
-        if constexpr (std::is_pointer_v<F>) {
-            return ListenerMethodName(reinterpret_cast<const void*>(function), typeid(F));
+    static const void* CodeOf(const F& function) {
+        if constexpr (std::is_member_function_pointer_v<F>) {
+            uintptr_t code = 0;
+            std::memcpy(&code, &function, sizeof code);
+            return code & 1 ? nullptr : reinterpret_cast<const void*>(code);
+        } else if constexpr (std::is_pointer_v<F>) {
+            return reinterpret_cast<const void*>(function);
         } else {
-            return ListenerMethodName(nullptr, typeid(F));
+            return nullptr;
         }
     }
 
-    std::string m_method;
+    ListenerMethod m_method;
     Callback m_callback;
 };
 
@@ -73,7 +77,7 @@ public:
         entry.Expect(typeid(void(Args...)), eventType,
                      "Try to add not correct event {0}. Current type is {1}, adding type is {2}.");
         Edit<Args...>(entry).push_back(handler.GetCallback());
-        entry.methods.push_back(handler.MethodName());
+        entry.methods.push_back(handler.GetMethod());
     }
 
     // Takes out the last equal listener, and the event with it when that was the last.
@@ -122,7 +126,7 @@ public:
         std::any listeners;
         const std::type_info* shape = nullptr;
         // Beside each listener, in the same order.
-        std::vector<std::string> methods;
+        std::vector<ListenerMethod> methods;
     };
     const OrderedMap<std::string, Entry>& TheRouter() const { return m_theRouter; }
 
