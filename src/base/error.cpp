@@ -3,6 +3,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "base/function_name.h"
+
 #define BOOST_STACKTRACE_USE_BACKTRACE
 #define BOOST_STACKTRACE_BACKTRACE_FORCE_STATIC
 #include <boost/stacktrace.hpp>
@@ -49,6 +51,10 @@ std::string StackTrace::ToString() const {
         if (!entry->second.empty()) text += "\n  at " + entry->second;
     }
     return text;
+}
+
+std::string FunctionName(const void* address) {
+    return address ? boost::stacktrace::frame(address).name() : std::string();
 }
 
 Error::Error(ErrorKind kind, const std::string& message)

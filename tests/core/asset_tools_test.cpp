@@ -10,6 +10,7 @@ namespace brannock::core {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 using AssetTools = EngineTest;
 
 TEST_F(AssetTools, RenamingNeverLosesTheTarget) {
@@ -61,8 +62,12 @@ TEST_F(AssetTools, AFolderEntryBecomesABundleForEachOfItsContents) {
     config.UpdateIfChanged();
 
     const BundleGroup& group = *config.Packs.at(0).groups.at(0);
-    EXPECT_THAT(group.GetBundlePaths(GetBundleMethod::All),
-                ElementsAre("Role/Wolf", "Role/Hero", "Role/notes", "Logo"));
+    // The folders come first, in the file system's order like the files after them.
+    const std::vector<std::string> paths = group.GetBundlePaths(GetBundleMethod::All);
+    EXPECT_THAT(paths, UnorderedElementsAre("Role/Wolf", "Role/Hero", "Role/notes", "Logo"));
+    EXPECT_EQ(paths.front(), "Role/Wolf");
+    EXPECT_EQ(paths.back(), "Logo");
+    EXPECT_EQ(group.GetBundleInfo("Role/notes")->FileType, "Unknown");
     EXPECT_EQ(group.GetBundlePaths(GetBundleMethod::OnlyBase).size(), 3);
     EXPECT_EQ(group.GetBundleInfo("role/HERO.png")->FileType, "png");
     EXPECT_EQ(group.GetReleaseMode("Role/Wolf"), ReleaseMode::Persistent);
@@ -74,11 +79,15 @@ TEST_F(AssetTools, AFolderEntryBecomesABundleForEachOfItsContents) {
     EXPECT_THAT(group.GetBundlePaths(GetBundleMethod::OnlyBase), ElementsAre("Role/notes"));
 }
 
-TEST(AssetAssignConfig, AKeyWithoutTagsIsItsOwnTag) {
+TEST(AssetAssignConfig, AKeyWithoutTagsIsItsOwnTagAndASpecialKeyGivesItsStoredList) {
     AssetAssignConfig config;
     config.SpecialTags = {{"Avatar", {"Hair", "Coat"}}, {"Activity", {}}};
-    EXPECT_THAT(config.GetTags("Avatar"), ElementsAre("Hair", "Coat"));
-    for (const char* key : {"Activity", "Emergency"}) EXPECT_THAT(config.GetTags(key), ElementsAre(key));
+    EXPECT_THAT(*config.GetTags("Avatar"), ElementsAre("Hair", "Coat"));
+    for (const char* key : {"Activity", "Emergency"}) EXPECT_THAT(*config.GetTags(key), ElementsAre(key));
+    EXPECT_THAT(config.SpecialTags[1].DownloadTags, ElementsAre("Activity"));
+    config.GetTags("Avatar")->push_back("Hat");
+    EXPECT_THAT(config.SpecialTags[0].DownloadTags, ElementsAre("Hair", "Coat", "Hat"));
+    EXPECT_EQ(config.SpecialTags.size(), 2);
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "core/config/game_config.h"
+#include "core/resources/resource_loader.h"
 #include "core/scripting/id_manager.h"
 #include "core/scripting/script_loaders.h"
+#include "data/config/script_tables.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/scene_object.h"
 #include "support/client_test.h"
+#include "support/engine_test.h"
 
 namespace brannock::core {
 namespace {
@@ -19,11 +24,37 @@ protected:
     }
 };
 
-TEST(Handles, AreReusedLastFreedFirst) {
+using Handles = EngineTest;
+
+TEST_F(Handles, AreReusedLastFreedFirst) {
     DefaultIdManager ids;
     for (int id = 1; id <= 5; ++id) EXPECT_EQ(ids.AssignID(MakeRef<Object>()), id);
     for (const int id : {5, 3, 3, 0, -1, 99}) ids.FreeID(id);
     for (const int id : {3, 5, 6}) EXPECT_EQ(ids.AssignID(MakeRef<Object>()), id);
+    bool isExistedId = false;
+    EXPECT_EQ(ids.GetOrAssignObjectUniqueId(nullptr, isExistedId), 0);
+    EXPECT_TRUE(isExistedId);
+}
+
+TEST_F(Handles, OutgrowTheFirstTableAndOnlyTheCleanUpFreesThoseOfDestroyedObjects) {
+    DefaultIdManager ids;
+    std::vector<Ref<engine::SceneObject>> objects;
+    for (int id = 1; id <= 1100; ++id) {
+        objects.push_back(engine::SceneObject::Create("Piece"));
+        ASSERT_EQ(ids.AssignID(objects.back()), id);
+    }
+    EXPECT_TRUE(ids.GetObjectByID(7) == objects[6]);
+    EXPECT_TRUE(ids.GetObjectByID(1100) == objects[1099]);
+
+    DestroyImmediate(objects[9]);
+    ids.Destroy();
+    EXPECT_TRUE(ids.GetObjectByID(10) == objects[9]);
+    ids.CleanupInvalidObjects();
+    EXPECT_TRUE(ids.GetObjectByID(10).IsNull());
+    EXPECT_EQ(m_log.Count("object id error"), 0);
+    EXPECT_TRUE(ids.GetObjectByID(1101).IsNull());
+    EXPECT_EQ(m_log.Count("object id error"), 1);
+    EXPECT_EQ(ids.AssignID(MakeRef<Object>()), 10);
 }
 
 TEST_F(Scripting, HandlesLastUntilTheLastRegistrationIsFreed) {
@@ -33,6 +64,29 @@ TEST_F(Scripting, HandlesLastUntilTheLastRegistrationIsFreed) {
     EXPECT_EQ(Eval("bridge.GetName(box) === null"), "true");
     EXPECT_THAT(MessageOf([&] { Eval("bridge.SetPosition(place, 1, 2, 3)"); }), testing::HasSubstr("Null reference"));
     EXPECT_EQ(m_log.Count("Can't find Transform by UniqueId:"), 1);
+}
+
+TEST_F(Scripting, FreeingOrAskingAboutAnUnregisteredObjectTakesNoHandle) {
+    Eval(R"(var load = () => native.ResourceExtensions.LoadSceneObject('Assets/Box.prefab');
+            bridge.FreeTSSceneObject(load());)");
+    EXPECT_EQ(m_log.Count("找不到SceneObject ID:Box,"), 1);
+    EXPECT_EQ(Eval("bridge.GetEngineObjectIdDataBySceneObject(load())"), "null");
+    EXPECT_EQ(Eval("bridge.TSRegisterSceneObjectAndTransform(load()) - place"), "1");
+}
+
+TEST_F(Scripting, TheTablesTemplateProviderLoadsThroughTheTypedLoads) {
+    auto& provider = dynamic_cast<BrannockLoadAsset&>(data::DataTableExtension::LoadTemplateProvider());
+    const Ref<engine::EngineObject> original = ResourceLoader::Instance().LoadAssetSync("Assets/Box.prefab", nullptr);
+    ASSERT_TRUE(original == ResourceExtensions::LoadAssetSync("Assets/Box.prefab", nullptr));
+    const Ref<engine::SceneObject> copy = provider.InstantiateSceneObject(original);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Name(), "Box");
+    EXPECT_FALSE(copy == original);
+    EXPECT_TRUE(provider.InstantiateSceneObject(nullptr).IsNull());
+    EXPECT_TRUE(provider.InstantiateSceneObject(MakeRef<engine::TextAsset>("")).IsNull());
+
+    EXPECT_TRUE(provider.LoadAsset2AnimationClip("Assets/Box.prefab").IsNull());
+    EXPECT_EQ(m_log.Count("找不到动画：Assets/Box.prefab"), 1);
 }
 
 TEST_F(Scripting, StoppingATransformsTweensLeavesItsRectTweensRunning) {

@@ -15,6 +15,8 @@ namespace brannock::core {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 
 class Services : public ClientTest {
 protected:
@@ -59,6 +61,22 @@ TEST_F(Services, AManagedTimerFiresItsLastTimeUnlessItsOwnerIsGone) {
     Frames(1, 0.25);
     EXPECT_EQ(m_notes, "ttt");
     EXPECT_FALSE(TimersManager::IsTimerActive(tick));
+}
+
+TEST_F(Services, AFinishedManagedTimerStepsNoFurtherThanItsLastFiring) {
+    const auto owner = engine::SceneObject::Create("Owner");
+    owner->AddComponent<TimersManager>();
+    const Ref<TTimer> timer = MakeRef<TTimer>(1, 3, Note('t'));
+    TimersManager::SetTimer(owner, *timer);
+    Frames(13, 0.25);
+    EXPECT_EQ(m_notes, "ttt");
+    EXPECT_FLOAT_EQ(timer->ElapsedTime(), 3.25f);
+    TimersManager::AddTimers(owner, {timer});
+    Frames(2, 0.25);
+    EXPECT_EQ(m_notes, "ttt");
+    EXPECT_FLOAT_EQ(timer->ElapsedTime(), 3);
+    EXPECT_FLOAT_EQ(timer->CurrentCycleElapsedTime(), 1);
+    EXPECT_FALSE(TimersManager::IsTimerActive(timer->Delegate()));
 }
 
 TEST_F(Services, AssetsAreCleanedUpAfterASceneOnlyOnceAThousandFramesHavePassed) {
@@ -111,6 +129,63 @@ TEST(NamedEvents, ListenersShareOneShapeAndOutliveEachOthersErrors) {
     events.TriggerEvent("Shown", true);
     events.TriggerEvent("Other", false);
     EXPECT_THAT(heard, ElementsAre(true));
+}
+
+struct Listener {
+    void Shown(bool) {}
+    void Hidden(bool) {}
+};
+
+void Ignored(bool) {}
+
+TEST(NamedEvents, AnyFailureOfAListenerIsDroppedAndTheInfoNamesTheirMethodsInOrder) {
+    EventController events;
+    Listener listener;
+    int heard = 0;
+    events.AddEventListener<bool>("Shown", [](bool) { throw 42; });
+    events.AddEventListener<bool>("Shown", {&listener, &Listener::Shown});
+    events.AddEventListener<bool>("Shown", &Ignored);
+    events.AddEventListener<bool>("Shown", [&](bool) { ++heard; });
+    events.AddEventListener<bool>("Shown", {&listener, &Listener::Hidden});
+    events.RemoveEventListener<bool>("Shown", {&listener, &Listener::Hidden});
+    events.TriggerEvent("Shown", true);
+    EXPECT_EQ(heard, 1);
+
+    const auto info = events.GetListenerInfo();
+    ASSERT_EQ(info.size(), 1);
+    const std::vector<std::string>& methods = info.At("Shown");
+    ASSERT_EQ(methods.size(), 4);
+    EXPECT_THAT(methods[0], HasSubstr("lambda"));
+    EXPECT_THAT(methods[1], EndsWith("Listener::Shown"));
+    EXPECT_THAT(methods[2], EndsWith("Ignored"));
+    EXPECT_THAT(methods[3], HasSubstr("lambda"));
+    EXPECT_EQ(events.TheRouter().size(), 1);
+    EXPECT_TRUE(EventController().GetListenerInfo().empty());
+}
+
+TEST(NamedEvents, TheDispatcherServesOneControllerForTheProcess) {
+    EventDispatcher::Init();
+    std::vector<std::string> heard;
+    const EventController::Handler<std::string> listener = [&](std::string name) { heard.push_back(name); };
+    EventDispatcher::AddEventListener<std::string>("CutsceneStart", listener);
+    EventDispatcher::AddEventListener<std::string>("CutsceneStart", listener);
+    EventDispatcher::RemoveEventListener<std::string>("CutsceneStart", listener);
+    EventDispatcher::TriggerEvent("CutsceneStart", std::string("T_task101"));
+    EXPECT_THAT(heard, ElementsAre("T_task101"));
+    EXPECT_TRUE(EventDispatcher::TheRouter().Contains("CutsceneStart"));
+    EventDispatcher::RemoveEventListener<std::string>("CutsceneStart", listener);
+    EXPECT_FALSE(EventDispatcher::TheRouter().Contains("CutsceneStart"));
+}
+
+TEST(SafeDelegates, APlainCallbackIsCalledOnlyWhenSet) {
+    Event<void(int)> numbers;
+    EventsExtension::SafeInvoke(numbers, 1);
+    int sum = 0;
+    numbers.Add([&](int number) { sum += number; });
+    EventsExtension::SafeInvoke(numbers, 2);
+    EXPECT_EQ(sum, 2);
+    EXPECT_EQ(EventsExtension::SafeInvoke(Delegate<int(int)>(), 3), 0);
+    EXPECT_EQ(EventsExtension::SafeInvoke(Delegate<int(int)>([](int number) { return number * 2; }), 3), 6);
 }
 
 TEST(SafeDelegates, SubscribingAgainMovesAHandlerToTheEnd) {

@@ -4,6 +4,7 @@
 #include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
 #include "core/utils/tween_data.h"
+#include "engine/render/camera.h"
 #include "support/engine_test.h"
 
 namespace brannock::core {
@@ -83,7 +84,97 @@ TEST(MathHelper, RangesThatEndTogetherDoNotStallTheWalk) {
     EXPECT_EQ(MathHelper::GetIntersections(first, second), (std::vector<RangeData>{{3, 5}, {7, 8}}));
 }
 
+TEST(ListExtensions, AnEqualItemGoesBehindTheLastOrBeforeTheFirstOrWhereTheSearchMeetsIt) {
+    using Item = std::pair<int, char>;
+    const auto byNumber = [](const Item& a, const Item& b) { return a.first < b.first; };
+    const struct {
+        std::vector<Item> list;
+        Item item;
+        std::vector<Item> expected;
+    } cases[] = {
+        {{}, {1, 'n'}, {{1, 'n'}}},
+        {{{1, 'a'}, {2, 'a'}, {4, 'a'}, {5, 'a'}}, {3, 'n'}, {{1, 'a'}, {2, 'a'}, {3, 'n'}, {4, 'a'}, {5, 'a'}}},
+        {{{1, 'a'}, {2, 'a'}}, {0, 'n'}, {{0, 'n'}, {1, 'a'}, {2, 'a'}}},
+        {{{1, 'a'}, {2, 'a'}}, {9, 'n'}, {{1, 'a'}, {2, 'a'}, {9, 'n'}}},
+        {{{1, 'a'}, {2, 'a'}}, {2, 'n'}, {{1, 'a'}, {2, 'a'}, {2, 'n'}}},
+        {{{1, 'a'}, {1, 'b'}, {2, 'a'}}, {1, 'n'}, {{1, 'n'}, {1, 'a'}, {1, 'b'}, {2, 'a'}}},
+        // The search meets the middle one of the three equals first.
+        {{{0, 'a'}, {3, 'a'}, {3, 'b'}, {3, 'c'}, {9, 'a'}},
+         {3, 'n'},
+         {{0, 'a'}, {3, 'a'}, {3, 'n'}, {3, 'b'}, {3, 'c'}, {9, 'a'}}},
+    };
+    for (auto [list, item, expected] : cases) {
+        ListExtensions::InsertSorted(list, item, byNumber);
+        EXPECT_EQ(list, expected) << item.first;
+    }
+}
+
+TEST(Utils, ArrayHelpersTreatAMissingArrayAsAnEmptyOne) {
+    const std::vector<int> numbers{4, 7, 9};
+    const auto isOdd = [](const int& number) { return number % 2 == 1; };
+    EXPECT_THAT(Utils::ArrayAdd<int>({}, 5), ElementsAre(5));
+    EXPECT_THAT(Utils::ArrayAdd<int>(numbers, 5), ElementsAre(4, 7, 9, 5));
+    EXPECT_EQ(Utils::ArrayFind<int>(numbers, isOdd), 7);
+    EXPECT_EQ(Utils::ArrayFind<int>({}, isOdd), 0);
+    EXPECT_EQ(Utils::ArrayFindIndex<int>(numbers, isOdd), 1);
+    EXPECT_EQ(Utils::ArrayFindIndex<int>(numbers, [](const int& number) { return number > 9; }), -1);
+    EXPECT_EQ(Utils::ArrayToString<int>(numbers), "4,7,9");
+    EXPECT_EQ(Utils::ArrayToString<int>({}), "");
+    const std::vector<std::optional<std::string>> texts{"a", std::nullopt, "c"};
+    EXPECT_EQ(Utils::ArrayToString<std::optional<std::string>>(texts), "a,,c");
+}
+
 using SceneUtils = EngineTest;
+
+TEST_F(SceneUtils, NameSearchesAndLayersGoDepthFirstFromTheStart) {
+    const auto root = SceneObject::Create("Lamp");
+    const auto shade = SceneObject::Create("Shade"), bulb = SceneObject::Create("Lamp"),
+               cord = SceneObject::Create("Cord");
+    shade->GetTransform().SetParent(root->GetTransform());
+    bulb->GetTransform().SetParent(shade->GetTransform());
+    cord->GetTransform().SetParent(root->GetTransform());
+    bulb->SetActive(false);
+    EXPECT_TRUE(SceneObjectUtil::GetSceneObjectByName(*root, "Lamp") == root);
+    EXPECT_TRUE(SceneObjectUtil::GetSceneObjectByNameSub(shade->GetTransform(), "Lamp") == bulb);
+    EXPECT_TRUE(SceneObjectUtil::GetSceneObjectByNameSub(cord->GetTransform(), "Shade").IsNull());
+
+    SceneObjectUtil::SetLayerSub(shade->GetTransform(), 5, true);
+    EXPECT_EQ(bulb->Layer(), 5);
+    EXPECT_EQ(root->Layer(), 0);
+    SceneObjectUtil::SetLayer(*root, 7);
+    for (const auto& object : {root, shade, bulb, cord}) EXPECT_EQ(object->Layer(), 7);
+    SceneObjectUtil::impSceneObjectlayer(*cord, 2, true);
+    EXPECT_EQ(cord->Layer(), 2);
+    EXPECT_EQ(bulb->Layer(), 7);
+}
+
+TEST_F(SceneUtils, AComponentIsFoundByItsKindOrItsClassNameElseAdded) {
+    const auto object = SceneObject::Create("Eye");
+    const Ref<engine::Camera> camera = Utils::GetComponent<engine::Camera>(*object);
+    EXPECT_TRUE(camera);
+    EXPECT_TRUE(Utils::GetComponent<engine::Camera>(*object) == camera);
+    EXPECT_TRUE(Utils::GetComponent<engine::Behaviour>(*object, "Camera") == camera);
+    EXPECT_EQ(object->GetComponents<engine::Camera>().size(), 1);
+    // A class that is not of the kind, or no class at all: a new component of the kind.
+    const Ref<engine::Camera> added = Utils::GetComponent<engine::Camera>(*object, "Image");
+    EXPECT_FALSE(added == camera);
+    EXPECT_FALSE(Utils::GetComponent<engine::Camera>(*object, "NoSuchClass") == added);
+    EXPECT_EQ(object->GetComponents<engine::Camera>().size(), 3);
+    EXPECT_EQ(Utils::DeserializeObjectFromPrefs<int>("key"), std::nullopt);
+}
+
+TEST_F(SceneUtils, LookAt2DTurnsAboutZTowardsAPointOrATransform) {
+    engine::Transform& arrow = SceneObject::Create("Arrow")->GetTransform();
+    engine::Transform& target = SceneObject::Create("Target")->GetTransform();
+    arrow.SetPosition({1, 1, 0});
+    target.SetPosition({1, 5, 9});
+    SceneObjectUtil::LookAt2D(arrow, target, 0);
+    EXPECT_NEAR(DeltaAngle(arrow.EulerAngles().z, 0), 0, 0.01);
+    SceneObjectUtil::LookAt2D(arrow, Vector3(4, 1, 0), 0);
+    EXPECT_NEAR(DeltaAngle(arrow.EulerAngles().z, -90), 0, 0.01);
+    SceneObjectUtil::LookAt2D(arrow, target, 30);
+    EXPECT_NEAR(DeltaAngle(arrow.EulerAngles().z, 30), 0, 0.01);
+}
 
 TEST_F(SceneUtils, YawSnapsToTheQuarterTurnBelowABound) {
     engine::Transform& transform = SceneObject::Create("House")->GetTransform();

@@ -115,7 +115,7 @@ TEST_F(DeveloperTools, TheCutScenePanelCompletesTheNameAndHidesWhileOnePlays) {
         Frames(5);
     }
     EXPECT_THAT(started, testing::ElementsAre("T_side_task12", "T_hall", "T_task101"));
-    core::EventDispatcher().TriggerEvent("CutsceneStart", std::string("T_task101"));
+    core::EventDispatcher::TriggerEvent("CutsceneStart", std::string("T_task101"));
     EXPECT_FALSE(Node("Panel/Name").IsActiveSelf());
 
     Get<CutsceneTest>("Panel").reloadTask();

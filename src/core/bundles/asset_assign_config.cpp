@@ -4,11 +4,12 @@
 
 namespace brannock::core {
 
-std::vector<std::string> AssetAssignConfig::GetTags(const std::string& downloadKey) {
+std::shared_ptr<std::vector<std::string>> AssetAssignConfig::GetTags(const std::string& downloadKey) {
     const auto special = std::ranges::find(SpecialTags, downloadKey, &DownloadTagItem::DownloadKey);
-    if (special == SpecialTags.end()) return {downloadKey};
+    if (special == SpecialTags.end()) return std::make_shared<std::vector<std::string>>(1, downloadKey);
     if (special->DownloadTags.empty()) special->DownloadTags.push_back(downloadKey);
-    return special->DownloadTags;
+    // Owns nothing: the list stays the record's.
+    return {std::shared_ptr<void>(), &special->DownloadTags};
 }
 
 void DescribeAssetAssignConfig(TypeRegistry& types) {

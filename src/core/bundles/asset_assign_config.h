@@ -1,6 +1,8 @@
 // How assets are grouped and tagged for download. For the asset build; paths are below the export root.
 #pragma once
 
+#include <memory>
+
 #include "core/config/config_base.h"
 
 namespace brannock::core {
@@ -50,8 +52,9 @@ struct DownloadTagItem {
 };
 
 struct AssetAssignConfig : ConfigBase<AssetAssignConfig> {
-    // A key without tags of its own is its own tag.
-    std::vector<std::string> GetTags(const std::string& downloadKey);
+    // A special key's own stored list, which a key without tags gets added to; for any other key a new list that
+    // holds the key.
+    std::shared_ptr<std::vector<std::string>> GetTags(const std::string& downloadKey);
 
     std::vector<AssetPack> Packs;
     std::vector<DownloadTagItem> SpecialTags;

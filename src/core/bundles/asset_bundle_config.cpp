@@ -6,10 +6,15 @@
 namespace brannock::core {
 namespace {
 
-constexpr std::string_view kFolder = "Folder", kUnknown = "Unknown";
+constexpr std::string_view NameOf(BaseFileType type) { return type == BaseFileType::Folder ? "Folder" : "Unknown"; }
+constexpr std::string_view kFolder = NameOf(BaseFileType::Folder), kUnknown = NameOf(BaseFileType::Unknown);
 
-// A dot in a folder's name starts no extension.
-std::string WithoutExtension(std::string_view path) { return Path(path).replace_extension().string(); }
+// Everything from the last "." on is the extension, even when that dot is in a folder's name.
+std::string WithoutExtension(std::string_view path) { return std::string(path.substr(0, path.rfind('.'))); }
+std::string ExtensionOf(std::string_view path) {
+    const size_t dot = path.rfind('.');
+    return dot == std::string_view::npos ? std::string(kUnknown) : std::string(path.substr(dot + 1));
+}
 
 std::vector<Ref<BundleInfo>> BundlesOf(const BundleGroup& group) {
     std::vector<Ref<BundleInfo>> bundles;
@@ -47,7 +52,7 @@ void MultiBundleInfo::ForceUpdate(std::vector<std::string>* claimed) {
 
         BundleInfo& bundle = *subBundleInfos.emplace_back(MakeRef<BundleInfo>());
         bundle.Path = isFolder ? path : WithoutExtension(path);
-        bundle.FileType = isFolder ? kFolder : found.has_extension() ? found.extension().string().substr(1) : kUnknown;
+        bundle.FileType = isFolder ? std::string(kFolder) : ExtensionOf(path);
         bundle.BaseBundle = BaseBundle;
         bundle.releaseMode = releaseMode;
     };
@@ -67,8 +72,14 @@ void MultiBundleInfo::RefreshFileType() {
 
 Ref<BundleInfo> BundleGroup::GetBundleInfo(std::string_view filePath) const {
     const std::string wanted = WithoutExtension(filePath);
-    for (const Ref<BundleInfo>& bundle : BundlesOf(*this)) {
-        if (EqualsIgnoreCase(FilePathTools::NormalizePath(bundle->Path), wanted)) return bundle;
+    for (const Ref<MultiBundleInfo>& entry : bundleInfos) {
+        if (!entry->Multiple) {
+            if (EqualsIgnoreCase(entry->Path, wanted)) return entry;
+            continue;
+        }
+        for (const Ref<BundleInfo>& bundle : entry->subBundleInfos) {
+            if (EqualsIgnoreCase(FilePathTools::NormalizePath(bundle->Path), wanted)) return bundle;
+        }
     }
     return nullptr;
 }

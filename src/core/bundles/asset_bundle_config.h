@@ -7,6 +7,8 @@ namespace brannock::core {
 
 enum class ReleaseMode { None, Common, Immediate, Persistent };
 enum class GetBundleMethod { All, OnlyBase };
+// The file types that are not extensions, written by their names.
+enum class BaseFileType { Unknown, Folder };
 
 struct BundleInfo : Object {
     // Without the extension.

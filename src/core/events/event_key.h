@@ -1,6 +1,8 @@
 // The names of the router's events. Four differ from their constants.
 #pragma once
 
+#include <string>
+
 namespace brannock::core::EventKey {
 
 inline constexpr char ChoiceDialogEnd[] = "ChoiceDialogEnd";
@@ -85,7 +87,8 @@ inline constexpr char OnRoleDressDataChanged[] = "OnRoleDressDataChange";
 inline constexpr char OnGetSkins[] = "OnGetSkins";
 inline constexpr char OnRoomUnlock[] = "OnRoomUnlock";
 inline constexpr char LocalActivityFinishOrEnd[] = "LocalActivityFinishOrEnd";
-inline constexpr char ActyLevelChange[] = "ActyLevelChange";
+// Set when the program starts rather than fixed when it is built.
+inline std::string ActyLevelChange = "ActyLevelChange";
 inline constexpr char OnStoryEnd[] = "OnStoryEnd";
 inline constexpr char OnUseProp[] = "OnUseProp";
 inline constexpr char OnTransitionFinish[] = "OnTransitionFinish";

@@ -1,10 +1,37 @@
 // Events that never hold a handler twice, and that can be raised whether or not anyone listens.
 #pragma once
 
+#include <span>
+
 #include "base/delegate.h"
 
 namespace brannock::core {
 
+// Calls that do nothing, or give the result type's zero, when nobody listens.
+namespace EventsExtension {
+
+template <class... Args, class... Given>
+void SafeInvoke(const Event<void(Args...)>& evt, Given&&... param) {
+    if (evt) evt(std::forward<Given>(param)...);
+}
+
+template <class R, class... Args, class... Given>
+R SafeInvoke(const Delegate<R(Args...)>& evt, Given&&... param) {
+    if (!evt) return R();
+    return evt(std::forward<Given>(param)...);
+}
+
+// Handlers called in order; the last one's result is the result. An error ends the call.
+template <class R, class... Args, class... Given>
+R SafeInvoke(std::span<const Delegate<R(Args...)>> evt, Given&&... param) {
+    if (evt.empty()) return R();
+    for (const Delegate<R(Args...)>& handler : evt.first(evt.size() - 1)) handler(param...);
+    return evt.back()(std::forward<Given>(param)...);
+}
+
+}  // namespace EventsExtension
+
+// The wrapper family, `SafeFunc<R(Args...)>` for a function and `SafeAction<Args...>` for a callback.
 template <class Signature>
 class SafeFunc;
 
@@ -13,25 +40,30 @@ class SafeFunc<R(Args...)> {
 public:
     using Handler = Delegate<R(Args...)>;
 
+    SafeFunc() = default;
+    SafeFunc(Handler handler) { *this += std::move(handler); }
+
     // A handler that is there already moves to the end.
     void operator+=(const Handler& handler) {
         *this -= handler;
-        if (handler) m_handlers.push_back(handler);
+        if (handler) act.push_back(handler);
     }
-    void operator-=(const Handler& handler) { std::erase(m_handlers, handler); }
+    // The last equal handler.
+    void operator-=(const Handler& handler) {
+        if (const auto found = std::find(act.rbegin(), act.rend(), handler); found != act.rend())
+            act.erase(found.base() - 1);
+    }
 
-    // Gives the last handler's result, or the result type's zero. An error ends the call.
-    R SafeInvoke(Args... args) const {
-        const std::vector<Handler> snapshot = m_handlers;
-        if (snapshot.empty()) return R();
-        for (size_t i = 0; i + 1 < snapshot.size(); ++i) snapshot[i](args...);
-        return snapshot.back()(args...);
+    R SafeInvoke(Args... param) const {
+        const std::vector<Handler> snapshot = act;
+        return EventsExtension::SafeInvoke(std::span<const Handler>(snapshot), std::forward<Args>(param)...);
     }
-    bool IsNull() const { return m_handlers.empty(); }
-    void Dispose() { m_handlers.clear(); }
+    bool IsNull() const { return act.empty(); }
+    void Dispose() { act.clear(); }
 
 private:
-    std::vector<Handler> m_handlers;
+    // The multicast callback, in order of subscribing.
+    std::vector<Handler> act;
 };
 
 template <class... Args>

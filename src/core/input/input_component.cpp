@@ -13,8 +13,8 @@ OrderedMap<GestureKind, InputComponent::Listener> InputComponent::Handlers() {
         {DragStart, {this, &InputComponent::Dispatch<DragStart>}},
         {TouchStart, {this, &InputComponent::Dispatch<TouchStart>}},
         {DragEnd, {this, &InputComponent::Dispatch<DragEnd>}},
-        {Drag, {this, &InputComponent::Dispatch<Drag>}},
         {UIElementTouchUp, {this, &InputComponent::Dispatch<UIElementTouchUp>}},
+        {Drag, {this, &InputComponent::Dispatch<Drag>}},
         {PinchEnd, {this, &InputComponent::Dispatch<PinchEnd>}},
     };
 }

@@ -51,6 +51,9 @@ private:
     }
 
     Ref<engine::TouchGestures> m_touchGestureComponent;
+    // By kind: `m_onSimpleTapListenerList`, `m_onTouchDownListenerList`, `m_onStartDragListenerList`,
+    // `m_onTouchStartListenerList`, `m_onDragEndtListenerList`, `m_onDragListenerList`, `m_onTouchUIListenerList`
+    // and `m_onPinchListenerList`.
     OrderedMap<engine::GestureKind, std::vector<Listener>> m_listeners;
 };
 

@@ -31,13 +31,13 @@ void RaycastChecker::OnDisable() {
 }
 
 void RaycastChecker::OnTouchStart(const engine::Gesture& gesture) {
-    if (CheckTouch(gesture.pickedObject) || CheckTouch(gesture.pickedUIElement)) m_callBack.CallIfSet(false);
+    if (CheckTouch(gesture.pickedObject) || CheckTouch(gesture.pickedUIElement)) mCallBack.CallIfSet(false);
 }
 
 void RaycastChecker::Update() {
     if (!engine::Input::PrimaryPointer().wentDown) return;
     const Ref<SceneObject> selected = engine::EventSystem::Selected();
-    if (CheckHaveComponent(selected)) m_callBack.CallIfSet(Contains(m_ignoreObjects, selected));
+    if (CheckHaveComponent(selected)) mCallBack.CallIfSet(Contains(m_ignoreObjects, selected));
 }
 
 bool RaycastChecker::CheckTouch(const Ref<SceneObject>& object) const {
@@ -57,7 +57,7 @@ void DescribeRaycastChecker(TypeRegistry& types) {
     checker.Field("arrType", &Self::m_arrType)
         .Field("ignoreTags", &Self::m_ignoreTags)
         .Field("ignoreObjects", &Self::m_ignoreObjects)
-        .Method("SetCallBack", [](Self& self, const Delegate<void(bool)>& callback) { self.m_callBack = callback; });
+        .Method("SetCallBack", [](Self& self, const Delegate<void(bool)>& callback) { self.mCallBack = callback; });
     DescribeSet<std::string, &Self::m_arrType>(checker, "AddType", "RemoveType", "ClearType");
     DescribeSet<std::string, &Self::m_ignoreTags>(checker, "AddIgnoreTag", "RemoveIgnoreTag", "ClearIgnoreTag");
     DescribeSet<Ref<SceneObject>, &Self::m_ignoreObjects>(checker, "AddIgnoreObject", "RemoveIgnoreObject",

@@ -12,7 +12,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    void DropReferences() override { m_callBack = {}; }
+    void DropReferences() override { mCallBack = {}; }
 
     void OnTouchStart(const engine::Gesture& gesture);
     bool CheckTouch(const Ref<engine::SceneObject>& object) const;
@@ -21,7 +21,7 @@ private:
     std::vector<std::string> m_arrType, m_ignoreTags;
     std::vector<Ref<engine::SceneObject>> m_ignoreObjects;
     // Takes whether the press selected one of the ignored objects.
-    Delegate<void(bool)> m_callBack;
+    Delegate<void(bool)> mCallBack;
 };
 
 void DescribeRaycastChecker(TypeRegistry& types);

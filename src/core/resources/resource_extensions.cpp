@@ -53,7 +53,10 @@ void LoadAssetAsync(const std::string& path, const Type& assetType, const LoadOb
     BrannockGameClient::Resource->LoadAsset(path, &assetType, {onLoaded, onFailed});
 }
 
-void LoadTexture2DFromUrl(const std::string& url, const LoadTexture2DCallback& callback) {
+namespace {
+
+// The request calls back on the main thread once it has ended, and lets go of itself then.
+void LoadTextureFromWebInternal(const std::string& url, const LoadTexture2DCallback& callback) {
     MakeRef<engine::HttpRequest>(engine::HttpMethod::Get, url)->Send([url, callback](const auto& response) {
         Ref<engine::Texture> texture;
         if (response && response->IsSuccess()) Guarded([&] { texture = engine::Texture::Decode(response->body); });
@@ -62,9 +65,20 @@ void LoadTexture2DFromUrl(const std::string& url, const LoadTexture2DCallback& c
     });
 }
 
+}  // namespace
+
+void LoadTexture2DFromUrl(const std::string& url, const LoadTexture2DCallback& callback) {
+    LoadTextureFromWebInternal(url, callback);
+}
+
 void UnloadResource(const Ref<engine::EngineObject>& asset) { BrannockGameClient::Resource->UnloadAsset(asset); }
 
 }  // namespace ResourceExtensions
+
+Ref<engine::SceneObject> BrannockLoadAsset::InstantiateSceneObject(const Ref<engine::EngineObject>& asset) {
+    const Ref<engine::SceneObject> original = asset.As<engine::SceneObject>();
+    return original ? engine::InstantiateUnmarked(*original) : nullptr;
+}
 
 void DescribeResourceExtensions(TypeRegistry& types) {
     using namespace ResourceExtensions;

@@ -15,6 +15,10 @@ class Texture;
 namespace brannock::core {
 
 using LoadObjectCallback = Delegate<void(const Ref<engine::EngineObject>&)>;
+using LoadSceneObjectCallback = Delegate<void(const Ref<engine::SceneObject>&)>;
+using LoadSpriteCallback = Delegate<void(const Ref<engine::Sprite>&)>;
+using LoadMaterialCallback = Delegate<void(const Ref<engine::Material>&)>;
+using LoadAnimationClipCallback = Delegate<void(const Ref<engine::AnimationClip>&)>;
 using LoadTexture2DCallback = Delegate<void(const Ref<engine::Texture>&)>;
 
 // A path that is malformed or unknown is an error in the synchronous loads.
@@ -51,6 +55,22 @@ void LoadTexture2DFromUrl(const std::string& url, const LoadTexture2DCallback& c
 void UnloadResource(const Ref<engine::EngineObject>& asset);
 
 }  // namespace ResourceExtensions
+
+// What the table extension loads templates and clips through.
+class ILoadTemplateProvider {
+public:
+    virtual ~ILoadTemplateProvider() = default;
+    virtual Ref<engine::AnimationClip> LoadAsset2AnimationClip(const std::string& path) = 0;
+};
+
+class BrannockLoadAsset : public ILoadTemplateProvider {
+public:
+    Ref<engine::AnimationClip> LoadAsset2AnimationClip(const std::string& path) override {
+        return ResourceExtensions::LoadAnimationClip(path);
+    }
+    // A new instance of a loaded template, named as `LoadSceneObject` names it; null for anything else.
+    Ref<engine::SceneObject> InstantiateSceneObject(const Ref<engine::EngineObject>& asset);
+};
 
 void DescribeResourceExtensions(TypeRegistry& types);
 

@@ -20,7 +20,9 @@ public:
 // Yields nothing until a loader is installed.
 class ResourceLoader : public LazySingleton<ResourceLoader>, public IResourceLoader {
 public:
-    void RegisterResourceLoader(std::unique_ptr<IResourceLoader> loader) { m_resourceLoaderBridge = std::move(loader); }
+    void RegisterResourceLoader(std::unique_ptr<IResourceLoader> implementation) {
+        m_resourceLoaderBridge = std::move(implementation);
+    }
 
     void LoadAssetAsync(const std::string& assetPath, const Type* assetType, const LoadObjectCallback& loaded) override;
     Ref<engine::EngineObject> LoadAssetSync(const std::string& assetPath, const Type* assetType) override;

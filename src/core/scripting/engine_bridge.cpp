@@ -10,7 +10,8 @@ namespace {
 
 using engine::SceneObject;
 
-std::unordered_map<int, Ref<EngineObjectIdData>> g_recordsBySceneObjectId;
+// The records by scene-object handle; nothing looks one up by its transform handle.
+std::unordered_map<int, Ref<EngineObjectIdData>> m_sceneObjectIdToDataDict;
 
 DefaultIdManager& Ids() { return DefaultIdManager::Instance(); }
 
@@ -33,7 +34,7 @@ T& ByHandle(int transformId) {
 
 // True for the first registration.
 bool RegisterEngineObjectData(int sceneObjectId, int transformId) {
-    Ref<EngineObjectIdData>& record = g_recordsBySceneObjectId[sceneObjectId];
+    Ref<EngineObjectIdData>& record = m_sceneObjectIdToDataDict[sceneObjectId];
     const bool isFirst = !record;
     if (isFirst) {
         record = MakeRef<EngineObjectIdData>();
@@ -49,7 +50,7 @@ Ref<EngineObjectIdData> FreeEngineObjectData(int sceneObjectId) {
     if (record && --record->ReferenceCount == 0) {
         Ids().FreeID(record->SceneObjectUniqueId);
         Ids().FreeID(record->TransformUniqueId);
-        g_recordsBySceneObjectId.erase(sceneObjectId);
+        m_sceneObjectIdToDataDict.erase(sceneObjectId);
     }
     return record;
 }
@@ -119,8 +120,8 @@ engine::Transform& TransformByHandle(int transformId) { return ByHandle<engine::
 engine::RectTransform& RectByHandle(int transformId) { return ByHandle<engine::RectTransform>(transformId); }
 
 Ref<EngineObjectIdData> GetEngineObjectIdDataBySceneObjectId(int sceneObjectId) {
-    const auto found = g_recordsBySceneObjectId.find(sceneObjectId);
-    return found == g_recordsBySceneObjectId.end() ? nullptr : found->second;
+    const auto found = m_sceneObjectIdToDataDict.find(sceneObjectId);
+    return found == m_sceneObjectIdToDataDict.end() ? nullptr : found->second;
 }
 
 Ref<EngineObjectIdData> GetEngineObjectIdDataBySceneObject(const Ref<SceneObject>& object) {

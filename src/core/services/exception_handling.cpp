@@ -8,8 +8,10 @@
 namespace brannock::core::ExceptionHandling {
 namespace {
 
+// `interval`
 constexpr float kUpdateErrorInterval = 30;
 
+// `isUploadUpdateError` is set while the game time has reached this.
 float g_nextUpdateErrorTime = 0;
 
 void Report(const std::string& condition, const std::string& stackTrace) {
@@ -31,6 +33,7 @@ void HandleException(const std::string& condition, const std::string& stackTrace
 
 }  // namespace
 
+// A second call changes nothing, which `isExceptionHandlingSetup` ensures elsewhere.
 void SetupExceptionHandling() {
     Log::RemoveHook(&HandleException);
     Log::AddHook(&HandleException);

@@ -32,20 +32,20 @@ class GlobalEditorSingletonComponent : public ServiceRegistry {
 
 void ServiceRegistry::Register(const Entry& entry) {
     entry.service->Initialize();
-    m_services.Add(typeid(*entry.service), entry);
+    m_globalSingleComponentList.Add(typeid(*entry.service), entry);
     entry.service->Start();
 }
 
 void ServiceRegistry::Update() {
-    for (const auto& [type, entry] : m_services) entry.service->Update();
+    for (const auto& [type, entry] : m_globalSingleComponentList) entry.service->Update();
 }
 
 void ServiceRegistry::PassOnPause(bool isPause) {
-    for (const auto& [type, entry] : m_services) entry.service->OnPause(isPause);
+    for (const auto& [type, entry] : m_globalSingleComponentList) entry.service->OnPause(isPause);
 }
 
 void ServiceRegistry::OnDestroy() {
-    for (const auto& [type, entry] : std::exchange(m_services, {})) entry.service->Destroy();
+    for (const auto& [type, entry] : std::exchange(m_globalSingleComponentList, {})) entry.service->Destroy();
 }
 
 void GlobalSingletonComponent::Start() {

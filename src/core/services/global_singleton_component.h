@@ -14,7 +14,7 @@ class ServiceRegistry : public framework::FrameworkComponent {
 public:
     template <class T>
     Ref<T> GetSingletonComponent() const {
-        return m_services.ValueOr(typeid(T)).object.template As<T>();
+        return m_globalSingleComponentList.ValueOr(typeid(T)).object.template As<T>();
     }
 
 protected:
@@ -41,7 +41,7 @@ private:
     void Update() override;
     void OnDestroy() override;
 
-    OrderedMap<std::type_index, Entry> m_services;
+    OrderedMap<std::type_index, Entry> m_globalSingleComponentList;
 };
 
 class GlobalSingletonComponent : public ServiceRegistry {

@@ -28,11 +28,13 @@ private:
         Action action;
     };
 
+    // Gathers what `_currentActions` and `_currentDelayed` hold in turn.
     std::vector<Action> TakeDue();
 
     std::mutex m_mutex;
     std::vector<Action> m_actions;
     std::vector<DelayedQueueItem> m_delayed;
+    // `MaxThreads` less `m_numThreads`; a worker's body stands for `RunAction`.
     std::counting_semaphore<MaxThreads> m_freeThreads{MaxThreads};
     std::vector<std::future<void>> m_workers;
 };

@@ -17,7 +17,11 @@ private:
     void OnSceneUnloaded(const Ref<Object>& sender, framework::GameEventArgs& record);
     void UnloadUnusedAssets();
 
+    // The resource manager and the event bus are read from the entry object's handles, not kept as
+    // `m_resourceComponent` and `m_eventComponent`.
     bool m_isInitialized = false;
+    // Unloading ends inside the call, so this stands for a finished `m_cleanupUnunsedAssetOperation`; `m_needCleanup`
+    // is the frame count test that the scene handler makes.
     bool m_hasUnloaded = false;
     int m_lastTimeCleanupFrame = 0;
 };

@@ -5,9 +5,9 @@
 
 namespace brannock::core {
 
-Ref<TimeModule::TimeFunc> TimeModule::SetTimeout(const Action& fun, float interval, float duration, bool loop,
+Ref<TimeModule::TimeFunc> TimeModule::SetTimeout(const Action& fun, float interval_time, float duration_time, bool loop,
                                                  bool canPause) {
-    if (interval <= 0) {
+    if (interval_time <= 0) {
         fun();
         return MakeRef<TimeFunc>();
     }
@@ -15,17 +15,17 @@ Ref<TimeModule::TimeFunc> TimeModule::SetTimeout(const Action& fun, float interv
 
     const Ref<TimeFunc> timer = m_timerFuncs.emplace_back(MakeRef<TimeFunc>());
     timer->handler = fun;
-    timer->time = timer->maxTime = interval;
-    timer->age = duration;
-    timer->undead = duration < 0;
+    timer->time = timer->maxTime = interval_time;
+    timer->age = duration_time;
+    timer->undead = duration_time < 0;
     timer->loop = loop;
     timer->canPause = canPause;
     return timer;
 }
 
-Ref<TimeModule::TimeFunc> TimeModule::SetTimeInterval(const Action& fun, float interval, float duration,
+Ref<TimeModule::TimeFunc> TimeModule::SetTimeInterval(const Action& fun, float interval, float duration_,
                                                       bool canPause) {
-    return interval > 0 ? SetTimeout(fun, interval, duration, true, canPause) : MakeRef<TimeFunc>();
+    return interval > 0 ? SetTimeout(fun, interval, duration_, true, canPause) : MakeRef<TimeFunc>();
 }
 
 Ref<TimeModule::TimeFunc> TimeModule::GetDuplicate(const Action& fun) const {
@@ -39,7 +39,9 @@ void TimeModule::TimeFuncAddTime(const Action& fun, float time) {
 }
 
 void TimeModule::RemoveTimeaction(const Action& fun) {
-    if (const auto due = std::find(m_due.begin(), m_due.end(), fun); due != m_due.end()) m_due.erase(due);
+    if (const auto due = std::find(m_nextFrameExecuteActionList.begin(), m_nextFrameExecuteActionList.end(), fun);
+        due != m_nextFrameExecuteActionList.end())
+        m_nextFrameExecuteActionList.erase(due);
     RemoveFirst(m_timerFuncs, GetDuplicate(fun));
 }
 
@@ -49,9 +51,9 @@ void TimeModule::ClearAllCanPaused() {
 
 void TimeModule::Update() {
     // Off the list before the call, so that one that fails does not run again in every tick.
-    while (!m_due.empty()) {
-        const Action callback = std::move(m_due.front());
-        m_due.pop_front();
+    while (!m_nextFrameExecuteActionList.empty()) {
+        const Action callback = std::move(m_nextFrameExecuteActionList.front());
+        m_nextFrameExecuteActionList.pop_front();
         callback();
     }
     m_ticking.assign(m_timerFuncs.rbegin(), m_timerFuncs.rend());
@@ -67,7 +69,7 @@ void TimeModule::Tick(const Ref<TimeFunc>& timer, float seconds) {
     // A finish handler may have removed the timer in this tick.
     if (timer->time > 0 || !Contains(m_timerFuncs, timer)) return;
 
-    m_due.push_back(timer->handler);
+    m_nextFrameExecuteActionList.push_back(timer->handler);
     timer->Reset();
     if (timer->loop && (timer->undead || timer->age > 0)) return;
     RemoveFirst(m_timerFuncs, timer);

@@ -23,12 +23,12 @@ public:
 
     // A time of 0 or less calls at once. A callback that has a timer keeps it unchanged. A negative duration is no
     // limit.
-    Ref<TimeFunc> SetTimeout(const Action& fun, float interval, float duration, bool loop, bool canPause);
+    Ref<TimeFunc> SetTimeout(const Action& fun, float interval_time, float duration_time, bool loop, bool canPause);
     void SetTimeout(const Action& fun, float time, bool loop, bool canPause) {
         SetTimeout(fun, time, -1, loop, canPause);
     }
     // An interval of 0 or less does nothing.
-    Ref<TimeFunc> SetTimeInterval(const Action& fun, float interval, float duration, bool canPause);
+    Ref<TimeFunc> SetTimeInterval(const Action& fun, float interval, float duration_, bool canPause);
     void SetTimeInterval(const Action& fun, float interval, bool canPause) {
         SetTimeInterval(fun, interval, -1, canPause);
     }
@@ -49,7 +49,7 @@ private:
     void Tick(const Ref<TimeFunc>& timer, float seconds);
 
     std::vector<Ref<TimeFunc>> m_timerFuncs, m_ticking;
-    std::deque<Action> m_due;
+    std::deque<Action> m_nextFrameExecuteActionList;
 };
 
 }  // namespace brannock::core

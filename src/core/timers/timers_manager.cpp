@@ -16,7 +16,7 @@ struct OwnedTimer {
     Ref<TTimer> timer;
 };
 
-std::vector<OwnedTimer> g_timers;
+std::vector<OwnedTimer> m_Timers;
 
 // Activates an object a set time after being enabled.
 struct Delay : engine::Behaviour {
@@ -49,7 +49,16 @@ float TTimer::RemainingTime() const {
 }
 
 void TTimer::UpdateTimer(float seconds) {
-    if (m_bIsPaused || ShouldClear()) return;
+    if (m_bIsPaused) return;
+    if (!m_Delegate || m_Interval < 0) {
+        m_Interval = 0;
+        return;
+    }
+    if (IsFinished()) {
+        m_ElapsedTime = m_Interval * static_cast<float>(LoopsCount());
+        m_CurrentCycleElapsedTime = m_Interval;
+        return;
+    }
     m_ElapsedTime += seconds;
     m_CurrentCycleElapsedTime = m_ElapsedTime - m_Interval * static_cast<float>(m_CurrentLoopsCount);
     if (m_CurrentCycleElapsedTime <= m_Interval) return;
@@ -67,7 +76,7 @@ void TimersManager::SetTimer(const Ref<Object>& owner, TTimer& timer) {
     if (owner.IsNull() || !timer.Delegate() || timer.Interval() <= 0 || timer.LoopsCount() == 0) return;
     const Ref<TTimer> held = timer;
     ClearTimer(timer.Delegate());
-    g_timers.push_back({owner, held});
+    m_Timers.push_back({owner, held});
 }
 
 void TimersManager::SetTimer(const Ref<Object>& owner, float interval, uint32_t loopsCount, const Action& action) {
@@ -78,18 +87,18 @@ void TimersManager::AddTimers(const Ref<Object>& owner, const std::vector<Ref<TT
     for (const Ref<TTimer>& timer : timers) {
         if (owner.IsNull() || timer->Interval() <= 0 || timer->LoopsCount() == 0) continue;
         timer->UpdateActionFromEvent();
-        g_timers.push_back({owner, timer});
+        m_Timers.push_back({owner, timer});
     }
 }
 
 void TimersManager::ClearTimer(const Action& action) {
-    std::erase_if(g_timers, [timer = GetTimerByName(action)](const OwnedTimer& entry) { return entry.timer == timer; });
+    std::erase_if(m_Timers, [timer = GetTimerByName(action)](const OwnedTimer& entry) { return entry.timer == timer; });
 }
 
 Ref<TTimer> TimersManager::GetTimerByName(const Action& action) {
     const auto found =
-        std::ranges::find_if(g_timers, [&](const OwnedTimer& entry) { return entry.timer->Delegate() == action; });
-    return action && found != g_timers.end() ? found->timer : nullptr;
+        std::ranges::find_if(m_Timers, [&](const OwnedTimer& entry) { return entry.timer->Delegate() == action; });
+    return action && found != m_Timers.end() ? found->timer : nullptr;
 }
 
 void TimersManager::SetPaused(const Action& action, bool bPause) {
@@ -98,11 +107,11 @@ void TimersManager::SetPaused(const Action& action, bool bPause) {
 
 void TimersManager::Update() {
     if (m_bPaused) return;
-    std::erase_if(g_timers, [](const OwnedTimer& entry) { return !entry.HasOwner(); });
-    for (const OwnedTimer& entry : std::vector(g_timers)) {
-        if (entry.owner && Contains(g_timers, entry)) entry.timer->UpdateTimer(engine::Time::Delta());
+    std::erase_if(m_Timers, [](const OwnedTimer& entry) { return !entry.HasOwner(); });
+    for (const OwnedTimer& entry : std::vector(m_Timers)) {
+        if (entry.owner && Contains(m_Timers, entry)) entry.timer->UpdateTimer(engine::Time::Delta());
     }
-    std::erase_if(g_timers, [](const OwnedTimer& entry) { return entry.timer->ShouldClear(); });
+    std::erase_if(m_Timers, [](const OwnedTimer& entry) { return entry.timer->ShouldClear(); });
 }
 
 void DescribeTimers(TypeRegistry& types) {

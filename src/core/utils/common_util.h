@@ -7,6 +7,11 @@
 
 namespace brannock::engine {
 class SceneObject;
+class Sprite;
+}  // namespace brannock::engine
+
+namespace brannock::progress {
+struct Triangle;
 }
 
 namespace brannock::core::CommonUtil {
@@ -40,5 +45,11 @@ bool IsExistGoods(int goodsType, const std::vector<int>& goodsIds);
 
 // Payments are not summed on the device.
 inline int GetPaySum() { return 0; }
+
+// These three answer nothing: no native code draws goods icons, switches multi-touch or stages dialogue skeletons.
+inline Ref<engine::Sprite> GetItemSprite(const progress::Triangle&) { return nullptr; }
+inline void EnableMutiTouch(bool) {}
+// The animation path and the skin name.
+inline std::pair<std::string, std::string> GetDialogRoleSkeletonPathAndSkinName(const std::string&, bool) { return {}; }
 
 }  // namespace brannock::core::CommonUtil

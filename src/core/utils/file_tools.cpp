@@ -38,7 +38,6 @@ std::vector<Path> Entries(const Path& folder, auto&& isWanted) {
     std::vector<Path> entries;
     if (IsFolder(folder)) Checked([&] { entries.assign(fs::directory_iterator(folder), {}); });
     std::erase_if(entries, std::not_fn(isWanted));
-    std::ranges::sort(entries);
     return entries;
 }
 

@@ -48,11 +48,28 @@ inline bool IsBoundsInvalide(const Bounds& bounds) {
 
 namespace ListExtensions {
 
-// The item goes behind its equals.
+// An item equal to the last goes behind it, one equal to the first before it, and one equal to an element between
+// them in front of the element that the halving search meets first.
 template <class T, class Less = std::less<>>
 void InsertSorted(std::vector<T>& list, T item, Less less = {}) {
-    const auto place = std::upper_bound(list.begin(), list.end(), item, less);
-    list.insert(place, std::move(item));
+    if (list.empty() || !less(item, list.back())) return list.push_back(std::move(item));
+    ptrdiff_t place = 0;
+    if (less(list.front(), item)) {
+        ptrdiff_t low = 0, high = std::ssize(list) - 1;
+        while (low <= high) {
+            const ptrdiff_t middle = low + ((high - low) >> 1);
+            if (less(list[middle], item)) {
+                low = middle + 1;
+            } else if (less(item, list[middle])) {
+                high = middle - 1;
+            } else {
+                low = middle;
+                break;
+            }
+        }
+        place = low;
+    }
+    list.insert(list.begin() + place, std::move(item));
 }
 
 }  // namespace ListExtensions

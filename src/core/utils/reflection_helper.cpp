@@ -7,7 +7,7 @@
 namespace brannock::core::ReflectionHelper {
 namespace {
 
-std::unordered_map<std::type_index, std::vector<const Type*>> g_classesByMark;
+std::unordered_map<std::type_index, std::vector<const Type*>> AssemblyWithCustomAttributeDict;
 
 }  // namespace
 
@@ -16,24 +16,25 @@ std::string LibraryOf(const Type& type) {
     return scopes.size() > 2 ? scopes[1] : "";
 }
 
-std::vector<const Type*> GetAssemblyCustomAttributeTypeList(std::string_view library, std::type_index mark) {
+std::vector<const Type*> GetAssemblyCustomAttributeTypeList(std::string_view assembly,
+                                                            std::type_index customAttributeType) {
     std::vector<const Type*> marked;
     for (const Type* type : TypeRegistry::Instance().All()) {
-        const auto isMark = [&](const std::any& annotation) { return mark == annotation.type(); };
-        if (std::ranges::any_of(type->annotations, isMark) && LibraryOf(*type) == library) marked.push_back(type);
+        const auto isMark = [&](const std::any& annotation) { return customAttributeType == annotation.type(); };
+        if (std::ranges::any_of(type->annotations, isMark) && LibraryOf(*type) == assembly) marked.push_back(type);
     }
     return marked;
 }
 
 void InitAssembly() {
-    g_classesByMark.clear();
+    AssemblyWithCustomAttributeDict.clear();
     for (const Type* type : TypeRegistry::Instance().All()) {
         if (type->annotations.size() != 1 || LibraryOf(*type) != "core") continue;
-        g_classesByMark[type->annotations.front().type()].push_back(type);
+        AssemblyWithCustomAttributeDict[type->annotations.front().type()].push_back(type);
     }
 }
 
-std::vector<const Type*> RecordedClasses(std::type_index mark) { return g_classesByMark[mark]; }
+std::vector<const Type*> RecordedClasses(std::type_index mark) { return AssemblyWithCustomAttributeDict[mark]; }
 
 bool DerivesFrom(const std::type_info& derived, const std::type_info& ancestor) {
     return std::ranges::any_of(DirectBases(derived), [&](const std::type_info* parent) {

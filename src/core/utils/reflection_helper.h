@@ -8,7 +8,8 @@
 namespace brannock::core::ReflectionHelper {
 
 // In the order of registration. A mark on a base class does not count.
-std::vector<const Type*> GetAssemblyCustomAttributeTypeList(std::string_view library, std::type_index mark);
+std::vector<const Type*> GetAssemblyCustomAttributeTypeList(std::string_view assembly,
+                                                            std::type_index customAttributeType);
 std::string LibraryOf(const Type& type);
 
 // Null stands for this library.

@@ -21,11 +21,16 @@ Vector3 With(Vector3 vector, int axis, float value) {
 }  // namespace
 
 Ref<SceneObject> GetSceneObjectByName(SceneObject& object, std::string_view name) {
-    Ref<SceneObject> found;
-    object.Walk(true, [&](SceneObject& candidate) {
-        if (!found && candidate.Name() == name) found = candidate;
-    });
-    return found;
+    return GetSceneObjectByNameSub(object.GetTransform(), name);
+}
+
+Ref<SceneObject> GetSceneObjectByNameSub(Transform& transform, std::string_view name) {
+    SceneObject& object = transform.GetSceneObject();
+    if (object.Name() == name) return object;
+    for (const Ref<Transform>& child : transform.Children()) {
+        if (Ref<SceneObject> found = GetSceneObjectByNameSub(*child, name)) return found;
+    }
+    return nullptr;
 }
 
 Ref<Transform> GetBindPoint(SceneObject& object, std::string_view name) {
@@ -46,9 +51,16 @@ std::string GetTransformFullPath(const Ref<Transform>& transform) {
                                : transform->Name();
 }
 
-void SetLayer(SceneObject& object, int layer) {
-    object.Walk(true, [&](SceneObject& each) { each.SetLayer(layer); });
+void SetLayer(SceneObject& object, int layer, bool enforceSet) {
+    SetLayerSub(object.GetTransform(), layer, enforceSet);
 }
+
+void SetLayerSub(Transform& transform, int layer, bool enforceSet) {
+    impSceneObjectlayer(transform.GetSceneObject(), layer, enforceSet);
+    for (const Ref<Transform>& child : transform.Children()) SetLayerSub(*child, layer, enforceSet);
+}
+
+void impSceneObjectlayer(SceneObject& object, int layer, [[maybe_unused]] bool force) { object.SetLayer(layer); }
 
 void SetSceneActive(std::string_view sceneName, bool isActive) {
     if (const Ref<engine::Scene> scene = engine::Scenes::GetByName(sceneName))
@@ -72,7 +84,9 @@ Bounds GetSceneObjectBounds(SceneObject& object) {
 void SetX(Transform& transform, float value) { transform.SetPosition(With(transform.Position(), 0, value)); }
 void SetY(Transform& transform, float value) { transform.SetPosition(With(transform.Position(), 1, value)); }
 void SetZ(Transform& transform, float value) { transform.SetPosition(With(transform.Position(), 2, value)); }
-void SetPosition2D(Transform& transform, float x, float y) { transform.SetPosition({x, y, transform.Position().z}); }
+void SetPosition2D(Transform& transform, float x, float y, [[maybe_unused]] float z) {
+    transform.SetPosition({x, y, transform.Position().z});
+}
 
 void SetLocalX(Transform& transform, float value) {
     transform.SetLocalPosition(With(transform.LocalPosition(), 0, value));

@@ -21,16 +21,23 @@ Ref<T> GetComponentOnChild(Transform& transform, std::string_view childPath) {
     const Ref<Transform> child = transform.Find(childPath);
     return child ? child->GetComponent<T>() : nullptr;
 }
+template <class T>
+Ref<T> GetOrAddComponent(SceneObject& object) {
+    return object.GetOrAddComponent<T>();
+}
 // Depth first, the object itself included.
 Ref<SceneObject> GetSceneObjectByName(SceneObject& object, std::string_view name);
+Ref<SceneObject> GetSceneObjectByNameSub(Transform& transform, std::string_view name);
 // The same, but "self" is the object itself.
 Ref<Transform> GetBindPoint(SceneObject& object, std::string_view name);
 // A new child stands at the world's origin.
 Ref<SceneObject> FindOrAddSceneobject(SceneObject& object, const std::string& name);
 std::string GetTransformFullPath(const Ref<Transform>& transform);
 
-// Of the object and all below it.
-void SetLayer(SceneObject& object, int layer);
+// Of the object and all below it, the object first. `enforceSet` and `force` change nothing: callers pass them.
+void SetLayer(SceneObject& object, int layer, bool enforceSet = false);
+void SetLayerSub(Transform& transform, int layer, bool enforceSet = false);
+void impSceneObjectlayer(SceneObject& object, int layer, bool force = false);
 void SetSceneActive(std::string_view sceneName, bool isActive);
 void SetSceneObjectsActive(std::span<const Ref<SceneObject>> objects, bool isActive);
 
@@ -40,7 +47,8 @@ Bounds GetSceneObjectBounds(SceneObject& object);
 void SetX(Transform& transform, float value);
 void SetY(Transform& transform, float value);
 void SetZ(Transform& transform, float value);
-void SetPosition2D(Transform& transform, float x, float y);
+// The world z stays; `z` is not used.
+void SetPosition2D(Transform& transform, float x, float y, float z = 0);
 void SetLocalX(Transform& transform, float value);
 void SetLocalY(Transform& transform, float value);
 void SetLocalZ(Transform& transform, float value);
@@ -63,6 +71,9 @@ void SetColorAlpha(engine::Graphic& graphic, float alpha);
 
 // Turns about z so that the up axis, turned by `angle`, points at the target.
 void LookAt2D(Transform& transform, Vector3 target, float angle);
+inline void LookAt2D(Transform& transform, const Transform& target, float angle) {
+    LookAt2D(transform, target.Position(), angle);
+}
 
 // The number, moved at random by up to that much either way.
 float Delta(float number, float delta);

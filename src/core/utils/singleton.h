@@ -12,17 +12,17 @@ template <class T>
 class Singleton : public Object {
 public:
     static T& Instance() {
-        if (!s_instance) MakeRef<T>();
-        return static_cast<T&>(*s_instance);
+        if (!_instance) MakeRef<T>();
+        return static_cast<T&>(*_instance);
     }
     // The next `Instance` makes a new object.
-    virtual void Destroy() { s_instance = nullptr; }
+    virtual void Destroy() { _instance = nullptr; }
 
 protected:
-    Singleton() { s_instance = this; }
+    Singleton() { _instance = this; }
 
 private:
-    static inline Ref<Object> s_instance;
+    static inline Ref<Object> _instance;
 };
 
 // Made on first use, and never replaced.
@@ -30,8 +30,8 @@ template <class T>
 class LazySingleton : public Object {
 public:
     static T& Instance() {
-        static T instance;
-        return instance;
+        static T _instance;
+        return _instance;
     }
 };
 
@@ -43,24 +43,24 @@ template <class T>
 class MonoSingleton : public engine::Behaviour {
 public:
     static T& instance() {
-        if (!s_instance) s_instance = engine::Scenes::FindComponent<T>();
-        if (!s_instance) {
-            s_instance = engine::SceneObject::Create("Singleton of " + PlainClassName(typeid(T)))->AddComponent<T>();
-            s_instance->Init();
+        if (!m_Instance) m_Instance = engine::Scenes::FindComponent<T>();
+        if (!m_Instance) {
+            m_Instance = engine::SceneObject::Create("Singleton of " + PlainClassName(typeid(T)))->AddComponent<T>();
+            m_Instance->Init();
         }
-        return *s_instance;
+        return *m_Instance;
     }
     // Only for a component that `instance` made.
     virtual void Init() {}
-    void OnApplicationQuit() override { s_instance = nullptr; }
+    void OnApplicationQuit() override { m_Instance = nullptr; }
 
 protected:
     void Awake() override {
-        if (!s_instance) s_instance = static_cast<T*>(this);
+        if (!m_Instance) m_Instance = static_cast<T*>(this);
     }
 
 private:
-    static inline Ref<T> s_instance;
+    static inline Ref<T> m_Instance;
 };
 
 // Made on first use, on an object that outlives the scenes.
@@ -68,12 +68,12 @@ template <class T>
 class D_MonoSingleton : public engine::Behaviour {
 public:
     static T& Instance() {
-        if (!s_instance) {
+        if (!_instance) {
             const auto object = engine::SceneObject::Create("MonoSingleton:" + PlainClassName(typeid(T)));
             DontDestroyOnLoad(*object);
-            object->Attach(s_instance = MakeRef<T>());
+            object->Attach(_instance = MakeRef<T>());
         }
-        return *s_instance;
+        return *_instance;
     }
 
 protected:
@@ -81,26 +81,26 @@ protected:
     void Awake() override { Initialize(); }
 
 private:
-    static inline Ref<T> s_instance;
+    static inline Ref<T> _instance;
 };
 
 // Placed in a scene, never made. The first to wake outlives the scenes; a later one destroys its object.
 template <class T>
 class S_MonoSingleton : public engine::Behaviour {
 public:
-    static const Ref<T>& Instance() { return s_instance; }
+    static const Ref<T>& Instance() { return _instance; }
 
 protected:
     virtual void Initialize() {}
     void Awake() override {
-        if (s_instance) return engine::Destroy(GetSceneObject());
+        if (_instance) return engine::Destroy(GetSceneObject());
         DontDestroyOnLoad(GetSceneObject());
-        s_instance = static_cast<T*>(this);
+        _instance = static_cast<T*>(this);
         Initialize();
     }
 
 private:
-    static inline Ref<T> s_instance;
+    static inline Ref<T> _instance;
 };
 
 // Runs the routines that belong to no object, across scene loads.

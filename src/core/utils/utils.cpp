@@ -47,8 +47,8 @@ int GetRandomSeed() {
 }
 
 Ref<RandomGenerator> SharedGenerator() {
-    static const auto generator = MakeRef<RandomGenerator>(GetRandomSeed());
-    return generator;
+    static const auto mRandom = MakeRef<RandomGenerator>(GetRandomSeed());
+    return mRandom;
 }
 
 // Halves go away from zero, as players expect of a number that they read.

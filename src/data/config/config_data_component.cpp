@@ -1,6 +1,7 @@
 #include "data/config/config_data_component.h"
 
 #include "base/reflection/type_registry.h"
+#include "core/resources/resource_loader.h"
 #include "data/config/config_manager.h"
 #include "data/config/sqlite_database.h"
 #include "engine/application.h"
@@ -14,8 +15,13 @@ class SQLiteDatabaseLoader final : public IDatabaseLoader {
 public:
     Path LoadSQLiteDb(std::string_view dbName) override {
         const Path copy = engine::Application::DataFolder() / Path(dbName).filename();
-        // Read as a file: a loaded asset would keep the whole database in memory.
-        WriteFile(copy, engine::Assets::Read(std::string(dbName)));
+        const std::string path(dbName);
+        const Ref<engine::TextAsset> asset =
+            core::ResourceLoader::Instance().LoadAssetSync(path, &TypeOf<engine::TextAsset>()).As<engine::TextAsset>();
+        if (!asset) throw Error(ErrorKind::KeyNotFound, "The configuration database " + path + " is missing.");
+        WriteFile(copy, asset->Text());
+        // The copy is what is read from now on, so the asset need not stay loaded.
+        core::ResourceExtensions::UnloadResource(asset);
         return copy;
     }
 };

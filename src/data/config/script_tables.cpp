@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/reflection/type_registry.h"
 #include "core/config/constants.h"
+#include "core/resources/resource_extensions.h"
 #include "core/utils/string_utils.h"
 #include "data/config/config_manager.h"
 #include "engine/assets/assets.h"
@@ -70,6 +71,11 @@ Ref<RowViews> GetDataRowsBySqlCondition(std::string_view table, std::string_view
 }
 
 }  // namespace
+
+core::ILoadTemplateProvider& DataTableExtension::LoadTemplateProvider() {
+    static core::BrannockLoadAsset provider;
+    return provider;
+}
 
 std::string BrannockJSONDataProvider::GetTableJSONData(std::string tableName) {
     std::string path = std::move(tableName);

@@ -5,7 +5,18 @@
 
 #include "base/object.h"
 
+namespace brannock::core {
+class ILoadTemplateProvider;
+}
+
 namespace brannock::data {
+
+namespace DataTableExtension {
+
+// A `BrannockLoadAsset`, made on first use and kept for the process.
+core::ILoadTemplateProvider& LoadTemplateProvider();
+
+}  // namespace DataTableExtension
 
 namespace BrannockJSONDataProvider {
 

@@ -15,14 +15,14 @@ using core::EventKey::CutsceneEnd;
 using core::EventKey::CutsceneStart;
 
 void CutsceneTest::Start() {
-    EventDispatcher().AddEventListener<std::string>(CutsceneStart, {this, &CutsceneTest::hideControls});
-    EventDispatcher().AddEventListener<std::string>(CutsceneEnd, {this, &CutsceneTest::showControls});
+    EventDispatcher::AddEventListener<std::string>(CutsceneStart, {this, &CutsceneTest::hideControls});
+    EventDispatcher::AddEventListener<std::string>(CutsceneEnd, {this, &CutsceneTest::showControls});
     taskInput->SetText("0");
 }
 
 void CutsceneTest::OnDestroy() {
-    EventDispatcher().RemoveEventListener<std::string>(CutsceneStart, {this, &CutsceneTest::hideControls});
-    EventDispatcher().RemoveEventListener<std::string>(CutsceneEnd, {this, &CutsceneTest::showControls});
+    EventDispatcher::RemoveEventListener<std::string>(CutsceneStart, {this, &CutsceneTest::hideControls});
+    EventDispatcher::RemoveEventListener<std::string>(CutsceneEnd, {this, &CutsceneTest::showControls});
 }
 
 void CutsceneTest::showControls(std::string) { controls->SetActive(true); }

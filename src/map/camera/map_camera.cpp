@@ -66,11 +66,11 @@ void MapCamera::Awake() {
     if (!camera) ResetDefaultCamera();
     TargetOrthographicSize = DefaultOrthographicSize = camera->orthographicSize;
     engine::Shader::SetGlobalKeyword("DARK_NIGHT_ON", false);
-    core::EventDispatcher().AddEventListener<bool>(core::EventKey::OnShowMapRoot, {this, &MapCamera::ShowMapRoot});
+    core::EventDispatcher::AddEventListener<bool>(core::EventKey::OnShowMapRoot, {this, &MapCamera::ShowMapRoot});
 }
 
 void MapCamera::OnDestroy() {
-    core::EventDispatcher().RemoveEventListener<bool>(core::EventKey::OnShowMapRoot, {this, &MapCamera::ShowMapRoot});
+    core::EventDispatcher::RemoveEventListener<bool>(core::EventKey::OnShowMapRoot, {this, &MapCamera::ShowMapRoot});
 }
 
 void MapCamera::DropReferences() {
@@ -99,7 +99,7 @@ void MapCamera::OnEnable() {
     PickThrough(camera);
     ListenToGestures();
     camera->SetEnabled(true);
-    CameraEvents::OnMainCameraDraggingEvent(TouchGestures::Instance()->Current());
+    core::EventsExtension::SafeInvoke(CameraEvents::OnMainCameraDraggingEvent, TouchGestures::Instance()->Current());
 }
 
 void MapCamera::OnDisable() {
@@ -144,7 +144,7 @@ void MapCamera::SetOrthographicSize(float size, float duration, bool canControl)
     TargetOrthographicSize = size;
     if (duration < kShortestTween) {
         camera->orthographicSize = ScreenAdjust() * size;
-        return CameraEvents::OnMainCameraSizeChangedEvent(camera->orthographicSize);
+        return core::EventsExtension::SafeInvoke(CameraEvents::OnMainCameraSizeChangedEvent, camera->orthographicSize);
     }
     const auto resize = [zoomed = camera](float value) { zoomed->orthographicSize = value; };
     m_zoom = engine::TweenValue(camera->orthographicSize, ScreenAdjust() * size, duration, resize)
@@ -226,7 +226,7 @@ void MapCamera::On_Drag(const Gesture& gesture) {
     const Vector3 step = -m_unitsPerPixel * Vector3(gesture.deltaPosition.x, 0, gesture.deltaPosition.y * Tallness());
     m_glide = glm::min(glm::max(step, -MaxInertia), MaxInertia);
     target->SetLocalPosition(ClampTo(m_targetBorder, target->LocalPosition() + step));
-    CameraEvents::OnMainCameraDraggingEvent(gesture);
+    core::EventsExtension::SafeInvoke(CameraEvents::OnMainCameraDraggingEvent, gesture);
 }
 
 void MapCamera::On_DragEnd(const Gesture& gesture) {

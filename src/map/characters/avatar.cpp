@@ -58,8 +58,8 @@ Actor::Actor(SceneObject& root, const std::string& actorId, EAvatarPolyType type
 
 SceneActor::SceneActor(SceneObject& root) : Actor(root, "1", EAvatarPolyType::E_AVATAR_TYPE_LOW) {
     // Once only: the handler may make an actor, and each further listener would make one more.
-    core::EventDispatcher().RemoveEventListener<>(core::EventKey::OnRoleAvatarChanged, &SyncSceneActor);
-    core::EventDispatcher().AddEventListener<>(core::EventKey::OnRoleAvatarChanged, &SyncSceneActor);
+    core::EventDispatcher::RemoveEventListener<>(core::EventKey::OnRoleAvatarChanged, &SyncSceneActor);
+    core::EventDispatcher::AddEventListener<>(core::EventKey::OnRoleAvatarChanged, &SyncSceneActor);
 }
 
 Ref<SceneActor> SceneActor::HideActorPartsForSceneActor() {

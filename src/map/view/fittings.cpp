@@ -60,8 +60,8 @@ void MapCleaner::CleanupMap() {
 void DescribeFittings(TypeRegistry& types) {
     types.NativeClass<DoorPlateCtrl, engine::Behaviour>("DoorPlateCtrl");
     types.Facade("TSMapExtensions")
-        .Static("ShowMapRoot", [] { core::EventDispatcher().TriggerEvent(core::EventKey::OnShowMapRoot, true); })
-        .Static("HideMapRoot", [] { core::EventDispatcher().TriggerEvent(core::EventKey::OnShowMapRoot, false); });
+        .Static("ShowMapRoot", [] { core::EventDispatcher::TriggerEvent(core::EventKey::OnShowMapRoot, true); })
+        .Static("HideMapRoot", [] { core::EventDispatcher::TriggerEvent(core::EventKey::OnShowMapRoot, false); });
 }
 
 }  // namespace brannock::map
