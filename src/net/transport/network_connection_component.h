@@ -36,7 +36,19 @@ private:
 };
 
 // The launch scene and the entry object name it; the clans themselves are the scripts' business.
-class ClansComponent : public framework::FrameworkComponent {};
+class ClansComponent : public framework::FrameworkComponent {
+public:
+    // The first that woke, or null. Nothing reads it.
+    static Ref<ClansComponent> Instance() { return framework::GetFrameworkComponent<ClansComponent>(); }
+
+private:
+    void Start() override;
+    // Hears once that the entry object's components are there, and does nothing with it.
+    void OnClientComponentInitializedHandler();
+
+    // Nothing sets it.
+    Ref<WebSocketNetworkComponent> m_webSocketNetworkComponent;
+};
 
 void DescribeNetworkConnection(TypeRegistry& types);
 
