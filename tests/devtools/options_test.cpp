@@ -178,9 +178,10 @@ TEST_F(Options, PingSendsOneEchoAfterAnotherUntilItIsSwitchedOff) {
     Press("EnablePing"), Frames(5), Press("EnablePing"), Frames(5);
     EXPECT_EQ(m_log.Count("Ping hostName:127.0.0.1, hostIP:127.0.0.1, Delay:42"), 2);
 
+    // A start that fails leaves the test off, so the next press tries again.
     GameConfig::Instance().SetServerType(ServerType::None);
-    Press("EnablePing");
-    EXPECT_GE(m_log.Count("无法解析域名IP:"), 1);
+    Press("EnablePing"), Press("EnablePing");
+    EXPECT_EQ(m_log.Count("无法解析域名IP:"), 2);
 }
 
 TEST(Ping, AnEchoToThisMachineComesBack) {
