@@ -30,6 +30,8 @@ private:
     void OnDestroy() override;
     void OnComponentInitializedHandler();
 
+    // `HTTPSComponent`, `WebSocketComponent` and `m_networkMonitor`. Whether a request goes on the socket is its
+    // class's base, which stands for `m_wsMessageTypeSet`.
     Ref<HTTPSNetworkComponent> m_https;
     Ref<WebSocketNetworkComponent> m_webSockets;
     Ref<NetworkMonitor> m_monitor;
