@@ -7,12 +7,26 @@
 
 namespace brannock::data {
 
-namespace BrannockJSONDataProvider {
+class ITableDataProvider {
+public:
+    virtual ~ITableDataProvider() = default;
+    virtual std::string GetTableJSONData(std::string tableName) const = 0;
+};
 
-// A table that is kept as a text asset, by its name or its path. Empty, after an error line, when there is none.
-std::string GetTableJSONData(std::string tableName);
+class BrannockJSONDataProvider final : public ITableDataProvider {
+public:
+    static constexpr std::string_view TABLE_ROOT_PATH = "Assets/Brannock/Res/TableDatas/";
 
-}  // namespace BrannockJSONDataProvider
+    // A table that is kept as a text asset, by its name or its path. Empty, after an error line, when there is none.
+    std::string GetTableJSONData(std::string tableName) const override;
+};
+
+namespace DataTableExtension {
+
+// The provider of the text tables. Nothing in the client reads them; the scripts read rows from the database.
+const ITableDataProvider& TableDataProvider();
+
+}  // namespace DataTableExtension
 
 void DescribeScriptTables(TypeRegistry& types);
 
