@@ -124,6 +124,8 @@ TEST_F(Options, SettingsReachTheirOwnersAndBadTextsChangeNothing) {
     const Journal journal(m_data / "journal.jsonl");
     m_options.journal = journal.File();
     BootAsDebugDevice();
+    Set("Time", "1530");
+    EXPECT_EQ(Shown("Time"), "1.01:30:00      1.01:30:00");
     Set("Time", "90"), Set("Time", "soon"), Set("Time", "-1");
     EXPECT_EQ(Shown("Time"), "01:30:00      01:30:00");
 

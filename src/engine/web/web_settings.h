@@ -23,11 +23,14 @@ struct WebSettings {
     // The authorities to trust, as PEM. Without a file, the system's.
     Path caFile;
 
-    // That of kept-alive connections, then that of HTTP/2 ones, which here is the same: "hh:mm:ss      hh:mm:ss".
+    // That of kept-alive connections, then that of HTTP/2 ones, which here is the same: "[d.]hh:mm:ss [d.]hh:mm:ss".
     std::string IdleTimes() const {
-        const std::chrono::hh_mm_ss time(idleTime);
-        return fmt::format("{0:02}:{1:02}:{2:02}      {0:02}:{1:02}:{2:02}", time.hours().count(),
-                           time.minutes().count(), time.seconds().count());
+        const auto days = std::chrono::floor<std::chrono::days>(idleTime);
+        const std::chrono::hh_mm_ss time(idleTime - days);
+        const std::string span =
+            fmt::format("{}{:02}:{:02}:{:02}", days.count() ? fmt::format("{}.", days.count()) : "",
+                        time.hours().count(), time.minutes().count(), time.seconds().count());
+        return span + "      " + span;
     }
 };
 
