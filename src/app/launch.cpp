@@ -6,6 +6,7 @@
 #include "app/sandbox/sandbox.h"
 #include "base/date_time.h"
 #include "core/config/game_config.h"
+#include "devtools/options/debug_options.h"
 #include "engine/assets/assets.h"
 #include "engine/frame.h"
 #include "engine/scene/scene.h"
@@ -43,6 +44,7 @@ void Launch(const Options& options) {
     InstallSandbox(options.journal);
 
     engine::Scenes::Load(kLaunchScene);
+    devtools::DebugOptions::OnStartup();
     if (!options.headless && engine::OpenWindow("Brannock"))
         Log::Info("The save is in {}", Application::DataFolder().string());
 }

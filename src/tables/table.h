@@ -110,6 +110,7 @@ private:
         return typed;
     }
 
+    // `allModuleList` and `m_isLoadAll`; the cache's records by key are `moduleDict`.
     static inline Records s_all;
     static inline bool s_isLoadAll = false;
 };
@@ -139,6 +140,7 @@ public:
     static void reload() { s_isLoadAll = false; }
 
 private:
+    // The `m_` values of the row, and `m_isLoadAll`.
     static inline std::optional<L> s_values;
     static inline bool s_isLoadAll = false;
 };

@@ -1,5 +1,7 @@
 #include "data/config/config_manager.h"
+#include "data/config/script_tables.h"
 #include "data/config/sqlite_database.h"
+#include "support/engine_test.h"
 #include "support/tables.h"
 #include "tools/tables/database_builder.h"
 
@@ -138,6 +140,19 @@ TEST_F(Database, ADamagedFileReadsAsNoRows) {
         EXPECT_EQ(database.GetDatatableRowCount("ConfPhoto"), 0);
     }
     EXPECT_EQ(log.Count("sqlQuery:SELECT COUNT(*) FROM ConfPhotosqlCommand.ExecuteScalar -> Exception:"), 2);
+}
+
+using TextTables = EngineTest;
+
+TEST_F(TextTables, ANameOrAPathFindsTheTextAndAMissingOneIsLogged) {
+    m_resources.Write("Assets/Brannock/Res/TableDatas/Goods.txt", R"([{"id": 1}])");
+    const ITableDataProvider& provider = DataTableExtension::TableDataProvider();
+    for (const char* name : {"Goods", "Goods.txt", "Assets/Brannock/Res/TableDatas/Goods.txt"}) {
+        EXPECT_EQ(provider.GetTableJSONData(name), R"([{"id": 1}])") << name;
+    }
+    EXPECT_EQ(provider.GetTableJSONData(""), "");
+    // An empty name passes both tests, as the start and the end of any path.
+    EXPECT_EQ(m_log.Count("找不到数据："), 1);
 }
 
 }  // namespace

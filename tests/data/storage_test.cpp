@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include "base/codec.h"
+#include "data/storage/migrations.h"
 #include "data/storage/storage_component.h"
 #include "dev_server/dev_server.h"
 #include "engine/application.h"
@@ -91,6 +92,32 @@ TEST_F(Storage, OnlyARealChangeStepsTheCounter) {
     EXPECT_THAT(OnDisk("0"), HasSubstr(R"("m_goodsVersion":1152921504606846977)"));
     EXPECT_FALSE(Save().GetStorage<StorageUserInfo>("StorageMapInfo"));
     EXPECT_FALSE(Save().GetStorageByStorageKey("Nothing"));
+}
+
+TEST_F(Storage, MigrationsRunTheirStepsInOrderAndStoreTheTargetVersion) {
+    Boot();
+    const struct {
+        int from, to;
+        std::vector<std::string> steps;
+    } cases[] = {{3, 3, {}},
+                 {0, 3, {"数据升级0->1完毕", "数据升级1->2完毕", "数据升级2->3完毕"}},
+                 {2, 3, {"数据升级2->3完毕"}},
+                 {5, 3, {}}};
+    for (const auto& [from, to, steps] : cases) {
+        Saved<StorageAccountInfo>().StorageVersion.Set(from);
+        const size_t before = m_log.Lines().size();
+        UpdateStorageDataManager::Instance().UpdateData(from, to);
+        std::vector<std::string> logged;
+        const std::vector<std::string> lines = m_log.Lines();
+        for (size_t i = before; i < lines.size(); ++i) {
+            for (const char* step : {"数据升级0->1完毕", "数据升级1->2完毕", "数据升级2->3完毕"}) {
+                if (lines[i].find(step) != std::string::npos) logged.push_back(step);
+            }
+        }
+        EXPECT_EQ(logged, steps) << from;
+        EXPECT_EQ(Saved<StorageAccountInfo>().StorageVersion(), to) << from;
+        EXPECT_FALSE(UpdateStorageDataManager::Instance().GetUpdateObj(to));
+    }
 }
 
 TEST_F(Storage, TheSaveFollowsThePlayerToAnAccountAndMemoryWins) {

@@ -124,6 +124,8 @@ TEST_F(Options, SettingsReachTheirOwnersAndBadTextsChangeNothing) {
     const Journal journal(m_data / "journal.jsonl");
     m_options.journal = journal.File();
     BootAsDebugDevice();
+    Set("Time", "1530");
+    EXPECT_EQ(Shown("Time"), "1.01:30:00      1.01:30:00");
     Set("Time", "90"), Set("Time", "soon"), Set("Time", "-1");
     EXPECT_EQ(Shown("Time"), "01:30:00      01:30:00");
 
@@ -178,9 +180,10 @@ TEST_F(Options, PingSendsOneEchoAfterAnotherUntilItIsSwitchedOff) {
     Press("EnablePing"), Frames(5), Press("EnablePing"), Frames(5);
     EXPECT_EQ(m_log.Count("Ping hostName:127.0.0.1, hostIP:127.0.0.1, Delay:42"), 2);
 
+    // A start that fails leaves the test off, so the next press tries again.
     GameConfig::Instance().SetServerType(ServerType::None);
-    Press("EnablePing");
-    EXPECT_GE(m_log.Count("无法解析域名IP:"), 1);
+    Press("EnablePing"), Press("EnablePing");
+    EXPECT_EQ(m_log.Count("无法解析域名IP:"), 2);
 }
 
 TEST(Ping, AnEchoToThisMachineComesBack) {

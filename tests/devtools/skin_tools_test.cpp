@@ -143,5 +143,18 @@ TEST_F(SkinTools, ThePlaneToolMeasuresTheProjectedSquare) {
     EXPECT_EQ(Get<engine::Transform>("Plane").ChildCount(), 4);
 }
 
+// The JSON text of the value is what is read, so a lone number is a list of one, and a short list stays short.
+TEST(SkinPackage, NumberListsAreTheNumbersBetweenCommas) {
+    const struct {
+        const char* json;
+        std::optional<std::vector<float>> numbers;
+    } cases[] = {{R"("1,0,2,6")", std::vector<float>{1, 0, 2, 6}},
+                 {R"("")", std::nullopt},
+                 {"5", std::vector<float>{5}},
+                 {R"("1.5,-2")", std::vector<float>{1.5, -2}}};
+    for (const auto& [json, numbers] : cases) EXPECT_EQ(SkinPackageData::Str2FloatArr(json), numbers) << json;
+    EXPECT_EQ(ErrorOf([] { SkinPackageData::Str2FloatArr(R"("1,,2")"); }), ErrorKind::Format);
+}
+
 }  // namespace
 }  // namespace brannock::devtools

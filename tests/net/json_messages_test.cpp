@@ -8,6 +8,7 @@
 namespace brannock::net {
 namespace {
 
+using MessageParser::JsonToObject;
 using MessageParser::ParseMessage;
 
 TEST(JsonRequests, HttpsRequestsCarryTheHeaderOfTheirMakingAndTheNameLast) {
@@ -69,6 +70,15 @@ TEST(JsonReplies, WhatIsNoReplyIsAnError) {
              std::string(100'000, '[')}) {
         EXPECT_TRUE(ErrorOf([&] { ParseMessage(text); })) << text.substr(0, 80);
     }
+}
+
+TEST(JsonReplies, ARecordComesFromItsTextOrWithItsDefaults) {
+    for (const OptionalText& nothing : {OptionalText(), OptionalText("")}) {
+        EXPECT_EQ(JsonToObject<ConstData>(nothing).key, "");
+    }
+    const auto data = JsonToObject<ConstData>(R"({"key":"InMaintenance","value":"1"})");
+    EXPECT_EQ(data.key + *data.value, "InMaintenance1");
+    EXPECT_EQ(ErrorOf([] { JsonToObject<ConstData>("{"); }), ErrorKind::Format);
 }
 
 TEST(MessageHandler, CallsEachHandlerOnceAndAppliesChangesFromTheNextReply) {

@@ -103,6 +103,20 @@ TEST_F(LoginThreadTest, ANewSessionWhileLoggedInHoldsUploadsOnlyForAnotherAccoun
         Client::LocalStorage->ForceSave();
         EXPECT_EQ(UploadsSent() - uploads, pid == User().GetUID());
     }
+    EXPECT_EQ(Count("CSWsLogin"), 1u);
+}
+
+// Otherwise the socket would stay logged in as the former account, and the hold would last for the rest of the run.
+TEST_F(LoginThreadTest, ASessionOfAnotherAccountLogsTheSocketInAnewAndUploadsGoOn) {
+    Connect();
+    ASSERT_TRUE(Until([] { return User().LoginTimes == 1; }));
+    Receive(fmt::format(R"({{"name":"SCLogin","code":0,"status":1,"session":"new","pid":{}}})", User().GetUID() + 1));
+    ASSERT_TRUE(Until([] { return User().LoginTimes == 2; }));
+    EXPECT_GE(Count("CSWsLogin"), 2u);
+    EXPECT_FALSE(LoginState::Instance().isCloudSaveUnread);
+    const int uploads = UploadsSent();
+    Client::LocalStorage->ForceSave();
+    EXPECT_EQ(UploadsSent() - uploads, 1);
 }
 
 TEST_F(LoginThreadTest, AnAccountSwitchReachesTheLoginAlthoughTheTablesLackItsTask) {

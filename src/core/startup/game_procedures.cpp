@@ -46,7 +46,7 @@ void LoadPlayer() {
     // Tables that do not fit the saved tasks must not keep the scripts from starting.
     Guarded([] {
         Client::User->SetTaskData();
-        data::UpdateStorageDataManager::UpdateData();
+        data::UpdateStorageDataManager::Instance().UpdateData();
     });
 }
 

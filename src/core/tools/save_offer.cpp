@@ -125,7 +125,7 @@ void PublicTools::UseNewDataAndRelogin() {
     user.InitializeUserData();
     Guarded([&] {
         if (!hasTasks) user.SetTaskData();
-        data::UpdateStorageDataManager::UpdateData();
+        data::UpdateStorageDataManager::Instance().UpdateData();
     });
     isFacebookReLogin = true;
     Relogin();
@@ -135,7 +135,7 @@ void PublicTools::UseCloudDataAndRelogin() {
     m_useCloundData.CallIfSet();
     // An action of the scripts' own only replaces the modules.
     progress::BagMananger::Instance().Init(data::Saved<data::StorageUserInfo>().goodsCount().Entries());
-    Guarded([] { data::UpdateStorageDataManager::UpdateData(); });
+    Guarded([] { data::UpdateStorageDataManager::Instance().UpdateData(); });
     Relogin();
 }
 

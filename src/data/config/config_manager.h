@@ -11,8 +11,20 @@ namespace brannock::data {
 class DataTableCache;
 class SQLiteDatabase;
 
+// Where the table classes and the scripts read rows.
+class IConfigDataProvider {
+public:
+    virtual Ref<DataRow> GetDataRowByUniqueID(std::string_view dataTableName, const Cell& uniqueID) = 0;
+    virtual std::shared_ptr<const DataTable> GetDataTableAll(std::string_view dataTableName) = 0;
+    virtual DataTableCache& GetOrCreateDataTableCache(std::string_view dataTableName) = 0;
+    virtual DataTable GetDataTableRowsBySqlCondition(std::string_view dataTableName, std::string_view sqlCondition) = 0;
+
+protected:
+    ~IConfigDataProvider() = default;
+};
+
 // Remembers every row that it has read, by table and id. Reading before a database is registered is an error.
-class ConfigManager {
+class ConfigManager final : public IConfigDataProvider {
 public:
     static ConfigManager& Instance();
 
@@ -20,18 +32,18 @@ public:
     void RegisterDataProviderDB(Ref<SQLiteDatabase> database);
 
     // The id is a text or a number. A row that is missing is warned of, and asked for again next time.
-    Ref<DataRow> GetDataRowByUniqueID(std::string_view table, const Cell& id);
+    Ref<DataRow> GetDataRowByUniqueID(std::string_view table, const Cell& id) override;
     // In stored order, read once and shared.
-    std::shared_ptr<const DataTable> GetDataTableAll(std::string_view table);
+    std::shared_ptr<const DataTable> GetDataTableAll(std::string_view table) override;
     // Asks the database every time.
-    DataTable GetDataTableRowsBySqlCondition(std::string_view table, std::string_view condition);
+    DataTable GetDataTableRowsBySqlCondition(std::string_view table, std::string_view condition) override;
+    DataTableCache& GetOrCreateDataTableCache(std::string_view table) override;
 
 private:
     ConfigManager();
     ~ConfigManager();
 
-    DataTableCache& GetOrCreateDataTableCache(std::string_view table);
-
+    // `m_configDataProviderDB` and `m_dataTableDict`.
     Ref<SQLiteDatabase> m_database;
     std::map<std::string, std::unique_ptr<DataTableCache>, std::less<>> m_caches;
 };

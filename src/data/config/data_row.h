@@ -40,6 +40,7 @@ public:
 private:
     const Cell& CellAt(int index) const;
 
+    // `m_rowDatas`.
     std::vector<Cell> m_cells;
 };
 
@@ -61,7 +62,43 @@ struct Pair {
     }
     bool operator==(const Pair&) const = default;
 };
+// Every pair of the six kinds. No type flag names a 64-bit integer, so the Long ones cannot be read from a cell.
+using PairBoolBool = Pair<bool, bool>;
+using PairBoolInt = Pair<bool, int>;
+using PairBoolFloat = Pair<bool, float>;
+using PairBoolDouble = Pair<bool, double>;
+using PairBoolLong = Pair<bool, int64_t>;
+using PairBoolString = Pair<bool, std::string>;
+using PairIntBool = Pair<int, bool>;
 using PairIntInt = Pair<int, int>;
+using PairIntFloat = Pair<int, float>;
+using PairIntDouble = Pair<int, double>;
+using PairIntLong = Pair<int, int64_t>;
+using PairIntString = Pair<int, std::string>;
+using PairFloatBool = Pair<float, bool>;
+using PairFloatInt = Pair<float, int>;
+using PairFloatFloat = Pair<float, float>;
+using PairFloatDouble = Pair<float, double>;
+using PairFloatLong = Pair<float, int64_t>;
+using PairFloatString = Pair<float, std::string>;
+using PairDoubleBool = Pair<double, bool>;
+using PairDoubleInt = Pair<double, int>;
+using PairDoubleFloat = Pair<double, float>;
+using PairDoubleDouble = Pair<double, double>;
+using PairDoubleLong = Pair<double, int64_t>;
+using PairDoubleString = Pair<double, std::string>;
+using PairLongBool = Pair<int64_t, bool>;
+using PairLongInt = Pair<int64_t, int>;
+using PairLongFloat = Pair<int64_t, float>;
+using PairLongDouble = Pair<int64_t, double>;
+using PairLongLong = Pair<int64_t, int64_t>;
+using PairLongString = Pair<int64_t, std::string>;
+using PairStringBool = Pair<std::string, bool>;
+using PairStringInt = Pair<std::string, int>;
+using PairStringFloat = Pair<std::string, float>;
+using PairStringDouble = Pair<std::string, double>;
+using PairStringLong = Pair<std::string, int64_t>;
+using PairStringString = Pair<std::string, std::string>;
 
 namespace DataTypeUtility {
 

@@ -77,15 +77,19 @@ core::ILoadTemplateProvider& DataTableExtension::LoadTemplateProvider() {
     return provider;
 }
 
-std::string BrannockJSONDataProvider::GetTableJSONData(std::string tableName) {
+std::string BrannockJSONDataProvider::GetTableJSONData(std::string tableName) const {
     std::string path = std::move(tableName);
-    if (!core::StringUtils::StartsWithFast(path, core::Const::TableJsonPath))
-        path.insert(0, core::Const::TableJsonPath);
+    if (!core::StringUtils::StartsWithFast(path, TABLE_ROOT_PATH)) path.insert(0, TABLE_ROOT_PATH);
     if (!core::StringUtils::EndsWithFast(path, ".txt")) path += ".txt";
 
     const std::string text = engine::Assets::Locate(path) ? engine::Assets::Read(path) : "";
     if (text.empty()) Log::Error("找不到数据：" + path);
     return text;
+}
+
+const ITableDataProvider& DataTableExtension::TableDataProvider() {
+    static const BrannockJSONDataProvider provider;
+    return provider;
 }
 
 void DescribeScriptTables(TypeRegistry& types) {

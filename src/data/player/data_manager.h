@@ -30,6 +30,7 @@ public:
     bool isShowSkinShopMoneyRed = true;
 
 private:
+    // `_userInfo`, `_roomAwardInfo` and `_chapterAwardInfo`.
     Ref<progress::UserInfo> m_userInfo;
     Ref<progress::RoomAwardInfo> m_roomAwardInfo;
     Ref<progress::ChapterAwardInfo> m_chapterAwardInfo;

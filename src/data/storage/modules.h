@@ -168,6 +168,14 @@ struct TextStorageModule final : StorageBase {
 using UniversalUserStorageModule = TextStorageModule<StorageScope::User>;
 using UniversalStorageModule = TextStorageModule<StorageScope::Global>;
 
+// The stored names of four modules, as the older player records ask for them.
+struct StorageKey {
+    static constexpr auto StorageAccountInfo = "StorageAccountInfo";
+    static constexpr auto StorageUserInfo = "StorageUserInfo";
+    static constexpr auto StorageMapInfo = "StorageMapInfo";
+    static constexpr auto StorageChatInfo = "StorageChatInfo";
+};
+
 // The module of that stored name with its defaults, or null.
 Ref<StorageBase> CreateStorageModule(std::string_view storageKey);
 

@@ -16,34 +16,39 @@ void EnginePlayerPrefsStorage::IniUserData(int userID) {
         const size_t colon = entry.find(':');
         if (colon == 0 || colon == entry.npos) continue;
         const std::string name = entry.substr(0, colon);
-        if (!m_userEntries.Contains(name)) m_userEntries.Add(name, entry.substr(colon + 1));
+        if (!m_userLocalStorageDict.Contains(name)) m_userLocalStorageDict.Add(name, entry.substr(colon + 1));
     }
 }
 
 void EnginePlayerPrefsStorage::SaveUserData(const std::string& dataKey, std::string dataContent) {
-    if (!dataContent.empty()) m_userEntries.Set(dataKey, std::move(dataContent));
+    if (!dataContent.empty()) m_userLocalStorageDict.Set(dataKey, std::move(dataContent));
 }
 
 void EnginePlayerPrefsStorage::SaveData(const std::string& dataKey, std::string dataContent) {
-    if (!dataContent.empty()) m_globalEntries.Set(dataKey, std::move(dataContent));
+    if (!dataContent.empty()) m_globalLocalStorageDict.Set(dataKey, std::move(dataContent));
 }
 
 std::string EnginePlayerPrefsStorage::ReadData(const std::string& dataKey) {
-    const std::string* text = m_globalEntries.Find(dataKey);
-    return text ? *text : m_globalEntries.Add(dataKey, Prefs::GetString(dataKey));
+    const std::string* text = m_globalLocalStorageDict.Find(dataKey);
+    return text ? *text : m_globalLocalStorageDict.Add(dataKey, Prefs::GetString(dataKey));
+}
+
+void EnginePlayerPrefsStorage::DeleteData(const std::string& dataKey) {
+    m_userLocalStorageDict.Remove(dataKey);
+    m_globalLocalStorageDict.Remove(dataKey);
 }
 
 std::string EnginePlayerPrefsStorage::ToString() const {
     std::string text;
-    for (const auto& [name, json] : m_userEntries) text.append(name).append(":").append(json).append(";");
+    for (const auto& [name, json] : m_userLocalStorageDict) text.append(name).append(":").append(json).append(";");
     return text;
 }
 
 std::string EnginePlayerPrefsStorage::ReadAllData() const { return Prefs::GetString(ToText(m_userID)); }
 
-bool EnginePlayerPrefsStorage::Serialize() const {
-    if (!m_userEntries.empty()) Prefs::SetString(ToText(m_userID), ToString());
-    for (const auto& [key, text] : m_globalEntries) {
+bool EnginePlayerPrefsStorage::Serialize() {
+    if (!m_userLocalStorageDict.empty()) Prefs::SetString(ToText(m_userID), ToString());
+    for (const auto& [key, text] : m_globalLocalStorageDict) {
         Log::Info("save global data :" + key);
         Prefs::SetString(key, text);
     }
@@ -51,17 +56,38 @@ bool EnginePlayerPrefsStorage::Serialize() const {
 }
 
 void EnginePlayerPrefsStorage::ClearUserData() {
-    m_userEntries.Clear();
+    m_userLocalStorageDict.Clear();
     Prefs::DeleteKey(ToText(m_userID));
 }
 
-void EnginePlayerPrefsStorage::OnGetUidCoverLocalData() const {
+void EnginePlayerPrefsStorage::OnGetUidCoverLocalData() {
     const std::string text = Prefs::GetString("0");
     if (m_userID == 0 || text.empty()) return;
     Prefs::SetString(ToText(m_userID), text);
     Prefs::DeleteKey("0");
 }
 
-void EnginePlayerPrefsStorage::CoveDataUseNewAccountId(int id) const { Prefs::SetString(ToText(id), ReadAllData()); }
+void EnginePlayerPrefsStorage::CoveDataUseNewAccountId(int id) { Prefs::SetString(ToText(id), ReadAllData()); }
+
+namespace {
+
+[[noreturn]] void Refuse(std::string_view operation) {
+    throw Error(ErrorKind::NotImplemented, fmt::format("PersistentStorage.{}", operation));
+}
+
+}  // namespace
+
+void PersistentStorage::IniUserData(int) { Refuse("IniUserData"); }
+void PersistentStorage::SaveUserData(const std::string&, std::string) { Refuse("SaveUserData"); }
+void PersistentStorage::SaveData(const std::string&, std::string) { Refuse("SaveData"); }
+std::string PersistentStorage::ReadData(const std::string&) { Refuse("ReadData"); }
+std::string PersistentStorage::ReadUserData(const std::string&) const { Refuse("ReadUserData"); }
+void PersistentStorage::DeleteData(const std::string&) { Refuse("DeleteData"); }
+void PersistentStorage::ClearUserData() { Refuse("ClearUserData"); }
+bool PersistentStorage::Serialize() { Refuse("Serialize"); }
+std::string PersistentStorage::ReadAllData() const { Refuse("ReadAllData"); }
+void PersistentStorage::CoveDataUseNewAccountId(int) { Refuse("CoveDataUseNewAccountId"); }
+std::string PersistentStorage::ToString() const { Refuse("ToString"); }
+void PersistentStorage::SerializeUserData() { Refuse("SerializeUserData"); }
 
 }  // namespace brannock::data

@@ -57,6 +57,8 @@ private:
 
 enum class StorageScope { User, Global };
 
+// Declares a module: `StorageModuleAttribute`, whose `StorageModuleName` is `Self::StorageModukeKey` and whose
+// `IsUserData` is the scope.
 template <class Self, StorageScope kScope = StorageScope::User>
 class StorageModule : public StorageBase {
 public:

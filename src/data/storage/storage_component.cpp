@@ -49,16 +49,17 @@ void StorageComponent::OnDestroy() {
 
 void StorageComponent::InitializeUserStorage(int userID) {
     Log::Info("初始化玩家数据:       {}", userID);
-    m_localStorage.IniUserData(userID);
+    m_userID = userID;
+    m_localStorage->IniUserData(userID);
     HoldVersion(GetStorage<StorageVersionData>());
 }
 
 Ref<StorageBase> StorageComponent::GetStorageByStorageKey(const std::string& storageKey) {
-    if (const Ref<StorageBase>* loaded = m_modules.Find(storageKey)) return *loaded;
+    if (const Ref<StorageBase>* loaded = m_storageDataDict.Find(storageKey)) return *loaded;
     const Ref<StorageBase> module = NewModule(storageKey);
     if (!module) return nullptr;
     Fill(*module,
-         module->IsUserDataModule() ? m_localStorage.ReadUserData(storageKey) : m_localStorage.ReadData(storageKey));
+         module->IsUserDataModule() ? m_localStorage->ReadUserData(storageKey) : m_localStorage->ReadData(storageKey));
     Host(*module);
     return module;
 }
@@ -70,10 +71,10 @@ Ref<StorageBase> StorageComponent::Override(const std::string& storageKey, const
     Fill(*module, storageContent);
     Keep(*module, ReplaceAll(storageContent, ";", "\\u003b"));
 
-    const Ref<StorageBase> former = m_modules.ValueOr(storageKey);
+    const Ref<StorageBase> former = m_storageDataDict.ValueOr(storageKey);
     if (former) former->OnStorageChangedEvent = nullptr;
-    m_modules.Remove(storageKey);
-    if (former && former == m_version) HoldVersion(GetStorage<StorageVersionData>());
+    m_storageDataDict.Remove(storageKey);
+    if (former && former == m_localStorageVersionData) HoldVersion(GetStorage<StorageVersionData>());
     return GetStorageByStorageKey(storageKey);
 }
 
@@ -83,20 +84,21 @@ void StorageComponent::CoverData(StorageBase& storageBase) {
 }
 
 void StorageComponent::Host(StorageBase& module) {
-    Ref<StorageBase>& place = m_modules[module.StorageKey()];
+    Ref<StorageBase>& place = m_storageDataDict[module.StorageKey()];
     if (place) place->OnStorageChangedEvent = nullptr;
     place = module;
     module.OnStorageChangedEvent = {this, &StorageComponent::OnStorageDataChangedHandler};
 }
 
 void StorageComponent::DropModules() {
-    for (const auto& [name, module] : std::exchange(m_modules, {})) module->OnStorageChangedEvent = nullptr;
+    for (const auto& [name, module] : std::exchange(m_storageDataDict, {})) module->OnStorageChangedEvent = nullptr;
     HoldVersion(nullptr);
 }
 
 void StorageComponent::ForgetUser() {
-    m_localStorage.ClearUserData();
+    m_localStorage->ClearUserData();
     DropModules();
+    m_userID = -1;
 }
 
 void StorageComponent::Clear() {
@@ -111,33 +113,33 @@ void StorageComponent::OverrideAccount(const std::string& accountInfo, int uid) 
     ForgetUser();
     Keep(account, accountInfo);
     InitializeUserStorage(uid);
-    m_hasWriteFailed = !m_localStorage.Serialize();
+    m_hasWriteFailed = !m_localStorage->Serialize();
 }
 
 void StorageComponent::Keep(const StorageBase& module, std::string json) {
     if (module.IsUserDataModule()) {
-        m_localStorage.SaveUserData(module.StorageKey(), std::move(json));
+        m_localStorage->SaveUserData(module.StorageKey(), std::move(json));
     } else {
-        m_localStorage.SaveData(module.StorageKey(), std::move(json));
+        m_localStorage->SaveData(module.StorageKey(), std::move(json));
     }
 }
 
 void StorageComponent::OnStorageDataChangedHandler(StorageBase& module) {
-    if (!m_version) throw Error("StorageVersionData未实例化,本地存储失败");
+    if (!m_localStorageVersionData) throw Error("StorageVersionData未实例化,本地存储失败");
     Keep(module, module.SerializeStorageData());
-    m_version->LocalStorageVersion.Set(LocalVersion() + 1);
+    m_localStorageVersionData->LocalStorageVersion.Set(LocalVersion() + 1);
 }
 
 // The mark of the last upload follows a counter down; otherwise nothing would be saved until the counter caught up.
 void StorageComponent::HoldVersion(const Ref<StorageVersionData>& version) {
-    m_version = version;
-    m_lastVersionCount = m_version ? std::min(m_lastVersionCount, LocalVersion()) : 0;
+    m_localStorageVersionData = version;
+    m_lastVersionCount = m_localStorageVersionData ? std::min(m_lastVersionCount, LocalVersion()) : 0;
 }
 
 void StorageComponent::SetCounters(uint64_t local, uint64_t lastSaved) {
-    m_version->LocalStorageVersion.Set(local);
-    m_version->LocalLastSavedVersion.Set(lastSaved);
-    HoldVersion(m_version);
+    m_localStorageVersionData->LocalStorageVersion.Set(local);
+    m_localStorageVersionData->LocalLastSavedVersion.Set(lastSaved);
+    HoldVersion(m_localStorageVersionData);
 }
 
 void StorageComponent::SetLocalVer(uint64_t num) {
@@ -159,7 +161,7 @@ void StorageComponent::ReduceLocalVersionData(uint64_t num) {
 void StorageComponent::Update() {
     const float now = engine::Time::Realtime();
     if (now - m_lastRemoteSaveTime < REMOTE_SAVE_INTERVAL) return;
-    if (!m_version || m_lastVersionCount >= LocalVersion()) return;
+    if (!m_localStorageVersionData || m_lastVersionCount >= LocalVersion()) return;
     SaveDataToLocal(false);
     if (!net::LoginState::Instance().IsLoggedIn()) return;
     SaveDataToRemote();
@@ -173,17 +175,18 @@ void StorageComponent::ForceSave() {
 }
 
 void StorageComponent::MarkSaved() {
-    m_version->LocalLastSavedVersion.Set(LocalVersion());
-    m_version->LocalLastSaveTicks.Set(core::DatetimeHelper::GetCurrentTimeUnixSeconds());
-    m_version->MarkDirty();
+    m_localStorageVersionData->LocalLastSavedVersion.Set(LocalVersion());
+    m_localStorageVersionData->LocalLastSaveTicks.Set(core::DatetimeHelper::GetCurrentTimeUnixSeconds());
+    m_localStorageVersionData->MarkDirty();
 }
 
 void StorageComponent::SaveDataToLocal(bool isMustSave) {
-    if (!m_version || (!isMustSave && LocalLastSavedVersion() >= LocalVersion())) return;
+    if (!m_localStorageVersionData || (!isMustSave && LocalLastSavedVersion() >= LocalVersion())) return;
     MarkSaved();
     // Global modules go into the user's text too, because the server reads them there.
-    for (const auto& [name, module] : m_modules) {
-        if (std::string json; module->TrySerializeStorageData(json)) m_localStorage.SaveUserData(name, std::move(json));
+    for (const auto& [name, module] : m_storageDataDict) {
+        if (std::string json; module->TrySerializeStorageData(json))
+            m_localStorage->SaveUserData(name, std::move(json));
     }
     WriteStore();
 }
@@ -191,30 +194,31 @@ void StorageComponent::SaveDataToLocal(bool isMustSave) {
 void StorageComponent::SaveDataToLocalOnGetDataFromSer() {
     HoldVersion(GetStorage<StorageVersionData>());
     MarkSaved();
-    for (const auto& [name, module] : m_modules) m_localStorage.SaveUserData(name, module->SerializeStorageData());
+    for (const auto& [name, module] : m_storageDataDict)
+        m_localStorage->SaveUserData(name, module->SerializeStorageData());
     WriteStore("    ");
 }
 
 void StorageComponent::WriteStore(std::string_view logSuffix) {
-    m_hasWriteFailed = !m_localStorage.Serialize();
+    m_hasWriteFailed = !m_localStorage->Serialize();
     if (!m_hasWriteFailed) Log::Info("save local data :{}{}", LocalLastSavedVersion(), logSuffix);
 }
 
 void StorageComponent::SaveDataToRemote() {
-    if (!m_version || core::PublicTools::Instance().isLocalDataDifferentCloud) return;
+    if (!m_localStorageVersionData || core::PublicTools::Instance().isLocalDataDifferentCloud) return;
     if (net::LoginState::Instance().isCloudSaveUnread) return;
     const auto request = MakeRef<net::CSSyncPlayData>();
-    request->playdata = m_localStorage.ToString();
+    request->playdata = m_localStorage->ToString();
     request->sign = Md5(*request->playdata);
     core::BrannockGameClient::NetworkConnection->SendMessage(request);
 }
 
 // A refused upload is not repeated: the next one carries the whole save again.
 void StorageComponent::OnSyncUserDataResponseHandler(net::S2CMessageBase& reply) {
-    if (reply.ResponseCode() != net::REQUEST_SUCCESS || !m_version) return;
+    if (reply.ResponseCode() != net::REQUEST_SUCCESS || !m_localStorageVersionData) return;
     Log::Info("数据同步成功");
-    m_version->RemoteStorageVersion.Set(RemoteVersion() + 1);
-    m_version->RemoteLastSyncTicks.Set(core::DatetimeHelper::GetCurrentTimeUnixSeconds());
+    m_localStorageVersionData->RemoteStorageVersion.Set(RemoteVersion() + 1);
+    m_localStorageVersionData->RemoteLastSyncTicks.Set(core::DatetimeHelper::GetCurrentTimeUnixSeconds());
 }
 
 void DescribeStorageComponent(TypeRegistry& types) {

@@ -36,8 +36,8 @@ public:
     // Takes the JSON of a `StorageAccountInfo`.
     void OverrideAccount(const std::string& accountInfo, int uid);
 
-    void OnGetUidCoverLocalData() { m_localStorage.OnGetUidCoverLocalData(); }
-    void CoveDataUseNewAccountId(int id) { m_localStorage.CoveDataUseNewAccountId(id); }
+    void OnGetUidCoverLocalData() { m_localStorage->OnGetUidCoverLocalData(); }
+    void CoveDataUseNewAccountId(int id) { m_localStorage->CoveDataUseNewAccountId(id); }
 
     // Saves and uploads, whatever the login state.
     void ForceSave();
@@ -46,10 +46,10 @@ public:
     // Writes every loaded module, once a cloud save has been adopted.
     void SaveDataToLocalOnGetDataFromSer();
 
-    const Ref<StorageVersionData>& GetstorageVersionData() const { return m_version; }
-    uint64_t LocalVersion() const { return m_version->LocalStorageVersion(); }
-    uint64_t LocalLastSavedVersion() const { return m_version->LocalLastSavedVersion(); }
-    uint64_t RemoteVersion() const { return m_version->RemoteStorageVersion(); }
+    const Ref<StorageVersionData>& GetstorageVersionData() const { return m_localStorageVersionData; }
+    uint64_t LocalVersion() const { return m_localStorageVersionData->LocalStorageVersion(); }
+    uint64_t LocalLastSavedVersion() const { return m_localStorageVersionData->LocalLastSavedVersion(); }
+    uint64_t RemoteVersion() const { return m_localStorageVersionData->RemoteStorageVersion(); }
     void SetLocalVer(uint64_t num);
     void SetLocalVerToZero();
     void ReduceLocalVersionData(uint64_t num);
@@ -79,10 +79,13 @@ private:
     void WriteStore(std::string_view logSuffix = {});
     void OnSyncUserDataResponseHandler(net::S2CMessageBase& reply);
 
-    EnginePlayerPrefsStorage m_localStorage;
-    OrderedMap<std::string, Ref<StorageBase>> m_modules;
+    std::unique_ptr<ILocalStorageProvider> m_localStorage = std::make_unique<EnginePlayerPrefsStorage>();
+    // -1 while there is no user.
+    int m_userID = -1;
+    // `m_storageModuleTypeDict` and `m_storageModuleAttributeDict`: the compiled-in list behind `CreateStorageModule`.
+    OrderedMap<std::string, Ref<StorageBase>> m_storageDataDict;
     // Null while there is no user.
-    Ref<StorageVersionData> m_version;
+    Ref<StorageVersionData> m_localStorageVersionData;
     // The time and the local counter of the last upload that `Update` made.
     float m_lastRemoteSaveTime = 0;
     uint64_t m_lastVersionCount = 0;
@@ -98,6 +101,17 @@ template <class T>
 T& Saved() {
     return *core::BrannockGameClient::LocalStorage->GetStorage<T>();
 }
+
+// Records that scripts of an earlier design passed around; nothing here reads them.
+struct DataConfirmInfo {
+    explicit DataConfirmInfo(std::string userdata) : userdata(std::move(userdata)) {}
+    std::string userdata;
+};
+
+struct DataContainer {
+    std::string strData;
+    int intData = 0;
+};
 
 void DescribeStorageComponent(TypeRegistry& types);
 

@@ -85,7 +85,7 @@ void SendGMCommand(const OptionalText& text) {
 }
 
 void GMTool::GetOnlineUserData(int64_t uid) {
-    m_userID = uid;
+    userID = uid;
     const std::string url = core::Servers::Instance().servers.ValueOr(ToText(kSource)).http;
     Log::Info("GetOnlineUserData url=" + url);
     net::CSGMGetPlayData message;
@@ -97,10 +97,12 @@ void GMTool::GetOnlineUserData(int64_t uid) {
         const std::string playData = PlayDataOf(*response);
         Adopt(ReadModules(playData));
         Log::Info("GetOnlineUserData:   {} bytes", playData.size());
-        engine::Application::Quit();
+        QuitApp();
     });
 }
 
-void GMTool::SendTaskData() const { SendGMCommand("copyOnlineData" + ToText(m_userID)); }
+void GMTool::QuitApp() { engine::Application::Quit(); }
+
+void GMTool::SendTaskData() const { SendGMCommand("copyOnlineData" + ToText(userID)); }
 
 }  // namespace brannock::devtools

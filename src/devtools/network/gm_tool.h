@@ -16,9 +16,11 @@ public:
     void GetOnlineUserData(int64_t uid);
     // Has the server copy the data of the player last asked for.
     void SendTaskData() const;
+    // Ends the run, so that the next start reads the copy.
+    static void QuitApp();
 
 private:
-    int64_t m_userID = 0;
+    int64_t userID = 0;
 };
 
 }  // namespace brannock::devtools

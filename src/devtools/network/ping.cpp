@@ -73,20 +73,33 @@ OptionalText FirstAddressOf(const std::string& host) {
 Ref<Echo> SendIcmpEcho(const std::string& address) { return MakeRef<IcmpEcho>(address); }
 
 void PingBehaviour::EnablePing() {
-    if (std::exchange(m_echo, nullptr)) return;
-    m_hostUri = HostOf(core::GameConfig::Instance().GetServerWSUrl());
-    const OptionalText address = FirstAddressOf(m_hostUri);
-    if (!address) return Log::Error("无法解析域名IP:" + m_hostUri);
+    if (m_isPingEnable) return StopPing();
+    const std::string host = HostOf(core::GameConfig::Instance().GetServerWSUrl());
+    const OptionalText address = FirstAddressOf(host);
+    if (!address) return Log::Error("无法解析域名IP:" + host);
+    m_pingInstance = sendEcho(*address);
+    m_isPingEnable = true;
+    m_hostUri = host;
     m_hostIP = *address;
-    m_echo = sendEcho(m_hostIP);
+}
+
+void PingBehaviour::StopPing() {
+    m_pingInstance = nullptr;
+    m_isPingEnable = false;
+    m_hostUri.clear();
+}
+
+void PingBehaviour::LogPingInfo(const std::string& hostName, const std::string& hostIP, int time) {
+    Log::Info("Ping hostName:{}, hostIP:{}, Delay:{}", hostName, hostIP, time);
 }
 
 void PingBehaviour::Update() {
-    const std::optional<int> time = m_echo ? m_echo->Poll() : std::nullopt;
+    const std::optional<int> time = m_pingInstance ? m_pingInstance->Poll() : std::nullopt;
     if (!time) return;
-    Log::Info("Ping hostName:{}, hostIP:{}, Delay:{}", m_hostUri, m_hostIP, *time);
-    m_echo = nullptr;  // A send that fails ends the test.
-    m_echo = sendEcho(m_hostIP);
+    LogPingInfo(m_hostUri, m_hostIP, *time);
+    m_pingInstance = nullptr;
+    // A send that fails ends the test, so that the next press starts it again.
+    if (!Guarded([&] { m_pingInstance = sendEcho(m_hostIP); })) StopPing();
 }
 
 void DescribePing(TypeRegistry& types) { types.NativeClass<PingBehaviour, engine::Behaviour>("PingBehaviour"); }

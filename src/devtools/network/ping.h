@@ -19,14 +19,18 @@ class PingBehaviour : public core::MonoSingleton<PingBehaviour> {
 public:
     // Switches the test on, or off.
     void EnablePing();
+    static void LogPingInfo(const std::string& hostName, const std::string& hostIP, int time);
 
     Delegate<Ref<Echo>(const std::string&)> sendEcho = &SendIcmpEcho;
 
 private:
     void Update() override;
+    void StopPing();
 
+    bool m_isPingEnable = false;
     // Null while the test is off.
-    Ref<Echo> m_echo;
+    Ref<Echo> m_pingInstance;
+    // "" while the test is off.
     std::string m_hostUri, m_hostIP;
 };
 

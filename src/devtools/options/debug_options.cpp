@@ -38,18 +38,31 @@ Ref<engine::Panel> BuildPanel(DebugOptions& options) {
     return panel;
 }
 
+// The registered options of `Current`.
+Ref<engine::Panel> g_panel;
+
 }  // namespace
 
 DebugOptions& DebugOptions::Current() {
+    // `_current`.
     static const auto current = MakeRef<DebugOptions>();
     return *current;
 }
 
+void DebugOptions::OnStartup() {
+    if (!g_panel) g_panel = BuildPanel(Current());
+}
+
 void DebugOptions::FollowDebugSwitch() {
+    OnStartup();
     const bool isDebugDevice = core::GameConfig::Instance().DebugEnable();
-    const Ref<engine::Panel> shown = engine::Panel::FindShown(kPanelTitle);
-    if (isDebugDevice && !shown) BuildPanel(Current())->SetShown(true);
-    if (!isDebugDevice && shown) shown->SetShown(false);
+    const bool isShown = static_cast<bool>(engine::Panel::FindShown(kPanelTitle));
+    if (isDebugDevice != isShown) g_panel->SetShown(isDebugDevice);
+}
+
+void DebugOptions::OnPropertyChanged(const std::string& propertyName) {
+    if (PropertyChanged) PropertyChanged(this, propertyName);
+    if (InterfacePropertyChangedEventHandler) InterfacePropertyChangedEventHandler(this, propertyName);
 }
 
 bool DebugOptions::SkipGuide() { return engine::Prefs::GetInt(kSkipGuideKey) == 1; }

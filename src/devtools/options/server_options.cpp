@@ -53,12 +53,7 @@ void LoginUserAccount(DebugOptions& options) {
     GMTool::Instance().GetOnlineUserData(Parse<int64_t>(options.UserId.value_or("")));
 }
 
-// That of kept-alive connections, then that of HTTP/2 ones, which here is the same.
-std::string IdleTimes() {
-    const std::chrono::hh_mm_ss time(engine::WebSettings::Instance().idleTime);
-    return fmt::format("{0:02}:{1:02}:{2:02}      {0:02}:{1:02}:{2:02}", time.hours().count(), time.minutes().count(),
-                       time.seconds().count());
-}
+std::string IdleTimes() { return engine::WebSettings::Instance().IdleTimes(); }
 
 void SetIdleMinutes(const std::string& text) {
     const int minutes = Parse<int>(text);

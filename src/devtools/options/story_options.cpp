@@ -43,21 +43,21 @@ std::string ListTasksInHand(std::optional<TriggerTaskType> area) {
 }
 
 void ChooseTaskArea(DebugOptions& options, TriggerTaskType area) {
-    options.nowChangeTaskType = area;
+    options._nowChangeTaskType = area;
     options.OnPropertyChanged("CurTaskId");
 }
 
 void SetTaskId(DebugOptions& options, int taskId) {
-    if (taskId < kFirstTaskId || !JumpToTask(static_cast<int>(options.nowChangeTaskType), taskId)) return;
+    if (taskId < kFirstTaskId || !JumpToTask(static_cast<int>(options._nowChangeTaskType), taskId)) return;
+    options.OnPropertyChanged("CurTaskId");
+    options.OnPropertyChanged("CurAllTaskIds");
     const GameTaskManager& tasks = GameTaskManager::Instance();
-    if (options.nowChangeTaskType == TriggerTaskType::MainTask) {
+    if (options._nowChangeTaskType == TriggerTaskType::MainTask) {
         FinishJump(tables::ConfTask::GetAll(), [&](int id) { return tasks.CheckTaskIsGetRewardDone(id); });
     } else {
         FinishJump(tables::ConfTask::FindByCondition("Type='4'"),
                    [&](int id) { return Contains(*tasks.triggerDoneTaskInfo, id); });
     }
-    options.OnPropertyChanged("CurTaskId");
-    options.OnPropertyChanged("CurAllTaskIds");
 }
 
 }  // namespace
@@ -87,10 +87,10 @@ void DescribeStoryOptions(TypeRegistry& types) {
     OptionList(types, "剧情任务")
         .Row("CurAllTaskIds", {"当前所有激活的任务ID", 0}, [] { return ListTasksInHand(std::nullopt); })
         .Row(
-            "NowChangeTaskType", {"当前任务类型", 1}, [](DebugOptions& self) { return self.nowChangeTaskType; },
+            "NowChangeTaskType", {"当前任务类型", 1}, [](DebugOptions& self) { return self._nowChangeTaskType; },
             &ChooseTaskArea)
         .Row("CurTaskId", {"当前类型对应的任务", 2},
-             [](DebugOptions& self) { return ListTasksInHand(self.nowChangeTaskType); })
+             [](DebugOptions& self) { return ListTasksInHand(self._nowChangeTaskType); })
         .Row(
             "SetTaskId", {"设置当前任务类型对应的任务", 3, {{kFirstTaskId, kLastTaskId}}, 1},
             [](DebugOptions&) { return -1; }, &SetTaskId)

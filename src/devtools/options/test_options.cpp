@@ -34,7 +34,7 @@ void FireTownCommand(Self& self, auto... parts) {
 }
 
 void SetShowAllBubble(Self& self, bool isOn) {
-    self.isShowAllBubble = isOn;
+    self._isShowAllBubble = isOn;
     core::FireScriptEvent(Events::SHOWALLBUBBLE_CHANGE_EVENT, isOn ? "0" : "1", self);
 }
 
@@ -118,7 +118,7 @@ void DescribeHapticOptions(TypeRegistry& types) {
 void DescribeTestOptions(TypeRegistry& types) {
     OptionList(types, "气泡")
         .Row(
-            "isShowAllBubble", {"是否显示所有的气泡", 33}, [](Self& self) { return self.isShowAllBubble; },
+            "isShowAllBubble", {"是否显示所有的气泡", 33}, [](Self& self) { return self._isShowAllBubble; },
             &SetShowAllBubble);
     OptionList(types, "广告")
         .Button("OpenAdsSettingUI", {"广告测试页面", 31}, &platform::QUORRA::showTestAdView)

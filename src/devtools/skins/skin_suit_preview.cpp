@@ -13,12 +13,9 @@
 namespace brannock::devtools {
 namespace {
 
-// "x,y,z,size", or "" for none.
-std::optional<Vector4> ParseView(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    const std::vector<std::string> parts = Split(text, ',');
-    const auto number = [&](int index) { return Parse<float>(At(parts, index)); };
-    return Vector4{number(0), number(1), number(2), number(3)};
+// A list that is absent counts as empty.
+std::optional<std::vector<float>> NumbersOf(const Json& value) {
+    return value.IsNull() ? std::nullopt : SkinPackageData::Str2FloatArr(value.ToString());
 }
 
 void ShowOnlySkin(const map::MapViewObject& slot, int index) {
@@ -29,25 +26,79 @@ void ShowOnlySkin(const map::MapViewObject& slot, int index) {
 
 }  // namespace
 
-SkinPackageData SkinPackageData::Load() {
-    SkinPackageData data;
-    for (const Json& row : ReadDesignerTable("MapRoom"))
-        data.RoomName2IdDic.Add(FromJson<std::string>(row["Id"]),
-                                {ParseView(FromJson<std::string>(row["CameraPosSize"]))});
-    for (const Json& row : ReadDesignerTable("MapSkin")) {
-        const MapSkin skin{FromJson<int>(row["SkinId"]), FromJson<int>(row["Idx"]), FromJson<int>(row["SuitID"]),
-                           FromJson<std::string>(row["RoomType"])};
-        data.SkinsByRoomDic[skin.RoomType].push_back(skin);
-        data.SkinsBySuitIdData[skin.SuitID].push_back(skin);
+void SkinPackageData::Init() {
+    GetRoomName2IdData();
+    GetSkinsByRoomData();
+    GetSkinsBySuitIdData();
+    GetObjbySkinIdData();
+}
+
+void SkinPackageData::GetRoomName2IdData() {
+    for (const Json& row : ReadDesignerTable("MapRoom")) {
+        MapRoom room = CreateMapRoom(row);
+        const std::string id = room.Id;
+        m_RoomName2IdDic.Add(id, std::move(room));
     }
+}
+
+void SkinPackageData::GetSkinsByRoomData() {
+    for (const Json& row : ReadDesignerTable("MapSkin")) {
+        MapSkin skin = CreateMapSkin(row);
+        m_SkinsByRoomDic[skin.RoomType].push_back(std::move(skin));
+    }
+}
+
+void SkinPackageData::GetSkinsBySuitIdData() {
+    for (const Json& row : ReadDesignerTable("MapSkin")) {
+        MapSkin skin = CreateMapSkin(row);
+        m_SkinsBySuitIdData[skin.SuitID].push_back(std::move(skin));
+    }
+}
+
+void SkinPackageData::GetObjbySkinIdData() {
     for (const Json& row : ReadDesignerTable("MapObj"))
-        data.ObjBySkinIdDic[FromJson<int>(row["SkinId"])].push_back(FromJson<std::string>(row["Id"]));
-    return data;
+        m_ObjBySkinIdDic[FromJson<int>(row["SkinId"])].push_back(FromJson<std::string>(row["Id"]));
+}
+
+SkinPackageData::MapRoom SkinPackageData::CreateMapRoom(const Json& row) {
+    return {.Id = FromJson<std::string>(row["Id"]),
+            .IsOpen = FromJson<bool>(row["IsOpen"]),
+            .CameraPosSize = NumbersOf(row["CameraPosSize"]),
+            .num = FromJson<int>(row["num"])};
+}
+
+SkinPackageData::MapSkin SkinPackageData::CreateMapSkin(const Json& row) {
+    return {.Id = FromJson<int>(row["Id"]),
+            .SkinId = FromJson<int>(row["SkinId"]),
+            .Idx = FromJson<int>(row["Idx"]),
+            .Name = FromJson<std::string>(row["Name"]),
+            .Icon = FromJson<std::string>(row["Icon"]),
+            .RoomType = FromJson<std::string>(row["RoomType"]),
+            .AreaID = FromJson<int>(row["AreaID"]),
+            .Descriptions = row["Descriptions"].ToString(),
+            .Price = FromJson<int>(row["Price"]),
+            .CamPosSize = NumbersOf(row["CamPosSize"]),
+            .SuitID = FromJson<int>(row["SuitID"])};
+}
+
+std::optional<std::vector<float>> SkinPackageData::Str2FloatArr(const std::string& text) {
+    if (IsNull(text)) return std::nullopt;
+    std::string_view list = text;
+    if (list.size() >= 2 && list.front() == '"' && list.back() == '"') list = list.substr(1, list.size() - 2);
+    std::vector<float> numbers;
+    for (const std::string& part : Split(list, ',')) numbers.push_back(Parse<float>(part));
+    return numbers;
+}
+
+void SkinPackageData::DebugTest(const std::vector<float>& numbers) {
+    std::string text;
+    for (const float number : numbers) text += ToText(number);
+    Log::Error(text);
 }
 
 void SkinPackageData::Save() const {
     std::string text = "Key          value\n";
-    for (const auto& [suitId, skins] : SkinsBySuitIdData)
+    for (const auto& [suitId, skins] : m_SkinsBySuitIdData)
         text += fmt::format(" {}    {}\n", suitId, skins.front().SkinId);
     WriteDesktopFile(text);
 }
@@ -58,7 +109,8 @@ engine::InputField& UI_ShowSkinPackage::SuitInput() const {
 
 void UI_ShowSkinPackage::Init() {
     GetSceneObject().SetActive(true);
-    SkinsData = SkinPackageData::Load();
+    SkinsData = {};
+    SkinsData.Init();
     m_mapCamera = engine::Scenes::FindComponent<map::MapCamera>();
     SuitInput().onEndEdit.Add({this, &UI_ShowSkinPackage::Search});
     Child<engine::Button>("LeftBtn")->onClick.Add({this, &UI_ShowSkinPackage::LastOne});
@@ -68,7 +120,7 @@ void UI_ShowSkinPackage::Init() {
     for (const auto& room : house.GetComponentsInChildren<map::MapViewRoom>()) {
         if (m_rooms.Contains(room->RoomId)) continue;
         m_rooms.Add(room->RoomId, room);
-        for (const auto& skin : SkinsData.SkinsByRoomDic.ValueOr(room->RoomId))
+        for (const auto& skin : SkinsData.SkinsByRoomDic().ValueOr(room->RoomId))
             m_suits.entries[skin.SuitID].push_back(skin);
     }
     LoadUI();
@@ -85,7 +137,14 @@ void UI_ShowSkinPackage::LoadUI() {
     const std::string& roomId = suit.front().RoomType;
     PlaceholderOf(SuitInput()).SetText(ToText(suitId));
     Child<engine::TextGraphic>("Room_Name/Text")->SetText(roomId);
-    if (const auto& view = SkinsData.RoomName2IdDic.At(roomId).CameraPosSize) SetCamera2Target(*m_mapCamera, *view);
+    if (const auto& view = SkinsData.RoomName2IdDic().At(roomId).CameraPosSize) {
+        // A shorter list leaves the camera where it is, and the suit is shown all the same.
+        if (view->size() >= 4) {
+            SetCamera2Target(*m_mapCamera, {(*view)[0], (*view)[1], (*view)[2], (*view)[3]});
+        } else {
+            Log::Error("The camera of {} needs four numbers, and has {}.", roomId, view->size());
+        }
+    }
     ShowSkinPackage(suit, *m_rooms.At(roomId));
 }
 
@@ -95,8 +154,8 @@ void UI_ShowSkinPackage::ShowSkinPackage(const Suit& suit, map::MapViewRoom& roo
     }
     std::vector<std::string> used;
     for (const auto& skin : suit) {
-        if (!SkinsData.ObjBySkinIdDic.Contains(skin.SkinId)) Log::Error("SkinID:{}", skin.SkinId);
-        for (const std::string& objId : SkinsData.ObjBySkinIdDic.ValueOr(skin.SkinId)) {
+        if (!SkinsData.ObjBySkinIdDic().Contains(skin.SkinId)) Log::Error("SkinID:{}", skin.SkinId);
+        for (const std::string& objId : SkinsData.ObjBySkinIdDic().ValueOr(skin.SkinId)) {
             const Ref<map::MapViewObject> slot = room.GetObj(used.emplace_back(objId));
             slot ? ShowOnlySkin(*slot, skin.Idx) : Log::Error("{}未换肤成功    皮肤Index:{}", objId, skin.Idx);
         }

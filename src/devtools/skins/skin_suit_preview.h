@@ -11,24 +11,55 @@ class MapViewRoom;
 namespace brannock::devtools {
 
 // The designers' copies of the map tables: "MapRoom", "MapSkin" and "MapObj". Lists are in the order of their rows.
-struct SkinPackageData {
+class SkinPackageData {
+public:
     struct MapRoom {
-        // The camera target's local position, and the size as w.
-        std::optional<Vector4> CameraPosSize;
+        std::string Id;
+        bool IsOpen = false;
+        // The camera target's local position, then the size.
+        std::optional<std::vector<float>> CameraPosSize;
+        int num = 0;
     };
     struct MapSkin {
-        int SkinId = 0, Idx = 0, SuitID = 0;
-        std::string RoomType;
+        int Id = 0, SkinId = 0, Idx = 0;
+        std::string Name, Icon, RoomType;
+        int AreaID = 0;
+        // The JSON text of the row's value.
+        std::string Descriptions;
+        int Price = 0;
+        std::optional<std::vector<float>> CamPosSize;
+        int SuitID = 0;
     };
 
-    static SkinPackageData Load();
+    // A duplicate-key error for a room listed twice.
+    void Init();
     // Lists each suit's first skin id in a file on the desktop.
     void Save() const;
 
-    OrderedMap<std::string, MapRoom> RoomName2IdDic;
-    OrderedMap<std::string, std::vector<MapSkin>> SkinsByRoomDic;
-    std::map<int, std::vector<MapSkin>> SkinsBySuitIdData;
-    OrderedMap<int, std::vector<std::string>> ObjBySkinIdDic;
+    static MapRoom CreateMapRoom(const Json& row);
+    static MapSkin CreateMapSkin(const Json& row);
+    // From the JSON text of a value: none for an empty text, else the numbers between its commas.
+    static std::optional<std::vector<float>> Str2FloatArr(const std::string& text);
+    // Whether the JSON text holds an empty text.
+    static bool IsNull(const std::string& text) { return text.find("\"\"") != text.npos; }
+    // Logs the numbers as one error line, nothing between them.
+    static void DebugTest(const std::vector<float>& numbers);
+
+    const OrderedMap<std::string, MapRoom>& RoomName2IdDic() const { return m_RoomName2IdDic; }
+    const OrderedMap<std::string, std::vector<MapSkin>>& SkinsByRoomDic() const { return m_SkinsByRoomDic; }
+    const OrderedMap<int, std::vector<std::string>>& ObjBySkinIdDic() const { return m_ObjBySkinIdDic; }
+    const std::map<int, std::vector<MapSkin>>& SkinsBySuitIdData() const { return m_SkinsBySuitIdData; }
+
+private:
+    void GetRoomName2IdData();
+    void GetSkinsByRoomData();
+    void GetSkinsBySuitIdData();
+    void GetObjbySkinIdData();
+
+    OrderedMap<std::string, MapRoom> m_RoomName2IdDic;
+    OrderedMap<std::string, std::vector<MapSkin>> m_SkinsByRoomDic;
+    OrderedMap<int, std::vector<std::string>> m_ObjBySkinIdDic;
+    std::map<int, std::vector<MapSkin>> m_SkinsBySuitIdData;
 };
 
 // Its children: "Room_Name/Text", "Skin_SuitID/InputField", "LeftBtn" and "RightBtn".

@@ -27,50 +27,57 @@ const Ref<AutoPlotTools>& AutoPlotTools::Instance() { return g_autoPlotTools; }
 void AutoPlotTools::Awake() { g_autoPlotTools = this; }
 
 void AutoPlotTools::SetIsStartAutoPlot(bool isOn) {
-    m_isStartAutoPlot = isOn;
-    if (!isOn) m_hasEnteredTaskBoard = false;
+    isStartAutoPlot = isOn;
+    if (!isOn) isHasBeenEnterTaskboardUi = false;
 }
 
 void AutoPlotTools::CheckAndGoOn(const Action& callback, bool isFromTaskBoard, AutoFromStep step, float delay,
                                  AutoType type) {
-    m_hasEnteredTaskBoard |= isFromTaskBoard;
-    const bool isMainStep = type == AutoType::normalTask && m_isStartAutoPlot && m_hasEnteredTaskBoard;
+    isHasBeenEnterTaskboardUi |= isFromTaskBoard;
+    const bool isMainStep = type == AutoType::normalTask && isStartAutoPlot && isHasBeenEnterTaskboardUi;
     if (isMainStep) core::Qel_Test::Log("自动剧情:     " + ToText(step));
     if (isMainStep || (type == AutoType::triggerTask && IsStartAutoTriggerPlot) ||
-        (type == AutoType::Universal && (m_isStartAutoPlot || IsStartAutoTriggerPlot)))
+        (type == AutoType::Universal && (isStartAutoPlot || IsStartAutoTriggerPlot)))
         m_events.push_back({callback, delay});
 }
 
-// Newest first. What a callback queues waits for the next frame.
+bool AutoPlotTools::AutoPlotEvent::UpdateAndCheck() {
+    nowTime += engine::Time::Delta();
+    if (nowTime < delayTime) return false;
+    Guarded([&] { callback.CallIfSet(); });
+    return true;
+}
+
+// Newest first. What a callback queues waits for the next frame. An entry is out of the list while its callback
+// runs, since the callback may change the list.
 void AutoPlotTools::Update() {
     for (size_t i = m_events.size(); i-- > 0 && !IsDestroyed();) {
-        AutoPlotEvent& event = m_events[i];
-        event.nowTime += engine::Time::Delta();
-        if (event.nowTime < event.delayTime) continue;
-        const Action callback = event.callback;
-        m_events.erase(m_events.begin() + i);
-        Guarded([&] { callback.CallIfSet(); });
+        if (i >= m_events.size()) continue;  // A callback emptied the list.
+        AutoPlotEvent event = std::move(m_events[i]);
+        m_events.erase(m_events.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!event.UpdateAndCheck())
+            m_events.insert(m_events.begin() + static_cast<std::ptrdiff_t>(i), std::move(event));
     }
 }
 
 void CutsceneAutoRun::Update() {
-    if (!m_isStarted || !commonLayer) return;
-    if (m_counter > 0) {
-        m_counter -= engine::Time::UnscaledDelta();
+    if (!started || !commonLayer) return;
+    if (counter > 0) {
+        counter -= engine::Time::UnscaledDelta();
     } else if (commonLayer->ChildCount() == 0) {
         return;
     } else {
-        m_counter = clickDelta;  // First, so that a look that fails is not repeated in every frame.
+        counter = clickDelta;  // First, so that a look that fails is not repeated in every frame.
         LookAtTop();
     }
-    m_lockCounter > 0 ? void(m_lockCounter -= engine::Time::UnscaledDelta()) : SetTopDone(false);
+    lockCounter > 0 ? void(lockCounter -= engine::Time::UnscaledDelta()) : SetTopDone(false);
 }
 
 void CutsceneAutoRun::LookAtTop() {
     const Ref<engine::Transform> top = commonLayer->Children().back();
     const std::string name = top->Name();
-    if (std::exchange(m_topName, name) != name) SetTopDone(false);
-    if (m_isTopDone) return;
+    if (std::exchange(topName, name) != name) SetTopDone(false);
+    if (mTopDone) return;
 
     if (name == "UIDialog") {
         Click(top->Find("SkipDialogBtn"));

@@ -17,7 +17,7 @@ public:
     // The main story goes on by itself only from the first time that the task board asks.
     void CheckAndGoOn(const Action& callback, bool isFromTaskBoard, AutoFromStep step, float delay, AutoType type);
 
-    bool IsStartAutoPlot() const { return m_isStartAutoPlot; }
+    bool IsStartAutoPlot() const { return isStartAutoPlot; }
     void SetIsStartAutoPlot(bool isOn);
 
     bool IsStartAutoTriggerPlot = false;
@@ -27,6 +27,9 @@ public:
 
 private:
     struct AutoPlotEvent {
+        // Advances by the frame's time; once due, runs the callback and is true.
+        bool UpdateAndCheck();
+
         Action callback;
         float delayTime = 0, nowTime = 0;
     };
@@ -35,19 +38,19 @@ private:
     void Update() override;
     void DropReferences() override { m_events.clear(); }
 
-    bool m_isStartAutoPlot = false, m_hasEnteredTaskBoard = false;
+    bool isStartAutoPlot = false, isHasBeenEnterTaskboardUi = false;
     std::vector<AutoPlotEvent> m_events;
 };
 
 // Clicks through the dialogues and task screens of a cut-scene.
 class CutsceneAutoRun : public core::D_MonoSingleton<CutsceneAutoRun> {
 public:
-    void startRunning() { m_isStarted = true, m_counter = clickDelta; }
-    void stopRunning() { m_isStarted = false; }
+    void startRunning() { started = true, counter = clickDelta; }
+    void stopRunning() { started = false; }
 
     // A screen that is done is left alone, until another comes or the lock runs out.
-    bool topDone() const { return m_isTopDone; }
-    void SetTopDone(bool isDone) { m_isTopDone = isDone, m_lockCounter = lockDetectDelta; }
+    bool topDone() const { return mTopDone; }
+    void SetTopDone(bool isDone) { mTopDone = isDone, lockCounter = lockDetectDelta; }
 
     // In unscaled seconds: between two looks, and of the lock.
     float clickDelta = 0.3f, lockDetectDelta = 2;
@@ -58,9 +61,9 @@ private:
     void Update() override;
     void LookAtTop();
 
-    float m_counter = 0, m_lockCounter = 0;
-    bool m_isStarted = false, m_isTopDone = false;
-    std::string m_topName;
+    float counter = 0, lockCounter = 0;
+    bool started = false, mTopDone = false;
+    std::string topName;
 };
 
 void DescribeAutoPlay(TypeRegistry& types);

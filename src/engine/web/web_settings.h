@@ -2,6 +2,9 @@
 #pragma once
 
 #include <chrono>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "base/file.h"
 
@@ -19,6 +22,16 @@ struct WebSettings {
     std::chrono::seconds idleTime{120};
     // The authorities to trust, as PEM. Without a file, the system's.
     Path caFile;
+
+    // That of kept-alive connections, then that of HTTP/2 ones, which here is the same: "[d.]hh:mm:ss [d.]hh:mm:ss".
+    std::string IdleTimes() const {
+        const auto days = std::chrono::floor<std::chrono::days>(idleTime);
+        const std::chrono::hh_mm_ss time(idleTime - days);
+        const std::string span =
+            fmt::format("{}{:02}:{:02}:{:02}", days.count() ? fmt::format("{}.", days.count()) : "",
+                        time.hours().count(), time.minutes().count(), time.seconds().count());
+        return span + "      " + span;
+    }
 };
 
 }  // namespace brannock::engine

@@ -22,6 +22,17 @@ private:
     std::string m_key;
 };
 
+// One record for the whole process, so that the connections need not know the user component. Who writes what:
+//   httpState, session, channel   the user component's HTTPS login (user_login.cpp); the save-conflict tools empty the
+//                                 session's key to force a new one (save_offer.cpp)
+//   status                        the game connection: LOGINING when it sends its login, LOGINSUCESS or LOGINFAIL with
+//                                 the reply, LOGOUT when its socket closes or fails (game_connection.cpp)
+//   userIdentifier                the user component, from the account and from each HTTPS login reply
+//   isCloudSaveUnread             set by the user component's HTTPS login and by a cloud save it refuses; cleared
+//                                 when a login brings the cloud save and it is read (user_save_choice.cpp)
+//   archiveId                     the clan connection's login reply (clan_connection.cpp)
+// Scripts may also write status, httpState, channel, archiveId and session through the user component's properties.
+// The HTTPS transport and the save only read it.
 struct LoginState {
     static LoginState& Instance() {
         static LoginState state;

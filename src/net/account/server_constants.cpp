@@ -15,7 +15,7 @@ constexpr auto kDefaultsPath = "Assets/Brannock/Res/Config/ServerConstConfig.ass
 
 using Layer = OrderedMap<std::string, OptionalText>;
 
-// A layer as it is stored, and as the defaults are written.
+// A layer as it is stored (`StorageServerConst`), and as the defaults are written.
 struct ConfigKVPairs {
     static void Fields(auto& self, auto&& field) {
         field("keys", self.keys);
@@ -26,8 +26,9 @@ struct ConfigKVPairs {
     std::vector<OptionalText> values;
 };
 
-const Ref<Dictionary<std::string, OptionalText>> g_received = MakeRef<Dictionary<std::string, OptionalText>>();
-Layer g_stored, g_defaults;
+const Ref<Dictionary<std::string, OptionalText>> serverConstDic = MakeRef<Dictionary<std::string, OptionalText>>();
+// `localStorageDic` keeps its keys once each and in order, as the two aligned lists of `StorageServerConst` do.
+Layer localStorageDic, defaultValueDic;
 
 // The first of two equal keys wins.
 Layer ReadLayer(std::string_view source, auto&& readJson) {
@@ -49,28 +50,28 @@ Layer ReadLayer(std::string_view source, auto&& readJson) {
 
 void TSServerConstExtension::Init(const Action& onLoadDoneCallBack) {
     if (const std::string stored = engine::Prefs::GetString(kStoredKey); !stored.empty()) {
-        g_stored = ReadLayer(kStoredKey, [&] { return Json::Parse(stored); });
+        localStorageDic = ReadLayer(kStoredKey, [&] { return Json::Parse(stored); });
     }
-    g_defaults = ReadLayer(kDefaultsPath, [] { return engine::Assets::ReadJson(kDefaultsPath); });
+    defaultValueDic = ReadLayer(kDefaultsPath, [] { return engine::Assets::ReadJson(kDefaultsPath); });
     onLoadDoneCallBack.CallIfSet();
 }
 
 void TSServerConstExtension::SetServerConstData(const std::vector<ConstData>& datas) {
-    g_stored.Clear();
-    for (const auto& [key, value] : datas) g_stored.Set(key, value);
-    static_cast<Layer&>(*g_received) = g_stored;
-    engine::Prefs::SetString(kStoredKey,
-                             ToJson(ConfigKVPairs{g_stored.Keys(), g_stored.Values()}, {.asciiOnly = true}));
+    localStorageDic.Clear();
+    for (const auto& [key, value] : datas) localStorageDic.Set(key, value);
+    static_cast<Layer&>(*serverConstDic) = localStorageDic;
+    engine::Prefs::SetString(
+        kStoredKey, ToJson(ConfigKVPairs{localStorageDic.Keys(), localStorageDic.Values()}, {.asciiOnly = true}));
 }
 
 OptionalText TSServerConstExtension::GetServerConst(const std::string& serverKey) {
-    for (const Layer* layer : {static_cast<Layer*>(&*g_received), &g_stored, &g_defaults}) {
+    for (const Layer* layer : {static_cast<Layer*>(&*serverConstDic), &localStorageDic, &defaultValueDic}) {
         if (const OptionalText* value = layer->Find(serverKey)) return *value;
     }
     return std::nullopt;
 }
 
-bool TSServerConstExtension::HasConst(const std::string& serverKey) { return g_received->Contains(serverKey); }
+bool TSServerConstExtension::HasConst(const std::string& serverKey) { return serverConstDic->Contains(serverKey); }
 
 void ApplyServerConstants(const std::vector<ConstData>& datas) {
     TSServerConstExtension::SetServerConstData(datas);
@@ -93,8 +94,8 @@ void DescribeServerConstants(TypeRegistry& types) {
         .Static("GetServerConst", &TSServerConstExtension::GetServerConst)
         .Static("HasConst", &TSServerConstExtension::HasConst)
         .StaticProperty(
-            "serverConstDic", [] { return g_received; },
-            [](const Layer& layer) { static_cast<Layer&>(*g_received) = layer; });
+            "serverConstDic", [] { return serverConstDic; },
+            [](const Layer& layer) { static_cast<Layer&>(*serverConstDic) = layer; });
 }
 
 }  // namespace brannock::net

@@ -154,6 +154,11 @@ void UserComponent::OnHttpLoginSuccessful(SCLogin& reply) {
     Login().channel = reply.type;
     // A socket that is logged in does not log in again, so no cloud save would come to lift the hold.
     if (!Login().IsLoggedIn() || reply.pid != GetUID()) Login().isCloudSaveUnread = true;
+    // Unless it belongs to the former account: then it logs in anew with this session, and that login's cloud save
+    // lifts the hold. Left logged in, it would bring none, and nothing would be uploaded again in this run.
+    if (Login().IsLoggedIn() && reply.pid != GetUID()) {
+        Client::NetworkConnection->WebSocketComponent().CloseService(ConnectID::Game, true);
+    }
     m_sclogin = reply;
     Client::Event->Fire(this, UserHttpLoginSuccessEventArgs::Create(reply.session));
 }
@@ -210,7 +215,7 @@ void UserComponent::OnConstCallBack(S2CMessageBase& reply) {
     ApplyServerConstants(reply.As<SCGetConst>().data);
     const std::string period = TSServerConstExtension::GetServerConst("NetheardFrequence").value_or("");
     if (const auto seconds = TryParse<float>(period)) {
-        Client::NetworkConnection->WebSocketComponent().SetConnectHeartFrequency(*seconds, ConnectID::Game);
+        Client::NetworkConnection->WebSocketComponent().SetConnectHeartFrequency(*seconds, true, ConnectID::Game);
     } else {
         Log::Error("The server constant NetheardFrequence is no number: \"{}\"", period);
     }

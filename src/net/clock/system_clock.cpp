@@ -41,21 +41,21 @@ void SystemClock::StartTimeZone() {
     const bool isDaylight = IsDaylightTime(DateTime::Now());
     core::DebugUtil::Log(isDaylight ? "Use PDT TIME" : "Use PST TIME");
     TIME_ZONE_OFFSET = isDaylight ? kDaylightZone : kStandardZone;
-    m_offsetTime = TIME_ZONE_OFFSET * kHour;
-    StartTime = DateTime().AddSeconds(m_offsetTime);
+    offsetTime = TIME_ZONE_OFFSET * kHour;
+    StartTime = isDaylight ? UTCWest_8_StartTime.AddSeconds(kHour) : UTCWest_8_StartTime;
     SetServerTime(static_cast<int>(core::Utils::TotalSeconds()), false);
 }
 
 int SystemClock::Now() const { return static_cast<int>(DeviceClock::UnixSeconds()); }
 
 int SystemClock::ServerTime() const {
-    return WrappingAdd(m_serverTime, TruncateToInt(engine::Time::Realtime() - m_acquiredAt));
+    return WrappingAdd(_serverTime, TruncateToInt(engine::Time::Realtime() - _acquire_ServerTime_time));
 }
 
 void SystemClock::SetServerTime(int serverTime, bool fromServer) {
-    m_serverTime = serverTime;
-    m_acquiredAt = engine::Time::Realtime();
-    m_isValidServerTime = fromServer;
+    _serverTime = serverTime;
+    _acquire_ServerTime_time = engine::Time::Realtime();
+    _isValidServerTime = fromServer;
     if (!fromServer) return;
     auto& installTime = data::Saved<data::StorageAccountInfo>().InstallTime;
     if (installTime() == 0) installTime.Set(serverTime);
@@ -76,7 +76,7 @@ int SystemClock::WeekEndTime() const {
 }
 
 int SystemClock::GetLocalNextDay(int time) const {
-    return WrappingAdd(time, secondsOfDay - WrappingAdd(time, m_offsetTime) % secondsOfDay);
+    return WrappingAdd(time, secondsOfDay - WrappingAdd(time, offsetTime) % secondsOfDay);
 }
 
 bool SystemClock::IsSameDay(const DateTime& day1, const DateTime& day2) const {
@@ -91,21 +91,25 @@ std::string SystemClock::TimeFormate(const DateTime& dateTime) const {
 
 void SystemClock::FixedUpdate() {
     const int now = ServerTime();
-    if (now == m_lastServerTime) return;
+    if (now == _lastServerTime) return;
     const int timeOfDay = TimeOfDay(now);
-    if (std::min(timeOfDay, secondsOfDay - timeOfDay) <= kMidnightWindow) CheckCrossDay(now);
-    m_lastServerTime = now;
+    if (std::min(timeOfDay, secondsOfDay - timeOfDay) <= kMidnightWindow) RaiseCrossDayIfDue(now);
+    _lastServerTime = now;
 }
 
 void SystemClock::OnApplicationPause(bool isPaused) {
     if (isPaused) return;
     const int now = ServerTime();
-    CheckCrossDay(now);
-    m_lastServerTime = now;
+    RaiseCrossDayIfDue(now);
+    _lastServerTime = now;
 }
 
-void SystemClock::CheckCrossDay(int now) const {
-    if (m_serverTime < 1 || m_lastServerTime >= now || IsSameDay(now, m_lastServerTime)) return;
+bool SystemClock::CheckCrossDay(int serverTime, int lastServerTime) const {
+    return lastServerTime < serverTime && !IsSameDay(serverTime, lastServerTime);
+}
+
+void SystemClock::RaiseCrossDayIfDue(int now) const {
+    if (_serverTime < 1 || !CheckCrossDay(now, _lastServerTime)) return;
     Log::Info("Cross one day");
     core::FireScriptEvent(core::HotFixBridgeEvents::CROSS_ONE_DAY, std::nullopt);
 }

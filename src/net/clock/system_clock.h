@@ -12,6 +12,9 @@ public:
     static constexpr int secondsOfDay = 86400;
 
     static inline int TIME_ZONE_OFFSET = -8;
+    // The Unix epoch, and its reading in Pacific standard time.
+    static inline const DateTime UTC_StartTime;
+    static inline const DateTime UTCWest_8_StartTime = DateTime().AddSeconds(-8 * 3600);
     // The Pacific reading of the Unix epoch, once the component has started.
     static inline DateTime StartTime;
 
@@ -19,7 +22,7 @@ public:
     int Now() const;
     // Starts from the device's clock, until a server time arrives.
     int ServerTime() const;
-    int ServerOrLocalTicks() const { return m_isValidServerTime ? ServerTime() : Now(); }
+    int ServerOrLocalTicks() const { return _isValidServerTime ? ServerTime() : Now(); }
     // The first time from the server becomes the account's install time.
     void SetServerTime(int serverTime, bool fromServer);
 
@@ -34,7 +37,7 @@ public:
     int WeekEndTime() const;
     int NextDay() const { return GetLocalNextDay(Now()); }
     int GetLocalNextDay(int time) const;
-    int ServerOrLocalTimeTicksNextDay() const { return m_isValidServerTime ? ServerNextDay() : NextDay(); }
+    int ServerOrLocalTimeTicksNextDay() const { return _isValidServerTime ? ServerNextDay() : NextDay(); }
 
     bool IsSameDay(const DateTime& day1, const DateTime& day2) const;
     bool IsSameDay(int day1, int day2) const { return IsSameDay(SecondToDateTime(day1), SecondToDateTime(day2)); }
@@ -50,13 +53,15 @@ public:
 private:
     void Start() override;
     void FixedUpdate() override;
-    void CheckCrossDay(int now) const;
+    // Whether the server time has passed into another day since the last one.
+    bool CheckCrossDay(int serverTime, int lastServerTime) const;
+    void RaiseCrossDayIfDue(int now) const;
 
-    int m_serverTime = 0;
-    float m_acquiredAt = 0;
-    bool m_isValidServerTime = false;
-    int m_lastServerTime = 0;
-    int m_offsetTime = 0;
+    int _serverTime = 0;
+    float _acquire_ServerTime_time = 0;
+    bool _isValidServerTime = false;
+    int _lastServerTime = 0;
+    int offsetTime = 0;
 };
 
 void DescribeSystemClock(TypeRegistry& types);

@@ -46,6 +46,7 @@ std::unordered_map<std::string_view, Reader> ReadersOf() {
     return {{Replies::MessageID, &ReadReply<Replies>}...};
 }
 
+// `m_messageMapper`: being listed here is what `BrannockMessageAttribute` marks.
 Reader FindReader(std::string_view name) {
     static const auto readers =
         ReadersOf<SCLogin, SCBindUser, SCUnboundUser, SCGetConst, SCGetMaintain, SCCheckVersion, SCCheckDevice,

@@ -1,11 +1,18 @@
 // Turns the text of a reply into its object.
 #pragma once
 
+#include "base/json_record.h"
 #include "net/json/message.h"
 
 namespace brannock::net::MessageParser {
 
 // A name without a class gives an `SCUniversal`. Text that is no reply, or a member of the wrong type, is an error.
 Ref<S2CMessageBase> ParseMessage(std::string_view text);
+
+// A record with its defaults for an absent or empty text, else as the text has it. Text that is no JSON is an error.
+template <class T>
+T JsonToObject(const OptionalText& text) {
+    return IsNullOrEmpty(text) ? T() : FromJson<T>(Json::Parse(*text));
+}
 
 }  // namespace brannock::net::MessageParser

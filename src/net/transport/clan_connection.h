@@ -29,7 +29,10 @@ private:
     // Having a handler is what keeps the heartbeat's reply from the scripts.
     void OnReceivedHeartBeat(const IMessage&) {}
 
+    // `m_receiveMessageQueue`.
     std::deque<ClanFrame> m_received;
+    // These two stand for `m_clanServerAccountStatus`: neither is E_ACCOUNT_INVALID, only the first
+    // E_CLAN_ACCOUNT_INVALID (or E_CLAN_ACCOUNT_LOGINING once `CSLoginV2` has gone), the second E_CLAN_ACCOUNT_VALID.
     bool m_mayLogIn = false;  // The game account was logged in at the last reset.
     bool m_isAccountValid = false;
     bool m_sendNotificationOnClose = true;

@@ -27,6 +27,7 @@ protected:
     ~INetListener() = default;
 };
 
+// `NetFrame` and `Connection` in one class: the socket and its heartbeat thread, and the queues above them.
 class Connection : public Object, protected engine::WebSocket::Listener {
 public:
     // Opens a socket in place of the present one, of which nothing more is heard.
@@ -74,12 +75,14 @@ private:
     void LoseSocket();
     void DropSocket();
 
+    // `connectID`, `address` and `netListener`.
     const ConnectID m_id;
     const std::string m_address;
     INetListener& m_listener;
     bool m_isAutoReconnect = true;
     std::deque<std::string> m_sendQueue;
     std::vector<std::pair<int, framework::EventHandler>> m_subscriptions;
+    // `m_heartBeatMilliSeconds`, `webSocket` and `m_heartBeatThread`, whose stop token is `m_enableHeartBeat`.
     std::chrono::seconds m_heartBeatPeriod{10};
     std::optional<engine::WebSocket> m_socket;
     std::jthread m_heartBeat;  // After the socket, which it uses.

@@ -19,6 +19,7 @@ Ref<engine::HttpRequest> HTTPSNetworkComponent::CreateHttpRequest(std::string ur
     request->AddHeader("appid", appId);
     request->AddHeader("time", time);
     if (!session.empty()) request->AddHeader("session", session);
+    // The deployment's signing key stands for the built-in `CLIENTSECURITYKEY`.
     request->AddHeader("sign", Md5(appId + time + core::Servers::Instance().signingKey));
     return request;
 }

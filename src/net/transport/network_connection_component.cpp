@@ -43,6 +43,15 @@ void NetworkConnectionComponent::OnComponentInitializedHandler() {
     m_monitor->StartMonite();
 }
 
+void ClansComponent::Start() {
+    FrameworkComponent::Start();
+    Client::OnGameClientComponentInitializedEvent.Add({this, &ClansComponent::OnClientComponentInitializedHandler});
+}
+
+void ClansComponent::OnClientComponentInitializedHandler() {
+    Client::OnGameClientComponentInitializedEvent.Remove({this, &ClansComponent::OnClientComponentInitializedHandler});
+}
+
 void NetworkConnectionComponent::Update() {
     m_https->Update();
     m_webSockets->Update();

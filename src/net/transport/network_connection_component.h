@@ -30,13 +30,27 @@ private:
     void OnDestroy() override;
     void OnComponentInitializedHandler();
 
+    // `HTTPSComponent`, `WebSocketComponent` and `m_networkMonitor`. Whether a request goes on the socket is its
+    // class's base, which stands for `m_wsMessageTypeSet`.
     Ref<HTTPSNetworkComponent> m_https;
     Ref<WebSocketNetworkComponent> m_webSockets;
     Ref<NetworkMonitor> m_monitor;
 };
 
 // The launch scene and the entry object name it; the clans themselves are the scripts' business.
-class ClansComponent : public framework::FrameworkComponent {};
+class ClansComponent : public framework::FrameworkComponent {
+public:
+    // The first that woke, or null. Nothing reads it.
+    static Ref<ClansComponent> Instance() { return framework::GetFrameworkComponent<ClansComponent>(); }
+
+private:
+    void Start() override;
+    // Hears once that the entry object's components are there, and does nothing with it.
+    void OnClientComponentInitializedHandler();
+
+    // Nothing sets it.
+    Ref<WebSocketNetworkComponent> m_webSocketNetworkComponent;
+};
 
 void DescribeNetworkConnection(TypeRegistry& types);
 

@@ -16,6 +16,7 @@ public:
     void Update();
 
 private:
+    // `m_networkReachabilityCode`: none stands for its -1 before the first sample.
     std::optional<engine::NetworkReachability> m_reachability;
 };
 

@@ -35,6 +35,7 @@ void WebSocketNetworkComponent::Init() {
     Destroy();
     ConnectService(ConnectID::Game);
     ConnectService(ConnectID::Clan);
+    core::Qel_Test::Log(engine::WebSettings::Instance().IdleTimes());
 }
 
 void WebSocketNetworkComponent::Destroy() {
@@ -109,8 +110,9 @@ void WebSocketNetworkComponent::SendNotSendYetMessages() {
     for (std::string& frame : std::exchange(m_heldFrames, {})) clan->Enqueue(std::move(frame));
 }
 
-void WebSocketNetworkComponent::SetConnectHeartFrequency(float seconds, ConnectID id) {
-    if (const Ref<Connection> connection = Find(id)) connection->SetHeartFrequency(seconds);
+void WebSocketNetworkComponent::SetConnectHeartFrequency(float frequency, bool isSetDefFre, ConnectID id) {
+    if (isSetDefFre) heardFrequence = frequency;
+    if (const Ref<Connection> connection = Find(id)) connection->SetHeartFrequency(frequency);
 }
 
 void WebSocketNetworkComponent::SetTimeOut(int seconds) {

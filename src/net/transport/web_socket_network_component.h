@@ -29,7 +29,8 @@ public:
     void SignInCallBack(NetCallBackType kind, Action callback) { m_callbacks[kind] = std::move(callback); }
     void RemoverAllCallBack() { m_callbacks.clear(); }
 
-    void SetConnectHeartFrequency(float seconds, ConnectID id);
+    // `isSetDefFre` also keeps the period as `heardFrequence`.
+    void SetConnectHeartFrequency(float frequency, bool isSetDefFre, ConnectID id);
     // The time that new connections get to open, HTTP ones too. Less than a second is logged and refused.
     void SetTimeOut(int seconds);
 
@@ -65,12 +66,20 @@ private:
     void ImplementCallBack(NetCallBackType kind);
     void RunCallbacks();
 
+    // `connections`, `reconnects` and `m_serverUrlDict`, by connection.
     std::array<Slot, 2> m_slots;
+    // `callbacks`.
     std::map<NetCallBackType, Action> m_callbacks;
+    // `callbackTypes`, oldest first.
     std::vector<NetCallBackType> m_queuedKinds;
+    // `isStartActionCallBack`.
     bool m_areCallbacksDue = false;
+    // `sendMessage`: only the game connection takes JSON messages.
     std::vector<Ref<MessageBase>> m_heldMessages;
+    // `m_sendRawMessageDict`: only the clan connection takes frames.
     std::vector<std::string> m_heldFrames;
+    // The last period given as the default. Nothing reads it.
+    float heardFrequence = 50;
 };
 
 void DescribeWebSocketNetwork(TypeRegistry& types);
