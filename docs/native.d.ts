@@ -635,16 +635,10 @@ declare module 'native' {
         static PortalIndex_Entity: number;
     }
     class DebugUtil {
-        static Log(arg0: string): void;
-        static Log(arg0: string, arg1: any): void;
-        static Log(arg0: string, arg1: any, arg2: any, arg3?: any, arg4?: any): void;
+        static Log(arg0: string, ...arg1: any[]): void;
         static Log(arg0: LogType, arg1: string): void;
-        static LogWarning(arg0: string): void;
-        static LogWarning(arg0: string, arg1: any): void;
-        static LogWarning(arg0: string, arg1: any, arg2: any, arg3?: any, arg4?: any): void;
-        static LogError(arg0: string): void;
-        static LogError(arg0: string, arg1: any): void;
-        static LogError(arg0: string, arg1: any, arg2: any, arg3?: any, arg4?: any): void;
+        static LogWarning(arg0: string, ...arg1: any[]): void;
+        static LogError(arg0: string, ...arg1: any[]): void;
         static Assert(arg0: boolean, arg1?: string): void;
         static FixMaterialInEditor(arg0: any): void;
         static ExportToLocal(arg0: string): void;
