@@ -71,12 +71,13 @@ OptionalText NameFor(std::u16string_view token) {
     return role && !role->Name.empty() ? OptionalText(GetLanguageText(role->Name)) : std::nullopt;
 }
 
-bool CheckLoadConfig(const Type& table) {
-    static std::set<std::string> loaded;
-    if (loaded.contains(table.name)) return false;
-    const Member& loadData = Require(table.FindMember("loadData"));
-    loadData.function.Call({});
-    loaded.insert(table.name);
+// Tables load their rows when first read, so a class without a static "loadData" has nothing to load.
+bool CheckLoadConfig(const Type& tableType) {
+    static std::map<std::string, const Type*> loadMap;
+    if (loadMap.contains(tableType.name)) return false;
+    const Member* loadData = tableType.FindMember("loadData");
+    if (loadData && loadData->isStatic && loadData->role == Member::Role::Method) loadData->function.Call({});
+    loadMap.emplace(tableType.name, &tableType);
     return false;
 }
 
