@@ -61,13 +61,12 @@ bool ReSceneManager::LoadScene(int confID, const Value& userData, const Delegate
     const std::string path = ScenePath(SceneOfArea(confID));
     if (BrannockGameClient::Scene->SceneIsLoaded(path) && IsSceneHasLoad(confID)) return true;
 
-    // First, since it refuses a scene that is on its way, whose callbacks must then stay.
-    BrannockGameClient::Scene->LoadScene(path, userData);
     m_onSuccess = onSuccess;
     m_onFailure = onFailure;
     m_onProgress = onProgress;
     map::MapManager::UnLoadAllActor();
     map::AreaManager::Instance().currentAreaID = confID;
+    BrannockGameClient::Scene->LoadScene(path, userData);
     if (std::ssize(m_activated) >= exist) MakeRoom();
     return false;
 }
@@ -104,10 +103,10 @@ void ReSceneManager::OnLoadUpdate(const Ref<Object>&, GameEventArgs& event) {
 }
 
 void ReSceneManager::RefreshActiveSceneState(int newActiveSceneId) {
+    OldActiveSceneId = std::exchange(ActiveSceneConfId, newActiveSceneId);
     const std::string name = SceneOfArea(newActiveSceneId);
     const Ref<engine::Scene> scene = engine::Scenes::GetByName(name);
     engine::Scenes::SetActive(*scene);
-    OldActiveSceneId = std::exchange(ActiveSceneConfId, newActiveSceneId);
     if (name == kLevelScene) return;
 
     m_activated.Set(name, scene);
@@ -127,7 +126,6 @@ void ReSceneManager::SetAreaState(int confID, bool active) {
 
 void ReSceneManager::ReSetSceneMemberObj(engine::Scene& scene) {
     map::AreaManager::Instance().SetAreaDataBySceneName(scene.Name());
-    mapCamera->ResetDefaultCamera();
     mapCamera->SetCanControl(false);
     mapCamera->enableInertia = false;
     for (const Ref<engine::SceneObject>& object : scene.Roots()) {
@@ -144,10 +142,14 @@ void ReSceneManager::Bind(map::AreaRoot& root, const std::string& sceneName) {
     if (const auto house = Ref(&root).As<map::MapViewRoot>()) {
         house->actorParent = actorParent;
         house->RefreshAllData();
+        mapCamera->ResetDefaultCamera();
         return map::MapManager::EntryMap(house);
     }
-    if (sceneName == kBigMapScene && root.config && root.config->customCamera)
+    if (sceneName == kBigMapScene && root.config && root.config->customCamera) {
         mapCamera->SetCameraForBigMap(root.config->customCamera, root.config->customTarget);
+    } else {
+        mapCamera->ResetDefaultCamera();
+    }
     root.UpdateNavMesh(false);
 }
 

@@ -19,11 +19,19 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override { DestroyWidges(); }
+    float GetRadius() const;
+    void SetRadius(float radius);
 
-    Ref<engine::SceneObject> m_touchMask;
-    float m_elapsed = 0;
+    // The shader's property.
+    static constexpr const char* Radius = "_Radius";
+    // Of closing, holding black and opening.
+    float leftBlackTime = 0, leftLightTime = 0, leftWaitTime = 0;
+    // The radius changes by this much a frame, as fast as the first frame would close it in `fadeTime`.
+    float speed = 0;
+    Ref<engine::SceneObject> maskClickGO;
 };
 
 struct TransitionSkeletonData {
