@@ -596,15 +596,15 @@ declare module 'native' {
         static readonly Sound: SoundComponent;
         static readonly BuiltinData: FrameworkComponent;
         static readonly HotFix: HotFixComponent;
-        static readonly User: UserComponent;
         static readonly Input: InputComponent;
+        static readonly User: UserComponent;
         static readonly LocalStorage: StorageComponent;
         static readonly NetworkConnection: FrameworkComponent;
         static readonly SystemClock: SystemClock;
-        static readonly ClansComponent: FrameworkComponent;
         static readonly ConfComponent: FrameworkComponent;
         static readonly NewLocalNotification: FrameworkComponent;
         static readonly Haptics: FrameworkComponent;
+        static readonly ClansComponent: FrameworkComponent;
         static readonly Config: FrameworkComponent;
         static readonly DataNode: FrameworkComponent;
         static readonly DataTable: FrameworkComponent;
