@@ -1051,6 +1051,7 @@ declare module 'native' {
     class ReSceneManager extends Object {
         static readonly Instance: ReSceneManager;
         exist: number;
+        isHideOtherSceneRoot: boolean;
         ActiveSceneConfId: number;
         OldActiveSceneId: number;
         mapCamera: MapCamera;

@@ -49,21 +49,23 @@ void ReSceneManager::Init() {
     actorParent = engine::Scenes::Find("Actors")->GetTransform();
 }
 
-bool ReSceneManager::LoadScene(int confID, const Value& userData, const EventHandler& onSuccess,
-                               const EventHandler& onFailure) {
-    m_onNativeSuccess = onSuccess;
-    m_onNativeFailure = onFailure;
-    return LoadScene(confID, userData, nullptr, nullptr, nullptr);
+bool ReSceneManager::LoadScene(int confID, bool isHideOtherSceneRoot, const Value& userData,
+                               const EventHandler& onSuccess, const EventHandler& onFailure) {
+    loadSucCallBack_Native = onSuccess;
+    loadFailCallBack_Native = onFailure;
+    return LoadScene(confID, isHideOtherSceneRoot, userData, nullptr, nullptr, nullptr);
 }
 
-bool ReSceneManager::LoadScene(int confID, const Value& userData, const Delegate<void(bool)>& onSuccess,
-                               const Action& onFailure, const Delegate<void(float)>& onProgress) {
+bool ReSceneManager::LoadScene(int confID, bool isHideOtherSceneRoot, const Value& userData,
+                               const Delegate<void(bool)>& onSuccess, const Action& onFailure,
+                               const Delegate<void(float)>& onProgress) {
     const std::string path = ScenePath(SceneOfArea(confID));
     if (BrannockGameClient::Scene->SceneIsLoaded(path) && IsSceneHasLoad(confID)) return true;
 
-    m_onSuccess = onSuccess;
-    m_onFailure = onFailure;
-    m_onProgress = onProgress;
+    this->isHideOtherSceneRoot = isHideOtherSceneRoot;
+    loadSucCallBack = onSuccess;
+    loadFailCallBack = onFailure;
+    updateCallBack = onProgress;
     map::MapManager::UnLoadAllActor();
     map::AreaManager::Instance().currentAreaID = confID;
     BrannockGameClient::Scene->LoadScene(path, userData);
@@ -85,21 +87,21 @@ bool ReSceneManager::IsSceneHasLoad(int confID) const { return !!m_activated.Val
 
 // The callbacks are taken before any is called, since one of them may start the next load.
 void ReSceneManager::OnLoadSceneDone(const Ref<Object>& sender, GameEventArgs& event) {
-    const EventHandler native = std::exchange(m_onNativeSuccess, nullptr);
-    std::exchange(m_onSuccess, nullptr).CallIfSet(false);
+    const EventHandler native = std::exchange(loadSucCallBack_Native, nullptr);
+    std::exchange(loadSucCallBack, nullptr).CallIfSet(false);
     native.CallIfSet(sender, event);
 }
 
 void ReSceneManager::OnLoadSceneFail(const Ref<Object>& sender, GameEventArgs& event) {
     if (ActiveSceneConfId != -1) map::AreaManager::Instance().currentAreaID = ActiveSceneConfId;
-    const EventHandler native = std::exchange(m_onNativeFailure, nullptr);
-    std::exchange(m_onFailure, nullptr).CallIfSet();
+    const EventHandler native = std::exchange(loadFailCallBack_Native, nullptr);
+    std::exchange(loadFailCallBack, nullptr).CallIfSet();
     native.CallIfSet(sender, event);
 }
 
 void ReSceneManager::OnLoadUpdate(const Ref<Object>&, GameEventArgs& event) {
     const float progress = Ref(&event).As<framework::LoadSceneUpdateEventArgs>()->Progress;
-    std::exchange(m_onProgress, nullptr).CallIfSet(progress);
+    std::exchange(updateCallBack, nullptr).CallIfSet(progress);
 }
 
 void ReSceneManager::RefreshActiveSceneState(int newActiveSceneId) {
@@ -169,19 +171,19 @@ void ReSceneManager::ReSetCameraLookAt() {
 
 void DescribeSceneManager(TypeRegistry& types) {
     using Manager = ReSceneManager;
-    // Which roots are hidden is decided when an area is activated, so the flag of a load says nothing.
-    const auto load = [](Manager& self, int confID, bool /*isHideOtherSceneRoot*/, const Value& userData,
+    const auto load = [](Manager& self, int confID, bool isHideOtherSceneRoot, const Value& userData,
                          const Delegate<void(bool)>& onSuccess, const Action& onFailure,
                          const Delegate<void(float)>& onProgress) {
-        return self.LoadScene(confID, userData, onSuccess, onFailure, onProgress);
+        return self.LoadScene(confID, isHideOtherSceneRoot, userData, onSuccess, onFailure, onProgress);
     };
-    const auto loadWithEvents = [](Manager& self, int confID, bool /*isHideOtherSceneRoot*/, const Value& userData,
+    const auto loadWithEvents = [](Manager& self, int confID, bool isHideOtherSceneRoot, const Value& userData,
                                    const EventHandler& onSuccess, const EventHandler& onFailure) {
-        return self.LoadScene(confID, userData, onSuccess, onFailure);
+        return self.LoadScene(confID, isHideOtherSceneRoot, userData, onSuccess, onFailure);
     };
     types.Class<Manager>("ReSceneManager")
         .StaticProperty("Instance", &Manager::Instance)
         .Property("exist", &Manager::exist)
+        .Property("isHideOtherSceneRoot", &Manager::isHideOtherSceneRoot)
         .Property("ActiveSceneConfId", &Manager::ActiveSceneConfId)
         .Property("OldActiveSceneId", &Manager::OldActiveSceneId)
         .Property("mapCamera", &Manager::mapCamera)

@@ -35,6 +35,7 @@ private:
 };
 
 struct TransitionSkeletonData {
+    Ref<engine::TrackEntry> m_TrackEntry;
     Ref<engine::SkeletonGraphic> m_Skeleton;
     Ref<engine::Transform> m_SkeletonRoot;
     std::string m_AniName;
@@ -53,10 +54,19 @@ public:
     bool IsFinishPlaying() const { return m_isPlayFinished; }
 
     OrderedMap<Ref<engine::TrackEntry>, TransitionSkeletonData> SkeletonDataDic;
+    // The templates and the skeletons of the transitions, by name, and where they are shown; the game has none.
+    OrderedMap<std::string, Ref<engine::Transform>> SkeletonAniTemplateDic;
+    Ref<engine::Transform> m_Parent;
+    OrderedMap<std::string, Ref<engine::SkeletonData>> skeletonDataAssets;
     Ref<engine::TrackEntry> m_trackingEntity;
 
 private:
-    void DropReferences() override { SkeletonDataDic.Clear(); }
+    void DropReferences() override {
+        SkeletonDataDic.Clear();
+        SkeletonAniTemplateDic.Clear();
+        skeletonDataAssets.Clear();
+        m_Parent = nullptr;
+    }
 
     bool m_isPlayFinished = false;
 };

@@ -143,7 +143,7 @@ void ProcedureTools::StartLoadFirstScene() {
         if (isOwn(record.As<framework::LoadSceneFailureEventArgs>())) self->EndFirstSceneLoad(false, sender, record);
     };
     // Tables without the area must not keep the scripts from starting.
-    if (!Guarded([&] { ReSceneManager::Instance().LoadScene(0, Value::Of(this), onEnd, onEnd); }))
+    if (!Guarded([&] { ReSceneManager::Instance().LoadScene(0, false, Value::Of(this), onEnd, onEnd); }))
         EndFirstSceneLoad(false, nullptr, nullptr);
 }
 
