@@ -31,7 +31,7 @@ constexpr float kLaterVersionWait = 8;
 
 void FillMessageHeader() {
     const GameConfig& config = GameConfig::Instance();
-    net::MessageHeaderInfo::appVer = engine::Application::Version();
+    net::MessageHeaderInfo::appVer = BrannockVersionHelper::GameVersion();
     net::MessageHeaderInfo::assetVer = ToText(BrannockVersionHelper::InternalGameVersion);
     net::MessageHeaderInfo::isDebug = config.DebugEnable() ? "1" : "0";
     net::MessageHeaderInfo::language = ToText(config.defaultLangType);
