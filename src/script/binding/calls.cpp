@@ -59,8 +59,9 @@ Distance OverloadDistance(const Callee& callee, const Function& function, const 
             total += DistanceTo(callee.realm, args[i], *parameters[i].type);
         }
     }
-    // Between equals, the one that leaves out fewer arguments wins, and then the one that names them all.
-    if (function.takesRest) return total * 32 + (args.length() < fixed ? 1 : 0) + 1;
+    // Between equals, the one that leaves out fewer arguments wins; one that takes the rest loses to one that names
+    // them all.
+    if (function.takesRest) return total * 32 + 1;
     return total * 32 + (parameters.size() - args.length());
 }
 
