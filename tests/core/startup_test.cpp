@@ -292,6 +292,13 @@ TEST_F(StartupTest, TheBarOnlyGrowsAndAReloginKeepsTheScreenUpForASecond) {
     EXPECT_FALSE(PublicTools::Instance().uiloadingIsNeedWaiting);
 }
 
+TEST_F(StartupTest, ScriptsCannotExhaustTheBarOrTheNoticeWithHugeNumbers) {
+    Boot();
+    Eval("native.UILoadingLogic.Instance.InitializeLoadingWithStep(2147483647, null)");
+    EXPECT_NO_THROW(UIAnnouncement::Instance().Show({-1e300, 1e300}, {}));
+    EXPECT_TRUE(UIAnnouncement::GetVisible());
+}
+
 TEST_F(StartupTest, ASplashThatFadesEndsByItself) {
     EditScene(R"("entrance": "ProcedureLaunch")", "");
     EditScene(R"(Splash.prefab")", R"(Splash.prefab", "components": {"UISplash": {"isStartLerpAlpha": true,
