@@ -596,15 +596,15 @@ declare module 'native' {
         static readonly Sound: SoundComponent;
         static readonly BuiltinData: FrameworkComponent;
         static readonly HotFix: HotFixComponent;
-        static readonly User: UserComponent;
         static readonly Input: InputComponent;
+        static readonly User: UserComponent;
         static readonly LocalStorage: StorageComponent;
         static readonly NetworkConnection: FrameworkComponent;
         static readonly SystemClock: SystemClock;
-        static readonly ClansComponent: FrameworkComponent;
         static readonly ConfComponent: FrameworkComponent;
         static readonly NewLocalNotification: FrameworkComponent;
         static readonly Haptics: FrameworkComponent;
+        static readonly ClansComponent: FrameworkComponent;
         static readonly Config: FrameworkComponent;
         static readonly DataNode: FrameworkComponent;
         static readonly DataTable: FrameworkComponent;
@@ -635,16 +635,10 @@ declare module 'native' {
         static PortalIndex_Entity: number;
     }
     class DebugUtil {
-        static Log(arg0: string): void;
-        static Log(arg0: string, arg1: any): void;
-        static Log(arg0: string, arg1: any, arg2: any, arg3?: any, arg4?: any): void;
+        static Log(arg0: string, ...arg1: any[]): void;
         static Log(arg0: LogType, arg1: string): void;
-        static LogWarning(arg0: string): void;
-        static LogWarning(arg0: string, arg1: any): void;
-        static LogWarning(arg0: string, arg1: any, arg2: any, arg3?: any, arg4?: any): void;
-        static LogError(arg0: string): void;
-        static LogError(arg0: string, arg1: any): void;
-        static LogError(arg0: string, arg1: any, arg2: any, arg3?: any, arg4?: any): void;
+        static LogWarning(arg0: string, ...arg1: any[]): void;
+        static LogError(arg0: string, ...arg1: any[]): void;
         static Assert(arg0: boolean, arg1?: string): void;
         static FixMaterialInEditor(arg0: any): void;
         static ExportToLocal(arg0: string): void;
@@ -1057,6 +1051,7 @@ declare module 'native' {
     class ReSceneManager extends Object {
         static readonly Instance: ReSceneManager;
         exist: number;
+        isHideOtherSceneRoot: boolean;
         ActiveSceneConfId: number;
         OldActiveSceneId: number;
         mapCamera: MapCamera;

@@ -30,7 +30,8 @@ using Client = BrannockGameClient;
 constexpr const char* kUnusedHandles[] = {"Config", "DataNode", "DataTable",  "Debugger", "Download", "FileSystem",
                                           "Fsm",    "Network",  "ObjectPool", "Setting",  "UI",       "WebRequest"};
 
-Ref<Client> g_instance;
+// The entry object that woke first and lives on.
+Ref<Client> _instance;
 
 void ForEachHandle(auto&& visit) {
     visit("Base", Client::Base);
@@ -43,15 +44,15 @@ void ForEachHandle(auto&& visit) {
     visit("Sound", Client::Sound);
     visit("BuiltinData", Client::BuiltinData);
     visit("HotFix", Client::HotFix);
-    visit("User", Client::User);
     visit("Input", Client::Input);
+    visit("User", Client::User);
     visit("LocalStorage", Client::LocalStorage);
     visit("NetworkConnection", Client::NetworkConnection);
     visit("SystemClock", Client::SystemClock);
-    visit("ClansComponent", Client::ClansComponent);
     visit("ConfComponent", Client::ConfComponent);
     visit("NewLocalNotification", Client::NewLocalNotification);
     visit("Haptics", Client::Haptics);
+    visit("ClansComponent", Client::ClansComponent);
 }
 
 Action InitializedListeners() {
@@ -67,8 +68,8 @@ void ReplaceInitializedListeners(Action listener) {
 }  // namespace
 
 void BrannockGameClient::Awake() {
-    if (g_instance) return;
-    g_instance = this;
+    if (_instance) return;
+    _instance = this;
     DontDestroyOnLoad(GetSceneObject());
 }
 

@@ -39,6 +39,8 @@ class InputComponent;
 
 class BrannockGameClient : public engine::Behaviour {
 public:
+    using OnGameClientComponentInitialized = void();
+
     // Null until the entry object has started, and for a component that the launch scene lacks.
     static inline Ref<framework::BaseComponent> Base;
     static inline Ref<framework::EntityComponent> Entity;
@@ -62,7 +64,7 @@ public:
     static inline Ref<net::ClansComponent> ClansComponent;
 
     // Raised one frame after the handles were filled.
-    static inline base::Event<void()> OnGameClientComponentInitializedEvent;
+    static inline base::Event<OnGameClientComponentInitialized> OnGameClientComponentInitializedEvent;
 
     // Before the framework, so that the handles are there when any other component starts.
     int UpdateOrder() const override { return -1000; }

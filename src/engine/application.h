@@ -18,6 +18,9 @@ inline constexpr std::string_view kSystemLanguage = "English";
 std::string Version();
 // The same for every installation on this machine.
 std::string DeviceIdentifier();
+// The local time zone's name, in English and without summer time: "Central European Standard Time". Absent when the
+// zone cannot be read.
+std::optional<std::string> TimeZoneStandardName();
 
 // The persistent data folder. Setting it makes the folder and opens the key-value store in it.
 const Path& DataFolder();

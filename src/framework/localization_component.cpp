@@ -6,6 +6,7 @@
 
 namespace brannock::framework {
 
+// The client hands its dictionary here, in the place of an `XmlLocalizationHelper` of its own.
 bool LocalizationComponent::ParseData(std::string_view dictionary) {
     pugi::xml_document document;
     if (!document.load_buffer(dictionary.data(), dictionary.size())) return false;
@@ -13,9 +14,9 @@ bool LocalizationComponent::ParseData(std::string_view dictionary) {
     if (!root) return false;
 
     for (const pugi::xml_node& section : root.children("Dictionary")) {
+        // A dictionary that names no language is for none.
         const pugi::xml_attribute language = section.attribute("Language");
-        if (!language) return false;
-        if (language.value() != m_language) continue;
+        if (!language || language.value() != m_language) continue;
         for (const pugi::xml_node& entry : section.children("String")) {
             const pugi::xml_attribute value = entry.attribute("Value");
             if (!value || !AddRawString(entry.attribute("Key").value(), value.value())) return false;

@@ -55,6 +55,10 @@ std::string DeclareParameters(const Member& member) {
     const auto parameters = ScriptParameters(member.function, member.isStatic);
     std::vector<std::string> declared;
     for (const auto& [type, isOut] : parameters) {
+        if (member.function.takesRest && declared.size() + 1 == parameters.size()) {
+            declared.push_back(fmt::format("...arg{}: any[]", declared.size()));
+            break;
+        }
         const bool isOptional = declared.size() + member.function.defaults.size() >= parameters.size();
         declared.push_back(fmt::format("arg{}{}: {}", declared.size(), isOptional ? "?" : "",
                                        isOut ? "Out<" + ScriptTypeName(*type) + ">" : AcceptedTypeName(*type)));

@@ -123,13 +123,23 @@ TEST_F(Scripting, AFailingHandlerDoesNotKeepTheEventFromTheOthers) {
 TEST_F(Scripting, TheDebugLogIsGatedAndFormatsOnlyWithArguments) {
     const std::string calls =
         "native.DebugUtil.Log('a {0} {1}', 5, true); native.DebugUtil.LogError('{0}'); native.DebugUtil.Log(4, "
-        "'always')";
+        "'always');"
+        "native.DebugUtil.LogWarning('{0}{1}{2}{3}{4}{5}', 1, 2, 3, 4, 5, 6); native.DebugUtil.Log('{1}', [7, 8]);";
     Eval(calls);
+    EXPECT_EQ(m_log.Count("123456"), 0);
     GameConfig::Instance().SetDebugEnable(true);
     Eval(calls);
     EXPECT_EQ(m_log.Count("[I]> a 5 True"), 1);
     EXPECT_EQ(m_log.Count("[E]> {0}"), 1);
     EXPECT_EQ(m_log.Count("always"), 2);
+    EXPECT_EQ(m_log.Count("[W]> 123456"), 1);
+    EXPECT_EQ(m_log.Count("[I]> 8"), 1);
+}
+
+TEST_F(Scripting, ATableClassWithoutALoaderIsCheckedWithoutAnError) {
+    EXPECT_EQ(Eval("[native.C_LanguageTool.CheckLoadConfig(native.TSEventArgs),"
+                   " native.C_LanguageTool.CheckLoadConfig(native.TSEventArgs)].join()"),
+              "false,false");
 }
 
 TEST_F(Scripting, AServerTypeWithoutAnEntryHasNoAddress) {

@@ -1,4 +1,5 @@
 #include "app/launch.h"
+#include "base/codec.h"
 #include "base/date_time.h"
 #include "core/config/game_config.h"
 #include "core/game_client.h"
@@ -11,6 +12,7 @@
 #include "dev_server/dev_server.h"
 #include "engine/assets/assets.h"
 #include "framework/procedure_component.h"
+#include "framework/updates/resource_updater.h"
 #include "support/client_test.h"
 #include "support/journal.h"
 #include "support/touch.h"
@@ -152,6 +154,44 @@ TEST_F(StartupThreadTest, ADebugDeviceTakesTheTestAddressAndALostListIsPassedOve
     EXPECT_THAT(Reports(), HasSubstr("3 3.1 4 4.2 4.1 5 5.2 7"));
 }
 
+TEST_F(StartupThreadTest, TheDownloadProgressCountsStartedResourcesAndATriedAgainOneFromNothing) {
+    const std::string contents(3000, 'x');
+    m_server.Publish(dev_server::PackUpdate(dev_server::Files{{"Assets/a.txt", contents}}, 1));
+    m_server.AnswerWith("/files/Android/" + Sha256(contents) + ".gz", std::nullopt);
+    Launch();
+    ASSERT_TRUE(Reaches("ProcedureUpdateResources"));
+    // The version check and the resource check hand their values on through the machine, which keeps none.
+    for (const char* key : {"VersionListLength", "VersionListCompressedHashCode", "UpdateResourceCount"})
+        EXPECT_FALSE(BrannockGameClient::Procedure->GetData<int>(key)) << key;
+
+    const auto fire = [](auto record, const std::string& name, auto&& fill) {
+        record->Name = name;
+        fill(*record);
+        BrannockGameClient::Event->FireNow(nullptr, record);
+    };
+    const auto changed = [&](const std::string& name, int bytes) {
+        fire(MakeRef<framework::ResourceUpdateChangedEventArgs>(), name, [&](auto& r) { r.CurrentLength = bytes; });
+    };
+    const auto failed = [&](const std::string& name, int retries) {
+        fire(MakeRef<framework::ResourceUpdateFailureEventArgs>(), name, [&](auto& r) {
+            r.RetryCount = retries;
+            r.TotalRetryCount = 3;
+        });
+    };
+    const auto counted = [] { return Split(Split(TextAt("UpdateResourceForm(Clone)"), '(').at(1), '/').at(0); };
+    changed("Assets/a.txt", 7);
+    EXPECT_EQ(counted(), "7 Bytes");
+    changed("ghost", 100);
+    EXPECT_EQ(counted(), "7 Bytes");
+    fire(MakeRef<framework::ResourceUpdateStartEventArgs>(), "ghost", [](auto&) {});
+    changed("ghost", 100);
+    EXPECT_EQ(counted(), "107 Bytes");
+    failed("ghost", 1);
+    EXPECT_EQ(counted(), "7 Bytes");
+    failed("Assets/a.txt", 3);
+    EXPECT_EQ(counted(), "7 Bytes");
+}
+
 TEST_F(StartupThreadTest, PackageModeWaitsForTheSplashAndForTheServer) {
     EditScene("Updatable", "Package");
     m_options.network = NetworkReachability::NotReachable;
@@ -250,6 +290,13 @@ TEST_F(StartupTest, TheBarOnlyGrowsAndAReloginKeepsTheScreenUpForASecond) {
     Seconds(1.1);
     EXPECT_FALSE(Shown("Main"));
     EXPECT_FALSE(PublicTools::Instance().uiloadingIsNeedWaiting);
+}
+
+TEST_F(StartupTest, ScriptsCannotExhaustTheBarOrTheNoticeWithHugeNumbers) {
+    Boot();
+    Eval("native.UILoadingLogic.Instance.InitializeLoadingWithStep(2147483647, null)");
+    EXPECT_NO_THROW(UIAnnouncement::Instance().Show({-1e300, 1e300}, {}));
+    EXPECT_TRUE(UIAnnouncement::GetVisible());
 }
 
 TEST_F(StartupTest, ASplashThatFadesEndsByItself) {

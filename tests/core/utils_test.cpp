@@ -1,5 +1,6 @@
 #include "core/utils/utils.h"
 
+#include "core/utils/device_helper.h"
 #include "core/utils/math_helper.h"
 #include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
@@ -48,6 +49,11 @@ TEST(Utils, DatesFollowTheLocalZone) {
     }
     for (const char* text : {"", "2026-02-30", "2026-12-31 soon"})
         EXPECT_EQ(Utils::ConvertTime(text, expected), expected);
+}
+
+TEST(DeviceHelper, NamesTheLocalZoneAsTheStandardTimeInEnglish) {
+    setenv("TZ", "Europe/Berlin", 1);
+    EXPECT_EQ(DeviceHelper::GetTimezone(), "Central European Standard Time");
 }
 
 TEST(Utils, DrawsOnlyWhatHasWeight) {

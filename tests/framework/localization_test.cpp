@@ -12,6 +12,9 @@ TEST(Localization, ReadsOnlyTheStringsOfItsLanguage) {
     </Dictionaries>)"));
     EXPECT_EQ(localization.GetRawString("Quit"), "Save & quit");
     EXPECT_FALSE(localization.HasRawString("Note"));
+    EXPECT_TRUE(localization.ParseData(
+        R"(<Dictionaries><Dictionary><String Key="Any" Value="x"/></Dictionary></Dictionaries>)"));
+    EXPECT_FALSE(localization.HasRawString("Any"));
 
     for (const std::string entry : {R"(<String Key="Quit" Value="again"/>)", R"(<String Key="Bare"/>)", "<String"}) {
         EXPECT_FALSE(localization.ParseData(R"(<Dictionaries><Dictionary Language="English">)" + entry +

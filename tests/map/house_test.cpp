@@ -53,7 +53,7 @@ protected:
     void Go(int area) {
         bool isLoaded = false;
         isLoaded = Areas().LoadScene(
-            area, {}, [&](bool) { isLoaded = true; }, nullptr, nullptr);
+            area, false, {}, [&](bool) { isLoaded = true; }, nullptr, nullptr);
         ASSERT_TRUE(RunUntil([&] { return isLoaded; }));
         Areas().RefreshActiveSceneState(area);
         Areas().ReSetMapCamera(0);

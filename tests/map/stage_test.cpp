@@ -174,7 +174,7 @@ TEST_F(Stage, NothingStaysTrackedOrPausedWhenACharacterOrTheAreaGoes) {
     Frames(5);
     auto& scenes = core::ReSceneManager::Instance();
     scenes.LoadScene(
-        1, {}, [&](bool) { scenes.RefreshActiveSceneState(1); }, nullptr, nullptr);
+        1, false, {}, [&](bool) { scenes.RefreshActiveSceneState(1); }, nullptr, nullptr);
     Seconds(1);
     Eval("native.TSCutsceneeExtensions.UIDialogHideEnd()");
     EXPECT_FALSE(talk || isInMain());

@@ -23,7 +23,8 @@ UpdatePackage PackUpdate(const Files& resources, int version) {
     }
 
     const std::string text = ToJson(list), packed = Gzip(text);
-    const core::VersionInfo record{version, {LengthOf(text), HashCodeOf(text), LengthOf(packed), HashCodeOf(packed)}};
+    const core::VersionInfo record{.InternalResourceVersion = version,
+                                   .list = {LengthOf(text), HashCodeOf(text), LengthOf(packed), HashCodeOf(packed)}};
     package[prefix + record.list.RemoteName()] = packed;
     package[core::VersionRecordUrl("")] = ToJson(record);
     return package;

@@ -5,6 +5,12 @@
 namespace brannock::inline base {
 
 Value Function::Call(Value::Items arguments) const {
+    if (takesRest && arguments.size() + 1 >= parameters.size()) {
+        const auto rest = arguments.begin() + std::ssize(parameters) - 1;
+        Value::Items surplus(std::make_move_iterator(rest), std::make_move_iterator(arguments.end()));
+        arguments.erase(rest, arguments.end());
+        arguments.push_back(Value::Array(std::move(surplus)));
+    }
     if (arguments.size() > parameters.size() || arguments.size() + defaults.size() < parameters.size()) {
         throw Error(ErrorKind::Argument, "Wrong number of arguments.");
     }

@@ -27,6 +27,8 @@ struct Function {
     const Type* result = nullptr;
     // Of the last parameters.
     Value::Items defaults;
+    // The last parameter, a list of values, takes the arguments left over, none or any number.
+    bool takesRest = false;
 
     Value (*thunk)(const std::byte* target, Value* arguments) = nullptr;
     std::array<std::byte, 2 * sizeof(void*)> target{};

@@ -97,6 +97,8 @@ public:
     TypeBuilder& Hidden() { return Last().isExposed = false, *this; }
     TypeBuilder& Stored() { return Last().isStored = true, *this; }
     TypeBuilder& ReadOnly() { return Last().setter = {}, *this; }
+    // Its last parameter, a `Value::Items`, takes the arguments left over.
+    TypeBuilder& Rest() { return Last().function.takesRest = true, *this; }
     TypeBuilder& Annotate(std::any annotation) { return Last().annotations.push_back(std::move(annotation)), *this; }
 
     // Annotates the class itself.

@@ -13,6 +13,7 @@ class ConfigBase : public Object {
 public:
     // Loaded on first use. Changes last until the process ends, and are not stored.
     static T& Instance() {
+        // `mInstance`.
         static const Ref<T> instance = [] {
             const Ref<T> record = MakeRef<T>();
             ReadSettingsInto(*record);

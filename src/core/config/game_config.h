@@ -27,6 +27,7 @@ struct UrlConfig {
 };
 
 // What a deployment supplies, in "Settings/Servers.json".
+// `urlConfig`: the deployment supplies the addresses, so that none is built in.
 struct Servers : ConfigBase<Servers> {
     std::string signingKey;
     // By the name of the server type.

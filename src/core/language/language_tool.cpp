@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kLanguageSetting = "DefaultLang";
 constexpr int kLinesPerDialogTable = 10'000;
 
-LangType g_langType = LangType::NONE;
+LangType _LangType = LangType::NONE;
 
 std::string TextOf(const tables::LanguageColumns& row, std::string_view column) {
     if (column == "EN") return row.EN;
@@ -40,7 +40,7 @@ std::string GetDialogText(const std::string& key, std::string_view column, std::
         Log::Info(" C_LanguageTool.Get Dialog -------- key == {0}, value == {0}", key);
         return GetTextFromTable(fmt::format("ConfLanguageDialogLove{}", npc), key, column);
     }
-    const std::optional<int> line = TryParse<int>(ReplaceAll(key, "Dialog_", ""));
+    const std::optional<int> line = TryParse<int>(Trim(ReplaceAll(key, "Dialog_", "")));
     if (!line) return "";
     switch (*line / kLinesPerDialogTable) {
         case 0: return Lookup<tables::ConfLanguageDialog0>(key, column);
@@ -71,12 +71,13 @@ OptionalText NameFor(std::u16string_view token) {
     return role && !role->Name.empty() ? OptionalText(GetLanguageText(role->Name)) : std::nullopt;
 }
 
-bool CheckLoadConfig(const Type& table) {
-    static std::set<std::string> loaded;
-    if (loaded.contains(table.name)) return false;
-    const Member& loadData = Require(table.FindMember("loadData"));
-    loadData.function.Call({});
-    loaded.insert(table.name);
+// Tables load their rows when first read, so a class without a static "loadData" has nothing to load.
+bool CheckLoadConfig(const Type& tableType) {
+    static std::map<std::string, const Type*> loadMap;
+    if (loadMap.contains(tableType.name)) return false;
+    const Member* loadData = tableType.FindMember("loadData");
+    if (loadData && loadData->isStatic && loadData->role == Member::Role::Method) loadData->function.Call({});
+    loadMap.emplace(tableType.name, &tableType);
     return false;
 }
 
@@ -106,17 +107,17 @@ std::string GetTextFromTable(std::string_view table, const std::string& key, std
 std::string GetLanguageText(const std::string& key) { return Lookup<tables::ConfLanguage>(key, DisplayColumn()); }
 
 LangType GetLangType() {
-    if (g_langType == LangType::NONE) {
+    if (_LangType == LangType::NONE) {
         const auto fallback = static_cast<int>(GameConfig::Instance().defaultLangType);
-        g_langType = static_cast<LangType>(engine::Prefs::GetInt(kLanguageSetting, fallback));
+        _LangType = static_cast<LangType>(engine::Prefs::GetInt(kLanguageSetting, fallback));
     }
-    return g_langType;
+    return _LangType;
 }
 
 void SetLangType(LangType language) {
     if (language == LangType::NONE) return;
     engine::Prefs::SetInt(kLanguageSetting, static_cast<int>(language));
-    g_langType = language;
+    _LangType = language;
 }
 
 std::string GetRandomName() {

@@ -49,25 +49,26 @@ void ReSceneManager::Init() {
     actorParent = engine::Scenes::Find("Actors")->GetTransform();
 }
 
-bool ReSceneManager::LoadScene(int confID, const Value& userData, const EventHandler& onSuccess,
-                               const EventHandler& onFailure) {
-    m_onNativeSuccess = onSuccess;
-    m_onNativeFailure = onFailure;
-    return LoadScene(confID, userData, nullptr, nullptr, nullptr);
+bool ReSceneManager::LoadScene(int confID, bool isHideOtherSceneRoot, const Value& userData,
+                               const EventHandler& onSuccess, const EventHandler& onFailure) {
+    loadSucCallBack_Native = onSuccess;
+    loadFailCallBack_Native = onFailure;
+    return LoadScene(confID, isHideOtherSceneRoot, userData, nullptr, nullptr, nullptr);
 }
 
-bool ReSceneManager::LoadScene(int confID, const Value& userData, const Delegate<void(bool)>& onSuccess,
-                               const Action& onFailure, const Delegate<void(float)>& onProgress) {
+bool ReSceneManager::LoadScene(int confID, bool isHideOtherSceneRoot, const Value& userData,
+                               const Delegate<void(bool)>& onSuccess, const Action& onFailure,
+                               const Delegate<void(float)>& onProgress) {
     const std::string path = ScenePath(SceneOfArea(confID));
     if (BrannockGameClient::Scene->SceneIsLoaded(path) && IsSceneHasLoad(confID)) return true;
 
-    // First, since it refuses a scene that is on its way, whose callbacks must then stay.
-    BrannockGameClient::Scene->LoadScene(path, userData);
-    m_onSuccess = onSuccess;
-    m_onFailure = onFailure;
-    m_onProgress = onProgress;
+    this->isHideOtherSceneRoot = isHideOtherSceneRoot;
+    loadSucCallBack = onSuccess;
+    loadFailCallBack = onFailure;
+    updateCallBack = onProgress;
     map::MapManager::UnLoadAllActor();
     map::AreaManager::Instance().currentAreaID = confID;
+    BrannockGameClient::Scene->LoadScene(path, userData);
     if (std::ssize(m_activated) >= exist) MakeRoom();
     return false;
 }
@@ -86,28 +87,28 @@ bool ReSceneManager::IsSceneHasLoad(int confID) const { return !!m_activated.Val
 
 // The callbacks are taken before any is called, since one of them may start the next load.
 void ReSceneManager::OnLoadSceneDone(const Ref<Object>& sender, GameEventArgs& event) {
-    const EventHandler native = std::exchange(m_onNativeSuccess, nullptr);
-    std::exchange(m_onSuccess, nullptr).CallIfSet(false);
+    const EventHandler native = std::exchange(loadSucCallBack_Native, nullptr);
+    std::exchange(loadSucCallBack, nullptr).CallIfSet(false);
     native.CallIfSet(sender, event);
 }
 
 void ReSceneManager::OnLoadSceneFail(const Ref<Object>& sender, GameEventArgs& event) {
     if (ActiveSceneConfId != -1) map::AreaManager::Instance().currentAreaID = ActiveSceneConfId;
-    const EventHandler native = std::exchange(m_onNativeFailure, nullptr);
-    std::exchange(m_onFailure, nullptr).CallIfSet();
+    const EventHandler native = std::exchange(loadFailCallBack_Native, nullptr);
+    std::exchange(loadFailCallBack, nullptr).CallIfSet();
     native.CallIfSet(sender, event);
 }
 
 void ReSceneManager::OnLoadUpdate(const Ref<Object>&, GameEventArgs& event) {
     const float progress = Ref(&event).As<framework::LoadSceneUpdateEventArgs>()->Progress;
-    std::exchange(m_onProgress, nullptr).CallIfSet(progress);
+    std::exchange(updateCallBack, nullptr).CallIfSet(progress);
 }
 
 void ReSceneManager::RefreshActiveSceneState(int newActiveSceneId) {
+    OldActiveSceneId = std::exchange(ActiveSceneConfId, newActiveSceneId);
     const std::string name = SceneOfArea(newActiveSceneId);
     const Ref<engine::Scene> scene = engine::Scenes::GetByName(name);
     engine::Scenes::SetActive(*scene);
-    OldActiveSceneId = std::exchange(ActiveSceneConfId, newActiveSceneId);
     if (name == kLevelScene) return;
 
     m_activated.Set(name, scene);
@@ -127,7 +128,6 @@ void ReSceneManager::SetAreaState(int confID, bool active) {
 
 void ReSceneManager::ReSetSceneMemberObj(engine::Scene& scene) {
     map::AreaManager::Instance().SetAreaDataBySceneName(scene.Name());
-    mapCamera->ResetDefaultCamera();
     mapCamera->SetCanControl(false);
     mapCamera->enableInertia = false;
     for (const Ref<engine::SceneObject>& object : scene.Roots()) {
@@ -144,10 +144,14 @@ void ReSceneManager::Bind(map::AreaRoot& root, const std::string& sceneName) {
     if (const auto house = Ref(&root).As<map::MapViewRoot>()) {
         house->actorParent = actorParent;
         house->RefreshAllData();
+        mapCamera->ResetDefaultCamera();
         return map::MapManager::EntryMap(house);
     }
-    if (sceneName == kBigMapScene && root.config && root.config->customCamera)
+    if (sceneName == kBigMapScene && root.config && root.config->customCamera) {
         mapCamera->SetCameraForBigMap(root.config->customCamera, root.config->customTarget);
+    } else {
+        mapCamera->ResetDefaultCamera();
+    }
     root.UpdateNavMesh(false);
 }
 
@@ -167,19 +171,19 @@ void ReSceneManager::ReSetCameraLookAt() {
 
 void DescribeSceneManager(TypeRegistry& types) {
     using Manager = ReSceneManager;
-    // Which roots are hidden is decided when an area is activated, so the flag of a load says nothing.
-    const auto load = [](Manager& self, int confID, bool /*isHideOtherSceneRoot*/, const Value& userData,
+    const auto load = [](Manager& self, int confID, bool isHideOtherSceneRoot, const Value& userData,
                          const Delegate<void(bool)>& onSuccess, const Action& onFailure,
                          const Delegate<void(float)>& onProgress) {
-        return self.LoadScene(confID, userData, onSuccess, onFailure, onProgress);
+        return self.LoadScene(confID, isHideOtherSceneRoot, userData, onSuccess, onFailure, onProgress);
     };
-    const auto loadWithEvents = [](Manager& self, int confID, bool /*isHideOtherSceneRoot*/, const Value& userData,
+    const auto loadWithEvents = [](Manager& self, int confID, bool isHideOtherSceneRoot, const Value& userData,
                                    const EventHandler& onSuccess, const EventHandler& onFailure) {
-        return self.LoadScene(confID, userData, onSuccess, onFailure);
+        return self.LoadScene(confID, isHideOtherSceneRoot, userData, onSuccess, onFailure);
     };
     types.Class<Manager>("ReSceneManager")
         .StaticProperty("Instance", &Manager::Instance)
         .Property("exist", &Manager::exist)
+        .Property("isHideOtherSceneRoot", &Manager::isHideOtherSceneRoot)
         .Property("ActiveSceneConfId", &Manager::ActiveSceneConfId)
         .Property("OldActiveSceneId", &Manager::OldActiveSceneId)
         .Property("mapCamera", &Manager::mapCamera)

@@ -35,10 +35,10 @@ public:
 
     // True when the area is loaded and has been active, and then nothing is called back. Otherwise the success
     // callback is the place for `RefreshActiveSceneState`. Each callback runs at most once, even that of the progress.
-    bool LoadScene(int confID, const Value& userData, const Delegate<void(bool)>& onSuccess, const Action& onFailure,
-                   const Delegate<void(float)>& onProgress);
-    bool LoadScene(int confID, const Value& userData, const framework::EventHandler& onSuccess,
-                   const framework::EventHandler& onFailure);
+    bool LoadScene(int confID, bool isHideOtherSceneRoot, const Value& userData, const Delegate<void(bool)>& onSuccess,
+                   const Action& onFailure, const Delegate<void(float)>& onProgress);
+    bool LoadScene(int confID, bool isHideOtherSceneRoot, const Value& userData,
+                   const framework::EventHandler& onSuccess, const framework::EventHandler& onFailure);
     bool IsSceneHasLoad(int confID) const;
 
     // Shows that area in place of the active one, and enters its map.
@@ -58,6 +58,8 @@ public:
     Ref<engine::Transform> actorParent;
     // Those of the root that was bound last.
     Ref<map::MapViewConfig> reSetdata;
+    // Which roots are hidden is decided when an area is activated, so nothing reads the flag of a load.
+    bool isHideOtherSceneRoot = false;
 
 private:
     friend void DescribeSceneManager(TypeRegistry& types);
@@ -69,12 +71,12 @@ private:
     void SetAreaState(int confID, bool active);
     void Bind(map::AreaRoot& root, const std::string& sceneName);
 
-    // By name, in the order of their first activation.
+    // `loadDoneScenes` by name, in the order of their first activation (`activesceneNames`).
     OrderedMap<std::string, Ref<engine::Scene>> m_activated;
-    Delegate<void(bool)> m_onSuccess;
-    Action m_onFailure;
-    Delegate<void(float)> m_onProgress;
-    framework::EventHandler m_onNativeSuccess, m_onNativeFailure;
+    Delegate<void(bool)> loadSucCallBack;
+    Action loadFailCallBack;
+    Delegate<void(float)> updateCallBack;
+    framework::EventHandler loadSucCallBack_Native, loadFailCallBack_Native;
 };
 
 void DescribeSceneManager(TypeRegistry& types);

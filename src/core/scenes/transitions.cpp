@@ -8,7 +8,6 @@
 namespace brannock::core {
 namespace {
 
-constexpr const char* kRadius = "_Radius";
 constexpr float kOpenRadius = 1.5f;
 constexpr int kMaskOrder = 1'000'000;
 
@@ -16,27 +15,47 @@ constexpr int kMaskOrder = 1'000'000;
 
 void BlackScreen::Awake() {
     if (!ma) ma = MakeRef<engine::Material>(engine::Shader::Find("QuillShader/BlackScreen"));
-    ma->SetFloat(kRadius, kOpenRadius);
+    SetRadius(kOpenRadius);
 
-    m_touchMask = engine::SceneObject::CreateRect("MaskObj", GetTransform().Parent());
-    const auto canvas = m_touchMask->AddComponent<engine::Canvas>();
+    maskClickGO = engine::SceneObject::CreateRect("MaskObj", GetTransform().Parent());
+    const auto canvas = maskClickGO->AddComponent<engine::Canvas>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingLayerName("UI");
     canvas->SetSortingOrder(kMaskOrder);
-    m_touchMask->AddComponent<engine::GraphicRaycaster>();
-    m_touchMask->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
+    maskClickGO->AddComponent<engine::GraphicRaycaster>();
+    maskClickGO->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
     // Below another canvas it is not fitted to the screen, so it is made larger than any.
-    if (&canvas->Root() != canvas.Get()) m_touchMask->GetRectTransform().SetSizeDelta(Vector2(1e5f));
+    if (&canvas->Root() != canvas.Get()) maskClickGO->GetRectTransform().SetSizeDelta(Vector2(1e5f));
+}
+
+void BlackScreen::Start() {
+    leftBlackTime = leftLightTime = fadeTime;
+    leftWaitTime = waitTime;
+    speed = kOpenRadius / (fadeTime / engine::Time::Delta());
+    SetRadius(kOpenRadius);
 }
 
 void BlackScreen::Update() {
-    m_elapsed += engine::Time::Delta();
-    const float secondsFromBlack = std::max(fadeTime - m_elapsed, m_elapsed - fadeTime - waitTime);
-    const float openness = fadeTime > 0 ? Clamp01(secondsFromBlack / fadeTime) : secondsFromBlack > 0;
-    ma->SetFloat(kRadius, kOpenRadius * openness);
+    const float delta = engine::Time::Delta();
+    if (leftBlackTime > 0) {
+        leftBlackTime -= delta;
+        if (GetRadius() > 0) SetRadius(GetRadius() - speed);
+    } else if (leftWaitTime > 0) {
+        leftWaitTime -= delta;
+        if (GetRadius() > 0) SetRadius(0);
+    } else if (leftLightTime > 0) {
+        leftLightTime -= delta;
+        if (GetRadius() < kOpenRadius) SetRadius(GetRadius() + speed);
+    } else if (GetRadius() < kOpenRadius) {
+        SetRadius(kOpenRadius);
+    }
 }
 
-void BlackScreen::DestroyWidges() { engine::Destroy(std::exchange(m_touchMask, nullptr)); }
+float BlackScreen::GetRadius() const { return ma->GetFloat(Radius); }
+
+void BlackScreen::SetRadius(float radius) { ma->SetFloat(Radius, radius); }
+
+void BlackScreen::DestroyWidges() { engine::Destroy(std::exchange(maskClickGO, nullptr)); }
 
 Ref<engine::TrackEntry> TransitionManager::PlayTransition(const std::string&, const std::string&, const Action&, bool,
                                                           const std::string&) {

@@ -19,14 +19,23 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override { DestroyWidges(); }
+    float GetRadius() const;
+    void SetRadius(float radius);
 
-    Ref<engine::SceneObject> m_touchMask;
-    float m_elapsed = 0;
+    // The shader's property.
+    static constexpr const char* Radius = "_Radius";
+    // Of closing, holding black and opening.
+    float leftBlackTime = 0, leftLightTime = 0, leftWaitTime = 0;
+    // The radius changes by this much a frame, as fast as the first frame would close it in `fadeTime`.
+    float speed = 0;
+    Ref<engine::SceneObject> maskClickGO;
 };
 
 struct TransitionSkeletonData {
+    Ref<engine::TrackEntry> m_TrackEntry;
     Ref<engine::SkeletonGraphic> m_Skeleton;
     Ref<engine::Transform> m_SkeletonRoot;
     std::string m_AniName;
@@ -45,10 +54,19 @@ public:
     bool IsFinishPlaying() const { return m_isPlayFinished; }
 
     OrderedMap<Ref<engine::TrackEntry>, TransitionSkeletonData> SkeletonDataDic;
+    // The templates and the skeletons of the transitions, by name, and where they are shown; the game has none.
+    OrderedMap<std::string, Ref<engine::Transform>> SkeletonAniTemplateDic;
+    Ref<engine::Transform> m_Parent;
+    OrderedMap<std::string, Ref<engine::SkeletonData>> skeletonDataAssets;
     Ref<engine::TrackEntry> m_trackingEntity;
 
 private:
-    void DropReferences() override { SkeletonDataDic.Clear(); }
+    void DropReferences() override {
+        SkeletonDataDic.Clear();
+        SkeletonAniTemplateDic.Clear();
+        skeletonDataAssets.Clear();
+        m_Parent = nullptr;
+    }
 
     bool m_isPlayFinished = false;
 };

@@ -15,9 +15,13 @@ public:
     // Calls back once the bundle has been evaluated, and never if that fails.
     void Initialize(const Action& callback);
 
-    void SetScriptStartup(Delegate<void(const std::string&)> callback) { m_onStartupCallback = std::move(callback); }
+    void SetScriptStartup(Delegate<void(const std::string&)> startupCallback) {
+        m_onStartupCallback = std::move(startupCallback);
+    }
     // The entry takes the frame's delta time and the time since the start.
-    void SetScriptUpdate(Delegate<void(float, float)> callback) { m_onUpdateCallback = std::move(callback); }
+    void SetScriptUpdate(Delegate<void(float, float)> updateCallback) {
+        m_onUpdateCallback = std::move(updateCallback);
+    }
     void OnEngineReady(const std::string& userData) { m_onStartupCallback.CallIfSet(userData); }
 
     void CollectGarbage();
@@ -29,7 +33,9 @@ private:
     void Update() override;
     void DropReferences() override;
 
-    // The last is the current one. An earlier one stays alive, since its callbacks may still be registered.
+    // `m_javascriptEnviornment` is the last. An earlier one stays alive, since its callbacks may still be registered.
+    // The binding takes a script function for any declared callback type, so `RegisterAOTSignature` has nothing to
+    // register; the bundle is loaded through the handle `Resource` (`m_resouceComponent`).
     std::vector<std::unique_ptr<script::Environment>> m_environments;
     Delegate<void(const std::string&)> m_onStartupCallback;
     Delegate<void(float, float)> m_onUpdateCallback;

@@ -53,6 +53,7 @@ struct LoadResouceFailureEventArgs : framework::GameEventArgs {
 // The scripts get no handle for a load; they match the results by asset name.
 class HotFixResourceHelper : public LazySingleton<HotFixResourceHelper> {
 public:
+    // The pair of handlers is `m_tsLoadResouceCallback`, the same for every load.
     void TSLoadAsset(const std::string& assetName) {
         BrannockGameClient::Resource->LoadAsset(
             assetName, nullptr, {{this, &HotFixResourceHelper::OnLoaded}, {this, &HotFixResourceHelper::OnFailed}});

@@ -20,6 +20,7 @@ public:
     std::string ReadFile(const std::string& path, std::string& debugPath) override;
 
 private:
+    // Its own, made anew for each environment. Debug paths (`m_scriptDebugDir`) are always empty.
     std::unordered_map<std::string, std::string> m_scriptDict;
 };
 

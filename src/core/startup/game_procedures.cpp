@@ -118,8 +118,12 @@ void ProcedureLogin::Leave() { Sockets().SignInCallBack(net::NetCallBackType::On
 void ProcedureChangeScene::Enter() {
     PublicTools::LaunchGameState("9", "ChangeScene");
     // A developer who plays levels only needs no house.
-    m_IsChangeSceneComplete = m_playsLevelsOnly = devtools::DebugOptions::OnlyPlayLevel() != 0;
-    if (m_playsLevelsOnly) return;
+    Mode = devtools::DebugOptions::OnlyPlayLevel() ? 1 : 0;
+    m_IsChangeSceneComplete = false;
+    if (Mode == 1) {
+        m_IsChangeSceneComplete = true;
+        return;
+    }
 
     ProcedureTools& tools = ProcedureTools::Instance();
     const bool isFirstLoad = std::exchange(tools.isFirstLoadingInGame, false);
@@ -139,13 +143,13 @@ void ProcedureChangeScene::Enter() {
 }
 
 void ProcedureChangeScene::EnterFirstArea() {
-    ReSceneManager::Instance().RefreshActiveSceneState(0);
+    ReSceneManager::Instance().RefreshActiveSceneState(firstHouse);
     ReSceneManager::Instance().ReSetMapCamera(0);
     m_IsChangeSceneComplete = true;
 }
 
 void ProcedureChangeScene::OnUpdate(float, float) {
-    if (m_IsChangeSceneComplete) m_playsLevelsOnly ? ChangeState<ProcedureMenu>() : ChangeState<ProcedureMain>();
+    if (m_IsChangeSceneComplete) Mode == 1 ? ChangeState<ProcedureMenu>() : ChangeState<ProcedureMain>();
 }
 
 void ProcedureChangeScene::Leave() { UILoadingLogic::Instance()->NextStep(); }
@@ -169,6 +173,7 @@ void ProcedureMenu::OnEnter() {
 }
 
 void ProcedureReLogin::Enter() {
+    countTime = 1;
     FireScriptEvent(HotFixBridgeEvents::GOTO_RELOGINPROCEDURE_EVENT, "", this);
     Sockets().RemoverAllCallBack();
 }

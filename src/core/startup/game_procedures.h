@@ -11,6 +11,7 @@ class ProcedurePreload : public ProcedureBase {
     void OnUpdate(float, float) override;
     void OnScriptsLoaded();
 
+    // Not reset on entry. `m_userComponent`: the handle `User`, here and in the login.
     bool loadSuccess = false;
 };
 
@@ -26,7 +27,11 @@ class ProcedureChangeScene : public ProcedureBase {
     void Leave() override;
     void EnterFirstArea();
 
-    bool m_IsChangeSceneComplete = false, m_playsLevelsOnly = false;
+    // 1 for a developer who plays levels only, else 0.
+    int Mode = 0;
+    bool m_IsChangeSceneComplete = false;
+    // The house of the first area.
+    int firstHouse = 0;
 };
 
 // Where the game rests, until a relogin.
@@ -38,12 +43,22 @@ class ProcedureMain : public ProcedureBase {
 
 // In place of the main procedure, for playing levels without the house.
 class ProcedureMenu : public framework::Procedure {
+public:
+    // Nothing waits for it.
+    void StartGame() { m_StartGame = true; }
+
+private:
     void OnEnter() override;
+
+    bool m_StartGame = false;
 };
 
 class ProcedureReLogin : public ProcedureBase {
     void Enter() override;
     void OnUpdate(float, float) override;
+
+    // Nothing reads it.
+    float countTime = 1;
 };
 
 void DescribeGameProcedures(TypeRegistry& types);

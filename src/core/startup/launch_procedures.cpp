@@ -31,7 +31,7 @@ constexpr float kLaterVersionWait = 8;
 
 void FillMessageHeader() {
     const GameConfig& config = GameConfig::Instance();
-    net::MessageHeaderInfo::appVer = engine::Application::Version();
+    net::MessageHeaderInfo::appVer = BrannockVersionHelper::GameVersion();
     net::MessageHeaderInfo::assetVer = ToText(BrannockVersionHelper::InternalGameVersion);
     net::MessageHeaderInfo::isDebug = config.DebugEnable() ? "1" : "0";
     net::MessageHeaderInfo::language = ToText(config.defaultLangType);
@@ -77,17 +77,20 @@ void ProcedureSplash::OnUpdate(float, float) {
 void ProcedureSplash::Leave() { UILoadingLogic::Instance()->NextStep(); }
 
 void ProcedureInitResources::Enter() {
-    m_state = State::Waiting;
+    m_InitResourcesComplete = false;
+    httpCheckResState = 0;
     net::MessageHandler::RegisterMessageHandler(net::SCCheckVersion::MessageID,
                                                 {this, &ProcedureInitResources::OnVersionReply});
     Qel_Test::Log("判断当前是否有网络链接:     " + ToText(net::IsNetworkReachable()));
     if (!net::IsNetworkReachable()) return CheckResTimeOut();
     Client::NetworkConnection->SendMessage(MakeRef<net::CSCheckVersion>());
+    isStartCountTime = true;
+    httpCheckResState = 1;
 }
 
 void ProcedureInitResources::OnUpdate(float elapseSeconds, float) {
-    if (m_state == State::Waiting && (timeout -= elapseSeconds) <= 0) CheckResTimeOut();
-    if (m_state == State::Complete) ChangeState<ProcedurePreload>();
+    if (isStartCountTime && httpCheckResState == 1 && (timeout -= elapseSeconds) <= 0) CheckResTimeOut();
+    if (m_InitResourcesComplete) ChangeState<ProcedurePreload>();
 }
 
 void ProcedureInitResources::OnLeave(bool isShutdown) {
@@ -97,7 +100,8 @@ void ProcedureInitResources::OnLeave(bool isShutdown) {
 }
 
 void ProcedureInitResources::CheckResTimeOut() {
-    m_state = State::TimedOut;
+    isStartCountTime = false;
+    httpCheckResState = 2;
     timeout = kLaterVersionWait;
     Log::Info("显示的ui：     CheckResTimeOut()");
     ShowNoConnectionDialog([self = Ref(this)] { self->ChangeState<ProcedureSplash>(); });
@@ -105,16 +109,20 @@ void ProcedureInitResources::CheckResTimeOut() {
 }
 
 void ProcedureInitResources::OnVersionReply(net::S2CMessageBase& message) {
-    if (m_state >= State::Answered) return;
-    if (m_state == State::TimedOut) ui::DialogForm::SetVisible(false);
-    m_state = State::Answered;
+    if (httpCheckResState == 3) return;
+    if (httpCheckResState == 2) ui::DialogForm::SetVisible(false);
+    httpCheckResState = 3;
 
-    const auto& reply = message.As<net::SCCheckVersion>();
-    if (reply.ResponseCode() == 0 && reply.forceUpdate) {
-        return ShowForcedUpdateDialog(reply.appUrl, 2, "Update Version",
-                                      "The current version of the game is too old, do you want to update it?");
+    Ref<net::SCCheckVersion> reply;
+    reply = message.As<net::SCCheckVersion>();
+    if (reply->ResponseCode() == 0) {
+        m_checkVersionIInfo = reply;
+        if (reply->forceUpdate) {
+            return ShowForcedUpdateDialog(reply->appUrl, 2, "Update Version",
+                                          "The current version of the game is too old, do you want to update it?");
+        }
     }
-    Client::Resource->InitResources([self = Ref(this)] { self->m_state = State::Complete; });
+    Client::Resource->InitResources([self = Ref(this)] { self->m_InitResourcesComplete = true; });
 }
 
 void DescribeLaunchProcedures(TypeRegistry& types) {

@@ -5,7 +5,8 @@
 
 namespace brannock::net {
 class S2CMessageBase;
-}
+struct SCCheckVersion;
+}  // namespace brannock::net
 
 namespace brannock::core {
 
@@ -22,6 +23,7 @@ class ProcedureSplash : public ProcedureBase {
     void Leave() override;
     void OnSplashDoneCallBack() { m_isSplashDone = true; }
 
+    // `GoNextStateCallBack`: in package mode the way on waits for the splash to end.
     bool m_isSplashDone = false;
 };
 
@@ -33,11 +35,13 @@ class ProcedureInitResources : public ProcedureBase {
     void CheckResTimeOut();
     void OnVersionReply(net::S2CMessageBase& message);
 
-    enum class State { Waiting, TimedOut, Answered, Complete };
-
-    State m_state = State::Waiting;
+    bool m_InitResourcesComplete = false;
+    Ref<net::SCCheckVersion> m_checkVersionIInfo;
+    // 0 idle, 1 waiting for the reply, 2 the time-out dialog shown, 3 the reply handled.
+    int httpCheckResState = 0;
     // The waits after the first are longer.
     float timeout = 6;
+    bool isStartCountTime = false;
 };
 
 void DescribeLaunchProcedures(TypeRegistry& types);

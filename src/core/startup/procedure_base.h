@@ -16,6 +16,14 @@ protected:
     // Not when the game ends.
     virtual void Leave() {}
 
+    // A value that the procedure before left on the machine, taken off it. A null-reference error without one.
+    template <class T>
+    T TakeData(const std::string& name) {
+        T value = Require(Owner().GetData<T>(name));
+        Owner().RemoveData(name);
+        return value;
+    }
+    // `procedureOwner`: the machine is reached through Owner().
     template <std::derived_from<framework::Procedure> T>
     void ChangeState() {
         Owner().ChangeState<T>();

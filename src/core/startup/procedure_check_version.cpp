@@ -33,39 +33,56 @@ void ProcedureCheckVersion::Enter() {
     Report("3");
     isDealForUpdate = false;
     isNet = net::IsNetworkReachable();
-    checkDeviceOutTime.reset();
-    ReSetCountTime();
+    onCountDoneCallBack = RoutingStep();
+    isStartCountTime = true;
 }
 
-void ProcedureCheckVersion::ReSetCountTime() { countTime = kAnswerWait; }
+void ProcedureCheckVersion::ReSetCountTime(CountDone callback) {
+    onCountDoneCallBack = std::move(callback);
+    countTime = kAnswerWait;
+    isStartCountTime = true;
+}
 
 void ProcedureCheckVersion::OnUpdate(float elapseSeconds, float) {
     if (!isNet) return GoNext(false);
-    if (countTime) AwaitAnswers(elapseSeconds);
-    if (checkDeviceOutTime) AwaitDeviceCheck(elapseSeconds);
+    if (isStartCountTime && !AwaitAnswers(elapseSeconds)) return;
+    if (isStartCountCheckDeviceOutTime) AwaitDeviceCheck(elapseSeconds);
 }
 
-void ProcedureCheckVersion::AwaitAnswers(float elapseSeconds) {
-    if (!isDealForUpdate && HasEnded(Tools().forceUpdateState())) return DealWithReply();
-    if (HasEnded(Tools().hotFixUpdateState())) return DealWithRecord();
-    if ((*countTime -= elapseSeconds) <= 0) GoNext(false);
+bool ProcedureCheckVersion::AwaitAnswers(float elapseSeconds) {
+    if (!isDealForUpdate && HasEnded(Tools().forceUpdateState())) {
+        isStartCountTime = false;
+        DealWithReply();
+        if (!IsCurrent()) return false;
+    }
+    if (!isDealHotFixUpdate && HasEnded(Tools().hotFixUpdateState())) {
+        isStartCountTime = false;
+        DealWithRecord();
+    }
+    if (!isStartCountTime) return false;
+    if ((countTime -= elapseSeconds) <= 0) {
+        isStartCountTime = false;
+        onCountDoneCallBack(false);
+        return false;
+    }
+    return true;
 }
 
 // A debug device may be given another asset address.
 void ProcedureCheckVersion::AwaitDeviceCheck(float elapseSeconds) {
-    if ((*checkDeviceOutTime -= elapseSeconds) > 0 && Tools().CheckDeviceResultType() != GettingDone) return;
-    checkDeviceOutTime.reset();
+    if ((checkDeviceOutTime -= elapseSeconds) > 0 && Tools().CheckDeviceResultType() != GettingDone) return;
+    isStartCountCheckDeviceOutTime = false;
     RequestRecord();
 }
 
 void ProcedureCheckVersion::DealWithReply() {
     isDealForUpdate = true;
-    countTime.reset();
     if (Tools().forceUpdateState() != GetResultSuccessful) return GoNext(false);
 
     const net::SCCheckVersion& reply = Tools().CheckForceUpdateResult();
     if (reply.forceUpdate) {
         Report("3.4");
+        isStartCountTime = false;
         ShowForcedUpdateDialog(
             reply.appUrl, 1, "Update and Continue",
             "Please update to the latest version of the game and continue your amazing life in Tamsworth!");
@@ -75,14 +92,14 @@ void ProcedureCheckVersion::DealWithReply() {
         CheckRecord();
         // The record is fetched meanwhile, but dealt with only once the player has declined, or a device check
         // that is still running has restarted the wait.
-        countTime.reset();
+        isStartCountTime = false;
     } else {
         CheckRecord();
     }
 }
 
 void ProcedureCheckVersion::OfferUpdate(const std::string& appUrl) {
-    const auto decline = [self = Ref(this)](const OptionalText&) { self->ReSetCountTime(); };
+    const auto decline = [self = Ref(this)](const OptionalText&) { self->ReSetCountTime(self->RoutingStep()); };
     const auto accept = [appUrl, decline](const OptionalText& userData) {
         if (!GotoUpdateApp(appUrl)) decline(userData);
     };
@@ -98,16 +115,18 @@ void ProcedureCheckVersion::CheckRecord() {
     if (!net::IsNetworkReachable() || Tools().GetHotFixUpdateBaseDebug().empty()) return GoNext(false);
     if (Tools().CheckDeviceResultType() != Getting) return RequestRecord();
     checkDeviceOutTime = kDeviceCheckWait;
+    isStartCountCheckDeviceOutTime = true;
 }
 
 void ProcedureCheckVersion::RequestRecord() {
     const std::string& assetUrl = Tools().GetHotFixUpdateBaseDebug();
     Qel_Test::Log("热更打印；     " + ToText(GameConfig::Instance().DebugEnable()) + "     " + assetUrl);
-    ReSetCountTime();
+    ReSetCountTime(RoutingStep());
     Tools().SendCheckHotFixUpdate(assetUrl);
 }
 
 void ProcedureCheckVersion::DealWithRecord() {
+    isDealHotFixUpdate = true;
     if (Tools().hotFixUpdateState() != GetResultSuccessful) return GoNext(false);
     const std::optional<VersionInfo>& record = Tools().HotFixUpdateMessageInfo();
     if (!record) {
@@ -122,14 +141,23 @@ void ProcedureCheckVersion::DealWithRecord() {
 void ProcedureCheckVersion::GoNext(bool needsUpdate) {
     UILoadingLogic::Instance()->SetVersion();
     const std::optional<VersionInfo>& record = Tools().HotFixUpdateMessageInfo();
-    PublicTools::Instance().m_NeedUpdateVersion = !record ? kAnswersMissing : needsUpdate ? kUpdateNeeded : kUpToDate;
+    // A record that could not be read counts as missing: no update prefix has been set for it.
+    const bool isAnswered = Tools().forceUpdateState() == GetResultSuccessful &&
+                            Tools().hotFixUpdateState() == GetResultSuccessful && record;
+    PublicTools::Instance().m_NeedUpdateVersion = !isAnswered   ? kAnswersMissing
+                                                  : needsUpdate ? kUpdateNeeded
+                                                                : kUpToDate;
     Report(needsUpdate ? "3.1" : "3.2");
-    needsUpdate ? ChangeState<ProcedureUpdateVersion>() : ChangeState<ProcedureCheckResources>();
+    if (!needsUpdate) return ChangeState<ProcedureCheckResources>();
+    Owner().SetData("VersionListLength", record->list.length);
+    Owner().SetData("VersionListHashCode", record->list.hashCode);
+    Owner().SetData("VersionListCompressedLength", record->list.compressedLength);
+    Owner().SetData("VersionListCompressedHashCode", record->list.compressedHashCode);
+    ChangeState<ProcedureUpdateVersion>();
 }
 
 // Giving the requests up ends their resends.
 void ProcedureCheckVersion::Leave() {
-    checkDeviceOutTime.reset();
     if (Tools().forceUpdateState() == Getting) Tools().SetCheckForceUpdateResponseHandleFail();
     if (Tools().hotFixUpdateState() == Getting) Tools().SetCheckHotFixUpdateRespomseHandleFail();
 }

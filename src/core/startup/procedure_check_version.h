@@ -10,12 +10,16 @@ namespace brannock::core {
 enum VersionCheckResult { kUpdateNeeded, kUpToDate, kAnswersMissing };
 
 class ProcedureCheckVersion : public ProcedureBase {
+    using CountDone = Delegate<void(bool)>;
+
     void Enter() override;
     void OnUpdate(float elapseSeconds, float) override;
     void Leave() override;
 
-    void ReSetCountTime();
-    void AwaitAnswers(float elapseSeconds);
+    // Restarts the answer wait, which ends in the given step.
+    void ReSetCountTime(CountDone callback);
+    // False when this update ends here.
+    bool AwaitAnswers(float elapseSeconds);
     void AwaitDeviceCheck(float elapseSeconds);
     void DealWithReply();
     void OfferUpdate(const std::string& appUrl);
@@ -23,10 +27,18 @@ class ProcedureCheckVersion : public ProcedureBase {
     void RequestRecord();
     void DealWithRecord();
     void GoNext(bool needsUpdate);
+    CountDone RoutingStep() { return {this, &ProcedureCheckVersion::GoNext}; }
+    bool IsCurrent() const { return Owner().CurrentProcedure() == this; }
 
-    bool isNet = false, isDealForUpdate = false;
-    // The seconds left of each wait, while it runs.
-    std::optional<float> countTime, checkDeviceOutTime;
+    bool isNet = false;
+    // The answer wait. What is left of it carries over to a later entry.
+    bool isStartCountTime = false;
+    float countTime = 12;
+    CountDone onCountDoneCallBack;
+    // The reply is dealt with once per entry, the record once per run.
+    bool isDealForUpdate = false, isDealHotFixUpdate = false;
+    bool isStartCountCheckDeviceOutTime = false;
+    float checkDeviceOutTime = 5;
 };
 
 void DescribeProcedureCheckVersion(TypeRegistry& types);

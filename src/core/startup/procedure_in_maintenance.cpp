@@ -63,7 +63,8 @@ class ProcedureInMaintenance : public ProcedureBase {
 
     void GoOn() { ChangeState<ProcedureCheckVersion>(); }
 
-    // Asks for the window, and then for the constants.
+    // `maintenanceSender`, and then `serverConstSender`: one request runs at a time. The window (`m_StartTime`,
+    // `m_EndTime`) goes to the notice.
     Ref<net::IHttpSender> m_sender;
 };
 

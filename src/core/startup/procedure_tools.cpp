@@ -52,7 +52,7 @@ void ProcedureTools::Update() {
 
 void ProcedureTools::SendCheckVersionForceUpdate() {
     LogStep("发送强更协议");
-    m_checkForceUpdateResult = nullptr;
+    _checkForceUpdateResult = nullptr;
     m_forceUpdate.MarkSent();
     net::MessageHandler::RegisterMessageHandler(net::SCCheckVersion::MessageID,
                                                 {this, &ProcedureTools::OnVersionReply});
@@ -63,7 +63,7 @@ void ProcedureTools::SendCheckVersionForceUpdate() {
 void ProcedureTools::OnVersionReply(net::S2CMessageBase& reply) {
     LogStep("获取强更协议");
     if (m_forceUpdate.state == GetResultFail) return;
-    m_checkForceUpdateResult = reply.As<net::SCCheckVersion>();
+    _checkForceUpdateResult = reply.As<net::SCCheckVersion>();
     m_forceUpdate.state = GetResultSuccessful;
     net::MessageHandler::UnRegisterMessageHandler(net::SCCheckVersion::MessageID,
                                                   {this, &ProcedureTools::OnVersionReply});
@@ -74,7 +74,7 @@ void ProcedureTools::SetCheckForceUpdateResponseHandleFail() {
     m_forceUpdate.state = GetResultFail;
 }
 
-const net::SCCheckVersion& ProcedureTools::CheckForceUpdateResult() const { return *m_checkForceUpdateResult; }
+const net::SCCheckVersion& ProcedureTools::CheckForceUpdateResult() const { return *_checkForceUpdateResult; }
 
 const std::string& ProcedureTools::GetHotFixUpdateBaseDebug() const {
     const net::SCCheckVersion& reply = CheckForceUpdateResult();
@@ -95,7 +95,7 @@ void ProcedureTools::OnVersionRecord(const std::string* body) {
     // An older request may end after a newer one has brought the record.
     if (m_hotFixUpdate.state == GetResultSuccessful) return;
     m_hotFixUpdate.state = body ? GetResultSuccessful : GetResultFail;
-    if (body) m_hotFixUpdateMessageInfo = ParseVersionInfo(*body);
+    if (body) _hotFixUpdateMessageInfo = ParseVersionInfo(*body);
 }
 
 void ProcedureTools::SetCheckHotFixUpdateRespomseHandleFail() {
@@ -107,8 +107,8 @@ void ProcedureTools::BasePlayerPrefsSetDebug() { devtools::DebugOptions::FollowD
 
 void ProcedureTools::CheckAndOpenDebug() {
     BasePlayerPrefsSetDebug();
-    m_checkDeviceResultType = net::IsNetworkReachable() ? Getting : GettingDone;
-    if (m_checkDeviceResultType == Getting) OpenDebug();
+    _CheckDeviceResultType = net::IsNetworkReachable() ? Getting : GettingDone;
+    if (_CheckDeviceResultType == Getting) OpenDebug();
 }
 
 void ProcedureTools::OpenDebug() {
@@ -128,32 +128,37 @@ void ProcedureTools::OnDebugMessageCallBack(net::S2CMessageBase& reply) {
     if (Client::User) Client::User->SetIsDebug(config.DebugEnable());
     BasePlayerPrefsSetDebug();
     Qel_Test::Log("热更打印；   " + ToText(status));
-    m_checkDeviceResultType = GettingDone;
+    _CheckDeviceResultType = GettingDone;
 }
 
 void ProcedureTools::StartLoadFirstScene() {
     map::MapViewRoot::isShowLoading = true;
     m_firstSceneLoadState = Loading;
-    const auto onEnd = [self = Ref(this)](const Ref<Object>&, framework::GameEventArgs& event) {
+    const auto onEnd = [self = Ref(this)](const Ref<Object>& sender, framework::GameEventArgs& event) {
         const auto isOwn = [&](const auto& record) {
             return record && record->UserData.GetKind() == Kind::Object && self == record->UserData.AsObject();
         };
-        if (isOwn(Ref(&event).As<framework::LoadSceneSuccessEventArgs>())) self->EndFirstSceneLoad(true);
-        if (isOwn(Ref(&event).As<framework::LoadSceneFailureEventArgs>())) self->EndFirstSceneLoad(false);
+        const Ref<framework::GameEventArgs> record(&event);
+        if (isOwn(record.As<framework::LoadSceneSuccessEventArgs>())) self->EndFirstSceneLoad(true, sender, record);
+        if (isOwn(record.As<framework::LoadSceneFailureEventArgs>())) self->EndFirstSceneLoad(false, sender, record);
     };
     // Tables without the area must not keep the scripts from starting.
-    if (!Guarded([&] { ReSceneManager::Instance().LoadScene(0, Value::Of(this), onEnd, onEnd); }))
-        EndFirstSceneLoad(false);
+    if (!Guarded([&] { ReSceneManager::Instance().LoadScene(0, false, Value::Of(this), onEnd, onEnd); }))
+        EndFirstSceneLoad(false, nullptr, nullptr);
 }
 
 void ProcedureTools::SetOnLoadDoneCallBack(const Action& onSuccess, const Action& onFailure) {
-    m_onFirstSceneLoaded = onSuccess;
-    m_onFirstSceneFailed = onFailure;
+    loadSceneSucCallBack = onSuccess;
+    loadSceneFailCallBack = onFailure;
 }
 
-void ProcedureTools::EndFirstSceneLoad(bool isLoaded) {
+// The listener runs before the state moves on.
+void ProcedureTools::EndFirstSceneLoad(bool isLoaded, const Ref<Object>& sender,
+                                       const Ref<framework::GameEventArgs>& record) {
+    std::exchange(isLoaded ? loadSceneSucCallBack : loadSceneFailCallBack, nullptr).CallIfSet();
+    m_loadSceneDoneResult_obj = sender;
+    m_loadSceneDoneResult_args = record;
     m_firstSceneLoadState = isLoaded ? LoadDone_Suc : LoadDone_Fail;
-    std::exchange(isLoaded ? m_onFirstSceneLoaded : m_onFirstSceneFailed, nullptr).CallIfSet();
 }
 
 void DescribeProcedureTools(TypeRegistry& types) {
@@ -161,6 +166,9 @@ void DescribeProcedureTools(TypeRegistry& types) {
                                                       {"Getting", Getting},
                                                       {"GetResultSuccessful", GetResultSuccessful},
                                                       {"GetResultFail", GetResultFail},
+                                                      {"NotInit", NotInit},
+                                                      {"Initing", Initing},
+                                                      {"InitDone", InitDone},
                                                       {"NotLoad", NotLoad},
                                                       {"Loading", Loading},
                                                       {"LoadDone_Suc", LoadDone_Suc},

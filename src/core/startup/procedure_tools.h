@@ -4,6 +4,10 @@
 #include "core/startup/version_info.h"
 #include "engine/scene/component.h"
 
+namespace brannock::framework {
+class GameEventArgs;
+}
+
 namespace brannock::net {
 class S2CMessageBase;
 struct SCCheckVersion;
@@ -16,6 +20,10 @@ enum class GetResultType {
     Getting = 1,
     GetResultSuccessful = 2,
     GetResultFail = 3,
+    // Not used by the start-up.
+    NotInit = 4,
+    Initing = 5,
+    InitDone = 6,
     NotLoad = 7,
     Loading = 8,
     LoadDone_Suc = 9,
@@ -26,7 +34,10 @@ enum class GetResultType {
 class ProcedureTools : public engine::Behaviour {
 public:
     // The one that woke last.
-    static ProcedureTools& Instance() { return *s_instance; }
+    static ProcedureTools& Instance() { return *_instance; }
+    static std::string GetPlatformPath() { return kPlatformPath; }
+    // The launch address is not asked for.
+    void SendGetLaunchUrl() {}
 
     // The game server's version reply. Both requests are repeated until they are answered or given up.
     void SendCheckVersionForceUpdate();
@@ -41,23 +52,27 @@ public:
     void SendCheckHotFixUpdate(const std::string& assetUrl);
     void SetCheckHotFixUpdateRespomseHandleFail();
     GetResultType hotFixUpdateState() const { return m_hotFixUpdate.state; }
-    const std::optional<VersionInfo>& HotFixUpdateMessageInfo() const { return m_hotFixUpdateMessageInfo; }
+    const std::optional<VersionInfo>& HotFixUpdateMessageInfo() const { return _hotFixUpdateMessageInfo; }
 
     // Asks whether this is a debug device, and sets the debug switches by the answer. It has no time-out.
     void CheckAndOpenDebug();
     void OpenDebug();
     // Shows the debug options if the device's stored switch is on.
     static void BasePlayerPrefsSetDebug();
-    GetResultType CheckDeviceResultType() const { return m_checkDeviceResultType; }
+    GetResultType CheckDeviceResultType() const { return _CheckDeviceResultType; }
 
     // The scene of area 0. The listener for its outcome runs once, and only if it is set by then.
     void StartLoadFirstScene();
     void SetOnLoadDoneCallBack(const Action& onSuccess, const Action& onFailure);
     GetResultType firstSceneLoadState() const { return m_firstSceneLoadState; }
+    // The sender and record of the finished load.
+    const Ref<Object>& loadSceneDoneResult_obj() const { return m_loadSceneDoneResult_obj; }
+    const Ref<framework::GameEventArgs>& loadSceneDoneResult_args() const { return m_loadSceneDoneResult_args; }
     // From the preload until the first scene change.
     bool isFirstLoadingInGame = false;
 
 private:
+    // `forceUpdateState` with `CheckVersionOutTime`, and `hotFixUpdateState` with `CheckHotFixMessageOuttime`.
     struct RepeatedRequest {
         void MarkSent();
         bool IsDueAfter(float seconds) { return state == GetResultType::Getting && (timeToResend -= seconds) <= 0; }
@@ -66,22 +81,24 @@ private:
         float timeToResend = 0;
     };
 
-    void Awake() override { s_instance = this; }
+    void Awake() override { _instance = this; }
     void Update() override;
     void DropReferences() override { SetOnLoadDoneCallBack(nullptr, nullptr); }
-    void EndFirstSceneLoad(bool isLoaded);
+    void EndFirstSceneLoad(bool isLoaded, const Ref<Object>& sender, const Ref<framework::GameEventArgs>& record);
     void OnVersionReply(net::S2CMessageBase& reply);
     void OnVersionRecord(const std::string* body);
     void OnDebugMessageCallBack(net::S2CMessageBase& reply);
 
-    static inline Ref<ProcedureTools> s_instance;
+    static inline Ref<ProcedureTools> _instance;
 
     RepeatedRequest m_forceUpdate, m_hotFixUpdate;
-    Ref<net::SCCheckVersion> m_checkForceUpdateResult;
-    std::optional<VersionInfo> m_hotFixUpdateMessageInfo;
-    GetResultType m_checkDeviceResultType = GetResultType::NotSend;
+    Ref<net::SCCheckVersion> _checkForceUpdateResult;
+    std::optional<VersionInfo> _hotFixUpdateMessageInfo;
     GetResultType m_firstSceneLoadState = GetResultType::NotLoad;
-    Action m_onFirstSceneLoaded, m_onFirstSceneFailed;
+    Action loadSceneSucCallBack, loadSceneFailCallBack;
+    Ref<Object> m_loadSceneDoneResult_obj;
+    Ref<framework::GameEventArgs> m_loadSceneDoneResult_args;
+    GetResultType _CheckDeviceResultType = GetResultType::NotSend;
 };
 
 void DescribeProcedureTools(TypeRegistry& types);

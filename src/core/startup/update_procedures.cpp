@@ -19,15 +19,20 @@ namespace {
 
 using Client = BrannockGameClient;
 
+constexpr const char* kCountKey = "UpdateResourceCount";
 constexpr const char* kTotalLengthKey = "UpdateResourceTotalZipLength";
 
 }  // namespace
 
 void ProcedureUpdateVersion::Enter() {
+    if (!m_UpdateVersionListCallbacks) m_UpdateVersionListCallbacks = {this, &ProcedureUpdateVersion::OnListUpdated};
     m_UpdateVersionComplete = false;
     PublicTools::LaunchGameState("4", "UpdateVersion");
-    Client::Resource->Updater().UpdateVersionList(Require(ProcedureTools::Instance().HotFixUpdateMessageInfo()).list,
-                                                  {this, &ProcedureUpdateVersion::OnListUpdated});
+    const framework::VersionListStamp stamp{.length = TakeData<int>("VersionListLength"),
+                                            .hashCode = TakeData<int>("VersionListHashCode"),
+                                            .compressedLength = TakeData<int>("VersionListCompressedLength"),
+                                            .compressedHashCode = TakeData<int>("VersionListCompressedHashCode")};
+    Client::Resource->Updater().UpdateVersionList(stamp, m_UpdateVersionListCallbacks);
 }
 
 void ProcedureUpdateVersion::OnListUpdated(const OptionalText& failure) {
@@ -47,22 +52,44 @@ void ProcedureUpdateVersion::OnUpdate(float, float) {
 
 void ProcedureCheckResources::Enter() {
     PublicTools::LaunchGameState("5", "CheckResources");
-    m_NeedUpdateResources = false;
-    ischangeToOffline = PublicTools::Instance().m_NeedUpdateVersion == kAnswersMissing;
+    m_CheckResourcesComplete = m_NeedUpdateResources = false;
+    m_UpdateResourceCount = 0;
+    m_UpdateResourceTotalZipLength = 0;
+    framework::ResourceUpdater::Shortfall shortfall;
     try {
-        const auto shortfall = Client::Resource->Updater().CheckResources();
-        m_NeedUpdateResources = !ischangeToOffline && shortfall.count > 0;
-        m_UpdateResourceTotalZipLength = shortfall.compressedLength;
+        shortfall = Client::Resource->Updater().CheckResources();
     } catch (const Error& error) {
-        Log::Info("check resource failure ,reason:{}", error.what());
+        return OnCheckFailure(error.what());
+    }
+    OnCheckComplete(shortfall);
+}
+
+void ProcedureCheckResources::OnCheckComplete(const framework::ResourceUpdater::Shortfall& shortfall) {
+    if (PublicTools::Instance().m_NeedUpdateVersion == kAnswersMissing) {
+        m_NeedUpdateResources = false;
         ischangeToOffline = true;
+    } else {
+        m_NeedUpdateResources = shortfall.count > 0;
     }
     UILoadingLogic::Instance()->SetVersion();
+    m_UpdateResourceCount = shortfall.count;
+    m_UpdateResourceTotalZipLength = shortfall.compressedLength;
+    m_CheckResourcesComplete = true;
+}
+
+void ProcedureCheckResources::OnCheckFailure(const std::string& reason) {
+    Log::Info("check resource failure ,reason:{}", reason);
+    UILoadingLogic::Instance()->SetVersion();
+    m_CheckResourcesComplete = true;
+    m_NeedUpdateResources = false;
+    ischangeToOffline = true;
 }
 
 void ProcedureCheckResources::OnUpdate(float, float) {
+    if (!m_CheckResourcesComplete) return;
     if (m_NeedUpdateResources) {
         PublicTools::LaunchGameState("5.1", "CheckResources");
+        Owner().SetData(kCountKey, m_UpdateResourceCount);
         Owner().SetData(kTotalLengthKey, m_UpdateResourceTotalZipLength);
         return ChangeState<ProcedureUpdateResources>();
     }
@@ -73,47 +100,86 @@ void ProcedureCheckResources::OnUpdate(float, float) {
 
 void ProcedureUpdateResources::Enter() {
     m_UpdateResourcesComplete = false;
+    m_UpdateCount = TakeData<int>(kCountKey);
+    platform::BIComponent::UPDATE_RES_SIZE = m_UpdateTotalZipLength = TakeData<int64_t>(kTotalLengthKey);
+    m_UpdateSuccessCount = 0;
     m_UpdateLengthData.clear();
-    m_updatedLength = 0;
-    platform::BIComponent::UPDATE_RES_SIZE = m_UpdateTotalZipLength =
-        Require(Owner().GetData<int64_t>(kTotalLengthKey));
-    Owner().RemoveData(kTotalLengthKey);
+    m_UpdateResourceForm = nullptr;
+    m_UpdateResourceSlider = nullptr;
     PublicTools::LaunchGameState("6", "UpdateResources");
+    Subscribe(&ProcedureUpdateResources::OnUpdateStart);
+    Subscribe(&ProcedureUpdateResources::OnUpdateChanged);
+    Subscribe(&ProcedureUpdateResources::OnUpdateSuccess);
+    Subscribe(&ProcedureUpdateResources::OnUpdateFailure);
+    StartUpdateResources();
+}
 
-    // A download that is tried again starts again, so a failure needs no counting of its own.
-    CountFrom<framework::ResourceUpdateStartEventArgs>([](const auto&) { return 0; });
-    CountFrom<framework::ResourceUpdateChangedEventArgs>([](const auto& record) { return record.CurrentLength; });
-    CountFrom<framework::ResourceUpdateSuccessEventArgs>([](const auto& record) { return record.CompressedLength; });
-
-    UILoadingLogic& screen = *UILoadingLogic::Instance();
-    m_UpdateResourceForm =
-        engine::Instantiate(*Client::BuiltinData->UpdateResourceFormTemplate(), screen.GetTransform());
-    screen.InitializeLoadingWithSteps({{"CheckResource", 0.1f, 1}, {"UpdateResource", 0.8f, 1}});
+void ProcedureUpdateResources::StartUpdateResources() {
+    if (!m_UpdateResourceSlider) m_UpdateResourceSlider = UILoadingLogic::Instance();
+    if (!m_UpdateResourceForm) {
+        m_UpdateResourceForm = engine::Instantiate(*Client::BuiltinData->UpdateResourceFormTemplate(),
+                                                   UILoadingLogic::Instance()->GetTransform());
+    }
+    m_UpdateResourceSlider->InitializeLoadingWithSteps({{"CheckResource", 0.1f, 1}, {"UpdateResource", 0.8f, 1}});
     Client::Resource->Updater().UpdateResources({this, &ProcedureUpdateResources::OnUpdateComplete});
 }
 
 template <class Record>
-void ProcedureUpdateResources::CountFrom(int (*lengthOf)(const Record&)) {
-    const framework::EventHandler count = [self = Ref(this), lengthOf](auto&, framework::GameEventArgs& event) {
-        const auto& record = dynamic_cast<const Record&>(event);
-        self->SetLength(record.Name, lengthOf(record));
+void ProcedureUpdateResources::Subscribe(void (ProcedureUpdateResources::*handler)(const Record&)) {
+    const framework::EventHandler onEvent = [self = Ref(this), handler](auto&, framework::GameEventArgs& event) {
+        ((*self).*handler)(dynamic_cast<const Record&>(event));
     };
-    Client::Event->Subscribe(Record::EventId(), count);
-    m_subscriptions.emplace_back(Record::EventId(), count);
+    Client::Event->Subscribe(Record::EventId(), onEvent);
+    m_subscriptions.emplace_back(Record::EventId(), onEvent);
 }
 
-void ProcedureUpdateResources::SetLength(const std::string& name, int length) {
-    m_updatedLength += length - std::exchange(m_UpdateLengthData[name], length);
-    const float fraction = m_UpdateResourceForm->SetProgress(m_updatedLength, m_UpdateTotalZipLength);
-    UILoadingLogic::Instance()->SetProgressImmediately(fraction);
+ProcedureUpdateResources::UpdateLengthData* ProcedureUpdateResources::Find(const std::string& name) {
+    const auto found = std::ranges::find(m_UpdateLengthData, name, &UpdateLengthData::m_Name);
+    return found == m_UpdateLengthData.end() ? nullptr : &*found;
+}
+
+void ProcedureUpdateResources::OnUpdateStart(const framework::ResourceUpdateStartEventArgs& record) {
+    UpdateLengthData* data = Find(record.Name);
+    if (!data) return m_UpdateLengthData.push_back({record.Name, 0});
+    data->Length = 0;
+    RefreshProgress();
+}
+
+void ProcedureUpdateResources::OnUpdateChanged(const framework::ResourceUpdateChangedEventArgs& record) {
+    UpdateLengthData* data = Find(record.Name);
+    if (!data) return;
+    data->Length = record.CurrentLength;
+    RefreshProgress();
+}
+
+void ProcedureUpdateResources::OnUpdateSuccess(const framework::ResourceUpdateSuccessEventArgs& record) {
+    UpdateLengthData* data = Find(record.Name);
+    if (!data) return;
+    data->Length = record.CompressedLength;
+    ++m_UpdateSuccessCount;
+    RefreshProgress();
+}
+
+// A download that is tried again starts from nothing; the last failure is the updater's to report.
+void ProcedureUpdateResources::OnUpdateFailure(const framework::ResourceUpdateFailureEventArgs& record) {
+    if (record.RetryCount >= record.TotalRetryCount) return;
+    std::erase_if(m_UpdateLengthData, [&](const UpdateLengthData& data) { return data.m_Name == record.Name; });
+    RefreshProgress();
+}
+
+void ProcedureUpdateResources::RefreshProgress() {
+    int64_t sum = 0;
+    for (const UpdateLengthData& data : m_UpdateLengthData) sum += data.Length;
+    const float fraction = static_cast<float>(sum) / static_cast<float>(m_UpdateTotalZipLength);
+    m_UpdateResourceForm->SetProgress(fraction, ProgressText(fraction, sum, m_UpdateTotalZipLength));
+    m_UpdateResourceSlider->SetProgressImmediately(fraction);
 }
 
 void ProcedureUpdateResources::OnUpdateComplete(const OptionalText& failure) {
     PublicTools::LaunchGameState(failure ? "6.2" : "6.1", "UpdateResources");
     if (failure) return Log::Error("The resources cannot be updated. {}", *failure);
     m_UpdateResourcesComplete = true;
-    UILoadingLogic::Instance()->SetVersion();
-    UILoadingLogic::Instance()->ReLoading();
+    m_UpdateResourceSlider->ReLoading();
 }
 
 void ProcedureUpdateResources::OnUpdate(float, float) {
@@ -121,7 +187,7 @@ void ProcedureUpdateResources::OnUpdate(float, float) {
 }
 
 void ProcedureUpdateResources::Leave() {
-    engine::Destroy(std::exchange(m_UpdateResourceForm, nullptr)->GetSceneObject());
+    if (m_UpdateResourceForm) engine::Destroy(std::exchange(m_UpdateResourceForm, nullptr)->GetSceneObject());
     for (const auto& [id, handler] : std::exchange(m_subscriptions, {})) Client::Event->Unsubscribe(id, handler);
 }
 

@@ -15,9 +15,12 @@ class ShowVersion : public engine::Behaviour {
 
 }  // namespace
 
+std::string BrannockVersionHelper::GameVersion() { return engine::Application::Version(); }
+
+int BrannockVersionHelper::InternalResVersion() { return BrannockGameClient::Resource->InternalResourceVersion(); }
+
 std::string BrannockVersionHelper::VersionStr() {
-    return fmt::format("V {0}.{1}", engine::Application::Version(),
-                       BrannockGameClient::Resource->InternalResourceVersion());
+    return fmt::format("V {0}.{1}", GameVersion(), InternalResVersion());
 }
 
 void DescribeShowVersion(TypeRegistry& types) { types.NativeClass<ShowVersion, engine::Behaviour>("ShowVersion"); }

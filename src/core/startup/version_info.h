@@ -11,13 +11,22 @@ inline constexpr const char* kPlatformPath = "Android";
 inline std::string VersionRecordUrl(const std::string& assetUrl) { return assetUrl + kPlatformPath + "Version.txt"; }
 inline std::string UpdatePrefix(const std::string& assetUrl) { return assetUrl + kPlatformPath + "/"; }
 
-// The record's other members, such as "ForceUpdateGame" and "UpdatePrefixUri", are the game server's to say.
+// The client reads the resource version and the version list's stamp; the download prefix comes from the game
+// server's asset address instead of "UpdatePrefixUri".
 struct VersionInfo {
+    bool ForceUpdateGame = false;
+    std::string LatestGameVersion;
+    int InternalGameVersion = 0;
     int InternalResourceVersion = 0;
+    std::string UpdatePrefixUri;
     framework::VersionListStamp list;
 
     static void Fields(auto& self, auto&& field) {
+        field("ForceUpdateGame", self.ForceUpdateGame);
+        field("LatestGameVersion", self.LatestGameVersion);
+        field("InternalGameVersion", self.InternalGameVersion);
         field("InternalResourceVersion", self.InternalResourceVersion);
+        field("UpdatePrefixUri", self.UpdatePrefixUri);
         field("VersionListLength", self.list.length);
         field("VersionListHashCode", self.list.hashCode);
         field("VersionListCompressedLength", self.list.compressedLength);

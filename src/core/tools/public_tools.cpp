@@ -111,7 +111,8 @@ void DescribeUtilities(TypeBuilder<PublicTools>& tools) {
         .Method("GetIOSSystemVersion", [](Self&) { return std::string(); })
         .Method("WorldPosToUiPos", [](Self&, Vector3) {})
         .Method("CheckLoginATT", [](Self&) {})
-        .Method("SetUseNewDataAndReloginCallBack", [](Self&, const Action&) {})
+        .Method("SetUseNewDataAndReloginCallBack",
+                [](Self& self, const Action& action) { self.UseNewDataAndReloginCallBack = action; })
         .Static("OpenGameBI", [](const Value& /*progress*/) {});
 }
 

@@ -105,6 +105,8 @@ public:
     bool isLogClose = false, isLogError = false, isLogOverTime = false;
     // The offered account's, until its save is adopted.
     std::string loginChannel;
+    // Kept for the scripts; nothing runs it.
+    Action UseNewDataAndReloginCallBack;
 
 private:
     friend void DescribePublicTools(TypeRegistry& types);
@@ -114,12 +116,15 @@ private:
     void KeepModules(const net::CloudSave& save);
     void Relogin();
 
+    // `mustloginresult`, once read (`mustloginTemp`).
     std::optional<bool> m_mustLogin;
-    // The JSON of each message, by its version.
+    // `goodsdata`: the JSON of each message, by its version.
     OrderedMap<int64_t, std::string> m_goodsdata;
+    // `ishasCheckItemChange`.
     bool m_hasCheckedItemChange = false;
     std::vector<TweenData> m_tweens;
 
+    // `confirmationdata`.
     ConfirmationData m_confirmationdata;
     Action m_useCloundData;
     std::string m_targetAccountUserID;

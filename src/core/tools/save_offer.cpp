@@ -150,11 +150,9 @@ void PublicTools::Relogin() {
     FireScriptEvent(HotFixBridgeEvents::UI_CLOSEALL_EVENT);
 }
 
-// Either of the cloud's counters could win the next comparison, so neither may stay ahead.
+// A save is written with both its counters equal, so leading the cloud's last-saved one leads both.
 void PublicTools::SetLocalVersionHigherCloud() {
-    const data::StorageVersionData& cloud = *m_storageVersionData;
-    Client::LocalStorage->SetLocalVer(
-        std::max(cloud.LocalLastSavedVersion() + kLeadOverCloud, cloud.LocalStorageVersion()));
+    Client::LocalStorage->SetLocalVer(m_storageVersionData->LocalLastSavedVersion() + kLeadOverCloud);
 }
 
 void DescribeSaveOffer(TypeRegistry& types) {

@@ -10,7 +10,8 @@ namespace {
 
 constexpr int kSecondsPerDay = 86400;
 
-float g_markTime = 0;
+// Seconds since the start at the last mark.
+float nowTime = 0;
 
 }  // namespace
 
@@ -24,10 +25,10 @@ int DatetimeHelper::GetDayInterval(int64_t seconds1, int64_t seconds2) {
 
 bool DatetimeHelper::IsSameDay(int64_t seconds1, int64_t seconds2) { return GetDayInterval(seconds1, seconds2) == 0; }
 
-void DatetimeHelper::SetLogTimeBegin() { g_markTime = engine::Time::Realtime(); }
+void DatetimeHelper::SetLogTimeBegin() { nowTime = engine::Time::Realtime(); }
 
 void DatetimeHelper::SetLogTimeEnd(const std::string& text) {
-    Log::Warning(text + ToText(engine::Time::Realtime() - g_markTime));
+    Log::Warning(text + ToText(engine::Time::Realtime() - nowTime));
 }
 
 void DescribeDatetimeHelper(TypeRegistry& types) {

@@ -16,20 +16,16 @@ void LogFromScript(const std::string& text, const Value::Items& arguments) {
     DebugUtil::Write(kType, texts.empty() ? text : FormatComposite(text, texts));
 }
 
-// Scripts give the arguments of the format as an array, or up to four of them one by one.
+// Scripts give the arguments of the format one by one, any number of them, or as one array.
 template <LogType kType>
 void DescribeLogger(TypeBuilder<void>& debug, const char* name) {
-    using Any = const Value&;
-    debug.Static(name, [](const std::string& text) { LogFromScript<kType>(text, {}); })
+    debug
         .Static(name,
-                [](const std::string& text, Any a) {
-                    LogFromScript<kType>(text, a.GetKind() == Kind::Array ? a.AsArray() : Value::Items{a});
+                [](const std::string& text, const Value::Items& arguments) {
+                    const bool isArray = arguments.size() == 1 && arguments[0].GetKind() == Kind::Array;
+                    LogFromScript<kType>(text, isArray ? arguments[0].AsArray() : arguments);
                 })
-        .Static(name,
-                [](const std::string& text, Any a, Any b, Any c, Any d) {
-                    LogFromScript<kType>(text, {a, b, c, d});
-                },
-                {nullptr, nullptr});
+        .Rest();
 }
 
 void LogUngated(LogType type, const std::string& text) {

@@ -1,7 +1,5 @@
 #include "core/utils/device_helper.h"
 
-#include <ctime>
-
 #include <fmt/format.h>
 
 #include "base/text.h"
@@ -15,8 +13,10 @@ std::string GetDeviceId() {
     return testDevice.empty() || Trim(testDevice) == "null" ? GetRealDeviceId() : testDevice;
 }
 
+// A platform that has no identifier yet is asked again.
 const std::string& GetRealDeviceId() {
-    static const std::string deviceId = engine::Application::DeviceIdentifier();
+    static std::string deviceId;
+    if (deviceId.empty()) deviceId = engine::Application::DeviceIdentifier();
     return deviceId;
 }
 
@@ -24,10 +24,7 @@ std::string GetAppVersion() { return engine::Application::Version(); }
 
 std::string GetRegion() { return std::string(engine::Application::kSystemLanguage); }
 
-std::string GetTimezone() {
-    tzset();
-    return *tzname[0] ? tzname[0] : "UNKNOWN";
-}
+std::string GetTimezone() { return engine::Application::TimeZoneStandardName().value_or("UNKNOWN"); }
 
 int GetNetworkStatus() { return static_cast<int>(engine::Application::Reachability()) + 1; }
 

@@ -15,7 +15,7 @@ using progress::GameTaskManager;
 
 constexpr int kShortcutTask = 10150;
 
-Ref<Qel_Test> g_instance;
+Ref<Qel_Test> _instance;
 
 void RepairDoneTasks() {
     GameTaskManager& tasks = GameTaskManager::Instance();
@@ -33,19 +33,20 @@ void JumpAhead() {
 
 }  // namespace
 
-const Ref<Qel_Test>& Qel_Test::Instance() { return g_instance; }
+const Ref<Qel_Test>& Qel_Test::Instance() { return _instance; }
 
 void Qel_Test::Awake() {
-    g_instance = this;
+    _instance = this;
     core::PublicTools::Instance().SpecialSpeedUp = true;
 }
 
 void Qel_Test::Update() {
     using engine::Input::KeyWentDown;
+    m_pos = GetTransform().Position();
     if (KeyWentDown("Space")) RepairDoneTasks();
     if (KeyWentDown("A")) JumpAhead();
     if (KeyWentDown("S")) GameTaskManager::Instance().PrintTest();
-    if (KeyWentDown("L")) Log::Info(ToValue(GetTransform().Position()).ToString());
+    if (KeyWentDown("L")) Log::Info(ToValue(m_pos).ToString());
     if (KeyWentDown("J")) GetTransform().SetPosition(setpos);
 }
 

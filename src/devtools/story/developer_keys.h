@@ -16,6 +16,10 @@ public:
     Vector3 setpos{0};
 
 private:
+    // Its world position, as of this frame. The two flags are read by nothing.
+    Vector3 m_pos{0};
+    bool isclearData = false, result = false;
+
     void Awake() override;
     void Update() override;
 };

@@ -32,7 +32,14 @@ const Callee& CalleeOf(JSObject& function) { return *static_cast<const Callee*>(
 
 bool TakesCount(const Function& function, bool isStatic, size_t count) {
     const size_t most = ScriptParameters(function, isStatic).size();
+    if (function.takesRest) return count + 1 >= most;
     return count <= most && count + function.defaults.size() >= most;
+}
+
+// Of a function that takes the arguments left over: where they begin.
+size_t RestIndex(const Function& function, bool isStatic) {
+    const size_t count = ScriptParameters(function, isStatic).size();
+    return function.takesRest ? count - 1 : count;
 }
 
 // Null when the parameter, which is followed by `following` others, has no default.
@@ -42,8 +49,9 @@ const Value* DefaultOf(const Function& function, size_t following) {
 
 Distance OverloadDistance(const Callee& callee, const Function& function, const JS::CallArgs& args) {
     const auto parameters = ScriptParameters(function, callee.member->isStatic);
+    const size_t fixed = RestIndex(function, callee.member->isStatic);
     Distance total = 0;
-    for (unsigned i = 0; i < args.length(); ++i) {
+    for (unsigned i = 0; i < std::min<size_t>(args.length(), fixed); ++i) {
         if (args[i].isUndefined() && DefaultOf(function, parameters.size() - 1 - i)) continue;
         if (parameters[i].isOut) {
             total += args[i].isObject() ? 0 : kNoMatch;
@@ -51,7 +59,9 @@ Distance OverloadDistance(const Callee& callee, const Function& function, const 
             total += DistanceTo(callee.realm, args[i], *parameters[i].type);
         }
     }
-    // Between equals, the one that leaves out fewer arguments wins.
+    // Between equals, the one that leaves out fewer arguments wins; one that takes the rest loses to one that names
+    // them all.
+    if (function.takesRest) return total * 32 + 1;
     return total * 32 + (parameters.size() - args.length());
 }
 
@@ -110,7 +120,8 @@ Value CallNative(const Callee& callee, const JS::CallArgs& args) {
         values.push_back(Value::Of(self));
     }
     bool hasOut = false;
-    for (unsigned i = 0; i < parameters.size(); ++i) {
+    const size_t fixed = RestIndex(function, isStatic);
+    for (unsigned i = 0; i < fixed; ++i) {
         const Parameter& parameter = parameters[i];
         const JS::HandleValue argument = args.get(i);
         hasOut |= parameter.isOut;
@@ -124,6 +135,12 @@ Value CallNative(const Callee& callee, const JS::CallArgs& args) {
         } else {
             values.push_back(ReadArgument(callee, parameter, argument, i));
         }
+    }
+    if (function.takesRest) {
+        Value::Items rest;
+        for (unsigned i = fixed; i < args.length(); ++i)
+            rest.push_back(FromScript(callee.realm, args[i], TypeOf<Value>()));
+        values.push_back(Value::Array(std::move(rest)));
     }
 
     const std::span<Value> all(values.data(), values.size());

@@ -34,11 +34,14 @@ private:
     void OnConstants(net::S2CMessageBase& reply);
     void OnTimeout();
 
+    // `_instance`.
     static inline Ref<UIAnnouncement> s_instance;
 
+    // The template wires `m_ButtonSure` to OnConfirmButtonClick.
     Ref<engine::TextGraphic> m_MessageText;
     // The message, with "{0}" for the start and "{1}" for the end.
     std::string m_content;
+    // `m_StartTime` and `m_EndTime`. They are shown in the zone offset of their own time, not that of `utc1970`.
     MaintenanceWindow m_window;
     Action m_enterCallBack;
 

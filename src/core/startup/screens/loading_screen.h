@@ -68,7 +68,7 @@ private:
     // A script may switch on this countdown, at whose end the bar fills by itself.
     bool isstartCountTime = false;
     float targetTime = 4;
-    // What is left of the relogin's wait, while it runs.
+    // What is left of the relogin's wait (`waitingtime`), while it runs (`iscountWaiting`).
     std::optional<float> m_waitingTime;
 };
 

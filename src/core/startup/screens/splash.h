@@ -23,14 +23,17 @@ private:
     void DropReferences() override { ondoneCallBack = nullptr; }
     void Fade();
 
+    // `_instance`.
     static inline Ref<UISplash> s_instance;
 
     Ref<engine::Animation> m_animation;
     Ref<engine::Image> image_logo;
-    // The logo fades from its own colour to the target, rests, and fades to this.
+    // The logo fades from its own colour (`color_start`) to the target (`color_appearState`), rests, and fades to this.
     Color nowTargetColor, color_disappearState;
     bool isStartLerpAlpha = false;
+    // `waitTime`, while the rest runs (`isStartToWait`).
     std::optional<float> m_waitTime;
+    // The wait's action (`onWaitDoneCallBacl`) is to end the splash once the logo has disappeared.
     bool m_hasDisappeared = false;
     Action ondoneCallBack;
 };

@@ -14,16 +14,16 @@ std::string SizeText(int64_t bytes) {
     return fmt::format("{:.2f} {}B", static_cast<float>(bytes) / static_cast<float>(unit), *prefix);
 }
 
-float UpdateResourceForm::SetProgress(int64_t bytes, int64_t totalBytes) {
-    const float fraction = static_cast<float>(bytes) / static_cast<float>(totalBytes);
-    m_DescriptionText->SetText(
-        fmt::format("{0}% ({1}/{2})", FloorToInt(fraction * 100), SizeText(bytes), SizeText(totalBytes)));
-    return fraction;
+std::string ProgressText(float fraction, int64_t bytes, int64_t totalBytes) {
+    return fmt::format("{0}% ({1}/{2})", FloorToInt(fraction * 100), SizeText(bytes), SizeText(totalBytes));
 }
+
+void UpdateResourceForm::SetProgress(float, const std::string& description) { m_DescriptionText->SetText(description); }
 
 void DescribeUpdateResourceForm(TypeRegistry& types) {
     types.NativeClass<UpdateResourceForm, engine::Behaviour>("UpdateResourceForm")
-        .Field("m_DescriptionText", &UpdateResourceForm::m_DescriptionText);
+        .Field("m_DescriptionText", &UpdateResourceForm::m_DescriptionText)
+        .Field("m_ProgressSlider", &UpdateResourceForm::m_ProgressSlider);
 }
 
 }  // namespace brannock::core
