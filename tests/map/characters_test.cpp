@@ -1,5 +1,6 @@
 #include "base/reflection/type_registry.h"
 #include "engine/animation/animator.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "map/characters/actor_factory.h"
@@ -109,6 +110,18 @@ TEST_F(CharacterThreadTest, ClipsChainAndThenGiveWayToTheDefaultWhichIsNotRestar
     EXPECT_GT(m_object->GetComponent<ClipMixer>()->CurrentState()->Time(), 0.1f);
 }
 
+TEST_F(CharacterThreadTest, ACharacterOutOfSightStillPlaysItsClipsToTheEnd) {
+    const auto unseen = SceneObject::Create("2");
+    unseen->AddComponent<Animator>()->cullingMode = AnimatorCullingMode::CullCompletely;
+    SceneObject::Create("Body", unseen->GetTransform())->AddComponent<SpriteRenderer>();
+    const Ref<AnimationController> player = MakeRef<SceneActorAnimationPlayer>(MakeRef<AnyClips>());
+    player->InitAnimationController(*unseen);
+    bool hasEnded = false;
+    player->PlayAnimation("wave", 0, [&](const std::string&) { hasEnded = true; });
+    Seconds(1);
+    EXPECT_TRUE(hasEnded);
+}
+
 TEST_F(ClientTest, ARolesClipFolderComesFromTheSettingsOrTheLanguageTable) {
     WriteSampleTables(m_resources.Root(), R"({"ConfLanguage": [{"id": "name_7", "EN": "Ada"}]})");
     m_resources.Write("Settings/RoleFolders.json", R"({"names": {"2": "Bram"}})");
@@ -190,9 +203,13 @@ TEST_F(EngineTest, APortraitSlidesOutOnlyForAnotherSpeaker) {
     const auto skeleton = SceneObject::CreateRect("Head", background)->AddComponent<SkeletonGraphic>();
     const auto name = SceneObject::CreateRect("Name", form)->AddComponent<Text>();
     std::vector<std::string> shown;
-    const auto portrait = MakeRef<RoleController>(
+    Ref<RoleController> portrait;
+    // The content is shown and cleared while the change is being set going.
+    std::vector<bool> animating;
+    portrait = MakeRef<RoleController>(
         skeleton->GetTransform(), name->GetTransform(), add("Plate", form), 1,
-        [&](const std::string& text) { shown.push_back(text); }, nullptr);
+        [&](const std::string& text) { shown.push_back(text), animating.push_back(portrait->Animating); },
+        [&] { animating.push_back(portrait->Animating); });
     const auto line = MakeRef<progress::DialogData>();
     line->RoleId = "5", line->Content = "Hello";
     portrait->Speak(*line, nullptr);
@@ -205,6 +222,8 @@ TEST_F(EngineTest, APortraitSlidesOutOnlyForAnotherSpeaker) {
     Seconds(0.4);
     EXPECT_EQ(root.GetSceneObject().GetRectTransform().AnchoredPosition().x, -450);
     EXPECT_EQ(root.LocalScale(), Vector3(0.8f));
+    EXPECT_THAT(animating, ElementsAre(true, true, true));
+    EXPECT_FALSE(portrait->Animating);
 }
 
 }  // namespace

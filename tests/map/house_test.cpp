@@ -142,6 +142,16 @@ TEST_F(HouseThreadTest, MissingRoomsAndNullSlotsDoNotHoldTheHouseUpAndAReplacedR
     EXPECT_EQ(MapManager::ViewRoot()->GetSceneObject().GetComponentsInChildren<MapViewRoom>().size(), 3u);
 }
 
+TEST_F(HouseThreadTest, ALaterLoadCountsOnFromTheRoomsOfTheFirstAndSoDoesNotReleaseTheHouseAgain) {
+    Boot();
+    int releases = 0;
+    MapViewRoot::OnAllRoomLoadedCallback.Add([&] { ++releases; });
+    MapManager::ViewRoot()->LoadAllRoom();
+    Seconds(1);
+    EXPECT_EQ(MapManager::ViewRoot()->GetSceneObject().GetComponentsInChildren<MapViewRoom>().size(), 3u);
+    EXPECT_EQ(releases, 0);
+}
+
 TEST_F(HouseThreadTest, OnlyAnUndisturbedPressOnBuiltFurnitureOpensTheDialog) {
     Boot();
     int opened = 0;

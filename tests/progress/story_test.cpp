@@ -168,6 +168,16 @@ TEST_F(StoryRules, FurnitureIsBuiltInStagesAndInheritsTheAdvertisingSkin) {
     EXPECT_EQ(data::Saved<data::StorageMapInfo>().RoomSkinData().Get(3), int64_t{2} << 32);
 }
 
+TEST_F(StoryRules, TheOneTimeFurnitureCheckGoesPastAnObjectWhoseTaskIsMissing) {
+    BootWith(R"({"ConfMapObj": [{"id": "Ghost", "District": "Garden", "TaskIds": [424242]},
+                                {"id": "Shed", "District": "Garden"}]})");
+    MapManager::InitData();
+    EXPECT_TRUE(data::Saved<data::StorageMapInfo>().IsMapObjSplitSync());
+    EXPECT_TRUE(MapManager::HaveMapObj("Shed"));
+    EXPECT_FALSE(MapManager::HaveMapObj("Ghost"));
+    EXPECT_EQ(m_log.Count("could not check the furniture 'Ghost'"), 1);
+}
+
 TEST_F(StoryRules, FurnitureFollowsASwitchOfAccountsOrOfCloudSaves) {
     BootWith();
     MapManager::UnlockMapObj("Fireplace");
@@ -195,6 +205,11 @@ TEST_F(StoryRules, CutscenesLieByPrefixChapterAndHero) {
                                                          {"O_a", "OtherTask/1/O_a_1"}};
     for (const auto& [name, path] : cases)
         EXPECT_EQ(MapConst::getCutscenePathNew(name), "Assets/Brannock/Res/OrchelMap/Cutscenes/" + path + ".prefab");
+    const std::pair<const char*, std::string> older[] = {
+        {"T_hx", "10001/T_hx"}, {"T_f1", "/T_f1"}, {"C_a", "C/C_a"}, {"X", "/X"}};
+    for (const auto& [name, path] : older)
+        EXPECT_EQ(MapConst::getCutscenePath(name), "Assets/Brannock/Res/OrchelMap/Cutscenes/" + path);
+    EXPECT_EQ(MapConst::getPayTaskChapter("T_task201"), "");
 }
 
 }  // namespace
