@@ -184,6 +184,14 @@ TEST_F(EngineTest, ASkeletonGroupCompletesWithItsLastSkeletonDespiteMissingEntri
     EXPECT_EQ(completions, 0);
     Seconds(0.5);
     EXPECT_EQ(completions, 1);
+    EXPECT_EQ(action->TotalCountOfSpine, 3);
+    EXPECT_EQ(action->CountOfSpine, 3);
+    // Played again, each skeleton's end is counted once.
+    group->PlaySkinAnimationNew(
+        "appear", [&] { ++completions; }, false);
+    Seconds(2.25);
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(action->CountOfSpine, 3);
     group->PlaySkinAnimationNew(
         "unknown", [&] { completions = 10; }, false);
     EXPECT_EQ(completions, 10);
