@@ -78,6 +78,17 @@ TEST_F(StoryRules, TriggerTasksOutlastAFinishedStory) {
     EXPECT_EQ(m_tasks.GetGameTaskType(901), GameTaskStateType::Building);
 }
 
+TEST_F(StoryRules, AFinishedStoryOfAnotherSaveKeepsNoneOfTheFormerTasks) {
+    BootWith();
+    ASSERT_EQ(Chains(), "901 29999,101,102,103");
+    // The other save has finished the last chapter and holds one trigger task in hand.
+    m_tasks.Init(1, {}, {901}, {}, {}, true, MakeRef<List<int>>(Ids{900}));
+    EXPECT_EQ(Chains(), "901");
+    EXPECT_EQ(m_tasks.m_taskIdAndType->Keys(), Ids{901});
+    EXPECT_EQ(m_tasks.totleTaskCount, 0);
+    EXPECT_TRUE(m_tasks.isAllDone);
+}
+
 TEST_F(StoryRules, RebuiltDoneListsHoldNeitherTriggerTasksNorTasksAhead) {
     BootWith();
     m_tasks.Init(0, {103}, {}, {}, {}, false, MakeRef<List<int>>(Ids{901}));

@@ -26,6 +26,8 @@ public:
 
     // A null-reference error for an id without a row.
     explicit GameTask(int taskID);
+    // Shares the cached row; sharing only counts references, the row stays as it is.
+    explicit GameTask(const tables::ConfTask& row) : m_row(Ref(const_cast<tables::ConfTask*>(&row))) {}
     GameTask(const GameTask&) = delete;
     ~GameTask() override;
 

@@ -5,6 +5,11 @@
 #include "core/utils/singleton.h"
 #include "progress/tasks/game_task.h"
 
+namespace brannock::net {
+class S2CMessageBase;
+struct SCWsTaskOp;
+}  // namespace brannock::net
+
 namespace brannock::progress {
 
 enum class CallBackInvokeType {
@@ -30,6 +35,8 @@ public:
     // Ends the task's build now.
     void SetCostTaskDone(int taskID);
     void AddATask(int taskID);
+    // A new task object over the row, in no chain.
+    Ref<GameTask> GetATask(const tables::ConfTask& info) const { return MakeRef<GameTask>(info); }
 
     // Whether the task's prerequisites are done.
     bool IsActiveTaskDone(int taskID) const;
@@ -93,6 +100,8 @@ public:
 private:
     static constexpr int kNewPlayerTask = 29999;
     static constexpr int kNoNextChapter = -2;
+    // The `status` of a task-operation reply.
+    static constexpr int kCompleted = 0, kRewardTaken = 1;
 
     // The heads of new chains, with their states.
     using Starts = OrderedMap<int, GameTaskStateType>;
@@ -106,7 +115,9 @@ private:
     bool IsConfirmed(int taskID) const;
     int CountTasksLeft(const std::vector<int>& done) const;
 
-    void StartBuild(const tables::ConfTask& task);
+    static net::SCWsTaskOp TaskOpReply(const tables::ConfTask& task, int status);
+    void OnTaskOpMessageCallBack(const net::S2CMessageBase& value);
+    void OnTaskCompleteMessageCallBack(const net::S2CMessageBase& value);
     void Retire(const tables::ConfTask& task);
     void ActiveNextGameTask(const tables::ConfTask& task);
     void Activate(int taskID);
