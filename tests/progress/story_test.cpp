@@ -1,3 +1,4 @@
+#include "core/language/language_tool.h"
 #include "data/storage/storage_component.h"
 #include "engine/prefs/prefs.h"
 #include "map/house/map_const.h"
@@ -5,6 +6,7 @@
 #include "net/json/message_handler.h"
 #include "net/json/replies.h"
 #include "progress/conditions/condition_manager.h"
+#include "progress/dialogue/dialog_manager.h"
 #include "progress/player/user_info.h"
 #include "progress/tasks/task_manager.h"
 #include "support/client_test.h"
@@ -159,6 +161,16 @@ TEST_F(StoryRules, DialoguesJoinBothTablesOfTheChosenHero) {
     EXPECT_EQ(Eval("[...native.ChooseDataGroupManager.Instance.GetDataBaseGroup(101)].join()"), "2");
     Player().UserData().SelectingHeroId.Set(2);
     EXPECT_EQ(Eval("native.DialogData.getDialogList(101) === null"), "true");
+}
+
+TEST_F(StoryRules, AnNpcDialogueTextIsEnglishOnlyForEnAndElseChineseOrTheKey) {
+    BootWith(R"({"ConfLanguageDialogLove1": [{"id": "Dialog_7", "EN": "Hello", "CHA": "你好"}]})");
+    const std::pair<const char*, std::string> cases[] = {
+        {"EN", "Hello"}, {"CHA", "你好"}, {"en", "你好"}, {"", "你好"}};
+    for (const auto& [lang, text] : cases)
+        EXPECT_EQ(DialogManager::GetDialogLanguageText("ConfLanguageDialogLove1", "Dialog_7", lang), text) << lang;
+    EXPECT_EQ(DialogManager::GetDialogLanguageText("ConfLanguageDialogLove1", "Dialog_8", "EN"), "Dialog_8");
+    EXPECT_EQ(core::C_LanguageTool::GetText("Dialog_7", "EN", "1"), "Hello");
 }
 
 TEST_F(StoryRules, FurnitureIsBuiltInStagesAndInheritsTheAdvertisingSkin) {
