@@ -155,7 +155,11 @@ TEST_F(HouseThreadTest, ALaterLoadCountsOnFromTheRoomsOfTheFirstAndSoDoesNotRele
 TEST_F(HouseThreadTest, OnlyAnUndisturbedPressOnBuiltFurnitureOpensTheDialog) {
     Boot();
     int opened = 0;
-    core::BrannockGameClient::Event->Subscribe(OpenSetSkinUIEventArgs::EventId(), [&](auto&, auto&) { ++opened; });
+    Ref<SelectionMapObjectInfo> sender;
+    core::BrannockGameClient::Event->Subscribe(OpenSetSkinUIEventArgs::EventId(), [&](auto& from, auto&) {
+        ++opened;
+        sender = from.template As<SelectionMapObjectInfo>();
+    });
     const auto press = [&](const Action& meanwhile = {}) {
         opened = 0;
         const Vector2 at = GateOnScreen();
@@ -175,7 +179,17 @@ TEST_F(HouseThreadTest, OnlyAnUndisturbedPressOnBuiltFurnitureOpensTheDialog) {
     Go(1), Seconds(1), Go(0);
     EXPECT_EQ(press(), 1);
 
-    EXPECT_EQ(press([] { Input::MovePointer(GateOnScreen() + Vector2(25, 0)); }), 0);
+    ASSERT_TRUE(sender);
+    EXPECT_EQ(sender->m_currentSkinIndex, Gate().SkinIndex());
+    EXPECT_FALSE(sender->m_currentSelectionMapObject);
+
+    // A jerk of the finger holds the press back, though the finger comes back and stays.
+    EXPECT_EQ(press([this] {
+                  Input::MovePointer(GateOnScreen() + Vector2(25, 0));
+                  Frames(1);
+                  Input::MovePointer(GateOnScreen());
+              }),
+              0);
     EXPECT_EQ(press([] { Input::PressPointer({9, 9}, 1), Input::ReleasePointer({9, 9}, 1); }), 0);
     Eval("client.Event.FireNow(null, native.TSEventArgs.Create(60030, ''))");
     EXPECT_EQ(press(), 0);

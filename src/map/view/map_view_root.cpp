@@ -65,7 +65,7 @@ void MapViewRoot::SetNamePlayer(const std::string& name) {
 void MapViewRoot::Awake() {
     AreaRoot::Awake();
     m_mapObjectSelectHandler = MakeRef<MapObjectSelector>(GetTransform());
-    m_cleaner = MakeRef<MapCleaner>();
+    m_cleaner = MakeRef<MapCleaner>(*this);
 }
 
 // Leaving the area has ended the routine, or kept it from starting.
