@@ -103,6 +103,25 @@ TEST_F(HouseThreadTest, TheSkinAskedForLastIsShownAndEveryRequestIsAnswered) {
     EXPECT_FALSE(Gate().CommonColliders[0]->IsActiveSelf());
 }
 
+TEST_F(HouseThreadTest, AResetDuringAResetCountsTheLateSlotsAndARemovedSkinEndsItsAnimation) {
+    Boot();
+    Finish(29999), Finish(101);
+    MapViewRoom& garden = *MapManager::ViewRoot()->GetMapViewRoomByRoomID("Garden");
+    int completions = 0;
+    garden.AsyncLoadRoomWidgets([&](const std::string&) { ++completions; });
+    garden.ResetSkins();
+    Frames(3);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Gate().SkinIndex(), 0);
+    EXPECT_EQ(GateSkins(), 1u);
+
+    bool hasAppeared = false;
+    Gate().PlayAnim("appear", [&] { hasAppeared = true; });
+    Gate().Destroy();
+    Seconds(1);
+    EXPECT_FALSE(hasAppeared);
+}
+
 TEST_F(HouseThreadTest, ASkinThatIsStillToLoadFadesInOrBlinksWhenItComes) {
     Boot();
     const auto sprite = [] { return Gate().SkinObject()->GetComponentInChildren<SpriteRenderer>(); };

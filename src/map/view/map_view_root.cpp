@@ -162,6 +162,7 @@ void MapViewRoot::AddRoom(const std::string& roomId, const Ref<engine::EngineObj
     const auto room =
         engine::InstantiateUnmarked(asset.As<MapViewRoom>()->GetSceneObject())->GetComponent<MapViewRoom>();
     room->GetTransform().SetParent(GetTransform());
+    room->Init();
     if (m_rooms.Contains(room->RoomId)) LogError("Room :[{}] already exist!!!", room->RoomId);
     RemoveRoom(room->RoomId);
     m_rooms.Add(room->RoomId, room);
@@ -276,7 +277,7 @@ void MapViewRoot::SetSkinAppear(int skinId, const Action& callBack) {
     RoomOfSkin(skinId).SetSelectableAppear(callBack);
 }
 
-void MapViewRoot::SetSkinSelected(int skinId) { RoomOfSkin(skinId).BlinkSelectSkin(true); }
+void MapViewRoot::SetSkinSelected(int skinId) { RoomOfSkin(skinId).SetSkinSelected(); }
 
 void MapViewRoot::ResetSkins() {
     for (const Ref<MapViewRoom>& room : m_rooms.Values()) room->ResetSkins();
@@ -348,9 +349,16 @@ void DescribeMapViewRoot(TypeRegistry& types) {
         .Method("Destroy", &Root::Destroy)
         .Method("GetMapViewRoomByRoomID", &Root::GetMapViewRoomByRoomID)
         .Method("GetMapViewRoomByNum", &Root::GetMapViewRoomByNum)
-        // A room is known only once it is loaded.
-        .Method("IsAllRoomLoaded", [](Root&) { return true; })
-        .Method("GetRoomLoadedCount", [](Root& self) { return static_cast<int>(self.m_rooms.size()); })
+        .Method("IsAllRoomLoaded",
+                [](Root& self) {
+                    return std::ranges::all_of(self.m_rooms.Values(),
+                                               [](auto& room) { return room->m_IsRoomPreloaded; });
+                })
+        .Method("GetRoomLoadedCount",
+                [](Root& self) {
+                    return static_cast<int>(std::ranges::count_if(self.m_rooms.Values(),
+                                                                  [](auto& room) { return room->m_IsRoomAsynloaded; }));
+                })
         .Method("GetMapAllRoomObjects", &Root::GetMapAllRoomObjects)
         .Method("SetSkin", &Root::SetSkin, {nullptr})
         .Method("SetSkin2Fade", &Root::SetSkin2Fade)
