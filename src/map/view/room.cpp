@@ -182,7 +182,6 @@ void DescribeRoom(TypeRegistry& types) {
         .Stored()
         .Property("objects", &Room::objects)
         .Stored()
-        .Property("MapRoomConfig", &Room::MapRoomConfig)
         .Method("ResetSkins", &Room::ResetSkins)
         .Method("PreloadRoomSkin", &Room::PreloadRoomSkin)
         .Method("GetObj", &Room::GetObj)
