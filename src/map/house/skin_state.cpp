@@ -18,7 +18,7 @@ using tables::ConfMapSkin;
 
 constexpr int kAdvertisingSkin = 2;
 
-// Asked for each time, since the save may have been switched.
+// `m_MapInfo` and `m_storageComponent`: asked for each time, since the save may have been switched.
 data::StorageMapInfo& MapInfo() { return data::Saved<data::StorageMapInfo>(); }
 auto& BuiltObjects() { return MapInfo().MapObjList(); }
 // How many of its tasks an unfinished object has behind it.

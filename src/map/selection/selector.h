@@ -33,9 +33,11 @@ public:
     Vector2 FullSize() const;
 
 private:
+    // `InitData`; `pro` is `Bar()`, and `maxSizeX` and `maxSizeY` are `FullSize()`, read from the sprite as it is.
     void Start() override { OnClose(); }
     engine::SpriteRenderer& Bar() const;
 
+    // `isExist`.
     bool m_isExist = false;
 };
 
