@@ -105,11 +105,13 @@ private:
 
     // The heads of new chains, with their states.
     using Starts = OrderedMap<int, GameTaskStateType>;
+    // `TaskStateChangeCallBack`: `notDelAfterUsecallback` and `delAfterUsecallback`.
     struct Listeners {
         Event<void(const std::string&)> kept, oneShot;
     };
 
     Tasks Heads() const;
+    // `SetLinkListData` and `RemoveLinkList`.
     void SetHeadState(int taskID, GameTaskStateType state);
     void RemoveHead(int taskID);
     bool IsConfirmed(int taskID) const;
@@ -121,11 +123,13 @@ private:
     void Retire(const tables::ConfTask& task);
     void ActiveNextGameTask(const tables::ConfTask& task);
     void Activate(int taskID);
+    // `ReSetData`.
     void RemoveConvergedChains();
     void FinishChapter(const tables::ConfTask& lastTask);
     static void BITaskAccept(int taskID);
 
-    // These three change nothing, so that a faulty table fails before the rest does.
+    // These three change nothing, so that a faulty table fails before the rest does. `SetLinkBaseStartID` is
+    // `BuildChains`, then `SetChains`.
     static TaskChains BuildChains(const Starts& starts);
     static Starts FirstTasksOf(const tables::ConfChapter& chapter);
     static std::vector<int> PassedTasks(const tables::ConfChapter& chapter, const TaskChains& chains);
@@ -134,6 +138,7 @@ private:
     void OpenChapter(const tables::ConfChapter& chapter, const Starts& triggerTasks);
     bool ResumeAfterChapter(int chapterId, const Starts& triggerTasks);
 
+    // `taskStateChangeCallBacks`.
     std::unordered_map<CallBackInvokeType, Listeners> m_listeners;
     bool m_hasRestoreFailed = false;
 };
