@@ -41,8 +41,11 @@ GameTaskManager::Tasks Keep(GameTaskManager::Tasks tasks, auto&& isWanted) {
     return tasks;
 }
 
-// Nothing calls the callback that scripts leave here.
-struct ChapterManager : core::LazySingleton<ChapterManager> {};
+// Keeps the callback that scripts leave here, which nothing calls.
+struct ChapterManager : core::LazySingleton<ChapterManager> {
+    void SetOnChapterDoneCallBack(const Action& callback) { OnChapterDoneCallBack = callback; }
+    Action OnChapterDoneCallBack;
+};
 
 }  // namespace
 
@@ -370,7 +373,7 @@ void DescribeTaskManager(TypeRegistry& types) {
         .Method("PrintTest", &Self::PrintTest);
     types.Class<ChapterManager>("ChapterManager")
         .StaticProperty("Instance", &ChapterManager::Instance)
-        .Method("SetOnChapterDoneCallBack", [](ChapterManager&, const Action&) {});
+        .Method("SetOnChapterDoneCallBack", &ChapterManager::SetOnChapterDoneCallBack);
 }
 
 }  // namespace brannock::progress
