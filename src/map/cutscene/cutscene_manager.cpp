@@ -42,9 +42,12 @@ OptionalText NameOf(const Cutscene& cutscene) {
     return std::nullopt;
 }
 
+// The map hears of the end while the instance is still tracked. The handling is detached first, so that a stop from
+// inside the map's end step is not handled twice, and the entry goes only if a new play has not taken the name over.
 void OnFinished(Cutscene& cutscene) {
     const OptionalText name = NameOf(cutscene);
     if (!name) return;
+    cutscene.CutsceneFinished.Remove(&OnFinished);
     const bool isMain = IsMainName(cutscene.Name());
     if (MapManager::isInMap()) MapManager::CutsceneEnd(cutscene, isMain);
     if (isMain) {
@@ -52,8 +55,7 @@ void OnFinished(Cutscene& cutscene) {
         _mainCutscene.reset();
         core::FireScriptEvent(Events::PLAY_CUTSCENE_END_EVENT, ReplaceAll(cutscene.Name(), "_Clone", ""), cutscene);
     }
-    PlayingCutscenes.Remove(*name);
-    cutscene.CutsceneFinished.Remove(&OnFinished);
+    if (PlayingCutscenes.ValueOr(*name) == &cutscene) PlayingCutscenes.Remove(*name);
     engine::Destroy(cutscene.GetSceneObject());
     if (isMain) Play(cutscene.LinkCutscene);
 }
