@@ -109,7 +109,14 @@ void SkinDataInfo::DestroySkin() {
     engine::Destroy(skin);
 }
 
-void MapViewObject::Init() { uiPressPro = MapManager::isInMap() ? MapManager::ViewRoot()->m_longPressProBar : nullptr; }
+// The facade's bar belongs to the root that is entered; a room that arrives after its area was left is under another.
+void MapViewObject::Init() {
+    const Ref<MapViewRoot> root = GetSceneObject().GetComponentInParent<MapViewRoot>();
+    if (root)
+        uiPressPro = root->m_longPressProBar;
+    else
+        uiPressPro = MapManager::isInMap() ? MapManager::ViewRoot()->m_longPressProBar : nullptr;
+}
 
 void MapViewObject::DropReferences() {
     m_cachedSkinDataDict.clear();
