@@ -195,6 +195,13 @@ TEST_F(EngineTest, ASkeletonGroupCompletesWithItsLastSkeletonDespiteMissingEntri
     group->PlaySkinAnimationNew(
         "unknown", [&] { completions = 10; }, false);
     EXPECT_EQ(completions, 10);
+
+    // With nothing to play, the callback given is the one that hears so.
+    const auto empty = SceneObject::Create("Empty")->AddComponent<SpineAction>();
+    std::vector<int> heard;
+    empty->PlayAnim(SpineAction::FinishCallback([&](const std::string&) { heard.push_back(1); }));
+    empty->PlayAnim(SpineAction::FinishCallback([&](const std::string&) { heard.push_back(2); }));
+    EXPECT_THAT(heard, ElementsAre(1, 2));
 }
 
 TEST_F(EngineTest, APortraitSlidesOutOnlyForAnotherSpeaker) {
