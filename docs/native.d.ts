@@ -2836,7 +2836,9 @@ declare module 'native' {
         readonly SkinIndex: number;
         readonly ShakeStrength: number;
         readonly OwnerRoomID: string;
+        readonly OwnerRoom: MapViewRoom;
         CanSelect(): boolean;
+        SetSelfActive(arg0: boolean): void;
     }
     class MapViewRoom extends MapView {
         RoomId: string;

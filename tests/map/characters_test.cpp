@@ -1,5 +1,6 @@
 #include "base/reflection/type_registry.h"
 #include "engine/animation/animator.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "map/characters/actor_factory.h"
@@ -109,6 +110,18 @@ TEST_F(CharacterThreadTest, ClipsChainAndThenGiveWayToTheDefaultWhichIsNotRestar
     EXPECT_GT(m_object->GetComponent<ClipMixer>()->CurrentState()->Time(), 0.1f);
 }
 
+TEST_F(CharacterThreadTest, ACharacterOutOfSightStillPlaysItsClipsToTheEnd) {
+    const auto unseen = SceneObject::Create("2");
+    unseen->AddComponent<Animator>()->cullingMode = AnimatorCullingMode::CullCompletely;
+    SceneObject::Create("Body", unseen->GetTransform())->AddComponent<SpriteRenderer>();
+    const Ref<AnimationController> player = MakeRef<SceneActorAnimationPlayer>(MakeRef<AnyClips>());
+    player->InitAnimationController(*unseen);
+    bool hasEnded = false;
+    player->PlayAnimation("wave", 0, [&](const std::string&) { hasEnded = true; });
+    Seconds(1);
+    EXPECT_TRUE(hasEnded);
+}
+
 TEST_F(ClientTest, ARolesClipFolderComesFromTheSettingsOrTheLanguageTable) {
     WriteSampleTables(m_resources.Root(), R"({"ConfLanguage": [{"id": "name_7", "EN": "Ada"}]})");
     m_resources.Write("Settings/RoleFolders.json", R"({"names": {"2": "Bram"}})");
@@ -171,9 +184,24 @@ TEST_F(EngineTest, ASkeletonGroupCompletesWithItsLastSkeletonDespiteMissingEntri
     EXPECT_EQ(completions, 0);
     Seconds(0.5);
     EXPECT_EQ(completions, 1);
+    EXPECT_EQ(action->TotalCountOfSpine, 3);
+    EXPECT_EQ(action->CountOfSpine, 3);
+    // Played again, each skeleton's end is counted once.
+    group->PlaySkinAnimationNew(
+        "appear", [&] { ++completions; }, false);
+    Seconds(2.25);
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(action->CountOfSpine, 3);
     group->PlaySkinAnimationNew(
         "unknown", [&] { completions = 10; }, false);
     EXPECT_EQ(completions, 10);
+
+    // With nothing to play, the callback given is the one that hears so.
+    const auto empty = SceneObject::Create("Empty")->AddComponent<SpineAction>();
+    std::vector<int> heard;
+    empty->PlayAnim(SpineAction::FinishCallback([&](const std::string&) { heard.push_back(1); }));
+    empty->PlayAnim(SpineAction::FinishCallback([&](const std::string&) { heard.push_back(2); }));
+    EXPECT_THAT(heard, ElementsAre(1, 2));
 }
 
 TEST_F(EngineTest, APortraitSlidesOutOnlyForAnotherSpeaker) {
@@ -190,9 +218,13 @@ TEST_F(EngineTest, APortraitSlidesOutOnlyForAnotherSpeaker) {
     const auto skeleton = SceneObject::CreateRect("Head", background)->AddComponent<SkeletonGraphic>();
     const auto name = SceneObject::CreateRect("Name", form)->AddComponent<Text>();
     std::vector<std::string> shown;
-    const auto portrait = MakeRef<RoleController>(
+    Ref<RoleController> portrait;
+    // The content is shown and cleared while the change is being set going.
+    std::vector<bool> animating;
+    portrait = MakeRef<RoleController>(
         skeleton->GetTransform(), name->GetTransform(), add("Plate", form), 1,
-        [&](const std::string& text) { shown.push_back(text); }, nullptr);
+        [&](const std::string& text) { shown.push_back(text), animating.push_back(portrait->Animating); },
+        [&] { animating.push_back(portrait->Animating); });
     const auto line = MakeRef<progress::DialogData>();
     line->RoleId = "5", line->Content = "Hello";
     portrait->Speak(*line, nullptr);
@@ -205,6 +237,8 @@ TEST_F(EngineTest, APortraitSlidesOutOnlyForAnotherSpeaker) {
     Seconds(0.4);
     EXPECT_EQ(root.GetSceneObject().GetRectTransform().AnchoredPosition().x, -450);
     EXPECT_EQ(root.LocalScale(), Vector3(0.8f));
+    EXPECT_THAT(animating, ElementsAre(true, true, true));
+    EXPECT_FALSE(portrait->Animating);
 }
 
 }  // namespace

@@ -103,6 +103,25 @@ TEST_F(HouseThreadTest, TheSkinAskedForLastIsShownAndEveryRequestIsAnswered) {
     EXPECT_FALSE(Gate().CommonColliders[0]->IsActiveSelf());
 }
 
+TEST_F(HouseThreadTest, AResetDuringAResetCountsTheLateSlotsAndARemovedSkinEndsItsAnimation) {
+    Boot();
+    Finish(29999), Finish(101);
+    MapViewRoom& garden = *MapManager::ViewRoot()->GetMapViewRoomByRoomID("Garden");
+    int completions = 0;
+    garden.AsyncLoadRoomWidgets([&](const std::string&) { ++completions; });
+    garden.ResetSkins();
+    Frames(3);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Gate().SkinIndex(), 0);
+    EXPECT_EQ(GateSkins(), 1u);
+
+    bool hasAppeared = false;
+    Gate().PlayAnim("appear", [&] { hasAppeared = true; });
+    Gate().Destroy();
+    Seconds(1);
+    EXPECT_FALSE(hasAppeared);
+}
+
 TEST_F(HouseThreadTest, ASkinThatIsStillToLoadFadesInOrBlinksWhenItComes) {
     Boot();
     const auto sprite = [] { return Gate().SkinObject()->GetComponentInChildren<SpriteRenderer>(); };
@@ -142,10 +161,24 @@ TEST_F(HouseThreadTest, MissingRoomsAndNullSlotsDoNotHoldTheHouseUpAndAReplacedR
     EXPECT_EQ(MapManager::ViewRoot()->GetSceneObject().GetComponentsInChildren<MapViewRoom>().size(), 3u);
 }
 
+TEST_F(HouseThreadTest, ALaterLoadCountsOnFromTheRoomsOfTheFirstAndSoDoesNotReleaseTheHouseAgain) {
+    Boot();
+    int releases = 0;
+    MapViewRoot::OnAllRoomLoadedCallback.Add([&] { ++releases; });
+    MapManager::ViewRoot()->LoadAllRoom();
+    Seconds(1);
+    EXPECT_EQ(MapManager::ViewRoot()->GetSceneObject().GetComponentsInChildren<MapViewRoom>().size(), 3u);
+    EXPECT_EQ(releases, 0);
+}
+
 TEST_F(HouseThreadTest, OnlyAnUndisturbedPressOnBuiltFurnitureOpensTheDialog) {
     Boot();
     int opened = 0;
-    core::BrannockGameClient::Event->Subscribe(OpenSetSkinUIEventArgs::EventId(), [&](auto&, auto&) { ++opened; });
+    Ref<SelectionMapObjectInfo> sender;
+    core::BrannockGameClient::Event->Subscribe(OpenSetSkinUIEventArgs::EventId(), [&](auto& from, auto&) {
+        ++opened;
+        sender = from.template As<SelectionMapObjectInfo>();
+    });
     const auto press = [&](const Action& meanwhile = {}) {
         opened = 0;
         const Vector2 at = GateOnScreen();
@@ -165,7 +198,17 @@ TEST_F(HouseThreadTest, OnlyAnUndisturbedPressOnBuiltFurnitureOpensTheDialog) {
     Go(1), Seconds(1), Go(0);
     EXPECT_EQ(press(), 1);
 
-    EXPECT_EQ(press([] { Input::MovePointer(GateOnScreen() + Vector2(25, 0)); }), 0);
+    ASSERT_TRUE(sender);
+    EXPECT_EQ(sender->m_currentSkinIndex, Gate().SkinIndex());
+    EXPECT_FALSE(sender->m_currentSelectionMapObject);
+
+    // A jerk of the finger holds the press back, though the finger comes back and stays.
+    EXPECT_EQ(press([this] {
+                  Input::MovePointer(GateOnScreen() + Vector2(25, 0));
+                  Frames(1);
+                  Input::MovePointer(GateOnScreen());
+              }),
+              0);
     EXPECT_EQ(press([] { Input::PressPointer({9, 9}, 1), Input::ReleasePointer({9, 9}, 1); }), 0);
     Eval("client.Event.FireNow(null, native.TSEventArgs.Create(60030, ''))");
     EXPECT_EQ(press(), 0);

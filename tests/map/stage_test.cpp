@@ -1,5 +1,7 @@
 #include "core/scenes/scene_manager.h"
 #include "engine/input/input.h"
+#include "map/camera/area_manager.h"
+#include "map/camera/area_operations.h"
 #include "map/characters/map_actor.h"
 #include "map/cutscene/cutscene.h"
 #include "map/cutscene/cutscene_manager.h"
@@ -54,6 +56,17 @@ TEST_F(Stage, MainCutscenesReplaceOneAnotherAndLeaveNoInstanceBehind) {
     EXPECT_EQ(Eval("native.MapManager.camControl"), "true");
     EXPECT_THAT(starts, ElementsAre("T_a", "T_a", "T_b", "T_missing"));
     EXPECT_THAT(ends, ElementsAre("T_a", "T_b"));
+}
+
+TEST_F(Stage, AHeldCutsceneOperationPlaysItsCutsceneOnce) {
+    WriteCutscene(m_resources, "T_a", R"("duration": 30)");
+    Boot();
+    const auto operation = MakeRef<AOPCutscene>();
+    operation->cutsceneName = "T_a";
+    AreaManager::Instance().SetAreaOP(operation);
+    AreaManager::Instance().excuteAreaOP();
+    EXPECT_TRUE(IsPlaying("T_a"));
+    EXPECT_FALSE(AreaManager::Instance().hasAreaOP());
 }
 
 TEST_F(Stage, ASideCutsceneStartsOverAndOnlyAMainOneResumes) {

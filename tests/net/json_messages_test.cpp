@@ -32,9 +32,12 @@ TEST(JsonRequests, SocketRequestsAreExactAndPureAscii) {
 
     CSWsTaskSync sync;
     sync.taskMap = {{9, 2}, {3, 4}};
-    sync.delayTask.emplace();
+    sync.delayTask = MakeRef<Dictionary<int, int64_t>>();
     EXPECT_EQ(sync.Serialize(), R"({"taskMap":{"9":2,"3":4},"chapter":0,"delayTask":{},"isAlldone":false,)"
                                 R"("triggerDoneTaskInfo":null,"name":"CSWsTaskSync"})");
+    // A sync that waits for the socket is written with the build table as it is when it leaves.
+    sync.delayTask->Set(5, 77);
+    EXPECT_THAT(sync.Serialize(), testing::HasSubstr(R"("delayTask":{"5":77})"));
 
     CSWsChangeItem change;
     change.addItems = {{1, -5, 0}};

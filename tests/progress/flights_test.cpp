@@ -90,12 +90,22 @@ TEST_F(Flights, AFlightThatHasEndedIsLetGo) {
     EXPECT_EQ(calls.use_count(), 1);
 }
 
-TEST(Bezier, IsClampedAndKeepsTwoPoints) {
+TEST(Bezier, IsClampedAndRefusesRemovalsFromFewerThanThreePoints) {
     map::Bezier curve({{0, 0, 0}, {2, 4, 0}, {4, 0, 0}});
     EXPECT_EQ(curve.GetPoint(0.5f), Vector3(2, 2, 0));
     curve.RemovePointAt(1);
     EXPECT_EQ(curve.GetPoint(2), Vector3(4, 0, 0));
     EXPECT_TRUE(ErrorOf([&] { curve.RemovePointAt(0); }));
+
+    // Both ends go, though only three points were there; of two equal points in a row the second stays.
+    map::Bezier ends({{1, 0, 0}, {2, 0, 0}, {1, 0, 0}});
+    ends.RemovePoint({1, 0, 0});
+    EXPECT_EQ(ends.GetPoint(0.3f), Vector3(2, 0, 0));
+    map::Bezier twins({{1, 0, 0}, {1, 0, 0}, {3, 0, 0}});
+    twins.RemovePoint({1, 0, 0});
+    EXPECT_EQ(twins.GetPoint(1), Vector3(3, 0, 0));
+    EXPECT_EQ(twins.GetPoint(0), Vector3(1, 0, 0));
+    EXPECT_TRUE(ErrorOf([&] { twins.RemovePoint({3, 0, 0}); }));
 }
 
 }  // namespace

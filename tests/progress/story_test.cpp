@@ -1,3 +1,4 @@
+#include "core/language/language_tool.h"
 #include "data/storage/storage_component.h"
 #include "engine/prefs/prefs.h"
 #include "map/house/map_const.h"
@@ -5,6 +6,7 @@
 #include "net/json/message_handler.h"
 #include "net/json/replies.h"
 #include "progress/conditions/condition_manager.h"
+#include "progress/dialogue/dialog_manager.h"
 #include "progress/player/user_info.h"
 #include "progress/tasks/task_manager.h"
 #include "support/client_test.h"
@@ -76,6 +78,17 @@ TEST_F(StoryRules, TriggerTasksOutlastAFinishedStory) {
     EXPECT_EQ(TaskText()(), R"({"taskStates":{"201":2,"901":3},"chapterID":1,"delayTimeTask":{"901":77},)"
                             R"("isAllDone":false,"triggerDoneTask":[900]})");
     EXPECT_EQ(m_tasks.GetGameTaskType(901), GameTaskStateType::Building);
+}
+
+TEST_F(StoryRules, AFinishedStoryOfAnotherSaveKeepsNoneOfTheFormerTasks) {
+    BootWith();
+    ASSERT_EQ(Chains(), "901 29999,101,102,103");
+    // The other save has finished the last chapter and holds one trigger task in hand.
+    m_tasks.Init(1, {}, {901}, {}, {}, true, MakeRef<List<int>>(Ids{900}));
+    EXPECT_EQ(Chains(), "901");
+    EXPECT_EQ(m_tasks.m_taskIdAndType->Keys(), Ids{901});
+    EXPECT_EQ(m_tasks.totleTaskCount, 0);
+    EXPECT_TRUE(m_tasks.isAllDone);
 }
 
 TEST_F(StoryRules, RebuiltDoneListsHoldNeitherTriggerTasksNorTasksAhead) {
@@ -150,6 +163,16 @@ TEST_F(StoryRules, DialoguesJoinBothTablesOfTheChosenHero) {
     EXPECT_EQ(Eval("native.DialogData.getDialogList(101) === null"), "true");
 }
 
+TEST_F(StoryRules, AnNpcDialogueTextIsEnglishOnlyForEnAndElseChineseOrTheKey) {
+    BootWith(R"({"ConfLanguageDialogLove1": [{"id": "Dialog_7", "EN": "Hello", "CHA": "你好"}]})");
+    const std::pair<const char*, std::string> cases[] = {
+        {"EN", "Hello"}, {"CHA", "你好"}, {"en", "你好"}, {"", "你好"}};
+    for (const auto& [lang, text] : cases)
+        EXPECT_EQ(DialogManager::GetDialogLanguageText("ConfLanguageDialogLove1", "Dialog_7", lang), text) << lang;
+    EXPECT_EQ(DialogManager::GetDialogLanguageText("ConfLanguageDialogLove1", "Dialog_8", "EN"), "Dialog_8");
+    EXPECT_EQ(core::C_LanguageTool::GetText("Dialog_7", "EN", "1"), "Hello");
+}
+
 TEST_F(StoryRules, FurnitureIsBuiltInStagesAndInheritsTheAdvertisingSkin) {
     BootWith(R"({"ConfMapObj": [{"id": "Gate", "PostObjId": "Fireplace"}]})");
     EXPECT_EQ(Eval("native.MapConfig.instance.GetObjectByObjectKey('Gate').District"), "Garden");
@@ -166,6 +189,16 @@ TEST_F(StoryRules, FurnitureIsBuiltInStagesAndInheritsTheAdvertisingSkin) {
     EXPECT_FALSE(MapManager::CanSelectSkin(3) || MapManager::CheckSkinUnlock(3, 0));
     MapManager::UnlockSkin(3, 1);
     EXPECT_EQ(data::Saved<data::StorageMapInfo>().RoomSkinData().Get(3), int64_t{2} << 32);
+}
+
+TEST_F(StoryRules, TheOneTimeFurnitureCheckGoesPastAnObjectWhoseTaskIsMissing) {
+    BootWith(R"({"ConfMapObj": [{"id": "Ghost", "District": "Garden", "TaskIds": [424242]},
+                                {"id": "Shed", "District": "Garden"}]})");
+    MapManager::InitData();
+    EXPECT_TRUE(data::Saved<data::StorageMapInfo>().IsMapObjSplitSync());
+    EXPECT_TRUE(MapManager::HaveMapObj("Shed"));
+    EXPECT_FALSE(MapManager::HaveMapObj("Ghost"));
+    EXPECT_EQ(m_log.Count("could not check the furniture 'Ghost'"), 1);
 }
 
 TEST_F(StoryRules, FurnitureFollowsASwitchOfAccountsOrOfCloudSaves) {
@@ -195,6 +228,11 @@ TEST_F(StoryRules, CutscenesLieByPrefixChapterAndHero) {
                                                          {"O_a", "OtherTask/1/O_a_1"}};
     for (const auto& [name, path] : cases)
         EXPECT_EQ(MapConst::getCutscenePathNew(name), "Assets/Brannock/Res/OrchelMap/Cutscenes/" + path + ".prefab");
+    const std::pair<const char*, std::string> older[] = {
+        {"T_hx", "10001/T_hx"}, {"T_f1", "/T_f1"}, {"C_a", "C/C_a"}, {"X", "/X"}};
+    for (const auto& [name, path] : older)
+        EXPECT_EQ(MapConst::getCutscenePath(name), "Assets/Brannock/Res/OrchelMap/Cutscenes/" + path);
+    EXPECT_EQ(MapConst::getPayTaskChapter("T_task201"), "");
 }
 
 }  // namespace

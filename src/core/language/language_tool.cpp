@@ -10,6 +10,7 @@
 #include "data/config/config_manager.h"
 #include "data/player/data_manager.h"
 #include "engine/prefs/prefs.h"
+#include "progress/dialogue/dialog_manager.h"
 #include "progress/player/user_info.h"
 #include "tables/characters.h"
 #include "tables/language.h"
@@ -100,8 +101,7 @@ std::string GetText(const std::string& key, std::string_view column, std::string
 }
 
 std::string GetTextFromTable(std::string_view table, const std::string& key, std::string_view column) {
-    const Ref<data::DataRow> row = data::ConfigManager::Instance().GetDataRowByUniqueID(table, key);
-    return row ? TextOf(*tables::ConfLanguage::ParseDataRow(*row), column == "EN" ? "EN" : "CHA") : key;
+    return progress::DialogManager::GetDialogLanguageText(table, key, column);
 }
 
 std::string GetLanguageText(const std::string& key) { return Lookup<tables::ConfLanguage>(key, DisplayColumn()); }

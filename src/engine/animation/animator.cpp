@@ -3,6 +3,7 @@
 #include "base/number.h"
 #include "base/reflection/type_registry.h"
 #include "engine/frame.h"
+#include "engine/render/renderer.h"
 
 namespace brannock::engine {
 
@@ -106,7 +107,14 @@ void Animator::SetFloat(const std::string& name, float value, float dampSeconds)
                                           : value};
 }
 
-void Animator::Animate() { Advance(Time::Delta()); }
+bool Animator::IsCulled() {
+    if (cullingMode == AnimatorCullingMode::AlwaysAnimate) return false;
+    return std::ranges::none_of(GetSceneObject().GetComponentsInChildren<Renderer>(), &Renderer::IsVisible);
+}
+
+void Animator::Animate() {
+    if (!IsCulled()) Advance(Time::Delta());
+}
 
 void Animator::OnDisable() {
     if (!GetSceneObject().IsActiveInHierarchy()) Reset();
@@ -127,7 +135,12 @@ void DescribeAnimator(TypeRegistry& types) {
         .Field("transitions", &AnimatorLayer::transitions)
         .Field("weight", &AnimatorLayer::weight);
     types.NativeClass<AnimatorController, Asset>("AnimatorController").Field("layers", &AnimatorController::layers);
+    types.NativeEnum<AnimatorCullingMode>("AnimatorCullingMode",
+                                          {{"AlwaysAnimate", AnimatorCullingMode::AlwaysAnimate},
+                                           {"CullUpdateTransforms", AnimatorCullingMode::CullUpdateTransforms},
+                                           {"CullCompletely", AnimatorCullingMode::CullCompletely}});
     types.Class<Animator, Behaviour>("Animator")
+        .Field("cullingMode", &Animator::cullingMode)
         .Field("controller", &Animator::Controller, &Animator::SetController)
         .Property("speed", &Animator::speed)
         .Stored()

@@ -37,6 +37,9 @@ public:
     std::vector<AnimatorLayer> layers;
 };
 
+// Whether an animator that no camera sees goes on.
+enum class AnimatorCullingMode { AlwaysAnimate, CullUpdateTransforms, CullCompletely };
+
 // Deactivating its object takes it back to the first states and clears the parameters; disabling it only halts it.
 class Animator : public Behaviour {
 public:
@@ -64,7 +67,11 @@ public:
     void SetFloat(const std::string& name, float value, float dampSeconds = 0);
     float GetFloat(const std::string& name) const { return m_parameters.ValueOr(name).value; }
 
+    // True when it is set to cull and none of its renderers is in sight. Players on its object heed it too.
+    bool IsCulled();
+
     float speed = 1;
+    AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
 
 private:
     struct Parameter {

@@ -3,6 +3,7 @@
 #include "base/collections.h"
 #include "base/number.h"
 #include "base/reflection/type_registry.h"
+#include "engine/animation/animator.h"
 #include "engine/frame.h"
 
 namespace brannock::engine {
@@ -91,6 +92,7 @@ void ClipMixer::Stop() {
 }
 
 void ClipMixer::Animate() {
+    if (const Ref<Animator> animator = GetComponent<Animator>(); animator && animator->IsCulled()) return;
     if (Step(Time::Delta())) std::exchange(m_onEnd, nullptr).CallIfSet();
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view kDefaultSkin = "default";
 
-void Apply(const SlotTrack& track, float time, float weight, SkeletonSlot& slot) {
+void ApplyTrack(const SlotTrack& track, float time, float weight, SkeletonSlot& slot) {
     const auto mix = [&](Vector4 from) { return LerpUnclamped(from, track.track.Sample(time, from), weight); };
     switch (track.property) {
         case SlotTrack::Property::Position: slot.position = mix({slot.position, 0, 0}); break;
@@ -178,6 +178,12 @@ void Skeleton::SetAttachment(const std::string& slot, const OptionalText& attach
     m_owner.SetGeometryDirty();
 }
 
+void Skeleton::SetSlotsToSetupPose() {
+    m_slotRegions.Clear();
+    m_slotColors.Clear();
+    m_owner.SetGeometryDirty();
+}
+
 Color Skeleton::SlotColor(const std::string& slot) { return m_slotColors.ValueOr(slot, SetUpOf(slot).color); }
 
 void Skeleton::SetSlotColor(const std::string& slot, Color color) {
@@ -196,7 +202,7 @@ SkeletonSlot Skeleton::Pose(const std::string& name, SkeletonSlot slot) const {
         const float time = entry->loop ? Repeat(entry->time, motion.duration) : entry->time;
         for (const SlotTrack& track : motion.tracks) {
             if (track.slot == name)
-                Apply(track, time, entry->mixDuration > 0 ? entry->mixLeft / entry->mixDuration : 1, slot);
+                ApplyTrack(track, time, entry->mixDuration > 0 ? entry->mixLeft / entry->mixDuration : 1, slot);
         }
     }
     return slot;

@@ -87,6 +87,10 @@ public:
     void SetAttachment(const std::string& slot, const OptionalText& attachment);
     Color SlotColor(const std::string& slot);
     void SetSlotColor(const std::string& slot, Color color);
+    // Undoes the changes above.
+    void SetSlotsToSetupPose();
+    // Poses the skeleton from its tracks now, in place of at the next draw.
+    void Apply() { m_owner.SetGeometryDirty(); }
 
     std::string initialSkinName, startingAnimation;
     bool startingLoop = true;

@@ -1,22 +1,24 @@
 #include "map/camera/area_manager.h"
 
 #include "base/reflection/type_registry.h"
+#include "map/camera/area_operations.h"
 #include "tables/house.h"
 
 namespace brannock::map {
 
 void AreaManager::init() {
-    m_areas.Clear();
+    mIsSwitching = false;
+    mAreaDic.Clear();
     refreshActiveState();
 }
 
 void AreaManager::refreshActiveState() {
     for (const auto& row : tables::ConfArea::GetAll())
-        m_areas.Set(row->id, {row->sceneName, row->MapRootName, row->RoomIdList});
+        mAreaDic.Set(row->id, {row->sceneName, row->MapRootName, row->RoomIdList});
 }
 
 void AreaManager::SetAreaDataBySceneName(const std::string& sceneName) {
-    for (const auto& [id, area] : m_areas) {
+    for (const auto& [id, area] : mAreaDic) {
         if (area.sceneName != sceneName) continue;
         currentAreaID = id;
         currentRootName = area.rootName;
@@ -24,7 +26,13 @@ void AreaManager::SetAreaDataBySceneName(const std::string& sceneName) {
     }
 }
 
-std::vector<int> AreaManager::currentArea() const { return m_areas.ValueOr(currentAreaID, m_areas.ValueOr(0)).rooms; }
+void AreaManager::excuteAreaOP() {
+    if (!mAreaOP) return;
+    const Ref<AOPBase> operation = std::exchange(mAreaOP, nullptr);
+    operation->execute();
+}
+
+std::vector<int> AreaManager::currentArea() const { return mAreaDic.ValueOr(currentAreaID, mAreaDic.ValueOr(0)).rooms; }
 
 void DescribeAreaManager(TypeRegistry& types) {
     types.Class<AreaManager>("AreaManager")
@@ -39,10 +47,9 @@ void DescribeAreaManager(TypeRegistry& types) {
         .Method("init", &AreaManager::init)
         .Method("refreshActiveState", &AreaManager::refreshActiveState)
         .Method("SetAreaDataBySceneName", &AreaManager::SetAreaDataBySceneName)
-        // The scripts switch areas themselves, so no switch or operation is ever pending here.
-        .Property("isSwitching", [](AreaManager&) { return false; })
-        .Property("hasAreaOP", [](AreaManager&) { return false; })
-        .Method("excuteAreaOP", [](AreaManager&) {});
+        .Property("isSwitching", &AreaManager::isSwitching)
+        .Property("hasAreaOP", &AreaManager::hasAreaOP)
+        .Method("excuteAreaOP", &AreaManager::excuteAreaOP);
 }
 
 }  // namespace brannock::map

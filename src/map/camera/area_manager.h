@@ -6,6 +6,8 @@
 
 namespace brannock::map {
 
+class AOPBase;
+
 class AreaManager : public core::LazySingleton<AreaManager> {
 public:
     void init();
@@ -15,6 +17,13 @@ public:
     void SetAreaDataBySceneName(const std::string& sceneName);
     // The room numbers of the current area, or else those of area 0.
     std::vector<int> currentArea() const;
+
+    bool isSwitching() const { return mIsSwitching; }
+    bool hasAreaOP() const { return bool(mAreaOP); }
+    // Runs the pending operation once; it is dropped even when it fails.
+    void excuteAreaOP();
+    // For native callers. Nothing in the client holds an operation back yet, so `hasAreaOP` stays false.
+    void SetAreaOP(const Ref<AOPBase>& operation) { mAreaOP = operation; }
 
     int currentAreaID = 0;
     std::string currentRootName = "MapRoot";
@@ -28,7 +37,10 @@ private:
         std::vector<int> rooms;
     };
 
-    OrderedMap<int, Area> m_areas;
+    // `mAreaDic`: the parts of each area's row that are asked for.
+    OrderedMap<int, Area> mAreaDic;
+    bool mIsSwitching = false;
+    Ref<AOPBase> mAreaOP;
 };
 
 void DescribeAreaManager(TypeRegistry& types);

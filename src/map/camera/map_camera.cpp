@@ -22,7 +22,9 @@ constexpr float kDesignTallness = 1.7777778f;
 constexpr float kShortestTween = 0.01f, kShortestLook = 0.5f, kZoomSettleSeconds = 0.2f;
 constexpr float kSizeTolerance = 0.01f, kRestingSpeed = 1e-5f;
 
+// `dragAdjust`.
 float Tallness() { return static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width()); }
+// `screenAdjust`.
 float ScreenAdjust() { return Tallness() / kDesignTallness; }
 
 void PickThrough(const Ref<engine::Camera>& camera) { TouchGestures::Instance()->SetCamera(camera); }

@@ -96,12 +96,15 @@ private:
     void On_Pinch(const engine::Gesture& gesture);
     void On_PinchEnd(const engine::Gesture& gesture);
 
-    // Where the target may be.
+    // Where the target may be: `camRangeSize` and `camBorderSize`.
     Rect m_targetRange, m_targetBorder;
+    // `inertiaVector`.
     Vector3 m_glide{0};
     float m_unitsPerPixel = 0;
     Ref<engine::Tween> m_zoom;
+    // `mCanControl`.
     bool m_canControl = true;
+    // `IsBigmapNew`.
     bool m_isOnBigMap = false;
 };
 

@@ -46,8 +46,10 @@ Ref<AnimationClip> SceneActorAnimationClipParser::GetAnimationClip(const std::st
 }
 
 void AnimationController::InitAnimationController(engine::SceneObject& animatorObject) {
-    if (!animatorObject.GetComponent<engine::Animator>())
-        return LogError(animatorObject.Name() + " 找不到Animator组件");
+    const Ref<engine::Animator> animator = animatorObject.GetComponent<engine::Animator>();
+    if (!animator) return LogError(animatorObject.Name() + " 找不到Animator组件");
+    // A character that walks out of sight keeps its place in its clips, and their ends are still reported.
+    animator->cullingMode = engine::AnimatorCullingMode::AlwaysAnimate;
     m_mixer = animatorObject.GetOrAddComponent<engine::ClipMixer>();
     m_defaultClip = AnimationClipParser ? AnimationClipParser->LoadDefaultAnimationClip() : nullptr;
     if (!m_defaultClip) return;

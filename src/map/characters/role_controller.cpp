@@ -23,136 +23,153 @@ using tables::ConfRole;
 
 constexpr char kHeroine[] = "1";
 constexpr int kMan = 1, kWoman = 2;
-constexpr Color kListeningTint{0.32941177f, 0.2901961f, 0.2901961f, 1};
+constexpr Color _unActiveColor{0.32941177f, 0.2901961f, 0.2901961f, 1};
 
-std::string PortraitPath(const DialogData& line) {
-    const ConfRole::Record role = ConfRole::Get(line.RoleId.value_or(""));
-    const std::string stranger =
+// The head skeleton's path, and the skin to show.
+std::pair<std::string, std::string> GetDialogRoleSpinePathAndSkinName(const std::string& roleID, int stranger) {
+    const std::string skin = roleID == kHeroine ? "zeraru_hair_00" : "normal";
+    const ConfRole::Record role = ConfRole::Get(roleID);
+    const std::string unknown =
         fmt::format("Roles/Others/DarkNPC/ui_talking_{}_SkeletonData", role->Sex == kMan ? 6 : 5);
-    return "Assets/Brannock/Res/DialogHeadSpine/" + (line.Stranger == 1 ? stranger : role->HeadSpineName) + ".asset";
+    return {"Assets/Brannock/Res/DialogHeadSpine/" + (stranger == 1 ? unknown : role->HeadSpineName) + ".asset", skin};
 }
 
 }  // namespace
 
 RoleController::RoleController(Transform& portrait, Transform& nameText, Transform& namePlate, int dialogPos,
                                Delegate<void(const std::string&)> setDialogContent, Action clearDialogContent)
-    : m_skeleton(portrait.GetComponent<engine::SkeletonGraphic>()),
-      m_root(portrait.Parent()->Parent().As<engine::RectTransform>()),
-      m_nameText(nameText.GetComponent<engine::Text>()),
-      m_namePlate(namePlate.GetComponent<Image>()),
-      m_homeScale(m_root->LocalScale()),
-      m_homeX(m_root->AnchoredPosition().x),
-      m_speakingX(dialogPos == 1 ? 180 : -190),
-      m_waitingX(dialogPos == 1 ? -450 : 450),
-      m_setContent(std::move(setDialogContent)),
-      m_clearContent(std::move(clearDialogContent)) {}
+    : _roleSpine(portrait.GetComponent<engine::SkeletonGraphic>()),
+      mSpineTrans(portrait.Parent()->Parent().As<engine::RectTransform>()),
+      _roleNameText(nameText.GetComponent<engine::Text>()),
+      _roleNameBgObj(namePlate.GetComponent<Image>()),
+      _oriLocalScale(mSpineTrans->LocalScale()),
+      _oriAnchorX(mSpineTrans->AnchoredPosition().x),
+      _activeAnchorX(dialogPos == 1 ? 180 : -190),
+      _unActiveAnchorX(dialogPos == 1 ? -450 : 450),
+      mSetDialogContent(std::move(setDialogContent)),
+      mClearDialogContent(std::move(clearDialogContent)) {}
 
 void RoleController::Speak(DialogData& line, const Action& beginSpeakCall) {
-    m_line = line;
-    const Action comeIn = [self = Ref(this), line = m_line, beginSpeakCall] {
-        self->ShowSkeleton(*line);
+    _curDialogData = line;
+    const Action comeIn = [self = Ref(this), line = _curDialogData, beginSpeakCall] {
+        self->SetSpineDataNew(*line);
         self->Active(beginSpeakCall);
     };
-    const std::string before = std::exchange(m_roleId, line.RoleId.value_or(""));
-    const bool isSameRole = before == m_roleId && HasRole();
+    const std::string before = std::exchange(_roleId, line.RoleId.value_or(""));
+    const bool isSameRole = before == _roleId && HasRole();
     isSameRole ? comeIn() : Out(comeIn);
 }
 
+// `Animating` is up while a change is being set going; the tweens go on after it is lowered.
 void RoleController::Out(const Action& outFinishCall) {
     if (!HasRole()) return;
+    Animating = true;
     BeginChange(false);
-    Slide(m_homeX).OnComplete(outFinishCall);
+    Slide(_oriAnchorX).OnComplete(outFinishCall);
+    Animating = false;
 }
 
 void RoleController::Active(const Action& callBack) {
+    Animating = true;
     SetSpriteByActor();
     BeginChange(true);
-    m_root->SetSiblingIndex(1);
+    mSpineTrans->SetSiblingIndex(1);
     TweenLook(0.9f, Color());
-    Slide(m_speakingX).OnComplete(callBack);
-    m_nameText->SetText(SpeakerName());
-    m_setContent.CallIfSet(m_line->Content.value_or(""));
+    Slide(_activeAnchorX).OnComplete(callBack);
+    SetContent();
+    Animating = false;
 }
 
 void RoleController::UnActive() {
-    m_clearContent.CallIfSet();
+    Animating = true;
+    mClearDialogContent.CallIfSet();
     BeginChange(false);
-    TweenLook(0.8f, kListeningTint);
-    Slide(m_waitingX);
+    TweenLook(0.8f, _unActiveColor);
+    Slide(_unActiveAnchorX);
+    Animating = false;
 }
 
 void RoleController::Reset() {
-    m_roleId.clear();
-    m_line = nullptr;
-    m_namePlate->GetSceneObject().SetActive(false);
-    m_skeleton->SetColor(Color());
-    m_skeleton->SetData(nullptr);
-    m_skeleton->Initialize(true);
-    m_root->SetLocalScale(Vector3(1));
+    _roleId.clear();
+    _curDialogData = nullptr;
+    _roleNameBgObj->GetSceneObject().SetActive(false);
+    _roleSpine->SetColor(Color());
+    _roleSpine->SetData(nullptr);
+    _roleSpine->Initialize(true);
+    mSpineTrans->SetLocalScale(Vector3(1));
 }
 
 void RoleController::Unload() {
-    if (m_data) core::ResourceExtensions::UnloadResource(std::exchange(m_data, nullptr));
+    if (m_roleSkeletonDataAsset)
+        core::ResourceExtensions::UnloadResource(std::exchange(m_roleSkeletonDataAsset, nullptr));
 }
 
 void RoleController::BeginChange(bool showsName) {
-    Animating = false;
-    m_namePlate->GetSceneObject().SetActive(showsName);
-    engine::KillTweens(*m_skeleton);
-    engine::KillTweens(*m_root);
+    _roleNameBgObj->GetSceneObject().SetActive(showsName);
+    engine::KillTweens(*_roleSpine);
+    engine::KillTweens(*mSpineTrans);
 }
 
 engine::Tween& RoleController::Slide(float x) {
-    const auto setX = [root = m_root](float value) { root->SetAnchoredPosition({value, root->AnchoredPosition().y}); };
-    return engine::TweenValue(m_root->AnchoredPosition().x, x, ChangeDurationTime, setX).SetTarget(m_root);
+    const auto setX = [root = mSpineTrans](float value) {
+        root->SetAnchoredPosition({value, root->AnchoredPosition().y});
+    };
+    return engine::TweenValue(mSpineTrans->AnchoredPosition().x, x, ChangeDurationTime, setX).SetTarget(mSpineTrans);
 }
 
 void RoleController::TweenLook(float scale, Color tint) {
-    TweenLocalScale(*m_root, m_homeScale * scale, ChangeDurationTime);
-    TweenProperty(*m_skeleton, &engine::Graphic::GetColor, &engine::Graphic::SetColor, tint, ChangeDurationTime);
+    TweenLocalScale(*mSpineTrans, _oriLocalScale * scale, ChangeDurationTime);
+    TweenProperty(*_roleSpine, &engine::Graphic::GetColor, &engine::Graphic::SetColor, tint, ChangeDurationTime);
 }
 
-void RoleController::ShowSkeleton(const DialogData& line) {
-    const std::string path = PortraitPath(line);
-    if (!m_data || m_dataName != Path(path).stem()) {
+void RoleController::SetSpineDataNew(const DialogData& line) {
+    const auto [path, skin] = GetDialogRoleSpinePathAndSkinName(line.RoleId.value_or(""), line.Stranger);
+    if (!m_roleSkeletonDataAsset || m_roleSkeletonDataName != Path(path).stem()) {
         Unload();
-        m_data = engine::Assets::Locate(path) ? core::ResourceExtensions::LoadSkeletonData(path) : nullptr;
-        m_dataName = Path(path).stem();
+        m_roleSkeletonDataAsset =
+            engine::Assets::Locate(path) ? core::ResourceExtensions::LoadSkeletonData(path) : nullptr;
+        m_roleSkeletonDataName = Path(path).stem();
     }
-    const std::string skin = line.RoleId == kHeroine ? "zeraru_hair_00" : "normal";
-    m_skeleton->SetData(m_data);
-    m_skeleton->initialSkinName = m_data && m_data->skins.Contains(skin) ? skin : "";
-    m_skeleton->Initialize(true);
-    if (!m_skeleton->IsValid())
+    _roleSpine->SetData(m_roleSkeletonDataAsset);
+    _roleSpine->initialSkinName = m_roleSkeletonDataAsset && m_roleSkeletonDataAsset->skins.Contains(skin) ? skin : "";
+    _roleSpine->Initialize(true);
+    if (!_roleSpine->IsValid())
         return core::DebugUtil::LogError("_roleSpine.SkeletonData is null roleSpineName:" + path);
 
-    m_skeleton->SetNativeSize();
+    _roleSpine->SetNativeSize();
+    _roleSpine->SetSlotsToSetupPose();
+    _roleSpine->Apply();
     const std::string emotion = line.RoleEmoj.value_or("");
-    if (!m_skeleton->FindAnimation(emotion))
+    if (!_roleSpine->FindAnimation(emotion))
         return core::DebugUtil::LogError("can't find SpineAnimation:{0},DialogID:{1},spine path:{2}", emotion, line.Id,
                                          path);
-    m_skeleton->SetAnimation(0, emotion, true);
+    _roleSpine->SetAnimation(0, emotion, true);
 }
 
 void RoleController::SetSpriteByActor() {
-    const ConfRole::Record role = m_roleId == kHeroine ? nullptr : ConfRole::Get(m_roleId);
-    const std::string set = m_roleId == kHeroine ? "nz" : role && role->Sex == kWoman ? "woman" : "man";
-    Transform& samples = *m_namePlate->GetTransform().Parent()->Find("spriteSort/" + set);
+    const ConfRole::Record role = _roleId == kHeroine ? nullptr : ConfRole::Get(_roleId);
+    const std::string set = _roleId == kHeroine ? "nz" : role && role->Sex == kWoman ? "woman" : "man";
+    Transform& samples = *_roleNameBgObj->GetTransform().Parent()->Find("spriteSort/" + set);
     const auto dress = [&](const Transform& target, const char* part) {
         target.GetComponent<Image>()->SetSprite(samples.Find(part)->GetComponent<Image>()->GetSprite());
     };
-    dress(*m_root->Find("Bg"), "SpineBg");
-    dress(*m_root->Find("Bg/Frame"), "Frame");
-    dress(m_namePlate->GetTransform(), "NameBg");
+    dress(*mSpineTrans->Find("Bg"), "SpineBg");
+    dress(*mSpineTrans->Find("Bg/Frame"), "Frame");
+    dress(_roleNameBgObj->GetTransform(), "NameBg");
 }
 
 std::string RoleController::SpeakerName() const {
-    if (m_roleId == kHeroine) {
+    if (_roleId == kHeroine) {
         const OptionalText nickname = data::Saved<data::StorageUserInfo>().NickName();
         return IsNullOrEmpty(nickname) ? "..." : *nickname;
     }
-    const ConfRole::Record role = ConfRole::Get(m_roleId);
+    const ConfRole::Record role = ConfRole::Get(_roleId);
     return role ? core::C_LanguageTool::GetLanguageText(role->Name) : "Unknown";
+}
+
+void RoleController::SetContent() {
+    _roleNameText->SetText(SpeakerName());
+    mSetDialogContent.CallIfSet(_curDialogData->Content.value_or(""));
 }
 
 void DescribeRoleController(TypeRegistry& types) {

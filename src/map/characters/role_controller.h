@@ -29,7 +29,7 @@ public:
     RoleController(engine::Transform& portrait, engine::Transform& nameText, engine::Transform& namePlate,
                    int dialogPos, Delegate<void(const std::string&)> setDialogContent, Action clearDialogContent);
 
-    bool HasRole() const { return !m_roleId.empty(); }
+    bool HasRole() const { return !_roleId.empty(); }
     // Another role than the last slides out first. Calls back once the portrait is in place.
     void Speak(progress::DialogData& line, const Action& beginSpeakCall);
     // Without a role, it does nothing and does not call back.
@@ -42,26 +42,27 @@ public:
     bool Animating = false;
 
 private:
-    void ShowSkeleton(const progress::DialogData& line);
+    void SetSpineDataNew(const progress::DialogData& line);
     void SetSpriteByActor();
     std::string SpeakerName() const;
+    void SetContent();
     void BeginChange(bool showsName);
     engine::Tween& Slide(float x);
     void TweenLook(float scale, Color tint);
 
-    Ref<engine::SkeletonGraphic> m_skeleton;
-    Ref<engine::RectTransform> m_root;
-    Ref<engine::Text> m_nameText;
-    Ref<engine::Image> m_namePlate;
-    Vector3 m_homeScale;
-    float m_homeX, m_speakingX, m_waitingX;
-    Delegate<void(const std::string&)> m_setContent;
-    Action m_clearContent;
+    Ref<engine::SkeletonGraphic> _roleSpine;
+    Ref<engine::RectTransform> mSpineTrans;
+    Ref<engine::Text> _roleNameText;
+    Ref<engine::Image> _roleNameBgObj;
+    Vector3 _oriLocalScale;
+    float _oriAnchorX, _activeAnchorX, _unActiveAnchorX;
+    Delegate<void(const std::string&)> mSetDialogContent;
+    Action mClearDialogContent;
 
-    Ref<progress::DialogData> m_line;
-    std::string m_roleId;
-    Ref<engine::SkeletonData> m_data;
-    Path m_dataName;
+    Ref<progress::DialogData> _curDialogData;
+    std::string _roleId;
+    Ref<engine::SkeletonData> m_roleSkeletonDataAsset;
+    Path m_roleSkeletonDataName;
 };
 
 void DescribeRoleController(TypeRegistry& types);

@@ -12,7 +12,7 @@ void SpineAction::PlayAnim(const std::string& animationName, const FinishCallbac
     animName = animationName;
     const Ref<SkeletonAnimation> longest = GetSpineActionLength().longest;
     if (!longest) return onFinish.CallIfSet(animName);
-    m_onFinish = onFinish;
+    m_callBackWhenFinish = onFinish;
     longest->GetSceneObject().GetOrAddComponent<engine::SkeletonCompletionListener>()->Register(
         animName, {this, &SpineAction::OnSpineActionFinishCallback});
     PlaySpineActionInternal(immediatelySwitch, isLoop);
@@ -20,13 +20,15 @@ void SpineAction::PlayAnim(const std::string& animationName, const FinishCallbac
 
 Ref<SkeletonAnimation> SpineAction::PlayAnim(const std::string& animationName) {
     animName = animationName;
+    const Ref<SkeletonAnimation> actionLastesAnimation = GetSpineActionLength().longest;
     PlaySpineActionInternal(false, false);
-    return GetSpineActionLength().longest;
+    return actionLastesAnimation;
 }
 
+// With nothing to play, the given callback is the one that hears so: the caller waits for it.
 void SpineAction::PlayAnim(const FinishCallback& onFinish) {
     if (!GetSceneObject().IsActiveSelf()) return;
-    m_onFinish = onFinish;
+    m_callBackWhenFinish = onFinish;
     PlaySpineActionInternal(false, false);
 }
 
@@ -69,15 +71,17 @@ void SpineAction::PlaySpineActionInternal(bool immediatelySwitch, bool isLoop) {
     } else if (!skeleAnims.empty()) {
         StartRoutine(PlaySkeletons(animName, isLoop));
     } else {
-        m_onFinish.CallIfSet(animName);
+        m_callBackWhenFinish.CallIfSet(animName);
     }
 }
 
 engine::Routine SpineAction::PlayNested(bool isImmediate, bool isLoop) {
     if (delay > 0 && !isImmediate) co_await engine::WaitForSeconds(delay);
+    TotalCountOfSpine = CountOfSpine = 0;
     for (size_t i = 0; i < spineActions.size(); ++i) {
         const Ref<SpineAction> action = spineActions[i];
         if (!action || !action->GetSceneObject().IsActiveSelf()) continue;
+        ++TotalCountOfSpine;
         action->animName = animName;
         action->PlaySpineActionInternal(isImmediate, isLoop);
         if (deltaTime > 0 && !isImmediate) co_await engine::WaitForSeconds(deltaTime);
@@ -89,29 +93,38 @@ engine::Routine SpineAction::PlaySkeletons(std::string name, bool isLoop) {
         if (skeleton && (needAutoHide || name == "appear")) skeleton->GetSceneObject().SetActive(false);
     }
     if (delay > 0) co_await engine::WaitForSeconds(delay);
+    TotalCountOfSpine = CountOfSpine = 0;
     for (size_t i = 0; i < skeleAnims.size(); ++i) {
         const Ref<SkeletonAnimation> skeleton = skeleAnims[i];
         if (!skeleton) continue;
         skeleton->GetSceneObject().SetActive(true);
+        ++TotalCountOfSpine;
         if (!skeleton->FindAnimation(name)) continue;
         skeleton->SetEnabled(true);
+        // Once for each skeleton, however often it is played.
+        skeleton->completed.Remove({this, &SpineAction::OnSpineAnimEnd});
+        skeleton->completed.Add({this, &SpineAction::OnSpineAnimEnd});
+        skeleton->startingLoop = isLoop;
         skeleton->ClearTracks();
         skeleton->SetAnimation(0, name, isLoop);
+        skeleton->Apply();
         if (deltaTime > 0) co_await engine::WaitForSeconds(deltaTime);
     }
 }
 
 void SpineActionGroup::PlaySkinAnimationNew(const std::string& animationName, const Action& onFinish, bool isLoop) {
     animName = animationName;
-    m_onAllFinished = onFinish;
+    allAniPlayCompleteCall = onFinish;
     PlaySpineActionInOrder(false, isLoop);
 }
 
 void SpineActionGroup::PlaySpineActionInOrder(bool immediatelySwitch, bool isLoop) {
     if (!GetSceneObject().IsActiveInHierarchy()) return;
-    m_totalCount = static_cast<int>(std::ranges::count_if(spineActionArr, [](auto& action) { return bool(action); }));
-    m_finishedCount = 0;
-    if (m_totalCount == 0) return m_onAllFinished.CallIfSet();
+    // Only the actions that are there: one that is missing would never report, and the cut-scene waiting on the
+    // group would never go on.
+    TotalCount = static_cast<int>(std::ranges::count_if(spineActionArr, [](auto& action) { return bool(action); }));
+    FInishedCOunt = 0;
+    if (TotalCount == 0) return allAniPlayCompleteCall.CallIfSet();
     if (immediatelySwitch) StopAllRoutines();
     StartRoutine(PlayActions(animName, immediatelySwitch, isLoop));
 }
@@ -124,13 +137,19 @@ engine::Routine SpineActionGroup::PlayActions(std::string name, bool isImmediate
 }
 
 void SpineActionGroup::OnSpineActionPlayComplete(const std::string& name) {
-    if (name == animName && ++m_finishedCount >= m_totalCount) m_onAllFinished.CallIfSet();
+    if (name == animName && ++FInishedCOunt >= TotalCount) allAniPlayCompleteCall.CallIfSet();
 }
 
 void SpineActionGroup::EditorTestPlayAni() {
-    m_isTesting = !m_isTesting;
-    const Action endTest = [self = Ref(this)] { self->m_isTesting = false; };
-    m_isTesting ? PlaySkinAnimationNew(testSpineName, endTest, false) : PlaySkinAnimationNew("idle", nullptr, false);
+    if (TestPlayingSpineAni) {
+        TestPlayingSpineAni = false;
+        animName = "idle";
+        allAniPlayCompleteCall = nullptr;
+        return PlaySpineActionInOrder(true, false);
+    }
+    TestPlayingSpineAni = true;
+    PlaySkinAnimationNew(
+        testSpineName, [self = Ref(this)] { self->TestPlayingSpineAni = false; }, false);
 }
 
 void DescribeSpineActions(TypeRegistry& types) {
@@ -140,7 +159,9 @@ void DescribeSpineActions(TypeRegistry& types) {
         .Field("animName", &SpineAction::animName)
         .Field("spineActions", &SpineAction::spineActions)
         .Field("skeleAnims", &SpineAction::skeleAnims)
-        .Field("needAutoHide", &SpineAction::needAutoHide);
+        .Field("needAutoHide", &SpineAction::needAutoHide)
+        .Field("TotalCountOfSpine", &SpineAction::TotalCountOfSpine)
+        .Field("CountOfSpine", &SpineAction::CountOfSpine);
     types.NativeClass<SpineActionGroup, engine::Behaviour>("SpineActionGroup")
         .Field("spineActionArr", &SpineActionGroup::spineActionArr)
         .Field("animName", &SpineActionGroup::animName)

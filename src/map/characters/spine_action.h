@@ -40,15 +40,18 @@ public:
     std::vector<Ref<engine::SkeletonAnimation>> skeleAnims;
     // Each skeleton is hidden until its turn.
     bool needAutoHide = false;
+    // Since the running routine began: the steps that it started, and the skeleton animations that completed.
+    int TotalCountOfSpine = 0, CountOfSpine = 0;
 
 private:
     void PlaySpineActionInternal(bool immediatelySwitch, bool isLoop);
     engine::Routine PlayNested(bool isImmediate, bool isLoop);
     engine::Routine PlaySkeletons(std::string name, bool isLoop);
-    void OnSpineActionFinishCallback(engine::TrackEntry& entry) { m_onFinish.CallIfSet(entry.animationName); }
-    void DropReferences() override { m_onFinish = nullptr; }
+    void OnSpineActionFinishCallback(engine::TrackEntry& entry) { m_callBackWhenFinish.CallIfSet(entry.animationName); }
+    void OnSpineAnimEnd(engine::TrackEntry&) { ++CountOfSpine; }
+    void DropReferences() override { m_callBackWhenFinish = nullptr; }
 
-    FinishCallback m_onFinish;
+    FinishCallback m_callBackWhenFinish;
 };
 
 // Plays one animation on all its actions, and reports when all have finished.
@@ -67,11 +70,11 @@ public:
 private:
     engine::Routine PlayActions(std::string name, bool isImmediate, bool isLoop);
     void OnSpineActionPlayComplete(const std::string& name);
-    void DropReferences() override { m_onAllFinished = nullptr; }
+    void DropReferences() override { allAniPlayCompleteCall = nullptr; }
 
-    Action m_onAllFinished;
-    int m_totalCount = 0, m_finishedCount = 0;
-    bool m_isTesting = false;
+    Action allAniPlayCompleteCall;
+    int TotalCount = 0, FInishedCOunt = 0;
+    bool TestPlayingSpineAni = false;
 };
 
 void DescribeSpineActions(TypeRegistry& types);

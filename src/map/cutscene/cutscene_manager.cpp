@@ -26,9 +26,9 @@ using core::DebugUtil::LogError;
 // So that the item at which the player left fires again.
 constexpr float kResumeLead = 0.1f;
 
-Dictionary<std::string, Ref<Cutscene>> g_playing;
-OptionalText g_mainName;
-bool g_isInMain = false;
+Dictionary<std::string, Ref<Cutscene>> PlayingCutscenes;
+OptionalText _mainCutscene;
+bool _isInMain = false;
 Ref<engine::SceneObject> g_skinEffect;
 
 bool IsMainName(std::string_view name) {
@@ -36,31 +36,34 @@ bool IsMainName(std::string_view name) {
 }
 
 OptionalText NameOf(const Cutscene& cutscene) {
-    for (const auto& [name, playing] : g_playing) {
+    for (const auto& [name, playing] : PlayingCutscenes) {
         if (playing == &cutscene) return name;
     }
     return std::nullopt;
 }
 
+// The map hears of the end while the instance is still tracked. The handling is detached first, so that a stop from
+// inside the map's end step is not handled twice, and the entry goes only if a new play has not taken the name over.
 void OnFinished(Cutscene& cutscene) {
     const OptionalText name = NameOf(cutscene);
     if (!name) return;
-    const bool isMain = IsMainName(*name);
-    g_playing.Remove(*name);
-    engine::Destroy(cutscene.GetSceneObject());
+    cutscene.CutsceneFinished.Remove(&OnFinished);
+    const bool isMain = IsMainName(cutscene.Name());
     if (MapManager::isInMap()) MapManager::CutsceneEnd(cutscene, isMain);
-    if (!isMain) return;
-
-    g_isInMain = false;
-    g_mainName.reset();
-    core::FireScriptEvent(Events::PLAY_CUTSCENE_END_EVENT, ReplaceAll(cutscene.Name(), "_Clone", ""), cutscene);
-    Play(cutscene.LinkCutscene);
+    if (isMain) {
+        _isInMain = false;
+        _mainCutscene.reset();
+        core::FireScriptEvent(Events::PLAY_CUTSCENE_END_EVENT, ReplaceAll(cutscene.Name(), "_Clone", ""), cutscene);
+    }
+    if (PlayingCutscenes.ValueOr(*name) == &cutscene) PlayingCutscenes.Remove(*name);
+    engine::Destroy(cutscene.GetSceneObject());
+    if (isMain) Play(cutscene.LinkCutscene);
 }
 
 // A main cut-scene that starts over has not ended, so nobody hears of the instance that goes.
 void ClearStageFor(const std::string& name) {
-    if (const Ref<Cutscene> same = g_playing.ValueOr(name)) {
-        g_playing.Remove(name);
+    if (const Ref<Cutscene> same = PlayingCutscenes.ValueOr(name)) {
+        PlayingCutscenes.Remove(name);
         same->Stop();
         engine::Destroy(same->GetSceneObject());
     }
@@ -91,11 +94,12 @@ Ref<Cutscene> LoadCutscene(const std::string& name) {
     return cutscene;
 }
 
-// The map is told before the play, because a resumed cut-scene steps, and may even end, inside that call.
-void Start(const std::string& name, Cutscene& cutscene, std::optional<float> resumeTime) {
+// The map is told, and the instance tracked, before the play, because a resumed cut-scene steps, and may even end,
+// inside that call.
+void PlayCallBack(const std::string& name, Cutscene& cutscene, std::optional<float> resumeTime) {
     const bool isMain = IsMainName(name);
-    g_playing.Set(name, cutscene);
-    if (isMain) g_isInMain = true, g_mainName = name;
+    PlayingCutscenes.Set(name, cutscene);
+    if (isMain) _isInMain = true, _mainCutscene = name;
     if (MapManager::isInMap()) Guarded([&] { MapManager::ViewRoot()->prepareCast(cutscene, isMain); });
     cutscene.LoadReference(true);
     if (isMain && resumeTime) {
@@ -139,7 +143,7 @@ void TryShowMapSkinBlinkEF() {
 }
 
 Ref<List<std::string>> GetCutsceneFilterMapActors(const std::string& name) {
-    const Ref<Cutscene> cutscene = g_playing.ValueOr(name);
+    const Ref<Cutscene> cutscene = PlayingCutscenes.ValueOr(name);
     return cutscene ? MakeRef<List<std::string>>(cutscene->filterMapActors()) : nullptr;
 }
 
@@ -153,22 +157,22 @@ void Play(const OptionalText& givenName, bool isResume, float runningTime,
     if (name.empty()) return callback.CallIfSet(nullptr);
     if (IsMainName(name)) {
         ClearStageFor(name);
-    } else if (const Ref<Cutscene> same = g_playing.ValueOr(name)) {
+    } else if (const Ref<Cutscene> same = PlayingCutscenes.ValueOr(name)) {
         same->Stop();
     }
 
     const Ref<Cutscene> cutscene = LoadCutscene(name);
     if (!cutscene) return callback.CallIfSet(nullptr);
-    Start(name, *cutscene, isResume ? std::optional(runningTime) : std::nullopt);
+    PlayCallBack(name, *cutscene, isResume ? std::optional(runningTime) : std::nullopt);
     Guarded([&] { callback.CallIfSet(cutscene); });
     core::FireScriptEvent(Events::PLAY_CUTSCENE_LOADOVER_EVENT, name, cutscene);
 }
 
-bool IsPlaying(const std::string& name) { return bool(g_playing.ValueOr(name)); }
+bool IsPlaying(const std::string& name) { return bool(PlayingCutscenes.ValueOr(name)); }
 
-bool isInMain() { return g_isInMain; }
+bool isInMain() { return _isInMain; }
 
-Ref<Cutscene> Main() { return g_mainName ? g_playing.ValueOr(*g_mainName) : nullptr; }
+Ref<Cutscene> Main() { return _mainCutscene ? PlayingCutscenes.ValueOr(*_mainCutscene) : nullptr; }
 
 void Abort(Cutscene& cutscene) {
     cutscene.LinkCutscene.clear();
@@ -176,13 +180,13 @@ void Abort(Cutscene& cutscene) {
 }
 
 void StopAll() {
-    const std::vector<Ref<Cutscene>> playing = g_playing.Values();
+    const std::vector<Ref<Cutscene>> playing = PlayingCutscenes.Values();
     for (auto cutscene = playing.rbegin(); cutscene != playing.rend(); ++cutscene) {
         if (*cutscene) Abort(**cutscene);
     }
-    g_playing.Clear();
-    g_isInMain = false;
-    g_mainName.reset();
+    PlayingCutscenes.Clear();
+    _isInMain = false;
+    _mainCutscene.reset();
 }
 
 bool IsInGame() { return engine::Scenes::Active().Name().find("MapEditor") == std::string::npos; }
@@ -195,9 +199,9 @@ void DescribeCutsceneManager(TypeRegistry& types) {
     namespace Manager = CutsceneManager;
     engine::AudioClipItem::isMuted = &Manager::AreSoundEffectsMuted;
     types.Facade("CutsceneManager")
-        .StaticProperty("PlayingCutscenes", [] { return Ref(&Manager::g_playing); })
-        .StaticProperty("MainCutsene", &Manager::g_mainName)
-        .StaticProperty("isInMain", &Manager::g_isInMain)
+        .StaticProperty("PlayingCutscenes", [] { return Ref(&Manager::PlayingCutscenes); })
+        .StaticProperty("MainCutsene", &Manager::_mainCutscene)
+        .StaticProperty("isInMain", &Manager::_isInMain)
         .StaticProperty("mapSkinEFCache", &Manager::g_skinEffect)
         .Static("Play", &Manager::Play, {false, 0.f, nullptr})
         .Static("PreWarm", &Manager::PreWarm)

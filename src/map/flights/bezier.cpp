@@ -64,8 +64,9 @@ void Bezier::CheckHasSparePoint() const {
 
 void Bezier::RemovePoint(Vector3 point) {
     CheckHasSparePoint();
+    // The scan goes on at the next index, so an equal point right after a removed one stays.
     for (int i = 0; i < std::ssize(m_Points); ++i) {
-        if (m_Points[i] == point) RemovePointAt(i);
+        if (m_Points[i] == point) m_Points.erase(m_Points.begin() + i);
     }
 }
 

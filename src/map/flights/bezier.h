@@ -8,7 +8,8 @@
 
 namespace brannock::map {
 
-// It never has fewer than two points; an edit that is refused is an error.
+// Removing points is refused, as an error, when fewer than three are left; `RemovePoint` checks only before it begins,
+// and may leave a single point.
 class Bezier {
 public:
     explicit Bezier(std::vector<Vector3> points);

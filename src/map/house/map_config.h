@@ -42,9 +42,12 @@ private:
     SkinIndexes& DicSkin();
     void IndexRooms();
 
+    // `mapSkinToObjs` and `mapTaskToObjs`.
     Ref<ObjectIndex> m_skinToObjs, m_taskToObjs;
+    // `mapPostObjsDic`.
     Ref<Dictionary<std::string, std::string>> m_previousObjs;
     Ref<SkinIndexes> m_dicSkin;
+    // `m_roomToAreaDict`; `m_allRoomDict` is needed only while it is filled.
     std::unordered_map<std::string, std::string> m_roomToArea;
 };
 

@@ -54,6 +54,17 @@ std::string getActorDirectoryPath(std::string_view model) {
 
 std::string getActorPath(std::string_view model) { return fmt::format("{}/{}", getActorDirectoryPath(model), model); }
 
+std::string getCutscenePath(std::string_view name) {
+    std::string_view sub;
+    if (name.starts_with("T_h"))
+        sub = "10001";
+    else if (name.starts_with("C_"))
+        sub = "C";
+    return fmt::format("{}{}{}/{}", OrchelMapPath, MapCutscenePath, sub, name);
+}
+
+std::string getPayTaskChapter(std::string_view) { return {}; }
+
 std::string getCutscenePathNew(std::string_view name) {
     const tables::ConfTask::Record task = TaskOfCutscene(name);
     const std::string file = DiffersByHero(name, task)

@@ -15,6 +15,11 @@ std::string getMapPath(std::string_view root);
 std::string getActorDirectoryPath(std::string_view model);
 std::string getActorPath(std::string_view model);
 
+// The older folder rule, kept for callers outside the client; no extension.
+std::string getCutscenePath(std::string_view name);
+// Paid tasks have no chapter folder of their own.
+std::string getPayTaskChapter(std::string_view name);
+
 // With ".prefab". The folder follows from the name's prefix, the task that names the cut-scene and the chosen hero.
 std::string getCutscenePathNew(std::string_view name);
 

@@ -31,36 +31,43 @@ constexpr float kExitDelay = 1;
 // The scripts take this height for "no position".
 constexpr Vector3 kNoPosition{0, 10001, 0};
 
-Ref<MapViewRoot> g_viewRoot;
+Ref<MapViewRoot> viewRoot;
 int g_entries = 0;
-bool g_areRoomsLoaded = false, g_areActorsLoaded = false;
-Event<void()> g_onLoadDone;
+bool isAllRoomLoadedDone = false, isAllActorsLoaderDone = false;
+Event<void()> OnMapAndActorLoadDonecallback;
 
 // Only the scripts use it.
-std::optional<std::vector<std::string>> g_dontResetSkinObjs;
-OrderedMap<int, Ref<List<Vector3>>> g_bubblesByTask;
-OrderedMap<std::string, Vector3> g_bubbleByObject;
+std::optional<std::vector<std::string>> DontResetSkinObjs;
+OrderedMap<int, Ref<List<Vector3>>> taskid_objPos;
+OrderedMap<std::string, Vector3> objID_objPos;
 
-MapCamera& View() { return *g_viewRoot->mapCamera; }
-DynamicMapManager& ActivityEntries() { return *g_viewRoot->dynamicMapManager; }
+MapCamera& View() { return *viewRoot->mapCamera; }
+DynamicMapManager& ActivityEntries() { return *viewRoot->dynamicMapManager; }
 
 void CheckMapAndActorLoadDone() {
-    if (!g_areRoomsLoaded || !g_areActorsLoaded) return;
-    g_areRoomsLoaded = g_areActorsLoaded = false;
+    if (!isAllRoomLoadedDone || !isAllActorsLoaderDone) return;
+    isAllRoomLoadedDone = isAllActorsLoaderDone = false;
     core::DatetimeHelper::SetLogTimeEnd("Orv MapManager Load Rooms and Actors end: ");
     IsMapLoadDone = true;
-    RaiseGuarded(std::exchange(g_onLoadDone, {}));
+    RaiseGuarded(std::exchange(OnMapAndActorLoadDonecallback, {}));
+}
+
+void OnAllActorLoaded() {
+    isAllActorsLoaderDone = true;
+    CheckMapAndActorLoadDone();
 }
 
 void OnAllRoomLoaded() {
-    if (g_areRoomsLoaded) return;
-    if (g_viewRoot && g_viewRoot->mapCamera) {
-        g_viewRoot->ResetCameraPos();
+    if (isAllRoomLoadedDone) return;
+    if (viewRoot && viewRoot->mapCamera) {
+        viewRoot->ResetCameraPos();
         View().SetCanControl(true);
     }
     core::GameEvents::LoadingEvents::EndLoadingSceneEvent.SafeInvoke();
+    if (AreaManager::Instance().isSwitching() && AreaManager::Instance().hasAreaOP())
+        AreaManager::Instance().excuteAreaOP();
     MapViewRoot::OnAllRoomLoadedCallback.Clear();
-    g_areRoomsLoaded = true;
+    isAllRoomLoadedDone = true;
     CheckMapAndActorLoadDone();
 }
 
@@ -76,19 +83,18 @@ void LoadRooms(MapViewRoot& root) {
 void OnMainMapLoaded() {
     core::PublicTools::LaunchGameState("11", "Main");
     if (!IsInViewModel) Guarded([] { CheckLoadActor(false); });
-    g_areActorsLoaded = true;
-    CheckMapAndActorLoadDone();
+    OnAllActorLoaded();
     core::PublicTools::LaunchGameState("12", "Main");
 }
 
 void DestroyViewRoot() {
     clearMainActor();
-    if (const Ref<MapViewRoot> root = std::exchange(g_viewRoot, nullptr)) root->Destroy();
+    if (const Ref<MapViewRoot> root = std::exchange(viewRoot, nullptr)) root->Destroy();
 }
 
 void DestroyPreviousObject(const std::string& objId) {
     if (const OptionalText previous = MapConfig::instance().GetPreviousMapObjKey(objId))
-        g_viewRoot->DestroyObjByObjID(*previous);
+        viewRoot->DestroyObjByObjID(*previous);
 }
 
 void SetSkinStyle(int skinStyleId, const Action& onDone) {
@@ -97,20 +103,20 @@ void SetSkinStyle(int skinStyleId, const Action& onDone) {
 
 // An object without a bubble position is passed over.
 Ref<List<Vector3>> GetMapObjPosBaseTaskID(int taskId) {
-    if (const auto known = g_bubblesByTask.ValueOr(taskId)) return known;
+    if (const auto known = taskid_objPos.ValueOr(taskId)) return known;
     const auto positions = MakeRef<List<Vector3>>();
     const auto objIds = MapConfig::instance().GetTaskRelateMapObjIDs(taskId);
     for (const std::string& objId : *objIds) {
         const auto row = tables::ConfMapObj::Get(objId);
         if (!row || row->bubblePos.size() < 3) continue;
-        positions->push_back(g_bubbleByObject.Set(objId, {row->bubblePos[0], row->bubblePos[1], row->bubblePos[2]}));
+        positions->push_back(objID_objPos.Set(objId, {row->bubblePos[0], row->bubblePos[1], row->bubblePos[2]}));
     }
-    return g_bubblesByTask.Add(taskId, positions);
+    return taskid_objPos.Add(taskId, positions);
 }
 
 Vector3 GetPosBaseObjId(int taskId, const std::string& objId) {
     GetMapObjPosBaseTaskID(taskId);
-    return g_bubbleByObject.At(objId);
+    return objID_objPos.At(objId);
 }
 
 Vector3 GetBigMapRoomPosition(int roomId) {
@@ -128,9 +134,9 @@ void RefreshActivityEntry(ActivityId kind) {
 
 }  // namespace
 
-const Ref<MapViewRoot>& ViewRoot() { return g_viewRoot; }
+const Ref<MapViewRoot>& ViewRoot() { return viewRoot; }
 
-bool isInMap() { return static_cast<bool>(g_viewRoot); }
+bool isInMap() { return static_cast<bool>(viewRoot); }
 
 void EntryMap(const Ref<MapViewRoot>& root) {
     core::DatetimeHelper::SetLogTimeBegin();
@@ -138,32 +144,32 @@ void EntryMap(const Ref<MapViewRoot>& root) {
     progress::GameTaskManager::Instance().SetOnTaskCallBack(progress::CallBackInvokeType::OnTaskCompleteCallBack,
                                                             Overload<const std::string&>(&OnTaskConfirmOverCallBack),
                                                             false);
-    if (root) g_viewRoot = root;
+    if (root) viewRoot = root;
     ++g_entries;
-    g_areActorsLoaded = false;
-    g_areRoomsLoaded = !g_viewRoot->isFirst;
-    g_viewRoot->isFirst ? LoadRooms(*g_viewRoot) : g_viewRoot->switchOldToNew();
+    isAllActorsLoaderDone = false;
+    isAllRoomLoadedDone = !viewRoot->isFirst;
+    viewRoot->isFirst ? LoadRooms(*viewRoot) : viewRoot->switchOldToNew();
     Guarded(OnMainMapLoaded);
 }
 
-void SetOnMapAndActorLoadDone(const Action& callback) { g_onLoadDone.Add(callback); }
+void SetOnMapAndActorLoadDone(const Action& callback) { OnMapAndActorLoadDonecallback.Add(callback); }
 
 void ExitMap(bool force) {
     core::DebugUtil::Log("[MapManager] MapManager ExitMap");
-    if (g_viewRoot) {
-        g_viewRoot->ActiveMapActors(false);
-        g_viewRoot->EnableMapCamera(false);
+    if (viewRoot) {
+        viewRoot->ActiveMapActors(false);
+        viewRoot->EnableMapCamera(false);
     }
     if (force) DestroyViewRoot();
 }
 
 void ExitMapWithDelay() {
     core::DebugUtil::Log("[MapManager] MapManager ExitMap with delay");
-    if (!g_viewRoot) return;
-    g_viewRoot->ActiveMapActors(false);
+    if (!viewRoot) return;
+    viewRoot->ActiveMapActors(false);
     core::CommonUtil::DelayCall(kExitDelay, [entries = g_entries] {
         if (entries != g_entries) return;
-        if (g_viewRoot) g_viewRoot->EnableMapCamera(false);
+        if (viewRoot) viewRoot->EnableMapCamera(false);
         DestroyViewRoot();
     });
 }
@@ -174,11 +180,11 @@ void clearMainActor() {
 }
 
 void RefreshAllMapObj() {
-    if (!g_viewRoot) return;
+    if (!viewRoot) return;
     const auto area = tables::ConfArea::Get(AreaManager::Instance().currentAreaID);
     if (!area) return;
     for (const int number : area->RoomIdList) {
-        if (const Ref<MapViewRoom> room = g_viewRoot->GetMapViewRoomByNum(number)) room->ResetSkins();
+        if (const Ref<MapViewRoom> room = viewRoot->GetMapViewRoomByNum(number)) room->ResetSkins();
     }
 }
 
@@ -191,7 +197,7 @@ void SetCamControl(bool canControl) {
     if (View().CanControl() != canControl) View().SetCanControl(canControl);
 }
 
-void LookAtPos(float x, float y, float z, float duration) { g_viewRoot->LookAtPos(x, y, z, duration); }
+void LookAtPos(float x, float y, float z, float duration) { viewRoot->LookAtPos(x, y, z, duration); }
 
 void LookAtPosLockY(float x, float y, float z, float duration) {
     const float height = View().target->Position().y;
@@ -200,9 +206,9 @@ void LookAtPosLockY(float x, float y, float z, float duration) {
     LookAtPos(LerpUnclamped(x, eye.x, t), height, LerpUnclamped(z, eye.z, t), duration);
 }
 
-void SetLookLocalPos(float x, float y, float z, float duration) { g_viewRoot->SetTargetLocal(x, y, z, duration); }
+void SetLookLocalPos(float x, float y, float z, float duration) { viewRoot->SetTargetLocal(x, y, z, duration); }
 
-void SetCamSize(float size, float duration) { g_viewRoot->SetCameraSize(size, duration); }
+void SetCamSize(float size, float duration) { viewRoot->SetCameraSize(size, duration); }
 
 void LookSkin(int skinStyleId, float duration) {
     const auto skin = tables::ConfMapSkin::Get(skinStyleId);
@@ -223,19 +229,19 @@ bool IsVisibleInMapCamera(float x, float y, float z, float margin) {
 void SetSkin(int skinId, int index, const Action& onDone) {
     const auto objIds = MapConfig::instance().GetObjsBySkinId(skinId);
     if (!objIds->empty()) DestroyPreviousObject(objIds->front());
-    g_viewRoot->SetSkin(skinId, index, onDone);
+    viewRoot->SetSkin(skinId, index, onDone);
 }
 
 void SetObjSkin(const std::string& objId, int index, const Action& onDone) {
     DestroyPreviousObject(objId);
-    g_viewRoot->SetObjSkin(objId, index, onDone);
+    viewRoot->SetObjSkin(objId, index, onDone);
 }
 
-void SetSkin2Fade(int skinId, int index, float fadeTime) { g_viewRoot->SetSkin2Fade(skinId, index, fadeTime); }
+void SetSkin2Fade(int skinId, int index, float fadeTime) { viewRoot->SetSkin2Fade(skinId, index, fadeTime); }
 
 void PreviewSkin(int skinId, int index) {
-    g_viewRoot->SetSkin(skinId, index);
-    g_viewRoot->SetSkinSelected(skinId);
+    viewRoot->SetSkin(skinId, index);
+    viewRoot->SetSkinSelected(skinId);
 }
 
 float PlaySkinAnim(int skinId, const std::string& animName) {
@@ -245,20 +251,20 @@ float PlaySkinAnim(int skinId, const std::string& animName) {
 }
 
 float PlayObjAnim(const std::string& objId, const std::string& animName) {
-    return g_viewRoot->PlayObjAnim(objId, animName);
+    return viewRoot->PlayObjAnim(objId, animName);
 }
 
 namespace {
 
 void DescribeEntry(TypeRegistry& types) {
     types.Facade("MapManager")
-        .StaticProperty("viewRoot", &g_viewRoot)
+        .StaticProperty("viewRoot", &viewRoot)
         .StaticProperty("isInMap", &isInMap)
         .StaticProperty("IsMapLoadDone", &IsMapLoadDone)
         .StaticProperty("IsInViewModel", &IsInViewModel)
-        .StaticProperty("DontResetSkinObjs", &g_dontResetSkinObjs)
+        .StaticProperty("DontResetSkinObjs", &DontResetSkinObjs)
         .StaticProperty("StorageComponent", [] { return core::BrannockGameClient::LocalStorage; })
-        .StaticProperty("LongPressProBar", [] { return g_viewRoot->m_longPressProBar; })
+        .StaticProperty("LongPressProBar", [] { return viewRoot->m_longPressProBar; })
         .Static("EntryMap", &EntryMap)
         .Static("SetOnMapAndActorLoadDone", &SetOnMapAndActorLoadDone)
         .Static("ExitMap", &ExitMap, {false})
@@ -313,12 +319,12 @@ void DescribeShownSkins(TypeRegistry& types) {
         .Static("SetObjSkin", &SetObjSkin, {nullptr})
         .Static("SetSkin2Fade", &SetSkin2Fade)
         .Static("TestSetObjSkin",
-                [](Text objId, int index, float fadeTime) { g_viewRoot->TestSetObjSkin(objId, index, fadeTime); })
+                [](Text objId, int index, float fadeTime) { viewRoot->TestSetObjSkin(objId, index, fadeTime); })
         .Static("PreviewSkin", &PreviewSkin)
         .Static("PlaySkinAnim", &PlaySkinAnim)
         .Static("PlayObjAnim", &PlayObjAnim)
         .Static("SetMapObjectActive", [](Text roomId, const std::vector<std::string>& objIds,
-                                         bool isActive) { g_viewRoot->SetMapObjectActive(roomId, objIds, isActive); })
+                                         bool isActive) { viewRoot->SetMapObjectActive(roomId, objIds, isActive); })
         .Static("GetObjIds", [](int taskId) { return MapConfig::instance().GetTaskRelateMapObjIDs(taskId); })
         .Static("GetMapObjPosBaseTaskID", &GetMapObjPosBaseTaskID)
         .Static("GetPosBaseObjId", &GetPosBaseObjId);

@@ -22,7 +22,7 @@ bool isInMap();
 
 // Set when rooms and characters are first loaded, and never cleared.
 inline bool IsMapLoadDone = false;
-// While the player only looks around, no characters are loaded and no furniture can be selected.
+// `_isInViewModel`: while the player only looks around, no characters are loaded and no furniture can be selected.
 inline bool IsInViewModel = false;
 
 // A null root means the one that is set.

@@ -18,7 +18,7 @@ using tables::ConfMapSkin;
 
 constexpr int kAdvertisingSkin = 2;
 
-// Asked for each time, since the save may have been switched.
+// `m_MapInfo` and `m_storageComponent`: asked for each time, since the save may have been switched.
 data::StorageMapInfo& MapInfo() { return data::Saved<data::StorageMapInfo>(); }
 auto& BuiltObjects() { return MapInfo().MapObjList(); }
 // How many of its tasks an unfinished object has behind it.
@@ -66,10 +66,14 @@ void InitData() {
 
 void CheckIsUnlock() {
     std::string unlocked;
+    // The check runs once for a save, so an object whose task row is missing must not keep the rest from it.
     for (const ConfMapObj::Record& object : ConfMapObj::GetAll()) {
-        if (HaveMapObj(object->id) || !CheckMapObjTaskComplete(*object)) continue;
-        UnlockMapObj(object->id);
-        unlocked += object->id + ",";
+        const bool isChecked = Guarded([&] {
+            if (HaveMapObj(object->id) || !CheckMapObjTaskComplete(*object)) return;
+            UnlockMapObj(object->id);
+            unlocked += object->id + ",";
+        });
+        if (!isChecked) Log::Error("MapManager could not check the furniture '{}'.", object->id);
     }
     core::Qel_Test::Log("MapManager 检查一遍家具是否解锁, 新解锁家具id==" + unlocked);
 }

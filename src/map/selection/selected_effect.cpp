@@ -8,8 +8,10 @@ namespace {
 constexpr const char* kBlinkFactor = "_BlinkFactor";
 constexpr int kBlinkLegs = 50;
 
+// `BlinkMaterialPropertyBlock`.
 engine::MaterialPropertyBlock g_block;
 
+// `m_staticSkinSelectMaterial`.
 const Ref<engine::Material>& SelectionMaterial() {
     static const auto material = MakeRef<engine::Material>(engine::Shader::Find("Brannock/SelectedSkin"));
     return material;

@@ -60,8 +60,8 @@ void LongPressProBar::OnClose() {
 void MapObjectSelector::Enable(bool isEnabled) {
     const Ref<engine::Camera> camera = MapManager::mapCamera();
     if (isEnabled && !(camera && camera->IsActiveAndEnabled())) return;
-    m_isMainCutscenePlaying = false;
-    CancleSelect();
+    mMainCutsceneIsPlay = false;
+    m_currentSelectionMapObjectInfo->CancleSelect();
     if (std::exchange(m_isListening, isEnabled) != isEnabled) Listen(isEnabled);
 }
 
@@ -76,55 +76,98 @@ void MapObjectSelector::Listen(bool isListening) {
             framework::EventHandler(this, &MapObjectSelector::MainCutSceneSTART));
     onEvent(core::HotFixBridgeEvents::PLAY_CUTSCENE_END_EVENT,
             framework::EventHandler(this, &MapObjectSelector::MainCutSceneEND));
-
-    const auto onTouch = [&](auto add, auto remove, auto handler) {
-        std::invoke(isListening ? add : remove, *Client::Input, Input::Listener(this, handler));
-    };
-    onTouch(&Input::AddOnTouchStartCallback, &Input::RemoveOnTouchStartCallback, &MapObjectSelector::TouchStart);
-    onTouch(&Input::AddOnTouchDownCallback, &Input::RemoveOnTouchDownCallback, &MapObjectSelector::TouchingHandler);
-    onTouch(&Input::AddOnDragCallback, &Input::RemoveOnDragCallback, &MapObjectSelector::OnDrag);
-    onTouch(&Input::AddOnSimpleTapCallback, &Input::RemoveOnSimpleTapCallback, &MapObjectSelector::OnTouchUp);
+    const Input::Listener onTouchStart(this, &MapObjectSelector::TouchStart);
+    isListening ? Client::Input->AddOnTouchStartCallback(onTouchStart)
+                : Client::Input->RemoveOnTouchStartCallback(onTouchStart);
 }
 
+void MapObjectSelector::TouchStart(const engine::Gesture& gesture) {
+    if (MapManager::IsInViewModel || mMainCutsceneIsPlay || !MapManager::isInMap()) return;
+    SelectionMapObjectInfo& press = *m_currentSelectionMapObjectInfo;
+    const Ref<MapViewObject> object = press.GetSelectedMapViewObject(gesture);
+    if (!object || !object->CanSelect()) return;
+    press.isDragStart = false;
+    press.SelectMapViewObject(*object);
+}
+
+Ref<LongPressProBar> SelectionMapObjectInfo::MapSkinLongPressBar() { return MapManager::ViewRoot()->m_longPressProBar; }
+
 // The selectors of the hidden areas hear every touch too.
-Ref<MapViewObject> MapObjectSelector::GetSelectedMapViewObject(const engine::Gesture& gesture) const {
+Ref<MapViewObject> SelectionMapObjectInfo::GetSelectedMapViewObject(const engine::Gesture& gesture) const {
     const Ref<engine::SceneObject>& picked = gesture.pickedObject;
     if (!picked || !picked->GetTransform().IsChildOf(*m_root)) return nullptr;
     return picked->GetComponentInParent<MapViewObject>();
 }
 
-void MapObjectSelector::TouchStart(const engine::Gesture& gesture) {
-    if (MapManager::IsInViewModel || m_isMainCutscenePlaying || !MapManager::isInMap()) return;
-    const Ref<MapViewObject> slot = GetSelectedMapViewObject(gesture);
-    if (!slot || !slot->CanSelect()) return;
-    m_press = {.slot = slot, .bar = MapManager::ViewRoot()->m_longPressProBar};
-    slot->SelectCurrentSkin();
-    m_press->bar->PlaceUnderPointer();
+void SelectionMapObjectInfo::SelectMapViewObject(MapViewObject& object) {
+    m_currentSelectionMapObject = object;
+    touchDeltaTime = 0;
+    m_currentSkinIndex = object.SelectCurrentSkin();
+    MapSkinLongPressBar()->PlaceUnderPointer();
+    SetSelectionStatus(MapObjectSelectStatus::START_SELECT);
 }
 
-void MapObjectSelector::OnDrag(const engine::Gesture& gesture) {
-    if (glm::length(gesture.deltaPosition) > kDragDistance) CancleSelect();
+void SelectionMapObjectInfo::SetSelectionStatus(MapObjectSelectStatus status) {
+    SelectionStatus = status;
+    if (status == MapObjectSelectStatus::START_SELECT) ListenToFinger(true);
 }
 
-void MapObjectSelector::TouchingHandler(const engine::Gesture& gesture) {
-    if (!m_press) return;
-    if (gesture.touchCount > 1 || GetSelectedMapViewObject(gesture) != m_press->slot) return CancleSelect();
-    if (m_press->seconds >= CONFIRM_SELECTED_TIME) return ComfirmSelectMapViewObject();
-    m_press->bar->SetPro(kBarSpeed * engine::Time::Delta());
-    m_press->seconds += engine::Time::Delta();
+void SelectionMapObjectInfo::ListenToFinger(bool isListening) {
+    using Input = core::InputComponent;
+    if (!Client::Input || std::exchange(m_isListening, isListening) == isListening) return;
+    const auto listen = [&](auto add, auto remove, auto handler) {
+        std::invoke(isListening ? add : remove, *Client::Input, Input::Listener(this, handler));
+    };
+    listen(&Input::AddOnSimpleTapCallback, &Input::RemoveOnSimpleTapCallback, &SelectionMapObjectInfo::OnTouchUp);
+    listen(&Input::AddOnTouchDownCallback, &Input::RemoveOnTouchDownCallback, &SelectionMapObjectInfo::TouchingHandler);
+    listen(&Input::AddOnDragCallback, &Input::RemoveOnDragCallback, &SelectionMapObjectInfo::OnDragStartHandler);
 }
 
-void MapObjectSelector::ComfirmSelectMapViewObject() {
-    const Ref<MapViewObject> slot = m_press->slot;
-    CancleSelect();
-    if (!slot->CanSelect()) return;
-    const int skinId = MapConfig::instance().GetSkinByObjectKey(slot->ObjId);
-    Client::Event->Fire(this, OpenSetSkinUIEventArgs::Create(slot->ObjId, skinId, ""));
+void SelectionMapObjectInfo::TouchingHandler(const engine::Gesture& gesture) {
+    if (gesture.touchCount > 1 || GetSelectedMapViewObject(gesture) != m_currentSelectionMapObject)
+        return CancleSelect();
+    SetSelectionStatus(MapObjectSelectStatus::SELECTING);
+    SetSelectProcess();
+    touchDeltaTime += engine::Time::Delta();
+}
+
+void SelectionMapObjectInfo::SetSelectProcess() {
+    if (isDragStart) {
+        MapSkinLongPressBar()->OnClose();
+        touchDeltaTime = 0;
+        return;
+    }
+    if (SelectionStatus == MapObjectSelectStatus::SELECT_COMFIRMED) return;
+    MapSkinLongPressBar()->SetPro(kBarSpeed * engine::Time::Delta());
+    if (touchDeltaTime >= CONFIRM_SELECTED_TIME) ComfirmSelectMapViewObject();
+}
+
+void SelectionMapObjectInfo::ComfirmSelectMapViewObject() {
+    if (Client::Input) Client::Input->RemoveOnTouchDownCallback({this, &SelectionMapObjectInfo::TouchingHandler});
+    SetSelectionStatus(MapObjectSelectStatus::SELECT_COMFIRMED);
+    const int skinId = MapConfig::instance().GetSkinByObjectKey(m_currentSelectionMapObject->ObjId);
+    if (!MapManager::CanSelectSkin(skinId)) return;
+    MapSkinLongPressBar()->OnClose();
+    Client::Event->Fire(this, OpenSetSkinUIEventArgs::Create(m_currentSelectionMapObject->ObjId, skinId, ""));
     MapManager::LookSkin(data::DataTransfer::SkinStyleId(skinId, 0), kLookSeconds);
+    MapSkinLongPressBar()->OnClose();
 }
 
-void MapObjectSelector::CancleSelect() {
-    if (const auto press = std::exchange(m_press, std::nullopt); press && press->bar) press->bar->OnClose();
+void SelectionMapObjectInfo::CancleSelect() {
+    ListenToFinger(false);
+    m_currentSelectionMapObject = nullptr;
+    touchDeltaTime = 0;
+    if (!MapManager::isInMap()) return;
+    if (const Ref<LongPressProBar> bar = MapSkinLongPressBar(); bar && bar->IsExist()) bar->OnClose();
+}
+
+void SelectionMapObjectInfo::OnTouchUp(const engine::Gesture&) {
+    CancleSelect();
+    isDragStart = false;
+}
+
+void SelectionMapObjectInfo::OnDragStartHandler(const engine::Gesture& gesture) {
+    if (glm::length(gesture.deltaPosition) > kDragDistance) isDragStart = true;
 }
 
 void DescribeSelector(TypeRegistry& types) {

@@ -33,45 +33,69 @@ public:
     Vector2 FullSize() const;
 
 private:
+    // `InitData`; `pro` is `Bar()`, and `maxSizeX` and `maxSizeY` are `FullSize()`, read from the sprite as it is.
     void Start() override { OnClose(); }
     engine::SpriteRenderer& Bar() const;
 
+    // `isExist`.
     bool m_isExist = false;
+};
+
+enum class MapObjectSelectStatus { START_SELECT, SELECTING, SELECT_COMFIRMED, CANCLE_SELECT };
+
+// One press on a piece of furniture below a map root, from the touch start to the lift of the finger.
+class SelectionMapObjectInfo : public Object {
+public:
+    static constexpr float CONFIRM_SELECTED_TIME = 0.8f;
+
+    explicit SelectionMapObjectInfo(engine::Transform& root) : m_root(root) {}
+
+    static Ref<LongPressProBar> MapSkinLongPressBar();
+    // The furniture under the finger, when it is below this root.
+    Ref<MapViewObject> GetSelectedMapViewObject(const engine::Gesture& gesture) const;
+
+    void SelectMapViewObject(MapViewObject& object);
+    // Entering `START_SELECT` listens to the finger until the press ends.
+    void SetSelectionStatus(MapObjectSelectStatus status);
+    void TouchingHandler(const engine::Gesture& gesture);
+    void SetSelectProcess();
+    void ComfirmSelectMapViewObject();
+    void CancleSelect();
+    void OnTouchUp(const engine::Gesture& gesture);
+    // A finger that has once moved too far in a frame holds the press back until it is lifted.
+    void OnDragStartHandler(const engine::Gesture& gesture);
+
+    Ref<MapViewObject> m_currentSelectionMapObject;
+    float touchDeltaTime = 0;
+    int m_currentSkinIndex = -1;
+    MapObjectSelectStatus SelectionStatus = MapObjectSelectStatus::START_SELECT;
+    bool isDragStart = false;
+
+private:
+    void ListenToFinger(bool isListening);
+
+    Ref<engine::Transform> m_root;
+    bool m_isListening = false;
 };
 
 // Watches the touches on the furniture below one map root.
 class MapObjectSelector : public Object {
 public:
-    static constexpr float CONFIRM_SELECTED_TIME = 0.8f;
-
-    explicit MapObjectSelector(engine::Transform& root) : m_root(root) {}
+    explicit MapObjectSelector(engine::Transform& root)
+        : m_currentSelectionMapObjectInfo(MakeRef<SelectionMapObjectInfo>(root)) {}
 
     // Switching on takes a map camera that is on.
     void Enable(bool isEnabled);
 
 private:
     void Listen(bool isListening);
-    void MainCutSceneSTART(const Ref<Object>&, framework::GameEventArgs&) { m_isMainCutscenePlaying = true; }
-    void MainCutSceneEND(const Ref<Object>&, framework::GameEventArgs&) { m_isMainCutscenePlaying = false; }
-
-    Ref<MapViewObject> GetSelectedMapViewObject(const engine::Gesture& gesture) const;
+    void MainCutSceneSTART(const Ref<Object>&, framework::GameEventArgs&) { mMainCutsceneIsPlay = true; }
+    void MainCutSceneEND(const Ref<Object>&, framework::GameEventArgs&) { mMainCutsceneIsPlay = false; }
     void TouchStart(const engine::Gesture& gesture);
-    void TouchingHandler(const engine::Gesture& gesture);
-    void OnDrag(const engine::Gesture& gesture);
-    void OnTouchUp(const engine::Gesture&) { CancleSelect(); }
-    void ComfirmSelectMapViewObject();
-    void CancleSelect();
 
-    struct Press {
-        Ref<MapViewObject> slot;
-        Ref<LongPressProBar> bar;
-        float seconds = 0;
-    };
-
-    Ref<engine::Transform> m_root;
-    std::optional<Press> m_press;
+    Ref<SelectionMapObjectInfo> m_currentSelectionMapObjectInfo;
     bool m_isListening = false;
-    bool m_isMainCutscenePlaying = false;
+    bool mMainCutsceneIsPlay = false;
 };
 
 void DescribeSelector(TypeRegistry& types);

@@ -16,36 +16,37 @@ constexpr char kRootPath[] = "Assets/Brannock/Res/Sounds/";
 constexpr char kNoAsset[] = "NULL";
 
 struct SoundParameter : Object {
-    SoundParameter(const std::string& key, bool isCutscene) : id(key) {
+    SoundParameter(const std::string& key, bool isCutscene) : m_id(key) {
         isCutscene ? Read(tables::ConfSoundFX::Get(key), "Cutscene/") : Read(tables::ConfSounds::Get(key), "");
     }
 
     void Read(const auto& row, const std::string& folder) {
         if (!row) return;
-        assetName = kRootPath + folder + row->value;
-        groupName = ToText(SoundGroupType::UISound);
-        params = {row->volume, row->isLoop};
+        m_soundAssetName = kRootPath + folder + row->value;
+        m_soundGroupName = ToText(SoundGroupType::UISound);
+        m_playSoundParams = {row->volume, row->isLoop};
     }
 
-    std::string id, assetName = kNoAsset, groupName;
-    int serialId = 0;
-    framework::PlaySoundParams params;
+    std::string m_id, m_soundAssetName = kNoAsset, m_soundGroupName;
+    int m_serialId = 0;
+    framework::PlaySoundParams m_playSoundParams;
 };
 
 // Scripts make one of these to pause a sound.
 struct FacadeInstance : Object {};
 
-Dictionary<std::string, Ref<SoundParameter>> g_sounds;
+Dictionary<std::string, Ref<SoundParameter>> m_SoundsKey2SerialId;
 
 void Play(const std::string& key, bool isCutscene, SoundGroupType groupIfNew) {
-    Ref<SoundParameter> sound = g_sounds.ValueOr(key);
+    Ref<SoundParameter> sound = m_SoundsKey2SerialId.ValueOr(key);
     if (!sound) {
         sound = MakeRef<SoundParameter>(key, isCutscene);
-        sound->groupName = ToText(groupIfNew);
+        sound->m_soundGroupName = ToText(groupIfNew);
     }
-    if (sound->assetName == kNoAsset) return;
-    sound->serialId = Client::Sound->PlaySound(sound->assetName, sound->groupName, sound->params);
-    g_sounds.Set(key, sound);
+    if (sound->m_soundAssetName == kNoAsset) return;
+    sound->m_serialId =
+        Client::Sound->PlaySound(sound->m_soundAssetName, sound->m_soundGroupName, sound->m_playSoundParams);
+    m_SoundsKey2SerialId.Set(key, sound);
 }
 
 }  // namespace
@@ -57,11 +58,13 @@ void PlayUISound(const std::string& key, bool isCutscene) { Play(key, isCutscene
 void PlayMusicSound(const std::string& key, bool isCutscene) { Play(key, isCutscene, SoundGroupType::Music); }
 
 void StopSound(const std::string& key) {
-    if (const Ref<SoundParameter> sound = g_sounds.ValueOr(key)) Client::Sound->StopSound(sound->serialId);
+    if (const Ref<SoundParameter> sound = m_SoundsKey2SerialId.ValueOr(key))
+        Client::Sound->StopSound(sound->m_serialId);
 }
 
 void PauseSound(const std::string& key) {
-    if (const Ref<SoundParameter> sound = g_sounds.ValueOr(key)) Client::Sound->PauseSound(sound->serialId);
+    if (const Ref<SoundParameter> sound = m_SoundsKey2SerialId.ValueOr(key))
+        Client::Sound->PauseSound(sound->m_serialId);
 }
 
 }  // namespace TSSoundExtensions
@@ -71,23 +74,24 @@ void DescribeSoundExtensions(TypeRegistry& types) {
                                {{"UISound", SoundGroupType::UISound}, {"Music", SoundGroupType::Music}});
     types.Class<SoundParameter>("SoundParameter")
         .Constructor<std::string, bool>()
-        .Property("Id", &SoundParameter::id)
+        .Property("Id", &SoundParameter::m_id)
         .ReadOnly()
-        .Property("SoundAssetName", &SoundParameter::assetName)
+        .Property("SoundAssetName", &SoundParameter::m_soundAssetName)
         .ReadOnly()
-        .Property("SerialId", &SoundParameter::serialId)
-        .Property("SoundGroupName", &SoundParameter::groupName)
-        .Property("PlaySoundParams", &SoundParameter::params);
+        .Property("SerialId", &SoundParameter::m_serialId)
+        .Property("SoundGroupName", &SoundParameter::m_soundGroupName)
+        .Property("PlaySoundParams", &SoundParameter::m_playSoundParams);
     types.Class<FacadeInstance>("TSSoundExtensions")
         .Constructor<>()
         .Constant("rootPath", kRootPath)
-        .StaticProperty("SoundsDic", [] { return Ref(&g_sounds); })
+        .StaticProperty("SoundsDic", [] { return Ref(&m_SoundsKey2SerialId); })
         .Static("PlayUISound", &TSSoundExtensions::PlayUISound, {false})
         .Static("PlayMusicSound", &TSSoundExtensions::PlayMusicSound, {false})
         .Static("StopSound", &TSSoundExtensions::StopSound)
         .Method("PauseSound", [](FacadeInstance&, const std::string& key) { TSSoundExtensions::PauseSound(key); })
-        .Static("Add2SoundsDic", [](const std::string& key, SoundParameter& sound) { g_sounds.Set(key, &sound); })
-        .Static("Del2SoundsDic", [](const std::string& key) { g_sounds.Remove(key); });
+        .Static("Add2SoundsDic",
+                [](const std::string& key, SoundParameter& sound) { m_SoundsKey2SerialId.Set(key, &sound); })
+        .Static("Del2SoundsDic", [](const std::string& key) { m_SoundsKey2SerialId.Remove(key); });
 }
 
 }  // namespace brannock::map

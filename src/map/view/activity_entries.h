@@ -39,7 +39,9 @@ private:
     const Entries& CollectedEntries();
     Ref<BaseDynamicMap> EntryFor(std::string_view operation, ActivityId kind);
 
+    // `dic`, collected once `isInit`.
     std::optional<Entries> m_entries;
+    // `initDic`.
     OrderedMap<ActivityId, bool> m_initResults;
 };
 

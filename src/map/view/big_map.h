@@ -11,7 +11,7 @@ class TestBigMapRoot : public AreaRoot {};
 
 enum class MapHouseStateType { None, old_house, new_house };
 
-// Registers itself when it starts.
+// Registers itself when it starts. The only kind of house, so it is `IMapHouse` as well.
 class MapHouse : public engine::Behaviour {
 public:
     // Its area: as the scene gives it, or else that of the bubble beside it.
@@ -21,8 +21,10 @@ public:
     void ChangeHouseState(MapHouseStateType state);
 
     int areaID = -1;
-    // Its first two children are the versions of the house: the new one first, unless the first has "_Con" in its name.
+    // Its first two children are the versions of the house, `newHouse` first, unless the first has "_Con" in its name:
+    // then that is `oldHouse`. They are looked up when the state changes.
     Ref<engine::Transform> trs_houses;
+    // `_mapHouseStateType`.
     MapHouseStateType mapHouseStateType = MapHouseStateType::None;
 
 private:
@@ -40,6 +42,8 @@ public:
     void ChangeHouseState(int houseId, MapHouseStateType state);
 
 private:
+    // `houses` and `confid_houseData` in one: a big map that is loaded again brings new houses for the same ids, and
+    // the old ones, gone with their scene, would otherwise stay listed.
     OrderedMap<int, Ref<MapHouse>> m_houses;
 };
 

@@ -4,8 +4,10 @@
 #include "core/events/event_controller.h"
 #include "core/events/event_key.h"
 #include "data/storage/storage_component.h"
+#include "engine/frame.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
+#include "map/view/map_view_root.h"
 
 namespace brannock::map {
 namespace {
@@ -43,7 +45,7 @@ void DoorPlateCtrl::SetDoorPlateName(const std::string& name) {
     TweenProperty(text, &WorldText::GetColor, &WorldText::SetColor, text.GetColor().WithAlpha(1), kNameFadeSeconds);
 }
 
-MapCleaner::MapCleaner() {
+MapCleaner::MapCleaner(MapViewRoot& mapRoot) : m_mapRoot(mapRoot) {
     MapEvents::OnDeactiveRoomSkinEvent.Add({this, &MapCleaner::CountSkin});
     MapEvents::TryGC.Add({this, &MapCleaner::CleanupMap});
 }
@@ -51,10 +53,14 @@ MapCleaner::MapCleaner() {
 void MapCleaner::DestroyMapCleaner() {
     MapEvents::OnDeactiveRoomSkinEvent.Remove({this, &MapCleaner::CountSkin});
     MapEvents::TryGC.Remove({this, &MapCleaner::CleanupMap});
+    m_mapRoot = nullptr;
 }
 
+// Deactivated skins are let go by the resource manager; this only keeps the count of them.
 void MapCleaner::CleanupMap() {
-    if (m_count >= CLEAN_THRESHOLD) m_count = 0;
+    if (m_count < CLEAN_THRESHOLD) return;
+    m_lastCleanTime = engine::Time::Now();
+    m_count = 0;
 }
 
 void DescribeFittings(TypeRegistry& types) {

@@ -14,18 +14,23 @@ public:
     void SetDoorPlateName(const std::string& name);
 };
 
+class MapViewRoot;
+
 // Counts the skins that have been destroyed since the last clean-up that was worth its while.
 class MapCleaner : public Object {
 public:
     static constexpr int CLEAN_THRESHOLD = 20;
 
-    MapCleaner();
+    explicit MapCleaner(MapViewRoot& mapRoot);
     void DestroyMapCleaner();
 
 private:
     void CountSkin(core::FurnitureSkinType, const Ref<engine::SceneObject>&) { ++m_count; }
     void CleanupMap();
 
+    Ref<MapViewRoot> m_mapRoot;
+    // Game time of the last clean-up, in seconds.
+    float m_lastCleanTime = 0;
     int m_count = 0;
 };
 

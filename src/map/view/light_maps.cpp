@@ -8,7 +8,7 @@ namespace {
 
 using engine::LightMap;
 
-// Each entry, once for every loader that uses it.
+// `lightmapDataRefenceCount`: each entry, once for every loader that uses it.
 std::vector<LightMap> g_uses;
 
 int FindOrAdd(const LightMap& entry) {

@@ -28,6 +28,7 @@ private:
     void Awake() override;
     void OnDestroy() override;
 
+    // `lightmapDatas`.
     std::vector<engine::LightMap> m_used;
 };
 

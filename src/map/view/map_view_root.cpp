@@ -33,7 +33,7 @@ constexpr int kLoadingSteps = 8;
 constexpr int kArrivalLooks = 3;
 constexpr Vector3 kArrivalPosition{-21, 0, -6};
 
-Ref<DoorPlateCtrl> g_doorPlate;
+Ref<DoorPlateCtrl> DoorPlateName;
 // Only the scripts use it.
 Delegate<void(float, int, int)> g_onRoomProgress;
 
@@ -59,13 +59,13 @@ void SetAllRoomsCallback(const Action& callback) {
 }  // namespace
 
 void MapViewRoot::SetNamePlayer(const std::string& name) {
-    if (g_doorPlate) g_doorPlate->SetDoorPlateName(name);
+    if (DoorPlateName) DoorPlateName->SetDoorPlateName(name);
 }
 
 void MapViewRoot::Awake() {
     AreaRoot::Awake();
-    m_selector = MakeRef<MapObjectSelector>(GetTransform());
-    m_cleaner = MakeRef<MapCleaner>();
+    m_mapObjectSelectHandler = MakeRef<MapObjectSelector>(GetTransform());
+    m_cleaner = MakeRef<MapCleaner>(*this);
 }
 
 // Leaving the area has ended the routine, or kept it from starting.
@@ -74,7 +74,7 @@ void MapViewRoot::OnEnable() {
 }
 
 void MapViewRoot::OnDestroy() {
-    m_selector->Enable(false);
+    m_mapObjectSelectHandler->Enable(false);
     m_cleaner->DestroyMapCleaner();
     core::GameEvents::CameraEvents::EnableMainCamera -= {this, &MapViewRoot::EnableMapCamera};
 }
@@ -90,8 +90,8 @@ void MapViewRoot::Init() {
     UnLoadAllActor();
     m_longPressProBar = GetTransform().Find("LongPress/LongPressPro")->GetComponent<LongPressProBar>();
     if (const Ref<engine::Transform> plate = GetTransform().Find("Doorplate")) {
-        g_doorPlate = plate->GetComponent<DoorPlateCtrl>();
-        g_doorPlate->Init();
+        DoorPlateName = plate->GetComponent<DoorPlateCtrl>();
+        DoorPlateName->Init();
     }
     core::GameEvents::CameraEvents::EnableMainCamera += {this, &MapViewRoot::EnableMapCamera};
 }
@@ -101,16 +101,15 @@ void MapViewRoot::Destroy() {
     core::GameEvents::CameraEvents::EnableMainCamera -= {this, &MapViewRoot::EnableMapCamera};
 }
 
-std::vector<std::string> MapViewRoot::BeginLoad() {
+void MapViewRoot::BeginLoad() {
     // One query now, in place of one for each piece of furniture.
     tables::ConfTask::GetAll();
-    std::vector<std::string> roomIds = OpenRoomsOfCurrentArea();
-    for (const std::string& roomId : roomIds) RemoveRoom(roomId);
-    m_neededRooms = static_cast<int>(roomIds.size());
-    m_arrivedRooms = m_finishedRooms = 0;
+    m_loadingRoomSet = OpenRoomsOfCurrentArea();
+    mNeedLoadCount = static_cast<int>(m_loadingRoomSet.size());
     m_stage = Stage::Loading;
-    if (roomIds.empty()) Release();
-    return roomIds;
+    // With no room to wait for, the house is usable at once.
+    ishasLoadDownFirstRoom = m_loadingRoomSet.empty();
+    if (m_loadingRoomSet.empty()) Release();
 }
 
 std::string MapViewRoot::RoomPath(const std::string& roomId) const {
@@ -118,28 +117,41 @@ std::string MapViewRoot::RoomPath(const std::string& roomId) const {
 }
 
 void MapViewRoot::LoadAllRoom() {
-    for (const std::string& roomId : BeginLoad()) {
-        const auto arrive = [self = Ref(this), roomId](const Ref<engine::EngineObject>& asset) {
-            if (!self) return;
-            self->AddRoom(roomId, asset);
-            self->LoadAllRoomCallBack();
-        };
-        core::BrannockGameClient::Resource->LoadAsset(
-            RoomPath(roomId), &TypeOf<MapViewRoom>(),
-            {.onSuccess = [arrive](auto&, const auto& asset, float, auto&) { arrive(asset); },
-             .onFailure = [arrive](auto&&...) { arrive(nullptr); }});
-    }
+    BeginLoad();
+    const Action callBack{this, &MapViewRoot::LoadAllRoomCallBack};
+    for (const std::string& roomId : m_loadingRoomSet) LoadRoomAsyncNew(roomId, false, callBack);
 }
 
 void MapViewRoot::LoadAllRoomSync() {
-    for (const std::string& roomId : BeginLoad()) {
-        Ref<engine::EngineObject> asset;
-        Guarded([&] {
-            asset = core::BrannockGameClient::Resource->LoadAssetSync(RoomPath(roomId), &TypeOf<MapViewRoom>());
-        });
-        AddRoom(roomId, asset);
-    }
+    BeginLoad();
+    for (const std::string& roomId : m_loadingRoomSet) LoadRoomSync(roomId, false);
     SetSelectHandler();
+}
+
+// The navigation mesh is rebuilt once for the whole house, so updateNavMesh is not used.
+void MapViewRoot::LoadRoomAsyncNew(const std::string& asyncLoadRoomId, bool /*updateNavMesh*/, const Action& callBack) {
+    ishasLoadDownFirstRoom = false;
+    RemoveRoom(asyncLoadRoomId);
+    // A template that cannot be loaded is logged and counted as a room without furniture, so the house is not held up.
+    const auto arrive = [self = Ref(this), asyncLoadRoomId, callBack](const Ref<engine::EngineObject>& asset) {
+        if (!self) return;
+        self->AddRoom(asyncLoadRoomId, asset);
+        callBack.CallIfSet();
+    };
+    core::BrannockGameClient::Resource->LoadAsset(
+        RoomPath(asyncLoadRoomId), &TypeOf<MapViewRoom>(),
+        {.onSuccess = [arrive](auto&, const auto& asset, float, auto&) { arrive(asset); },
+         .onFailure = [arrive](auto&&...) { arrive(nullptr); }});
+}
+
+void MapViewRoot::LoadRoomSync(const std::string& loadRoomId, bool /*updateNavMesh*/) {
+    ishasLoadDownFirstRoom = false;
+    RemoveRoom(loadRoomId);
+    Ref<engine::EngineObject> asset;
+    Guarded([&] {
+        asset = core::BrannockGameClient::Resource->LoadAssetSync(RoomPath(loadRoomId), &TypeOf<MapViewRoom>());
+    });
+    AddRoom(loadRoomId, asset);
 }
 
 void MapViewRoot::AddRoom(const std::string& roomId, const Ref<engine::EngineObject>& asset) {
@@ -150,6 +162,7 @@ void MapViewRoot::AddRoom(const std::string& roomId, const Ref<engine::EngineObj
     const auto room =
         engine::InstantiateUnmarked(asset.As<MapViewRoom>()->GetSceneObject())->GetComponent<MapViewRoom>();
     room->GetTransform().SetParent(GetTransform());
+    room->Init();
     if (m_rooms.Contains(room->RoomId)) LogError("Room :[{}] already exist!!!", room->RoomId);
     RemoveRoom(room->RoomId);
     m_rooms.Add(room->RoomId, room);
@@ -165,18 +178,21 @@ void MapViewRoot::RemoveRoom(const std::string& roomId) {
 }
 
 void MapViewRoot::LoadAllRoomCallBack() {
-    if (++m_arrivedRooms == m_neededRooms) SetSelectHandler();
+    if (++_loadingRoomCount == mNeedLoadCount) SetSelectHandler();
 }
 
-void MapViewRoot::SetSelectHandler() { m_selector->Enable(true); }
+void MapViewRoot::SetSelectHandler() { m_mapObjectSelectHandler->Enable(true); }
 
 void MapViewRoot::IsLoadRoomDone(const std::string& roomId) {
     if (IsDestroyed()) return;
-    ++m_finishedRooms;
-    if (m_stage == Stage::Loading && (roomId == kFirstRoom || m_finishedRooms == m_neededRooms)) return Release();
-    const bool isStepDue = ++m_roomsSinceLoadingStep >= m_neededRooms / kLoadingSteps;
+    ++_loadedRoomCount;
+    if ((roomId == kFirstRoom || _loadedRoomCount == mNeedLoadCount) && !ishasLoadDownFirstRoom) {
+        ishasLoadDownFirstRoom = true;
+        return Release();
+    }
+    const bool isStepDue = ++loadedRoomCountUseForLoading >= mNeedLoadCount / kLoadingSteps;
     if (!isStepDue || !isShowLoading || !core::UILoadingLogic::Instance()) return;
-    m_roomsSinceLoadingStep = 0;
+    loadedRoomCountUseForLoading = 0;
     core::UILoadingLogic::Instance()->NextStep();
 }
 
@@ -261,7 +277,7 @@ void MapViewRoot::SetSkinAppear(int skinId, const Action& callBack) {
     RoomOfSkin(skinId).SetSelectableAppear(callBack);
 }
 
-void MapViewRoot::SetSkinSelected(int skinId) { RoomOfSkin(skinId).BlinkSelectSkin(true); }
+void MapViewRoot::SetSkinSelected(int skinId) { RoomOfSkin(skinId).SetSkinSelected(); }
 
 void MapViewRoot::ResetSkins() {
     for (const Ref<MapViewRoom>& room : m_rooms.Values()) room->ResetSkins();
@@ -286,8 +302,8 @@ void MapViewRoot::ResetCameraPos() {
 
 void MapViewRoot::SetCameraLookAt() {
     if (core::ReSceneManager::Instance().ActiveSceneConfId != core::GameConfig::Instance().ZeraruMapRootConfId) return;
-    if (m_arrivalLooks < kArrivalLooks) {
-        ++m_arrivalLooks;
+    if (loadingCameraLookAtCount < kArrivalLooks) {
+        ++loadingCameraLookAtCount;
         return mapCamera->SetTargetLocal(kArrivalPosition, 0);
     }
     const auto tasks = progress::GameTaskManager::Instance().GetProcessingTaskIDs_mainTask();
@@ -333,9 +349,16 @@ void DescribeMapViewRoot(TypeRegistry& types) {
         .Method("Destroy", &Root::Destroy)
         .Method("GetMapViewRoomByRoomID", &Root::GetMapViewRoomByRoomID)
         .Method("GetMapViewRoomByNum", &Root::GetMapViewRoomByNum)
-        // A room is known only once it is loaded.
-        .Method("IsAllRoomLoaded", [](Root&) { return true; })
-        .Method("GetRoomLoadedCount", [](Root& self) { return static_cast<int>(self.m_rooms.size()); })
+        .Method("IsAllRoomLoaded",
+                [](Root& self) {
+                    return std::ranges::all_of(self.m_rooms.Values(),
+                                               [](auto& room) { return room->m_IsRoomPreloaded; });
+                })
+        .Method("GetRoomLoadedCount",
+                [](Root& self) {
+                    return static_cast<int>(std::ranges::count_if(self.m_rooms.Values(),
+                                                                  [](auto& room) { return room->m_IsRoomAsynloaded; }));
+                })
         .Method("GetMapAllRoomObjects", &Root::GetMapAllRoomObjects)
         .Method("SetSkin", &Root::SetSkin, {nullptr})
         .Method("SetSkin2Fade", &Root::SetSkin2Fade)

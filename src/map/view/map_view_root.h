@@ -81,7 +81,9 @@ private:
     void OnDestroy() override;
     void DropReferences() override;
 
-    std::vector<std::string> BeginLoad();
+    void BeginLoad();
+    void LoadRoomAsyncNew(const std::string& asyncLoadRoomId, bool updateNavMesh, const Action& callBack);
+    void LoadRoomSync(const std::string& loadRoomId, bool updateNavMesh);
     std::string RoomPath(const std::string& roomId) const;
     void AddRoom(const std::string& roomId, const Ref<engine::EngineObject>& asset);
     void RemoveRoom(const std::string& roomId);
@@ -92,15 +94,20 @@ private:
     Ref<MapViewRoom> RoomOfObject(const std::string& objId) const;
 
     OrderedMap<std::string, Ref<MapViewRoom>> m_rooms;
-    Ref<MapObjectSelector> m_selector;
+    Ref<MapObjectSelector> m_mapObjectSelectHandler;
     Ref<MapCleaner> m_cleaner;
 
     enum class Stage { Loading, Releasing, Released };
+    // Whether the release routine is still due, so that it can start again when the root is enabled.
     Stage m_stage = Stage::Loading;
-    // The rooms asked for, those whose templates have answered, and those that are furnished.
-    int m_neededRooms = 0, m_arrivedRooms = 0, m_finishedRooms = 0;
-    int m_roomsSinceLoadingStep = 0;
-    int m_arrivalLooks = 0;
+    // The rooms asked for by the last load, and how many.
+    std::vector<std::string> m_loadingRoomSet;
+    int mNeedLoadCount = 0;
+    // Completions and instantiated templates since the root was created: a later load counts on from them.
+    int _loadedRoomCount = 0, _loadingRoomCount = 0;
+    int loadedRoomCountUseForLoading = 0;
+    bool ishasLoadDownFirstRoom = false;
+    int loadingCameraLookAtCount = 0;
 
     // These only keep what the scene and the scripts put there.
     std::vector<int> m_indicatorPosId;

@@ -21,23 +21,11 @@ std::optional<int> SavedSkinIndex(const std::string& objId) {
     return index;
 }
 
-// Calls back after each load, whatever came of it.
-void PreloadAssets(const std::set<std::string>& paths, const Action& onEach) {
-    const auto fail = [onEach](const std::string& path, auto&&...) {
-        Log::Info("==该资源加载失败:==" + path);
-        onEach();
-    };
-    for (const std::string& path : paths) {
-        core::BrannockGameClient::Resource->LoadAsset(
-            path, nullptr, {.onSuccess = [onEach](auto&&...) { onEach(); }, .onFailure = fail});
-    }
-}
-
 }  // namespace
 
 void MapViewRoom::DropReferences() {
-    m_selectable.clear();
-    m_onFinished = nullptr;
+    m_selectableMapViewObjectList.clear();
+    _roomFinishLoad = nullptr;
 }
 
 std::vector<Ref<MapViewObject>> MapViewRoom::Slots() const {
@@ -52,37 +40,74 @@ Ref<MapViewObject> MapViewRoom::GetObj(const std::string& objId) const {
     return found == objects.rend() ? nullptr : *found;
 }
 
+void MapViewRoom::Init() {
+    const std::vector<Ref<MapViewObject>> slots = Slots();
+    for (auto slot = slots.rbegin(); slot != slots.rend(); ++slot) (*slot)->Init();
+    m_IsRoomPreloaded = true;
+    m_IsRoomAsynloaded = false;
+}
+
 void MapViewRoom::AsyncLoadRoomWidgets(const FinishCallback& finishCallback) {
-    m_onFinished = finishCallback;
+    _roomFinishLoad = finishCallback;
     ResetSkins();
 }
 
+// Empty entries of the template are left out of the count, so that they do not hold the room back.
 void MapViewRoom::ResetSkins() {
+    preloadCount = 0;
     const std::vector<Ref<MapViewObject>> slots = Slots();
-    // The reset counts as one more, so that a room without slots finishes too.
-    const Action countDown = [left = slots.size() + 1, onFinished = m_onFinished, roomId = RoomId]() mutable {
-        if (--left == 0) onFinished.CallIfSet(roomId);
-    };
+    if (slots.empty()) return Finish();
+    const Action load(this, &MapViewRoom::Load);
     for (const Ref<MapViewObject>& slot : slots) {
         if (const std::optional<int> index = SavedSkinIndex(slot->ObjId)) {
-            slot->SetSkin(*index, countDown);
+            slot->SetSkin(*index, load);
         } else {
             slot->Destroy();
-            countDown();
+            Load();
         }
     }
-    countDown();
+}
+
+void MapViewRoom::Load() {
+    if (++preloadCount == static_cast<int>(Slots().size())) Finish();
+}
+
+// A room counts as loaded once all its slots have had their skins.
+void MapViewRoom::Finish() {
+    m_IsRoomAsynloaded = true;
+    _roomFinishLoad.CallIfSet(RoomId);
 }
 
 void MapViewRoom::PreloadRoomSkin() {
-    std::set<std::string> paths;
+    std::vector<std::string> paths;
     for (const Ref<MapViewObject>& slot : Slots()) {
-        if (const std::optional<int> index = SavedSkinIndex(slot->ObjId))
-            paths.insert(fmt::format("{}Room1_static/{}_{}.prefab", MapConst::OrchelMapPath, slot->ObjId, *index));
+        const std::optional<int> index = SavedSkinIndex(slot->ObjId);
+        if (!index) continue;
+        std::string path = fmt::format("{}Room1_static/{}_{}.prefab", MapConst::OrchelMapPath, slot->ObjId, *index);
+        if (!Contains(paths, path)) paths.push_back(std::move(path));
     }
-    PreloadAssets(paths, [left = paths.size(), self = Ref(this)]() mutable {
-        if (--left == 0 && self) self->ResetSkins();
+    if (paths.empty()) return;
+    preloadCount = 0;
+    PreloadAssetBelongAssetBundleGroupNew(paths, [self = Ref(this), count = static_cast<int>(paths.size())] {
+        if (!self || ++self->preloadCount != count) return;
+        self->preloadCount = 0;
+        self->Init();
+        self->ResetSkins();
     });
+}
+
+void MapViewRoom::PreloadAssetBelongAssetBundleGroupNew(const std::vector<std::string>& paths,
+                                                        const Action& onPreloadFinishCallback) {
+    const auto fail = [onPreloadFinishCallback](const std::string& path, auto&&...) {
+        Log::Info("==该资源加载失败:==" + path);
+        onPreloadFinishCallback.CallIfSet();
+    };
+    for (const std::string& path : paths) {
+        core::BrannockGameClient::Resource->LoadAsset(
+            path, nullptr,
+            {.onSuccess = [onPreloadFinishCallback](auto&&...) { onPreloadFinishCallback.CallIfSet(); },
+             .onFailure = fail});
+    }
 }
 
 void MapViewRoom::Destroy() {
@@ -112,9 +137,9 @@ std::vector<Ref<MapViewObject>> MapViewRoom::ChooseGroup(int skinId) {
     CancelSkinSelected();
     const auto objIds = MapConfig::instance().GetObjsBySkinId(skinId);
     for (const std::string& objId : *objIds) {
-        if (const auto slot = GetObj(objId)) m_selectable.push_back(slot);
+        if (const auto slot = GetObj(objId)) m_selectableMapViewObjectList.push_back(slot);
     }
-    return m_selectable;
+    return m_selectableMapViewObjectList;
 }
 
 void MapViewRoom::SetSkin(int skinId, int skinIdx, const Action& loadSuccess) {
@@ -126,21 +151,28 @@ void MapViewRoom::SetSkin2Fade(int skinId, int skinIdx, float fadeTime) {
 }
 
 void MapViewRoom::BlinkSelectSkin(bool isBlink) {
-    for (const Ref<MapViewObject>& slot : m_selectable) {
+    for (const Ref<MapViewObject>& slot : m_selectableMapViewObjectList) {
         if (slot) slot->BlinkMapViewObject(isBlink);
     }
 }
 
 void MapViewRoom::SetSelectableAppear(const Action& callBack) {
     BlinkSelectSkin(false);
-    for (const Ref<MapViewObject>& slot : std::vector(m_selectable)) {
-        if (slot) slot->PlayAnim("appear", callBack);
+    for (const Ref<MapViewObject>& slot : std::vector(m_selectableMapViewObjectList)) {
+        if (slot) slot->SetSelectedSkinAppear(callBack);
     }
+}
+
+void MapViewRoom::SetSkinSelected() {
+    for (const Ref<MapViewObject>& slot : m_selectableMapViewObjectList) {
+        if (slot) slot->SelectSkin(false);
+    }
+    BlinkSelectSkin(true);
 }
 
 void MapViewRoom::CancelSkinSelected() {
     BlinkSelectSkin(false);
-    m_selectable.clear();
+    m_selectableMapViewObjectList.clear();
 }
 
 void DescribeRoom(TypeRegistry& types) {

@@ -75,8 +75,8 @@ void MessageTools::SendCSWsGetTaskDataMessage() { SendEmpty<CSWsGetTaskData>(); 
 void MessageTools::SendCSWsGetGoodsDataMessage() { SendEmpty<CSWsGetGoodCounts>(); }
 
 void MessageTools::SendWsTaskSyncMessage(std::optional<OrderedMap<int, int>> taskMap, int chapter,
-                                         std::optional<OrderedMap<int, int64_t>> delayTask, bool isAllDone,
-                                         TaskIds triggerDoneTaskInfo) {
+                                         Ref<Dictionary<int, int64_t>> delayTask, bool isAllDone,
+                                         Ref<List<int>> triggerDoneTaskInfo) {
     Send<CSWsTaskSync>([&](CSWsTaskSync& request) {
         request.taskMap = std::move(taskMap);
         request.chapter = chapter;
@@ -95,7 +95,9 @@ void DescribeMessageTools(TypeRegistry& types) {
         .Method("SendWsTaskSyncMessage",
                 [](ScriptTools&, const std::optional<OrderedMap<int, int>>& taskMap, int chapter,
                    const std::optional<OrderedMap<int, int64_t>>& delayTask, bool isAllDone, const TaskIds& triggers) {
-                    MessageTools::SendWsTaskSyncMessage(taskMap, chapter, delayTask, isAllDone, triggers);
+                    const auto builds = delayTask ? MakeRef<Dictionary<int, int64_t>>(*delayTask) : nullptr;
+                    const auto done = triggers ? MakeRef<List<int>>(*triggers) : nullptr;
+                    MessageTools::SendWsTaskSyncMessage(taskMap, chapter, builds, isAllDone, done);
                 })
         .Method("SendCSWsTaskOpMessage", &SendTaskOp)
         .Method("SendCSWsTaskCompleteMessage", &SendTaskComplete)

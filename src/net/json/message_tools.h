@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "base/collections.h"
 #include "base/object.h"
 #include "base/ordered_map.h"
 
@@ -11,9 +12,9 @@ namespace MessageTools {
 
 void SendCSWsGetTaskDataMessage();
 void SendCSWsGetGoodsDataMessage();
+// The build table and the trigger list are shared with the message, not copied.
 void SendWsTaskSyncMessage(std::optional<OrderedMap<int, int>> taskMap, int chapter,
-                           std::optional<OrderedMap<int, int64_t>> delayTask, bool isAllDone,
-                           std::optional<std::vector<int>> triggerDoneTaskInfo);
+                           Ref<Dictionary<int, int64_t>> delayTask, bool isAllDone, Ref<List<int>> triggerDoneTaskInfo);
 
 }  // namespace MessageTools
 

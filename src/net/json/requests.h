@@ -1,6 +1,7 @@
 // Every request to the game server. The order of a field list is the order on the wire.
 #pragma once
 
+#include "base/collections.h"
 #include "net/json/message.h"
 
 namespace brannock::net {
@@ -162,9 +163,11 @@ struct CSWsTaskSync final : SocketRequest<CSWsTaskSync> {
     static constexpr auto MessageID = "CSWsTaskSync";
     std::optional<OrderedMap<int, int>> taskMap;  // States by task id.
     int chapter = 0;
-    std::optional<OrderedMap<int, int64_t>> delayTask;  // When each build ends, in Unix seconds.
+    // These two are the task manager's own tables, so a message that waits for the socket carries them as they are
+    // when it leaves. `delayTask` says when each build ends, in Unix seconds.
+    Ref<Dictionary<int, int64_t>> delayTask;
     bool isAlldone = false;
-    std::optional<std::vector<int>> triggerDoneTaskInfo;
+    Ref<List<int>> triggerDoneTaskInfo;
     static void Fields(auto& self, auto&& field) {
         field("taskMap", self.taskMap);
         field("chapter", self.chapter);

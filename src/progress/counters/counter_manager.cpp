@@ -6,7 +6,7 @@
 namespace brannock::progress {
 namespace {
 
-// Asked for each time, since the save may have been switched.
+// `_counterDic`: asked for each time, since the save may have been switched.
 data::StorageDictionary<int, int>& Counters() { return data::Saved<data::StorageUserInfo>().GlobalCounter(); }
 
 bool ExpectCounter(int id) {

@@ -4,6 +4,7 @@
 
 #include "base/reflection/type_registry.h"
 #include "core/utils/singleton.h"
+#include "progress/dialogue/dialog_manager.h"
 #include "progress/player/user_info.h"
 #include "tables/dialogue.h"
 
@@ -34,8 +35,7 @@ Ref<DialogData> MakeLine(const tables::DialogColumns& row, int npcId) {
 Groups ReadGroups(std::initializer_list<std::string> tableNames, int npcId) {
     Groups groups;
     for (const std::string& table : tableNames) {
-        tables::ConfDialogTemplate::SwitchTo(table);
-        for (const auto& row : tables::ConfDialogTemplate::GetAll()) {
+        for (const auto& row : DialogManager::GetDialogConfig(table)) {
             Ref<Lines>& lines = groups[row->GroupId];
             if (!lines) lines = MakeRef<Lines>();
             lines->push_back(MakeLine(*row, npcId));

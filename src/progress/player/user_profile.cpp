@@ -6,6 +6,8 @@
 #include "engine/frame.h"
 #include "net/clan/msg.proto3.pb.h"
 #include "net/clock/system_clock.h"
+#include "net/json/message_handler.h"
+#include "net/json/replies.h"
 #include "net/json/requests.h"
 #include "net/transport/network_connection_component.h"
 #include "platform/notifications/local_notifications.h"
@@ -36,6 +38,9 @@ void SwitchToPayStage(int payStage) {
     (Tables::SwitchTo(fmt::format("{}_{}", Tables::kName, payStage)), ...);
 }
 
+// The server's word on changed goods says nothing that the player's state does not already hold.
+void IgnoreItemChanged(net::S2CMessageBase&) {}
+
 int LevelBit(int id) { return static_cast<int>(1u << (id % kLevelsPerWord & 31)); }
 
 }  // namespace
@@ -46,6 +51,8 @@ C_UserInfo::C_UserInfo(data::StorageUserInfo& userData) {
     Bind(userData);
     SwitchToPayStage<tables::ConfChapter, tables::ConfTicketsLimit, tables::ConfStore>(userData.PayStage());
     Send(&net::CSWsFirebaseSwitch::open, userData.Notice());
+    // A function of no owner, so that each player's state registers the same handler once.
+    net::MessageHandler::RegisterMessageHandler(net::SCWsItemChanged::MessageID, &IgnoreItemChanged);
 }
 
 void C_UserInfo::ReloadData() { Bind(data::Saved<data::StorageUserInfo>()); }

@@ -26,6 +26,8 @@ public:
 
     // A null-reference error for an id without a row.
     explicit GameTask(int taskID);
+    // Shares the cached row; sharing only counts references, the row stays as it is.
+    explicit GameTask(const tables::ConfTask& row) : m_row(Ref(const_cast<tables::ConfTask*>(&row))) {}
     GameTask(const GameTask&) = delete;
     ~GameTask() override;
 
@@ -50,10 +52,13 @@ private:
     friend class ChainGrower;
     friend void DescribeGameTask(TypeRegistry& types);
 
+    // `confTask`.
     tables::ConfTask::Record m_row;
-    // Most tasks lead to one other, and a chapter restores thousands of them.
+    // `nextTask`. Most tasks lead to one other, and a chapter restores thousands of them.
     boost::container::small_vector<Ref<GameTask>, 1> m_nextTasks;
+    // `stateChangeCallback`; `onProgressChangeCallBack` would never be called, so it is not kept.
     OnTaskDataChangeCallBack m_stateChangeCallback;
+    // `gameTaskStateType` and `gameTaskProgress`.
     GameTaskStateType m_state = GameTaskStateType::None;
     int m_progress = 0;
 };

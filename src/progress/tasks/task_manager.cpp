@@ -8,6 +8,8 @@
 #include "base/reflection/type_registry.h"
 #include "core/game_client.h"
 #include "net/clock/system_clock.h"
+#include "net/json/replies.h"
+#include "net/json/status_code.h"
 #include "platform/analytics/bi_component.h"
 
 namespace brannock::progress {
@@ -39,8 +41,11 @@ GameTaskManager::Tasks Keep(GameTaskManager::Tasks tasks, auto&& isWanted) {
     return tasks;
 }
 
-// Nothing calls the callback that scripts leave here.
-struct ChapterManager : core::LazySingleton<ChapterManager> {};
+// Keeps the callback that scripts leave here, which nothing calls.
+struct ChapterManager : core::LazySingleton<ChapterManager> {
+    void SetOnChapterDoneCallBack(const Action& callback) { OnChapterDoneCallBack = callback; }
+    Action OnChapterDoneCallBack;
+};
 
 }  // namespace
 
@@ -68,20 +73,43 @@ void GameTaskManager::UpdateTask(int taskID) {
     const Ref<GameTask> task = FindHead(*m_tasks, taskID);
     if (!task) return;
     if (task->CheckEventIsDone()) {
-        StartBuild(task->Row());
-        m_taskIdAndType->Set(taskID, Completed);
-        SetHeadState(taskID, task->Row().BuildTime != 0 ? Building : Completed);
-        OnTaskStateChange(OnTaskCompleteCallBack, ToText(taskID));
+        OnTaskOpMessageCallBack(TaskOpReply(task->Row(), kCompleted));
     } else {
         OnTaskStateChange(onTaskCanNotFinish, "");
     }
     OnTaskLocalDataChange(true);
 }
 
-void GameTaskManager::StartBuild(const ConfTask& task) {
-    if (task.BuildTime <= 0) return;
-    SetHeadState(task.id, Building);
-    costTimeTaskTimeStamp->Set(task.id, ServerTime() + task.BuildTime);
+// The reply that the server would give, built here so that a task moves on without waiting for the network.
+net::SCWsTaskOp GameTaskManager::TaskOpReply(const ConfTask& task, int status) {
+    net::SCWsTaskOp reply;
+    reply.taskId = task.id;
+    reply.status = status;
+    if (task.BuildTime > 0) reply.timeStamp = ServerTime() + task.BuildTime;
+    return reply;
+}
+
+void GameTaskManager::OnTaskOpMessageCallBack(const net::S2CMessageBase& value) {
+    if (value.ResponseCode() == net::ERROR_CODE_TASK_STAR_NOT_ENOUGH) OnTaskStateChange(onTaskCanNotFinish, "");
+    if (value.ResponseCode() != 0) return;
+    const auto& reply = dynamic_cast<const net::SCWsTaskOp&>(value);
+    const ConfTask& task = TaskRow(reply.taskId);
+    if (reply.timeStamp > 0) {
+        SetHeadState(task.id, Building);
+        costTimeTaskTimeStamp->Set(task.id, reply.timeStamp);
+    }
+    if (reply.status == kRewardTaken) {
+        // A task that counts as done keeps its build.
+        if (CheckTaskIsDone(task.id)) return;
+        m_taskIdAndType->Set(task.id, GetRewardOver);
+        SetHeadState(task.id, GetRewardOver);
+        if (task.BuildTime != 0) costTimeTaskTimeStamp->Remove(task.id);
+        OnTaskStateChange(OnGetRewardDoneCallBack, ToText(task.id));
+    } else if (reply.status == kCompleted) {
+        m_taskIdAndType->Set(task.id, Completed);
+        SetHeadState(task.id, task.BuildTime != 0 ? Building : Completed);
+        OnTaskStateChange(OnTaskCompleteCallBack, ToText(task.id));
+    }
 }
 
 void GameTaskManager::SetCostTaskDone(int taskID) {
@@ -90,19 +118,19 @@ void GameTaskManager::SetCostTaskDone(int taskID) {
 }
 
 void GameTaskManager::OnGetRewardOver(int taskID) {
-    const ConfTask& task = TaskRow(taskID);
-    // The task passes through building again, and stays there if it counts as done.
-    StartBuild(task);
-    if (!CheckTaskIsDone(taskID)) {
-        m_taskIdAndType->Set(taskID, GetRewardOver);
-        SetHeadState(taskID, GetRewardOver);
-        if (task.BuildTime != 0) costTimeTaskTimeStamp->Remove(taskID);
-        OnTaskStateChange(OnGetRewardDoneCallBack, ToText(taskID));
-    }
+    OnTaskOpMessageCallBack(TaskOpReply(TaskRow(taskID), kRewardTaken));
     OnTaskLocalDataChange(true);
 }
 
 void GameTaskManager::OnConfirmOver(int taskID) {
+    net::SCWsCompleteTask reply;
+    reply.taskId = taskID;
+    OnTaskCompleteMessageCallBack(reply);
+}
+
+void GameTaskManager::OnTaskCompleteMessageCallBack(const net::S2CMessageBase& value) {
+    if (value.ResponseCode() != 0) return;
+    const int taskID = dynamic_cast<const net::SCWsCompleteTask&>(value).taskId;
     const ConfTask& task = TaskRow(taskID);
     std::vector<int> done = *doneTaskInfo;
     if (!Contains(done, taskID)) done.push_back(taskID);
@@ -303,7 +331,8 @@ void DescribeTaskManager(TypeRegistry& types) {
         .Method("SetCostTaskDone", &Self::SetCostTaskDone)
         .Method("AddATask", &Self::AddATask)
         // Scripts have no table classes, so they name the row by its id.
-        .Method("GetATask", [](Self&, int taskID) { return MakeRef<GameTask>(taskID); })
+        // Scripts have no table classes, so they name the row by its id.
+        .Method("GetATask", [](Self& self, int taskID) { return self.GetATask(TaskRow(taskID)); })
         .Method("IsActiveTaskDone", &Self::IsActiveTaskDone)
         .Method("CheckTaskIsDone", &Self::CheckTaskIsDone)
         .Method("CheckTaskIsGetRewardDone", &Self::CheckTaskIsGetRewardDone)
@@ -344,7 +373,7 @@ void DescribeTaskManager(TypeRegistry& types) {
         .Method("PrintTest", &Self::PrintTest);
     types.Class<ChapterManager>("ChapterManager")
         .StaticProperty("Instance", &ChapterManager::Instance)
-        .Method("SetOnChapterDoneCallBack", [](ChapterManager&, const Action&) {});
+        .Method("SetOnChapterDoneCallBack", &ChapterManager::SetOnChapterDoneCallBack);
 }
 
 }  // namespace brannock::progress

@@ -5,6 +5,11 @@
 #include "core/utils/singleton.h"
 #include "progress/tasks/game_task.h"
 
+namespace brannock::net {
+class S2CMessageBase;
+struct SCWsTaskOp;
+}  // namespace brannock::net
+
 namespace brannock::progress {
 
 enum class CallBackInvokeType {
@@ -30,6 +35,8 @@ public:
     // Ends the task's build now.
     void SetCostTaskDone(int taskID);
     void AddATask(int taskID);
+    // A new task object over the row, in no chain.
+    Ref<GameTask> GetATask(const tables::ConfTask& info) const { return MakeRef<GameTask>(info); }
 
     // Whether the task's prerequisites are done.
     bool IsActiveTaskDone(int taskID) const;
@@ -93,28 +100,36 @@ public:
 private:
     static constexpr int kNewPlayerTask = 29999;
     static constexpr int kNoNextChapter = -2;
+    // The `status` of a task-operation reply.
+    static constexpr int kCompleted = 0, kRewardTaken = 1;
 
     // The heads of new chains, with their states.
     using Starts = OrderedMap<int, GameTaskStateType>;
+    // `TaskStateChangeCallBack`: `notDelAfterUsecallback` and `delAfterUsecallback`.
     struct Listeners {
         Event<void(const std::string&)> kept, oneShot;
     };
 
     Tasks Heads() const;
+    // `SetLinkListData` and `RemoveLinkList`.
     void SetHeadState(int taskID, GameTaskStateType state);
     void RemoveHead(int taskID);
     bool IsConfirmed(int taskID) const;
     int CountTasksLeft(const std::vector<int>& done) const;
 
-    void StartBuild(const tables::ConfTask& task);
+    static net::SCWsTaskOp TaskOpReply(const tables::ConfTask& task, int status);
+    void OnTaskOpMessageCallBack(const net::S2CMessageBase& value);
+    void OnTaskCompleteMessageCallBack(const net::S2CMessageBase& value);
     void Retire(const tables::ConfTask& task);
     void ActiveNextGameTask(const tables::ConfTask& task);
     void Activate(int taskID);
+    // `ReSetData`.
     void RemoveConvergedChains();
     void FinishChapter(const tables::ConfTask& lastTask);
     static void BITaskAccept(int taskID);
 
-    // These three change nothing, so that a faulty table fails before the rest does.
+    // These three change nothing, so that a faulty table fails before the rest does. `SetLinkBaseStartID` is
+    // `BuildChains`, then `SetChains`.
     static TaskChains BuildChains(const Starts& starts);
     static Starts FirstTasksOf(const tables::ConfChapter& chapter);
     static std::vector<int> PassedTasks(const tables::ConfChapter& chapter, const TaskChains& chains);
@@ -123,6 +138,7 @@ private:
     void OpenChapter(const tables::ConfChapter& chapter, const Starts& triggerTasks);
     bool ResumeAfterChapter(int chapterId, const Starts& triggerTasks);
 
+    // `taskStateChangeCallBacks`.
     std::unordered_map<CallBackInvokeType, Listeners> m_listeners;
     bool m_hasRestoreFailed = false;
 };

@@ -35,8 +35,8 @@ void GameTaskManager::OnTaskLocalDataChange(bool isSendMessage) {
     if (isSendMessage) {
         OrderedMap<int, int> taskMap;
         for (const auto& [id, state] : saved.taskStates) taskMap.Add(id, static_cast<int>(AsSaved(state)));
-        net::MessageTools::SendWsTaskSyncMessage(std::move(taskMap), nowChapterID, saved.delayTimeTask, isAllDone,
-                                                 saved.triggerDoneTask);
+        net::MessageTools::SendWsTaskSyncMessage(std::move(taskMap), nowChapterID, costTimeTaskTimeStamp, isAllDone,
+                                                 triggerDoneTaskInfo);
     }
     TaskText().Set(ToJson(saved));
 }
@@ -113,7 +113,8 @@ void GameTaskManager::ResumeChapter(int chapterId, const Starts& starts) {
     totleTaskCount = chapter->TotleTaskCounts;
 }
 
-// True when there is a further chapter, which a finished story may have gained since it was saved.
+// True when there is a further chapter, which a finished story may have gained since it was saved. Without one, the
+// chains and states are those of the given trigger tasks, not whatever was in hand before: that may be another save's.
 bool GameTaskManager::ResumeAfterChapter(int chapterId, const Starts& triggerTasks) {
     const int next = ConfChapter::Get(chapterId)->nextChapterID;
     if (next != kNoNextChapter) {

@@ -1,0 +1,31 @@
+#include "progress/dialogue/dialog_manager.h"
+
+#include "base/ordered_map.h"
+#include "data/config/config_manager.h"
+
+namespace brannock::progress::DialogManager {
+namespace {
+
+// Table name -> its records. The template table class stays switched to the last table read; nothing else reads it.
+OrderedMap<std::string, tables::ConfDialogTemplate::Records> m_dialogMap;
+
+}  // namespace
+
+const tables::ConfDialogTemplate::Records& GetDialogConfig(const std::string& dialogTableName) {
+    if (const auto* known = m_dialogMap.Find(dialogTableName)) return *known;
+    tables::ConfDialogTemplate::SwitchTo(dialogTableName);
+    return m_dialogMap.Add(dialogTableName, tables::ConfDialogTemplate::GetAll());
+}
+
+tables::ConfLanguage::Record GetLanguageConf(std::string_view languageTableKey, const std::string& dialogID) {
+    const Ref<data::DataRow> row = data::ConfigManager::Instance().GetDataRowByUniqueID(languageTableKey, dialogID);
+    return row ? tables::ConfLanguage::ParseDataRow(*row) : nullptr;
+}
+
+std::string GetDialogLanguageText(std::string_view languageTableKey, const std::string& key, std::string_view lang) {
+    const tables::ConfLanguage::Record row = GetLanguageConf(languageTableKey, key);
+    if (!row) return key;
+    return lang == "EN" ? row->EN : row->CHA;
+}
+
+}  // namespace brannock::progress::DialogManager
