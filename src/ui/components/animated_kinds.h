@@ -10,16 +10,32 @@
 namespace brannock::ui {
 
 class GameAnimation : public WidgetKind<engine::Animation, GameUIComponent> {};
-class GameParticleSystem : public WidgetKind<engine::ParticleSystem, GameUIComponent> {};
-class GameUIParticle : public WidgetKind<engine::UIParticle, GameUIComponent> {};
+// The widget stands for `m_particle` in both.
+class GameParticleSystem : public WidgetKind<engine::ParticleSystem, GameUIComponent> {
+public:
+    void Play() { Widget().Play(); }
+};
+class GameUIParticle : public WidgetKind<engine::UIParticle, GameUIComponent> {
+public:
+    void Play() { Widget().System().Play(); }
+    void Stop() { Widget().System().Stop(); }
+    void Clear() { Widget().System().Clear(); }
+    void Pause() { Widget().System().Pause(); }
+};
 class GameAnimator : public WidgetKind<engine::Animator> {};
 
 class GameTimeLine : public WidgetKind<engine::PlayableDirector> {
 public:
-    using Callback = GameUIComponentEventCallback;
+    using Callback = GameUIComponentTimelineCallback;
 
-    void AddTimeLineStoppedCallback(const Callback& callback) { m_listeners.Add(callback), Rehook(); }
-    void RemoveTimeLineStoppedCallback(const Callback& callback) { m_listeners.Remove(callback), Rehook(); }
+    void AddTimeLineStoppedCallback(const Callback& callBack) {
+        m_listeners.Add(callBack);
+        Rehook();
+    }
+    void RemoveTimeLineStoppedCallback(const Callback& callBack) {
+        m_listeners.Remove(callBack);
+        Rehook();
+    }
     void RemoveAllEventListeners() override;
 
 private:
@@ -39,18 +55,28 @@ public:
     // `removeCallBack` forgets those of all animations.
     void PlayAnimation(const std::string& animationName, bool isLoop, const Callback& onCompleted, bool removeCallBack);
 
-    void AddStart(const Callback& callback) { m_onStart.Add(callback), Rehook(); }
-    void RemoveStart(const Callback& callback) { m_onStart.Remove(callback), Rehook(); }
-    void AddComplete(const Callback& callback) { m_onComplete.Add(callback), Rehook(); }
-    void RemoveComplete(const Callback& callback) { m_onComplete.Remove(callback), Rehook(); }
-    void AddEvent(const EventCallback& callback) { m_onEvent.Add(callback), Rehook(); }
-    void RemoveEvent(const EventCallback& callback) { m_onEvent.Remove(callback), Rehook(); }
+    void AddStart(const GameUIComponentSpineAnimationStartCallback& callback) { Listen(m_onStart, callback); }
+    void RemoveStart(const GameUIComponentSpineAnimationStartCallback& callback) { Forget(m_onStart, callback); }
+    void AddComplete(const GameUIComponentSpineAnimationCompleteCallback& callback) { Listen(m_onComplete, callback); }
+    void RemoveComplete(const GameUIComponentSpineAnimationCompleteCallback& callback) {
+        Forget(m_onComplete, callback);
+    }
+    void AddEvent(const EventCallback& callback) { Listen(m_onEvent, callback); }
+    void RemoveEvent(const EventCallback& callback) { Forget(m_onEvent, callback); }
     void RemoveAllEventListeners() override;
 
 private:
     using Listeners = Event<void(int, const std::string&)>;
 
     bool OnInitUIComponent() override;
+    void Listen(auto& listeners, const auto& callback) {
+        listeners.Add(callback);
+        Rehook();
+    }
+    void Forget(auto& listeners, const auto& callback) {
+        listeners.Remove(callback);
+        Rehook();
+    }
     void Rehook();
     void OnStart(engine::TrackEntry& entry) { Report(m_onStart, entry.animationName); }
     void OnComplete(engine::TrackEntry& entry) { Report(m_onComplete, entry.animationName); }

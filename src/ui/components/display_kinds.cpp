@@ -5,12 +5,6 @@ namespace {
 
 bool IsLeadSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xD800; }
 
-const Ref<engine::Material>& GrayMaterial() {
-    static Ref<engine::Material> material;
-    if (!material) material = MakeRef<engine::Material>(engine::Shader::Find("Unlit/TransparentColoredGray"));
-    return material;
-}
-
 }  // namespace
 
 // One unit makes way for the three stops, so the result may still be too long; screens are designed around that.
@@ -35,7 +29,7 @@ void GameImage::SetScreenAdapt(float uiRootWidth, float /*uiRootHeight*/) {
     if (native.x != 0) rect.SetSizeDelta({uiRootWidth, native.y * uiRootWidth / native.x});
 }
 
-void GameImage::SetGray(bool isGray) { Widget().SetMaterial(isGray ? GrayMaterial() : nullptr); }
+void GameImage::SetGray(bool isGray) { Widget().SetMaterial(isGray ? getGrayMaterial() : nullptr); }
 
 void GameCanvasGroup::ReplaceFade(engine::Tween& fade) {
     StopTweens(false);

@@ -8,7 +8,17 @@
 
 namespace brannock::ui {
 
-class GameUIRoot : public WidgetKind<engine::Canvas, GameUIComponent, IfAbsent::Add> {};
+// Its widget stands for `m_uiRootCanvas`, added when the object has no canvas.
+class GameUIRoot : public WidgetKind<engine::Canvas, GameUIComponent, IfAbsent::Add> {
+public:
+    bool OverrideSorting() const { return Widget().OverrideSorting(); }
+    void SetOverrideSorting(bool value) { Widget().SetOverrideSorting(value); }
+    int GetUIDepth() const { return Widget().SortingOrder(); }
+    void SetUIDepth(int canvasSortOrder) { Widget().SetSortingOrder(canvasSortOrder); }
+    Ref<engine::Camera> WorldCamera() const { return Widget().WorldCamera(); }
+    void SetWorldCamera(const Ref<engine::Camera>& camera) { Widget().SetWorldCamera(camera); }
+    engine::Canvas& UIRoot() const { return Widget(); }
+};
 
 class GameText : public WidgetKind<engine::Text> {
 public:

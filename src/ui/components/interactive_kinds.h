@@ -55,10 +55,22 @@ class GameInput : public WidgetKind<engine::InputField, GameSelectable> {
 public:
     using Callback = GameUIComponentTextChangedEventCallback;
 
-    void AddInputFieldTextChangedCallback(const Callback& callback) { m_onChanged.Add(callback), Rehook(); }
-    void RemoveInputFieldTextChangedCallback(const Callback& callback) { m_onChanged.Remove(callback), Rehook(); }
-    void AddInputFieldEndEditCallback(const Callback& callback) { m_onEndEdit.Add(callback), Rehook(); }
-    void RemoveInputFieldEndEditCallback(const Callback& callback) { m_onEndEdit.Remove(callback), Rehook(); }
+    void AddInputFieldTextChangedCallback(const Callback& callback) {
+        m_onChanged.Add(callback);
+        Rehook();
+    }
+    void RemoveInputFieldTextChangedCallback(const Callback& callback) {
+        m_onChanged.Remove(callback);
+        Rehook();
+    }
+    void AddInputFieldEndEditCallback(const Callback& callback) {
+        m_onEndEdit.Add(callback);
+        Rehook();
+    }
+    void RemoveInputFieldEndEditCallback(const Callback& callback) {
+        m_onEndEdit.Remove(callback);
+        Rehook();
+    }
     void RemoveAllEventListeners() override;
 
 private:
@@ -75,8 +87,14 @@ class GameScrollRect : public WidgetKind<engine::ScrollRect> {
 public:
     using Callback = GameUIComponentScrollRectOnValueChangeCallback;
 
-    void AddScrollRectValueChangedCallback(const Callback& callback) { m_listeners.Add(callback), Rehook(); }
-    void RemoveScrollRectChangedCallback(const Callback& callback) { m_listeners.Remove(callback), Rehook(); }
+    void AddScrollRectValueChangedCallback(const Callback& callback) {
+        m_listeners.Add(callback);
+        Rehook();
+    }
+    void RemoveScrollRectChangedCallback(const Callback& callback) {
+        m_listeners.Remove(callback);
+        Rehook();
+    }
     void RemoveAllEventListeners() override;
 
 private:

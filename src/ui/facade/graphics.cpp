@@ -60,7 +60,7 @@ void SetTexture(GameTexture& texture, const std::string& path, const Action& onF
 }
 
 void SetRenderSprite(GameSpriteRenderer& renderer, const std::string& path,
-                     const GameUIComponentEventCallback& onFinished) {
+                     const GameUIComponentSpriteRendererCallback& onFinished) {
     TSUIExtensions::SetRenderSprite(renderer.WidgetIfAny(), path, renderer.WithId(onFinished));
 }
 

@@ -13,7 +13,6 @@ namespace {
 
 using core::TSEngineBridge::RectByHandle;
 using core::TSEngineBridge::TransformByHandle;
-using engine::Canvas;
 using engine::RectTransform;
 using engine::Transform;
 
@@ -94,13 +93,13 @@ void DescribeHierarchyOperations(TypeRegistry& types) {
     OperationsOn<ComponentOf<GameSelectable>>(types)
         .Add<&GameSelectable::SetInteractable>("SetInteractable")
         .Add<&GameSelectable::Interactable>("GetInteractable");
-    OperationsOn<WidgetOf<GameUIRoot>>(types)
-        .Add<&Canvas::SortingOrder>("GetUIDepth")
-        .Add<&Canvas::SetSortingOrder>("SetUIDepth")
-        .Add<&Canvas::OverrideSorting>("GetOverrideSorting")
-        .Add<&Canvas::SetOverrideSorting>("SetOverrideSorting")
-        .Add<&Canvas::WorldCamera>("GetWorldCamera")
-        .Add<&Canvas::SetWorldCamera>("SetWorldCamera");
+    OperationsOn<ComponentOf<GameUIRoot>>(types)
+        .Add<&GameUIRoot::GetUIDepth>("GetUIDepth")
+        .Add<&GameUIRoot::SetUIDepth>("SetUIDepth")
+        .Add<&GameUIRoot::OverrideSorting>("GetOverrideSorting")
+        .Add<&GameUIRoot::SetOverrideSorting>("SetOverrideSorting")
+        .Add<&GameUIRoot::WorldCamera>("GetWorldCamera")
+        .Add<&GameUIRoot::SetWorldCamera>("SetWorldCamera");
     types.Facade(kFacadeName)
         .Static("SetDisplayGroupShowIndex", &SetDisplayGroupShowIndex)
         .Static("SetDisplayGroupItemShowIndex", &SetDisplayGroupItemShowIndex)

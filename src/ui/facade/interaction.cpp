@@ -29,8 +29,8 @@ Ref<UIDragHandle> DragHandleOf(int id) {
     return handle;
 }
 
-template <Action UIDragHandle::*kAction>
-void SetDragAction(int id, const GameUIComponentEventCallback& callback) {
+template <Action UIDragHandle::*kAction, class Callback>
+void SetDragAction(int id, const Callback& callback) {
     if (const auto handle = DragHandleOf(id)) (*handle).*kAction = AnyComponent(id).WithId(callback);
 }
 
@@ -58,8 +58,8 @@ void DescribeDragOperations(TypeRegistry& types) {
         .Add("RemoveUIDragBeginEvent", [](UIDragHandle& handle) { handle.onDragBegin = {}; })
         .Add("RemoveUIDragEndEvent", [](UIDragHandle& handle) { handle.onDragEnd = {}; });
     types.Facade(kFacadeName)
-        .Static("AddUIDragBeginEvent", &SetDragAction<&UIDragHandle::onDragBegin>)
-        .Static("AddUIDragEndEvent", &SetDragAction<&UIDragHandle::onDragEnd>);
+        .Static("AddUIDragBeginEvent", &SetDragAction<&UIDragHandle::onDragBegin, GameUIComponentDragBeginCallback>)
+        .Static("AddUIDragEndEvent", &SetDragAction<&UIDragHandle::onDragEnd, GameUIComponentDragEndCallback>);
 }
 
 }  // namespace

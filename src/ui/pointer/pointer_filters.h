@@ -23,7 +23,11 @@ public:
     Action onDragBegin, onDragEnd;
 
 private:
-    void DropReferences() override { onDragCompleted = {}, onDragBegin = onDragEnd = {}; }
+    void DropReferences() override {
+        onDragCompleted = {};
+        onDragBegin = {};
+        onDragEnd = {};
+    }
 
     // While a swipe is being measured.
     std::optional<float> m_dragBeginX;

@@ -19,8 +19,8 @@ void ReplaceListeners(Event<Signature>& event, const Delegate<Signature>& callba
 
 }  // namespace
 
-UIEventTriggerListener& UIEventTriggerListener::Get(SceneObject& object) {
-    return *object.GetOrAddComponent<UIEventTriggerListener>();
+UIEventTriggerListener& UIEventTriggerListener::Get(SceneObject& go) {
+    return *go.GetOrAddComponent<UIEventTriggerListener>();
 }
 
 void UIEventTriggerListener::DropReferences() {

@@ -14,7 +14,9 @@ struct UIEventCallbacks {
 
 class UIEventTriggerListener : public engine::EventTrigger, public UIEventCallbacks {
 public:
-    static UIEventTriggerListener& Get(engine::SceneObject& object);
+    static UIEventTriggerListener& Get(engine::SceneObject& go);
+    // That of the element's object: a graphic, or any other of the UI's behaviours.
+    static UIEventTriggerListener& Get(engine::Behaviour& uiElement) { return Get(uiElement.GetSceneObject()); }
 
     void OnPointerClick(const engine::PointerEvent&) override { onClick.CallIfSet(GetSceneObject()); }
     void OnPointerDown(const engine::PointerEvent&) override { onDown.CallIfSet(GetSceneObject()); }

@@ -9,7 +9,10 @@ namespace brannock::ui {
 class DepthBehaviour : public engine::Behaviour {
 public:
     int Depth() const { return m_depth; }
-    virtual void SetDepth(int depth) { m_depth = depth, RefreshDepth(); }
+    virtual void SetDepth(int depth) {
+        m_depth = depth;
+        RefreshDepth();
+    }
     void RefreshDepth();
 
 protected:

@@ -39,7 +39,10 @@ public:
     virtual void Play(bool isForward) = 0;
     void PlayForward() { Play(true); }
     void PlayBackward() { Play(false); }
-    void ResetAndPlay(bool isForward) { Stop(), Play(isForward); }
+    void ResetAndPlay(bool isForward) {
+        Stop();
+        Play(isForward);
+    }
     // The last play jumps to the end value, unless it is endless or over. Only a forward one reports completion.
     void Stop();
     void SetTweenCompleted() { Stop(); }
@@ -48,12 +51,21 @@ public:
     float TweenTotalTime() const { return Duration + Delay; }
 
     void AddTweenStartCallback(const Action& callback) { m_onStart.Add(callback); }
-    void SetTweenStartCallback(const Action& callback) { m_onStart.Clear(), m_onStart.Add(callback); }
+    void SetTweenStartCallback(const Action& callback) {
+        m_onStart.Clear();
+        m_onStart.Add(callback);
+    }
     void AddTweenUpdateCallback(const Action& callback) { m_onUpdate.Add(callback); }
-    void SetTweenUpdateCallback(const Action& callback) { m_onUpdate.Clear(), m_onUpdate.Add(callback); }
+    void SetTweenUpdateCallback(const Action& callback) {
+        m_onUpdate.Clear();
+        m_onUpdate.Add(callback);
+    }
     void AddTweenCompletedCallback(const Action& callback) { m_onCompleted.Add(callback); }
     void RemoveTweenCompletedCallback(const Action& callback) { m_onCompleted.Remove(callback); }
-    void SetTweenCompletedCallback(const Action& callback) { m_onCompleted.Clear(), m_onCompleted.Add(callback); }
+    void SetTweenCompletedCallback(const Action& callback) {
+        m_onCompleted.Clear();
+        m_onCompleted.Add(callback);
+    }
 
     void OnPointerClick(const engine::PointerEvent&) override;
     void OnPointerEnter(const engine::PointerEvent&) override { Trigger(TweenTriggerType::OnHoverTrue); }

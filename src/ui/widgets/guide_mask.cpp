@@ -13,7 +13,8 @@ Rect BoundsIn(const engine::Transform& space, engine::RectTransform& target) {
     for (const auto& rect : target.GetSceneObject().GetComponentsInChildren<engine::RectTransform>()) {
         for (const Vector3& corner : rect->WorldCorners()) {
             const Vector2 local = space.InverseTransformPoint(corner);
-            min = glm::min(min, local), max = glm::max(max, local);
+            min = glm::min(min, local);
+            max = glm::max(max, local);
         }
     }
     return {min.x, min.y, max.x - min.x, max.y - min.y};

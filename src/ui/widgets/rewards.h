@@ -25,7 +25,10 @@ public:
     void SetBg(const Ref<engine::Sprite>& sprite) const;
     // Shrinks away, and grows back with the other goods.
     void ExchangeAnim(const progress::Triangle& goods);
-    void Release() { SetExist(false), profileModel = nullptr; }
+    void Release() {
+        SetExist(false);
+        profileModel = nullptr;
+    }
 
     Ref<engine::Image> m_Icon, OkImage;
     Ref<engine::Text> m_NumText;

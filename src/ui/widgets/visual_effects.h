@@ -54,7 +54,10 @@ protected:
 class UISpriteSolidColor : public MaterialOwner {
 public:
     void SetPop() { UseCopyOf(*m_lerSolidColorMaterial); }
-    void SetUp() { SetPop(), Update(); }
+    void SetUp() {
+        SetPop();
+        Update();
+    }
     void ResetSetUp() { Destroy(std::exchange(m_instance, nullptr)); }
 
     Ref<engine::Material> m_lerSolidColorMaterial;
