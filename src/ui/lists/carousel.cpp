@@ -137,9 +137,11 @@ void EnhanceCircleScrollView::OnDragEnhanceViewMove(Vector2 delta) {
 
 void EnhanceCircleScrollView::OnDragEnhanceViewEnd() {
     if (!m_center || listEnhanceItems->empty()) return;
-    // The clamp's upper end belongs to the first turn, or the glide would be clamped back to it.
-    const float turns = clampScroll && m_value == 1 ? 0 : std::trunc(m_value);
-    const float fraction = std::abs(m_value - turns), center = m_value < 0 ? -kCenter : kCenter;
+    // At the clamp's upper end the whole turn counts as the distance, so the item at the far end is chosen; the
+    // glide then goes on to the clamp.
+    const float turns = std::trunc(m_value);
+    const float fraction = clampScroll && m_value == 1 ? 1 : std::abs(m_value - turns);
+    const float center = m_value < 0 ? -kCenter : kCenter;
     const auto nearest = std::ranges::min_element(*listEnhanceItems, {}, [&](const Ref<Item>& item) {
         return std::abs(fraction - std::abs(center - item->CenterOffSet));
     });
