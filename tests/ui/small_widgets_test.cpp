@@ -191,10 +191,15 @@ TEST_F(SmallWidgets, EffectsAndAdaptorsActByThemselves) {
         {"name": "Veil", "components": {"RectTransform": {"sizeDelta": [900, 900]}, "RectMask": {}, "Gradient": {}}})");
     auto& frames = Get<SpriteImgAnm>("Glow");
     int actions = 0;
-    frames.m_frameEvent.Add([&] { ++actions; });
+    std::vector<bool> isShownAtAction;
+    frames.m_frameEvent.Add([&] {
+        ++actions;
+        isShownAtAction.push_back(Get<engine::Image>("Glow").GetSprite() == frames.m_frames[1]);
+    });
     frames.Play();
     Frames(12);
     EXPECT_EQ(actions, 3);
+    EXPECT_THAT(isShownAtAction, testing::ElementsAre(false, true, true));
     EXPECT_EQ(Get<engine::Image>("Glow").GetSprite(), frames.m_frames[1]);
     EXPECT_EQ(Get<engine::Image>("Glow").GetMaterial()->GetFloat("_LightInterval"), 2.5f);
     EXPECT_NEAR(glm::distance(RectOf("Back").SizeDelta(), Vector2(720, 1440)), 0, 0.01);
@@ -206,6 +211,17 @@ TEST_F(SmallWidgets, EffectsAndAdaptorsActByThemselves) {
     EXPECT_NEAR(glm::distance(veil.vertices[4].position, Vector3(-49.95f, 49.95f, 0)), 0, 0.01);
     EXPECT_EQ(veil.vertices[0].color, Color());
     EXPECT_EQ(veil.vertices[3].color.r, 0);
+}
+
+TEST(Gradient, MixesColoursOfAByteAChannel) {
+    const Color32 black{0, 0, 0, 255}, white;
+    EXPECT_EQ(Color32::Lerp(black, white, 0.5f), (Color32{127, 127, 127, 255}));
+    EXPECT_EQ(Color32::Lerp(black, white, 0.25f), (Color32{63, 63, 63, 255}));
+    EXPECT_EQ(Color32::Lerp(black, white, 2), white);
+    Gradient gradient;
+    gradient.SetTopColor2({1, 0.5f, 0, 1});
+    EXPECT_EQ(gradient.topColor, (Color32{255, 128, 0, 255}));
+    EXPECT_EQ(gradient.bottomColor2(), Color(0, 0, 0, 1));
 }
 
 TEST_F(SmallWidgets, ALinkIsFoundUnderItsOwnGlyphsOnly) {

@@ -118,12 +118,18 @@ void CenterOnChild_UGUI::Glide() {
 void DescribeCenterOnChild(TypeRegistry& types) {
     types.NativeEnum<ScrollDir_UGUI>(
         "ScrollDir_UGUI", {{"Horizontal", ScrollDir_UGUI::Horizontal}, {"Vertical", ScrollDir_UGUI::Vertical}});
+    types.NativeEnum<ImageType_UGUI>("ImageType_UGUI", {{"Image", ImageType_UGUI::Image}});
+    types.NativeClass<ScrollViewImage>("ScrollViewImage")
+        .Field("type", &ScrollViewImage::type)
+        .Field("image", &ScrollViewImage::image);
     types.NativeClass<ChildCentering, engine::Behaviour>("ChildCentering")
         .Field("Dir", &ChildCentering::Dir)
         .Field("upSacle", &ChildCentering::upSacle)
         .Field("normalSacle", &ChildCentering::normalSacle)
         .Field("TransformSpeed", &ChildCentering::TransformSpeed)
-        .Field("ScaleSpeed", &ChildCentering::ScaleSpeed);
+        .Field("ScaleSpeed", &ChildCentering::ScaleSpeed)
+        .Field("MaskOpacity", &ChildCentering::MaskOpacity)
+        .Field("OpacitySpeed", &ChildCentering::OpacitySpeed);
     types.NativeClass<CenterOnChild, ChildCentering>("CenterOnChild");
     types.NativeClass<CenterOnChild_UGUI, ChildCentering>("CenterOnChild_UGUI");
 }

@@ -1,11 +1,19 @@
 // Scroll rects, laid out by a layout group, that bring one child to the middle of the view.
 #pragma once
 
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 
 namespace brannock::ui {
 
 enum class ScrollDir_UGUI { Horizontal, Vertical };
+
+// Templates may carry these; nothing reads them.
+enum class ImageType_UGUI { Image };
+struct ScrollViewImage {
+    ImageType_UGUI type = ImageType_UGUI::Image;
+    Ref<engine::Image> image;
+};
 
 // What the two kinds share.
 class ChildCentering : public engine::Behaviour {
@@ -22,6 +30,8 @@ public:
     // Of the child at the centre, and of the others.
     float upSacle = 1, normalSacle = 0.6f;
     float TransformSpeed = 20, ScaleSpeed = 20;
+    // Template settings that no operation reads.
+    float MaskOpacity = 0.4f, OpacitySpeed = 10;
     // For each child, the content's local position along the axis that centres it.
     std::vector<float> _childrenPos;
     Delegate<void(int)> _centerChanged;
