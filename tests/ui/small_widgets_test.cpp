@@ -47,6 +47,49 @@ TEST_F(SmallWidgets, ATweenerCompletesOnceInItsOwnDirection) {
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(SmallWidgets, ABackwardPlayRunsItsLoopsFromTheEnd) {
+    Open(R"({"name": "Box", "components": {"RectTransform": {}, "TweenPosition": {"To": [64, 0, 0], "Duration": 1}}})");
+    auto& tweener = Get<TweenPosition>("Box");
+    const auto x = [&] { return RectOf("Box").AnchoredPosition().x; };
+    int completions = 0;
+    tweener.AddTweenCompletedCallback([&] { ++completions; });
+    const struct {
+        TweenStyle style;
+        int loops;
+        float atAQuarter, atAQuarterOfTheSecondPass;
+    } cases[] = {{TweenStyle::Loop, 3, 48, 48}, {TweenStyle::PingPong, 2, 16, 48}, {TweenStyle::PingPong, 3, 48, 16}};
+    for (const auto& [style, loops, atAQuarter, atAQuarterOfTheSecondPass] : cases) {
+        tweener.m_tweenStyle = style;
+        tweener.LoopTimes = loops;
+        completions = 0;
+        tweener.PlayBackward();
+        Frames(16);
+        EXPECT_NEAR(x(), atAQuarter, 0.01) << loops;
+        Frames(64);
+        EXPECT_NEAR(x(), atAQuarterOfTheSecondPass, 0.01) << loops;
+        Frames(64 * loops - 81);
+        EXPECT_EQ(completions, 0) << loops;
+        Frames(2);
+        EXPECT_EQ(completions, 1) << loops;
+        EXPECT_EQ(x(), 0) << loops;
+    }
+}
+
+TEST_F(SmallWidgets, AnAlphaTweenerWithNothingToFadePlaysItsLastTweenAgain) {
+    Open(
+        R"({"name": "Box", "components": {"RectTransform": {}, "Image": {}, "TweenAlpha": {"From": 0, "Duration": 1}}})");
+    auto& tweener = Get<TweenAlpha>("Box");
+    int completions = 0;
+    tweener.AddTweenCompletedCallback([&] { ++completions; });
+    tweener.PlayForward();
+    Seconds(2);
+    Destroy(Get<engine::Image>("Box"));
+    Frames(1);
+    tweener.PlayForward();
+    Seconds(2);
+    EXPECT_EQ(completions, 2);
+}
+
 TEST_F(SmallWidgets, ADoubleClickStartsSwingsThatComeToRest) {
     Open(R"({"name": "Box", "components": {"RectTransform": {}, "Image": {},
         "TweenPunchRotation": {"RotationEuler": [0, 0, 30], "Duration": 0.5, "m_triggerType": "OnDoubleClick"}}},

@@ -33,14 +33,39 @@ void UITweenerBase::PlayInternal(bool isForward, const Delegate<void(float)>& wr
                   .OnComplete([self, isForward] {
                       if (self && self->m_isPlayForward == isForward) self->m_onCompleted();
                   });
-    if (!isForward) {
-        write(1);
-        m_tween->SetEase([shape = Shape()](float t) { return shape(1 - t); });
+    m_tween->SetDelay(Delay);
+    const int loops = SetLoopsByStyle(*m_tween);
+    const Delegate<float(float)> shape = Shape();
+    if (isForward) {
+        m_tween->SetEase(shape);
         return;
     }
-    m_tween->SetDelay(Delay).SetEase(Shape());
-    if (m_tweenStyle == TweenStyle::Loop) m_tween->SetLoops(LoopTimes == 1 ? engine::Tween::kEndless : LoopTimes);
-    if (m_tweenStyle == TweenStyle::PingPong) m_tween->SetLoops(LoopTimes, engine::LoopType::Yoyo);
+    // Backward, the whole run is played from its end. An even number of back-and-forth passes ends where it began,
+    // so its reverse begins with a forward pass.
+    const bool isFirstPassReversed = m_tweenStyle != TweenStyle::PingPong || loops % 2 != 0;
+    write(isFirstPassReversed ? 1.f : 0.f);
+    if (isFirstPassReversed) {
+        m_tween->SetEase([shape](float t) { return shape(1 - t); });
+    } else {
+        m_tween->SetEase(shape);
+    }
+}
+
+void UITweenerBase::ReplayInternal(bool isForward) {
+    if (m_write) PlayInternal(isForward, Delegate<void(float)>(m_write));
+}
+
+int UITweenerBase::SetLoopsByStyle(engine::Tween& tween) const {
+    switch (m_tweenStyle) {
+        case TweenStyle::Once: return 1;
+        case TweenStyle::Loop: {
+            const int loops = LoopTimes == 1 ? engine::Tween::kEndless : LoopTimes;
+            tween.SetLoops(loops);
+            return loops;
+        }
+        case TweenStyle::PingPong: tween.SetLoops(LoopTimes, engine::LoopType::Yoyo); return LoopTimes;
+    }
+    return 1;
 }
 
 void UITweenerBase::Stop() {

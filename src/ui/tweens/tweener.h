@@ -35,7 +35,7 @@ class UITweenerBase : public engine::Behaviour,
                       public engine::SelectHandler,
                       public engine::DeselectHandler {
 public:
-    // An earlier play runs on beside it. A backward play is one pass from the end, without the delay.
+    // An earlier play runs on beside it. A backward play runs the whole play, loops included, from its end.
     virtual void Play(bool isForward) = 0;
     void PlayForward() { Play(true); }
     void PlayBackward() { Play(false); }
@@ -87,10 +87,14 @@ public:
 protected:
     // `write` takes the shaped progress.
     void PlayInternal(bool isForward, const Delegate<void(float)>& write);
+    // Plays what the last play wrote once more; nothing before a first play.
+    void ReplayInternal(bool isForward);
 
 private:
     void Trigger(TweenTriggerType trigger);
     Delegate<float(float)> Shape() const;
+    // Returns the number of passes.
+    int SetLoopsByStyle(engine::Tween& tween) const;
     void OnDisable() override { Stop(); }
     void DropReferences() override;
 

@@ -78,7 +78,7 @@ class TweenColor : public PropertyTweener<Color> {
     void SetCurrent(Color color) override;
 };
 
-// Of the canvas group, or else of the graphic. With neither it does nothing.
+// Of the canvas group, or else of the graphic. With neither it plays its last tween again.
 class TweenAlpha : public PropertyTweener<float> {
 public:
     TweenAlpha() { From = To = 1; }
