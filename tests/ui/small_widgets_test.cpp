@@ -129,8 +129,11 @@ TEST_F(SmallWidgets, ALineTypesItselfOutWhateverItsLength) {
     EXPECT_EQ(alphaOf(5), 1);
     EXPECT_EQ(completions, 1);
 
+    // An empty line is laid out, found whole at its next rebuild, and reported at the update after.
     effect.Play("", 1, count);
     Frames(2);
+    EXPECT_EQ(completions, 1);
+    Frames();
     EXPECT_EQ(completions, 2);
     effect.Play("a long line", 1, count);
     Frames();
@@ -138,6 +141,17 @@ TEST_F(SmallWidgets, ALineTypesItselfOutWhateverItsLength) {
     Frames(3);
     EXPECT_EQ(alphaOf(8), 1);
     EXPECT_EQ(completions, 3);
+}
+
+TEST_F(SmallWidgets, ALineIsFirstHiddenWhereItStandsAndThenSlidesIn) {
+    Open(R"({"name": "Line", "components": {"RectTransform": {}, "Text": {}, "UITextEffect": {}}})");
+    auto& effect = Get<UITextEffect>("Line");
+    auto& text = Get<Text>("Line");
+    effect.Play("abc", 1, nullptr);
+    const engine::Vertex hidden = At(text.GetGeometry().vertices, 8);
+    EXPECT_EQ(hidden.color.a, 0);
+    effect.Begin();
+    EXPECT_EQ(At(text.GetGeometry().vertices, 8).position - hidden.position, Vector3(-20, 20, 0));
 }
 
 TEST_F(SmallWidgets, ChoicesTakeClicksOnceTheLastHasFadedIn) {
@@ -161,6 +175,13 @@ TEST_F(SmallWidgets, ChoicesTakeClicksOnceTheLastHasFadedIn) {
     Tap(RectOf("List").GetChild(1).GetSceneObject());
     EXPECT_THAT(chosen, ElementsAre(1));
     EXPECT_FALSE(RectOf("List").GetChild(2).GetSceneObject().IsActiveSelf());
+
+    Get<UISelectionConfiger>("List").configSelection({SelectionData{.isPaid = true}, SelectionData{}}, nullptr);
+    const auto styleOf = [&](int index) {
+        return RectOf("List").GetChild(index).Find("A")->GetSceneObject().GetComponent<Text>()->Style().fontStyle;
+    };
+    EXPECT_EQ(styleOf(0), engine::FontStyle::Bold);
+    EXPECT_EQ(styleOf(1), engine::FontStyle::Normal);
 }
 
 TEST_F(SmallWidgets, EmojiTakeTheLongestKeyAndAFullPoolHandsOutNoDoomedImage) {

@@ -60,7 +60,7 @@ void UITextEffect::SetState(EffectState state) {
 
 void UITextEffect::Update() {
     if (m_state == EffectState::EffectStart) Type();
-    if (std::exchange(m_isCompletionDue, false)) m_onComplete.CallIfSet();
+    if (std::exchange(m_isCompletionDue, false)) onTextAniComplete();
 }
 
 void UITextEffect::Type() {
@@ -81,7 +81,12 @@ void UITextEffect::LateUpdate() {
 void UITextEffect::ModifyGeometry(engine::Geometry& geometry) {
     if (m_state == EffectState::EffectStop) return;
     m_state = EffectState::EffectStart;
-    m_isLaidOut = true;
+    // The first rebuild of a line only hides its glyphs where they stand.
+    if (!std::exchange(m_isLaidOut, true)) {
+        m_glyphs.assign(geometry.vertices.size() / VERTEX_COUNT, Reveal{});
+        for (engine::Vertex& vertex : geometry.vertices) vertex.color.a = 0;
+        return;
+    }
     // The text or its rectangle may have changed in mid-line.
     m_glyphs.resize(geometry.vertices.size() / VERTEX_COUNT);
     m_revealed = std::min(m_revealed, m_glyphs.size());
@@ -110,6 +115,9 @@ void UISelectionButton::configSelectionBtn(int index, const SelectionData& choic
     mNormalBG->SetActive(!choice.isPaid);
     mPaidBG->SetActive(choice.isPaid);
     mTxtContent->SetText(core::C_LanguageTool::Get(choice.content));
+    engine::TextStyle style = mTxtContent->Style();
+    style.fontStyle = choice.isPaid ? engine::FontStyle::Bold : engine::FontStyle::Normal;
+    mTxtContent->SetStyle(style);
     mTxtContent->SetColor(choice.isPaid ? mPaidTxtColor : mNormalTxtColor);
     core::SceneObjectUtil::SetSizeDeltaWidth(mTxtContent->GetRectTransform(),
                                              choice.isPaid ? mPaidTxtWidth : mNormalTxtWidth);
@@ -164,6 +172,7 @@ void DescribeDialogueBox(TypeRegistry& types) {
         .Method("Skip", &UITextEffect::Skip)
         .Method("Pause", &UITextEffect::Pause)
         .Method("Begin", &UITextEffect::Begin)
+        .Method("onTextAniComplete", &UITextEffect::onTextAniComplete)
         .Method("test", [](UITextEffect& self) {
             self.Play("The old house has stood <color=#d04020>empty</color> for years.", self.dialogSpeed, nullptr);
         });

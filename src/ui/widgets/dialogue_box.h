@@ -15,6 +15,7 @@ public:
     void Skip();
     void Pause() { SetState(EffectState::EffectStop); }
     void Begin() { SetState(EffectState::EffectStart); }
+    void onTextAniComplete() const { m_onComplete.CallIfSet(); }
 
     void ModifyGeometry(engine::Geometry& geometry) override;
 
@@ -85,7 +86,10 @@ public:
 private:
     UISelectionButton& getOneButton(size_t index);
     void onSelect(int index) const;
-    void DropReferences() override { m_onChosen = nullptr, m_buttons.clear(); }
+    void DropReferences() override {
+        m_onChosen = nullptr;
+        m_buttons.clear();
+    }
 
     Delegate<void(int)> m_onChosen;
     std::vector<Ref<UISelectionButton>> m_buttons;
