@@ -212,7 +212,9 @@ TEST_F(SmallWidgets, EmojiTakeTheLongestKeyAndAFullPoolHandsOutNoDoomedImage) {
 
 TEST_F(SmallWidgets, ACountdownAndARewardCountToTheirEnds) {
     Open(R"({"name": "Time", "components": {"RectTransform": {}, "Text": {}, "UICountDown": {"m_TimeText": ""}}},
-        {"name": "Prize", "components": {"RectTransform": {}, "Text": {}, "UICommonRewardItem": {"m_NumText": ""}}})");
+        {"name": "Prize", "components": {"RectTransform": {}, "Text": {},
+                                         "UICommonRewardItem": {"m_NumText": "", "OkImage": "Ok"}},
+         "children": [{"name": "Ok", "components": {"RectTransform": {}, "Image": {}}}]})");
     const auto inSeconds = [](int seconds) { return static_cast<int>(DeviceClock::UnixSeconds()) + seconds; };
     int ends = 0;
     const std::pair<int, const char*> cases[] = {{90000, "1d 1h"}, {3700, "1h 1m"}, {61, "1m 1s"}, {2, "2s"}};
@@ -221,10 +223,20 @@ TEST_F(SmallWidgets, ACountdownAndARewardCountToTheirEnds) {
             inSeconds(seconds), [&] { ++ends; }, false);
         EXPECT_EQ(Get<Text>("Time").GetText(), shown);
     }
-    Get<UICommonRewardItem>("Prize").SetData(progress::Triangle{1, 5, 0}, 3);
+    Get<UICommonRewardItem>("Prize").SetData(progress::Triangle{1, 5, 0}, 3, 0);
     Seconds(3);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(Get<Text>("Prize").GetText(), "+15");
+
+    auto& prize = Get<UICommonRewardItem>("Prize");
+    prize.SetExist(true);
+    prize.ExchangeAnim(progress::Triangle{2, 7, 0});
+    Seconds(0.25);
+    EXPECT_NEAR(RectOf("Prize").LocalScale().x, 0.25, 0.01);
+    Seconds(0.3);
+    EXPECT_EQ(RectOf("Prize").LocalScale(), Vector3(1));
+    EXPECT_EQ(prize.CurrentData()->V1, 2);
+    EXPECT_FALSE(Node("Prize/Ok").IsActiveSelf());
 }
 
 TEST_F(SmallWidgets, BulbsCrossFadeBetweenTwoLayersAndBreak) {
