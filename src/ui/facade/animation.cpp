@@ -113,7 +113,7 @@ void DescribeSkeletonOperations(TypeRegistry& types) {
         .Add<&SetAnimation>("SetAnimation")
         .Add<&SkeletonGraphic::SetEmptyAnimation>("SetEmptyAnimation")
         .Add<&GetCurrentAnimationName>("GetCurrentAnimationName")
-        .AddSpread<&SkeletonGraphic::SetColor>("SetSpineColor")
+        .AddTakingRGBA<&SkeletonGraphic::SetColor>("SetSpineColor")
         .Add<&SkeletonGraphic::SetSkin>("SetSkin")
         .Add("InitialSkinName", [](SkeletonGraphic& graphic, std::string name) { graphic.initialSkinName = name; })
         .Add<&SkeletonGraphic::Initialize>("Initialize")

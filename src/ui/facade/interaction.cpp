@@ -51,7 +51,7 @@ void DescribeScrollOperations(TypeRegistry& types) {
 }
 
 void DescribeDragOperations(TypeRegistry& types) {
-    OperationsOn<DragHandleOf>(types)
+    LenientOperationsOn<DragHandleOf>(types)
         .Add("AddUIDragEvent",
              [](UIDragHandle& handle, GameUIComponentDragEventCallback callback) { handle.onDragCompleted = callback; })
         .Add("RemoveUIDragEvent", [](UIDragHandle& handle) { handle.onDragCompleted = {}; })
