@@ -12,7 +12,10 @@ public:
     // For a time that has passed, it calls back at once.
     void SetData(int endTime, const Action& onEnd, bool isServerTime);
     // A second deadline, which shows nothing.
-    void SetCloseTime(int closeTime, const Action& onClose) { m_closeTime = closeTime, m_onClose = onClose; }
+    void SetCloseTime(int closeTime, const Action& onClose) {
+        m_closeTime = closeTime;
+        m_onClose = onClose;
+    }
     void SetEndText(const std::string& key) const;
     // "2d 3h", "1h 1m", "4m 5s" or "59s".
     void SetText(int64_t seconds) const;
