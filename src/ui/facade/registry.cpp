@@ -36,17 +36,24 @@ const Type& KindOf(int mediatorId) {
     return *kind;
 }
 
+void AddGameUIComponent(const Ref<GameUIComponent>& uiComponent, int sceneObjectId) {
+    const int id = uiComponent->UniqueID();
+    const Ref<core::EngineObjectIdData> handles = Bridge::GetEngineObjectIdDataBySceneObjectId(sceneObjectId);
+    if (!handles) Log::Error("找不到GameUIComponentID:{}对应的场景对象记录", id);
+    g_components.Add(id, {uiComponent, handles});
+}
+
 // Returns the component's id; 0 for none. A duplicate is refused before the bridge counts a reference that nothing
 // would give back.
-int RegisterTSUIComponent(const Ref<GameUIComponent>& component) {
-    if (!component) return 0;
-    const int id = component->UniqueID();
+int RegisterTSUIComponent(const Ref<GameUIComponent>& gameUIComponent) {
+    if (!gameUIComponent) return 0;
+    const int id = gameUIComponent->UniqueID();
     if (g_components.Contains(id)) {
-        Log::Error("已存在相同ID的 UI组件：{}，UI类型为：{}", id, component->GetType().name);
+        Log::Error("已存在相同ID的 UI组件：{}，UI类型为：{}", id, gameUIComponent->GetType().name);
         Throw(ErrorKind::DuplicateKey);
     }
-    const int sceneObjectId = Bridge::TSRegisterSceneObjectAndTransform(component->UIComponentSceneObject());
-    g_components.Add(id, {component, Bridge::GetEngineObjectIdDataBySceneObjectId(sceneObjectId)});
+    AddGameUIComponent(gameUIComponent,
+                       Bridge::TSRegisterSceneObjectAndTransform(gameUIComponent->UIComponentSceneObject()));
     return id;
 }
 
