@@ -26,18 +26,20 @@ void UITweenerBase::PlayInternal(bool isForward, const Delegate<void(float)>& wr
     m_isPlayForward = isForward;
     m_write = write;
     const Ref<UITweenerBase> self = this;
-    m_tween = engine::Tween::Start(Duration, write)
-                  .SetTarget(self)
-                  .OnStart([self] { self->m_onStart(); })
-                  .OnUpdate([self] { self->m_onUpdate(); })
-                  .OnComplete([self, isForward] {
-                      if (self && self->m_isPlayForward == isForward) self->m_onCompleted();
-                  });
-    m_tween->SetDelay(Delay);
-    const int loops = SetLoopsByStyle(*m_tween);
+    m_uiTweener = engine::Tween::Start(Duration, write)
+                      .SetTarget(self)
+                      .OnStart([self] { self->OnTweenStart(); })
+                      .OnUpdate([self] { self->OnTweenUpdate(); })
+                      .OnComplete([self, isForward] {
+                          if (!self) return;
+                          // A backward play ends where the forward one began: that is its rewind.
+                          isForward ? self->OnTweenCompleted() : self->OnTweenPlayBackwardCompleted();
+                      });
+    m_uiTweener->SetDelay(Delay);
+    const int loops = SetLoopsByStyle(*m_uiTweener);
     const Delegate<float(float)> shape = Shape();
     if (isForward) {
-        m_tween->SetEase(shape);
+        m_uiTweener->SetEase(shape);
         return;
     }
     // Backward, the whole run is played from its end. An even number of back-and-forth passes ends where it began,
@@ -45,9 +47,9 @@ void UITweenerBase::PlayInternal(bool isForward, const Delegate<void(float)>& wr
     const bool isFirstPassReversed = m_tweenStyle != TweenStyle::PingPong || loops % 2 != 0;
     write(isFirstPassReversed ? 1.f : 0.f);
     if (isFirstPassReversed) {
-        m_tween->SetEase([shape](float t) { return shape(1 - t); });
+        m_uiTweener->SetEase([shape](float t) { return shape(1 - t); });
     } else {
-        m_tween->SetEase(shape);
+        m_uiTweener->SetEase(shape);
     }
 }
 
@@ -69,7 +71,7 @@ int UITweenerBase::SetLoopsByStyle(engine::Tween& tween) const {
 }
 
 void UITweenerBase::Stop() {
-    const Ref<engine::Tween> tween = std::exchange(m_tween, nullptr);
+    const Ref<engine::Tween> tween = std::exchange(m_uiTweener, nullptr);
     if (!tween || !tween->IsActive()) return;
     if (!m_isPlayForward) m_write(1);
     tween->Kill(m_isPlayForward);
@@ -86,8 +88,8 @@ void UITweenerBase::Trigger(TweenTriggerType trigger) {
 }
 
 void UITweenerBase::DropReferences() {
-    m_onStart = m_onUpdate = m_onCompleted = {};
-    m_tween = nullptr;
+    OnTweenStartCallback = OnTweenUpdateCallback = OnTweenCompletedCallback = {};
+    m_uiTweener = nullptr;
     m_write = nullptr;
 }
 

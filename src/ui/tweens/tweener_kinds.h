@@ -73,6 +73,7 @@ public:
     void Play(bool) override;
 };
 
+// It and `TweenAlpha` and `TweenFillAmount` stand for the kinds of `MaskableGraphicTweener`.
 class TweenColor : public PropertyTweener<Color> {
     Color Current() const override;
     void SetCurrent(Color color) override;
