@@ -7,6 +7,7 @@
 #include "ui/widgets/guide_mask.h"
 #include "ui/widgets/light_bulbs.h"
 #include "ui/widgets/rewards.h"
+#include "ui/widgets/text_number_change.h"
 #include "ui/widgets/visual_effects.h"
 
 namespace brannock::ui {
@@ -237,6 +238,23 @@ TEST_F(SmallWidgets, ACountdownAndARewardCountToTheirEnds) {
     EXPECT_EQ(RectOf("Prize").LocalScale(), Vector3(1));
     EXPECT_EQ(prize.CurrentData()->V1, 2);
     EXPECT_FALSE(Node("Prize/Ok").IsActiveSelf());
+}
+
+TEST_F(SmallWidgets, ACountFollowsItsRuleHalfwayThrough) {
+    Open(R"({"name": "Score", "components": {"RectTransform": {}, "Text": {"text": "0"}, "TextNumberChange": {}}})");
+    auto& counter = Get<TextNumberChange>("Score");
+    using enum TextNumberChange::ChangeType;
+    const std::pair<TextNumberChange::ChangeType, const char*> cases[] = {
+        {Linear, "50"}, {Ease_In, "25"}, {Ease_Out, "70"}, {Fixed, "50"}};
+    for (const auto& [type, shown] : cases) {
+        counter.SetText("0");
+        counter.tweenType = type;
+        counter.ChangeTo(100, 1, 0);
+        Frames(32);
+        EXPECT_EQ(counter.Text(), shown);
+        Seconds(1);
+        EXPECT_EQ(counter.Text(), "100");
+    }
 }
 
 TEST_F(SmallWidgets, BulbsCrossFadeBetweenTwoLayersAndBreak) {

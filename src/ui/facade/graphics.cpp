@@ -82,7 +82,8 @@ void DescribeTextOperations(TypeRegistry& types) {
         .Add<&SetColorFromText<GameText>>("SetTextColor");
     LenientOperationsOn<CounterOf>(types)
         .Add<&TextNumberChange::SetText>("SetTextNumberChangeValue")
-        .Add<&TextNumberChange::ChangeTo>("SetTextNumberChangeTo", {0.f, 0})
+        .Add<static_cast<void (TextNumberChange::*)(int, float, int)>(&TextNumberChange::ChangeTo)>(
+            "SetTextNumberChangeTo", {0.f, 0})
         .Add<&TextNumberChange::SetEndCallBack>("SetTextNumberChangeEndCallback");
     LenientOperationsOn<TextStylesOf>(types).Add<&TextStatusChange::ChangeStatus>("TextStatusChange");
     OperationsOn<WidgetOf<GameMeshText>>(types)
