@@ -41,8 +41,8 @@ protected:
     Vector3 ContentPositionAt(float along) const;
     void DropReferences() override { _centerChanged = nullptr; }
 
-    Ref<engine::RectTransform> m_content;
-    int m_index = -1, m_reportedIndex = -1;
+    Ref<engine::RectTransform> _content;
+    int _curCenterChildIndex = -1, _lastCenterChildIndex = -1;
 
 private:
     bool MeasureChildren();
@@ -72,9 +72,9 @@ private:
     void Glide();
     void Update() override;
 
-    // Absent while it does not glide.
-    std::optional<float> m_target;
-    bool m_isScaling = false, m_isReportDue = false;
+    // Absent while it does not glide, which stands for `_isCentering`.
+    std::optional<float> _targetPos;
+    bool _isScaling = false, _isChangeCenter = false;
 };
 
 void DescribeCenterOnChild(TypeRegistry& types);

@@ -31,10 +31,10 @@ void ExpandLoopScrollView::OnInitButtonClickCallBack(const GroupCellCallback& fi
 void ExpandLoopScrollView::OnInitClickCallBack(const GroupCellCallback& fill, const GroupCellCallback& onClick) {
     m_fillGroup = fill;
     if (onClick) m_onCellClick = onClick;
-    if (m_content) return;
+    if (m_ContentRectTrans) return;
 
     Init(nullptr);
-    const Ref<engine::Transform> child = m_content->Find("Button");
+    const Ref<engine::Transform> child = m_ContentRectTrans->Find("Button");
     if (!m_ExpandButton && child) m_ExpandButton = child->GetSceneObject();
     if (!m_ExpandButton) return;
     m_buttonPosition = m_ExpandButton->GetRectTransform().AnchoredPosition();
@@ -63,7 +63,7 @@ void ExpandLoopScrollView::ShowList(std::string_view counts) {
 }
 
 Ref<engine::SceneObject> ExpandLoopScrollView::TakeButton(int group) {
-    const Ref<engine::SceneObject> button = m_buttons.Take(*m_content);
+    const Ref<engine::SceneObject> button = m_buttons.Take(*m_ContentRectTrans);
     button->SetName(ToText(group));
     // Behind the cells, which lie on its background.
     if (ListenOnce(*button, &ExpandLoopScrollView::OnClickButton)) button->GetTransform().SetAsFirstSibling();
@@ -171,7 +171,7 @@ void ExpandTipsLoopScrollView::InitClickCallBack(const CellCallback& fill, const
     m_tipsHeight = panel.GetRect().height;
     Pin(panel, {0, 1}, {0, 1});
     panel.SetAnchoredPosition({0, 0});
-    panel.SetSizeDelta({m_content->GetRect().width, m_tipsHeight});
+    panel.SetSizeDelta({m_ContentRectTrans->GetRect().width, m_tipsHeight});
     if (m_Arrow) Pin(m_Arrow->GetRectTransform(), {0, 0.5f}, Vector2(0.5f));
 }
 
@@ -207,7 +207,7 @@ void ExpandTipsLoopScrollView::OnClickCell(engine::SceneObject& cell) {
                                                cell.GetTransform().LocalPosition().x + m_cellSize.x / 2);
     }
     ArrangeCells(Refill::NewCells);
-    m_onClick.CallIfSet(cell, index);
+    m_FuncOnClickCallBack.CallIfSet(cell, index);
 }
 
 void ExpandTipsLoopScrollView::DropReferences() {

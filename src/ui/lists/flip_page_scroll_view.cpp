@@ -55,7 +55,7 @@ void FlipPageLoopScrollView::OnEndDrag(const engine::PointerEvent&) {
 }
 
 void FlipPageLoopScrollView::Update() {
-    if (m_isDragged || !m_scrollRect) return;
+    if (m_isDragged || !m_ScrollRect) return;
     MoveToPosition(Lerp(ScrollPosition(), PositionOfPage(m_page), engine::Time::Delta() * m_SlideSpeed));
 }
 
