@@ -20,10 +20,24 @@ public:
     engine::Canvas& UIRoot() const { return Widget(); }
 };
 
+// Its widget stands for `m_textComponent`; each call lays the text out anew, in place of `gen` and `gen1`.
 class GameText : public WidgetKind<engine::Text> {
 public:
+    const std::string& Text() const { return Widget().GetText(); }
+    void SetText(const std::string& value) { Widget().SetText(value); }
+    brannock::Color Color() const { return Widget().GetColor(); }
+    void SetColor(brannock::Color value) { Widget().SetColor(value); }
+    int FrontSize() const { return Widget().FontSize(); }
+    void SetFrontSize(int value) { Widget().SetFontSize(value); }
+    float PreferedWidth() const { return Widget().PreferredWidth(); }
+    float PreferedHeight() const { return Widget().PreferredHeight(); }
+    Ref<engine::Material> Material() const { return Widget().GetMaterial(); }
+    void SetMaterial(const Ref<engine::Material>& value) { Widget().SetMaterial(value); }
+    engine::Text& TextComponent() const { return Widget(); }
+
     void SetTextWithEllipsis(const std::string& value);
     bool IsTextOutOfRange(const std::string& value) const;
+    void SetTextColor(const std::string& colorStr) { SetColor(ParseColor(colorStr)); }
 };
 
 class GameImage : public WidgetKind<engine::Image> {
@@ -48,7 +62,13 @@ private:
     Ref<engine::Tween> m_tweenerAlpha;
 };
 
-class GameMeshText : public WidgetKind<engine::MeshText> {};
+// Its widget stands for `m_tmpText`.
+class GameMeshText : public WidgetKind<engine::MeshText> {
+public:
+    const std::string& Text() const { return Widget().GetText(); }
+    void SetText(const std::string& value) { Widget().SetText(value); }
+    engine::MeshText& TMPTextComponent() const { return Widget(); }
+};
 class GameTexture : public WidgetKind<engine::RawImage> {};
 class GameRectMask2D : public WidgetKind<engine::RectMask2D> {};
 class GameOutline : public WidgetKind<engine::Outline> {};
