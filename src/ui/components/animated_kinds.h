@@ -1,4 +1,5 @@
-// The kinds that play something: clips, timelines, skeletons and particles.
+// The kinds that play something: clips, timelines, skeletons and particles. Each kind's widget stands for its field
+// of the widget: `m_uiSkeletonGraphicComponent`, `m_animatorComponent`, `m_playableDirector` and `m_particle`.
 #pragma once
 
 #include "engine/animation/animator.h"

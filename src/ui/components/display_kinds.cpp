@@ -33,11 +33,11 @@ void GameImage::SetGray(bool isGray) { Widget().SetMaterial(isGray ? getGrayMate
 
 void GameCanvasGroup::ReplaceFade(engine::Tween& fade) {
     StopTweens(false);
-    m_tweenerAlpha = fade;
+    tweenerAlpha = fade;
 }
 
 void GameCanvasGroup::StopTweens(bool complete) {
-    if (const Ref<engine::Tween> fade = m_tweenerAlpha) fade->Kill(complete);
+    if (const Ref<engine::Tween> fade = tweenerAlpha) fade->Kill(complete);
 }
 
 }  // namespace brannock::ui

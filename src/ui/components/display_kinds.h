@@ -1,4 +1,6 @@
 // The kinds that show and arrange things. Most add nothing to their widget, which the facade then drives directly.
+// Each kind's widget stands for its field of the widget: `m_ImageComponent`, `m_textureComponent`,
+// `m_SpriteRendererComponent`, `m_canvasGroupComponent`, `m_RectMask2D`, `m_outline` and `m_shadow`.
 #pragma once
 
 #include "engine/tween/tween.h"
@@ -59,7 +61,7 @@ public:
     void StopTweens(bool complete);
 
 private:
-    Ref<engine::Tween> m_tweenerAlpha;
+    Ref<engine::Tween> tweenerAlpha;
 };
 
 // Its widget stands for `m_tmpText`.

@@ -1,4 +1,5 @@
-// The kinds that answer the player, and relay their widget's events to the scripts' listeners.
+// The kinds that answer the player, and relay their widget's events to the scripts' listeners. Each kind's widget
+// stands for its field of the widget: `m_buttonComponent`, `m_toggle`, `m_inputField` and `m_uiSliderComponent`.
 #pragma once
 
 #include "engine/ui/input_field.h"
