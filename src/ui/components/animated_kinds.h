@@ -30,20 +30,20 @@ public:
     using Callback = GameUIComponentTimelineCallback;
 
     void AddTimeLineStoppedCallback(const Callback& callBack) {
-        m_listeners.Add(callBack);
+        m_onTimelineStoppedHandler.Add(callBack);
         Rehook();
     }
     void RemoveTimeLineStoppedCallback(const Callback& callBack) {
-        m_listeners.Remove(callBack);
+        m_onTimelineStoppedHandler.Remove(callBack);
         Rehook();
     }
     void RemoveAllEventListeners() override;
 
 private:
-    void Rehook() { Hook(Widget().stopped, {this, &GameTimeLine::OnStopped}, m_listeners.Count()); }
-    void OnStopped() { Report(m_listeners); }
+    void Rehook() { Hook(Widget().stopped, {this, &GameTimeLine::OnStopped}, m_onTimelineStoppedHandler.Count()); }
+    void OnStopped() { Report(m_onTimelineStoppedHandler); }
 
-    Event<void(int)> m_listeners;
+    Event<void(int)> m_onTimelineStoppedHandler;
 };
 
 // Its enable switch acts on the completion listener, and leaves the graphic playing.
