@@ -50,7 +50,8 @@ public:
 private:
     void OrderRenderers(std::span<const Ref<engine::Renderer>> renderers) override;
 
-    std::optional<int> m_lastDepth;
+    // Present once recorded, which stands for `isFirstSet`.
+    std::optional<int> lastDepth;
 };
 
 class RenderLayerSorting : public DepthBehaviour {
