@@ -77,8 +77,22 @@ class GameOutline : public WidgetKind<engine::Outline> {};
 class GameShadow : public WidgetKind<engine::Shadow> {};
 class GameContentSizeFitter : public WidgetKind<engine::ContentSizeFitter> {};
 
-// All three are made over any layout group.
-class GameLayoutGroup : public WidgetKind<engine::LayoutGroup> {};
+// All three are made over any layout group. The facade reads and writes the subkinds' own settings on the widget,
+// when it is of their sort.
+class GameLayoutGroup : public WidgetKind<engine::LayoutGroup> {
+public:
+    // Without a group, no padding and the middle.
+    engine::Padding Paddig() const { return WidgetIfAny() ? Widget().GetPadding() : engine::Padding{}; }
+    void SetPaddig(const engine::Padding& value) {
+        if (WidgetIfAny()) Widget().SetPadding(value);
+    }
+    engine::TextAnchor ChildAlignment() const {
+        return WidgetIfAny() ? Widget().ChildAlignment() : engine::TextAnchor::MiddleCenter;
+    }
+    void SetChildAlignment(engine::TextAnchor value) {
+        if (WidgetIfAny()) Widget().SetChildAlignment(value);
+    }
+};
 class GameVHLayoutGroup : public GameLayoutGroup {};
 class GameGridLayoutGroup : public GameLayoutGroup {};
 

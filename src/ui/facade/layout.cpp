@@ -24,15 +24,10 @@ Vector4 GetLayoutPadding(LayoutGroup& group) {
     return {left, right, top, bottom};
 }
 
-engine::TextAnchor GetLayoutChildAlignment(int id) {
-    const auto group = GroupOf<GameLayoutGroup, LayoutGroup>(id);
-    return group ? group->ChildAlignment() : engine::TextAnchor::MiddleCenter;
-}
-
 }  // namespace
 
 void DescribeLayoutOperations(TypeRegistry& types) {
-    types.Facade(kFacadeName).Static("GetLayoutChildAlignment", &GetLayoutChildAlignment);
+    OperationsOn<ComponentOf<GameLayoutGroup>>(types).Add<&GameLayoutGroup::ChildAlignment>("GetLayoutChildAlignment");
     LenientOperationsOn<GroupOf<GameLayoutGroup, LayoutGroup>>(types)
         .Add<&LayoutGroup::SetChildAlignment>("SetLayoutChildAlignment")
         .Add<&SetLayoutPadding>("SetLayoutPadding")
