@@ -10,7 +10,10 @@
 
 namespace brannock::ui {
 
-class GameAnimation : public WidgetKind<engine::Animation, GameUIComponent> {};
+class GameAnimation : public WidgetKind<engine::Animation, GameUIComponent> {
+public:
+    engine::Animation& AnimationComponent() const { return Widget(); }
+};
 // The widget stands for `m_particle` in both.
 class GameParticleSystem : public WidgetKind<engine::ParticleSystem, GameUIComponent> {
 public:
@@ -23,11 +26,16 @@ public:
     void Clear() { Widget().System().Clear(); }
     void Pause() { Widget().System().Pause(); }
 };
-class GameAnimator : public WidgetKind<engine::Animator> {};
+class GameAnimator : public WidgetKind<engine::Animator> {
+public:
+    engine::Animator& AnimatorComponent() const { return Widget(); }
+};
 
 class GameTimeLine : public WidgetKind<engine::PlayableDirector> {
 public:
     using Callback = GameUIComponentTimelineCallback;
+
+    engine::PlayableDirector& TimeLineComponent() const { return Widget(); }
 
     void AddTimeLineStoppedCallback(const Callback& callBack) {
         m_onTimelineStoppedHandler.Add(callBack);
@@ -54,7 +62,9 @@ public:
 
     // On track 0. The callback hears every completion of that animation, also of later plays, until a play with
     // `removeCallBack` forgets those of all animations.
-    void PlayAnimation(const std::string& animationName, bool isLoop, const Callback& onCompleted, bool removeCallBack);
+    void PlayAnimation(const std::string& animationName, bool isLoop, const Callback& onAnimationPlayCompletedCallback,
+                       bool removeCallBack = false);
+    engine::SkeletonGraphic& SkeletonGraphicComponent() const { return Widget(); }
 
     void AddStart(const GameUIComponentSpineAnimationStartCallback& callback) { Listen(m_onStart, callback); }
     void RemoveStart(const GameUIComponentSpineAnimationStartCallback& callback) { Forget(m_onStart, callback); }
