@@ -40,6 +40,7 @@ public:
     void Resume() { DoAnim = true; }
 
     std::vector<Ref<engine::Sprite>> m_frames;
+    // `DoAnim` stands for `_doAnim` and its property.
     bool PlayAwake = false, Loop = false, DoAnim = false;
     // Seconds to a frame.
     float Speed = 0.05f;
@@ -49,6 +50,7 @@ public:
 
 private:
     void Rewind(bool plays);
+    // On the sprite renderer beside it (`_container`), or else on the image (`_containerImg`).
     void ShowFrame() const;
     void Awake() override { Rewind(PlayAwake); }
     void Update() override;
@@ -64,6 +66,7 @@ protected:
     void UseCopyOf(const engine::Material& original);
     void OnDestroy() override { Destroy(m_instance); }
 
+    // `m_uiImageMaterialInstance` of the solid colour, `uiMaterial` of the light and the mask.
     Ref<engine::Material> m_instance;
 };
 
