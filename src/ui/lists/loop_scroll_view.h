@@ -42,6 +42,9 @@ public:
     void AutoMoveTo(float number, float count);
     void MoveToPosition(float normalized) { m_ScrollRect->SetNormalizedPosition(Axis(), normalized); }
     void UpdateSize() { m_planeSize = ViewSize(); }
+    static void SetActive(const Ref<engine::SceneObject>& obj, bool isActive) {
+        if (obj) obj->SetActive(isActive);
+    }
 
     // The first and last cell that the last show placed, and its count; -1 for none.
     int minIndex() const { return m_MinIndex; }
