@@ -255,6 +255,12 @@ TEST_F(SmallWidgets, ACountFollowsItsRuleHalfwayThrough) {
         Seconds(1);
         EXPECT_EQ(counter.Text(), "100");
     }
+    // A count of no length, or of less, ends in the call, so that its end callback is not lost.
+    int ends = 0;
+    counter.SetEndCallBack([&] { ++ends; });
+    for (const float duration : {0.f, -1.f}) counter.ChangeTo(7, duration, 0);
+    EXPECT_EQ(counter.Text(), "7");
+    EXPECT_EQ(ends, 2);
 }
 
 TEST_F(SmallWidgets, BulbsCrossFadeBetweenTwoLayersAndBreak) {
