@@ -2045,7 +2045,7 @@ declare module 'native' {
         static RemoveTimeLineStoppedCallback(arg0: number, arg1: ((arg0: number) => void) | null): void;
         static SetOnTimeLineOverCallBack(arg0: number, arg1: ((arg0: number) => void) | null): void;
         static SetTimeLineKeyFrameCallBack(arg0: number, arg1: ((arg0: number, arg1: number, arg2: string) => void) | null): void;
-        static PlaySpineAnimation(arg0: number, arg1: string, arg2: boolean, arg3?: ((arg0: number, arg1: string) => void) | null, arg4?: boolean): void;
+        static PlaySpineAnimation(arg0: number, arg1: string, arg2: boolean, arg3: ((arg0: number, arg1: string) => void) | null, arg4: boolean): void;
         static AddStart(arg0: number, arg1: ((arg0: number, arg1: string) => void) | null): void;
         static RemoveStart(arg0: number, arg1: ((arg0: number, arg1: string) => void) | null): void;
         static AddComplete(arg0: number, arg1: ((arg0: number, arg1: string) => void) | null): void;

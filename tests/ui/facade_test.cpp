@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "support/client_test.h"
 #include "support/touch.h"
+#include "ui/components/display_kinds.h"
 #include "ui/pointer/pointer_listeners.h"
 #include "ui/sorting/depth.h"
 
@@ -66,6 +67,49 @@ TEST_F(UiFacade, BadInputGivesScriptErrors) {
     for (const auto& [call, message] : cases)
         EXPECT_THAT(Eval(fmt::format("try {{ {}; }} catch (e) {{ e.message }}", call)), HasSubstr(message)) << call;
     EXPECT_EQ(Eval("[make('TEXT', 'Absent'), make('TEXT', 'Button')].join()"), "0,0");
+}
+
+TEST_F(UiFacade, ANativeComponentReachesItsObjectAndKeepsItsChildren) {
+    engine::SceneObject& screen = *engine::Scenes::Find("Screen");
+    const Ref<ui::GameUIComponent> panel = ui::GameUIComponent::Make<ui::GameUIComponent>(screen);
+    const Ref<ui::GameText> label = ui::GameUIComponent::Make<ui::GameText>(*panel, "Label");
+    ASSERT_TRUE(panel && label);
+    EXPECT_FALSE(ui::GameUIComponent::Make<ui::GameText>(screen.GetTransform(), "Button"));
+    EXPECT_TRUE(panel->ChildComponentDict().Contains(label->UniqueID()));
+    panel->RemoveChild(12345);
+    panel->RemoveChild(label->UniqueID());
+    EXPECT_FALSE(panel->ChildComponentDict().Contains(label->UniqueID()));
+
+    label->SetAnchoredPosition({5, 6});
+    EXPECT_EQ(Child("Label").GetRectTransform().AnchoredPosition(), Vector2(5, 6));
+    EXPECT_EQ(label->Rect().width, 100);
+    label->SetAsLastSibling();
+    EXPECT_EQ(&panel->GetChild(panel->ChildCount() - 1), &label->UIComponentTransform());
+    const Ref<ui::GameUIComponent> door = ui::GameUIComponent::Make<ui::GameUIComponent>(screen, "Door");
+    EXPECT_THROW(door->AnchorMin(), Error);
+    EXPECT_EQ(door->LocalScale(), Vector3(1));
+
+    screen.SetActive(false);
+    EXPECT_TRUE(label->IsActiveSelf());
+    EXPECT_FALSE(label->activeInHierarchy());
+    EXPECT_FALSE(panel->GetEnable());
+    EXPECT_TRUE(label->GetEnable());
+}
+
+TEST_F(UiFacade, ATriggerListenerIsFoundThroughItsObjectOrAnyOfItsWidgets) {
+    engine::SceneObject& button = Child("Button");
+    ui::UIEventTriggerListener& listener = ui::UIEventTriggerListener::Get(button);
+    EXPECT_EQ(&ui::UIEventTriggerListener::Get(button), &listener);
+    EXPECT_EQ(&ui::UIEventTriggerListener::Get(*button.GetComponent<engine::Image>()), &listener);
+}
+
+TEST_F(UiFacade, OpeningAFormIsAQueuedEventWhoseSenderIsItsId) {
+    Eval(
+        R"(native.BrannockGameClient.Event.Subscribe(60014, (sender, e) => heard.push(sender + ' ' + e.MessageContent));
+            helpers.OpenUI('UIShop');)");
+    EXPECT_EQ(Heard(), "");
+    Frames();
+    EXPECT_EQ(Heard(), "60014 UIShop");
 }
 
 TEST_F(UiFacade, DestroyingFreesEveryHandleEvenAfterAFailedTemplateAndOnDeadWidgets) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "form_fixture.h"
+#include "ui/lists/carousel.h"
 #include "ui/lists/center_on_child.h"
 #include "ui/lists/expand_scroll_views.h"
 #include "ui/lists/flip_page_scroll_view.h"
@@ -131,6 +132,28 @@ TEST_F(Lists, TheTipsPanelOpensUnderTheClickedRowAndClosesAtTheSecondClick) {
     EXPECT_EQ(ContentHeight(), 300);
 }
 
+TEST_F(Lists, ACarouselDraggedToTheEndOfItsClampGlidesToTheClamp) {
+    std::string items;
+    for (int i = 0; i < 5; ++i) {
+        items += fmt::format(R"({}{{"name": "{}", "components": {{"RectTransform": {{"anchoredPosition": [{}, 0]}},
+            "EnhanceCircleItem": {{}}}}}})",
+                             i == 0 ? "" : ",", char('A' + i), 200 * i - 400);
+    }
+    Open(R"({"name": "Ring", "components": {"RectTransform": {"sizeDelta": [1000, 300]}, "Image": {},
+          "EnhanceCircleScrollView": {"listEnhanceItems": ["A", "B", "C", "D", "E"],
+            "positionXCurve": {"keys": [[-1, -1, 1, 1], [2, 2, 1, 1]]}}}, "children": [)" +
+         items + "]}");
+    auto& ring = Get<EnhanceCircleScrollView>("Ring");
+    ring.InitData(2, {}, {});
+    EXPECT_FLOAT_EQ(ring.CurHorizontalValue(), 0.5f);
+    ring.OnDragEnhanceViewBegin({});
+    ring.OnDragEnhanceViewMove({1000, 0});
+    EXPECT_FLOAT_EQ(ring.CurHorizontalValue(), 1);
+    ring.OnDragEnhanceViewEnd();
+    EXPECT_FLOAT_EQ(ring.CurHorizontalValue(), 1);
+    EXPECT_EQ(ring.GetCurSelectingItem()->OriginalSiblingIndex, 0);
+}
+
 TEST_F(Lists, PagesSnapAndAShorterShowClampsThePage) {
     auto& list = OpenList<FlipPageLoopScrollView>(
         R"("FlipPageLoopScrollView": {"m_OnePageCount": 3, "m_IsOpenNavIcon": true, "m_SelectIcon": {"type": "Sprite"}})");
@@ -156,7 +179,8 @@ TEST_F(Lists, PagesSnapAndAShorterShowClampsThePage) {
 
 TEST_F(Lists, TheNearestChildIsCentredAfterADrag) {
     Open(R"({"name": "List", "components": {"RectTransform": {"sizeDelta": [300, 100], "pivot": [0, 0.5]}, "Image": {},
-                                            "ScrollRect": {"content": "Row"}, "CenterOnChild_UGUI": {"Dir": "Vertical"}},
+                                            "ScrollRect": {"content": "Row"},
+                                            "CenterOnChild_UGUI": {"Dir": "Vertical", "MaskOpacity": 0.5, "OpacitySpeed": 3}},
         "children": [{"name": "Row", "components": {"RectTransform": {}, "HorizontalLayoutGroup": {"spacing": 10}},
           "children": [{"components": {"RectTransform": {}}},
                        {"name": "Wide", "components": {"RectTransform": {"sizeDelta": [200, 100]}}},

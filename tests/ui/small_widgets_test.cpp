@@ -7,6 +7,7 @@
 #include "ui/widgets/guide_mask.h"
 #include "ui/widgets/light_bulbs.h"
 #include "ui/widgets/rewards.h"
+#include "ui/widgets/text_number_change.h"
 #include "ui/widgets/visual_effects.h"
 
 namespace brannock::ui {
@@ -44,6 +45,49 @@ TEST_F(SmallWidgets, ATweenerCompletesOnceInItsOwnDirection) {
     tweener.PlayForward();
     Frames(5 * 64 + 32);
     EXPECT_NEAR(x(), 32, 0.01);
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(SmallWidgets, ABackwardPlayRunsItsLoopsFromTheEnd) {
+    Open(R"({"name": "Box", "components": {"RectTransform": {}, "TweenPosition": {"To": [64, 0, 0], "Duration": 1}}})");
+    auto& tweener = Get<TweenPosition>("Box");
+    const auto x = [&] { return RectOf("Box").AnchoredPosition().x; };
+    int completions = 0;
+    tweener.AddTweenCompletedCallback([&] { ++completions; });
+    const struct {
+        TweenStyle style;
+        int loops;
+        float atAQuarter, atAQuarterOfTheSecondPass;
+    } cases[] = {{TweenStyle::Loop, 3, 48, 48}, {TweenStyle::PingPong, 2, 16, 48}, {TweenStyle::PingPong, 3, 48, 16}};
+    for (const auto& [style, loops, atAQuarter, atAQuarterOfTheSecondPass] : cases) {
+        tweener.m_tweenStyle = style;
+        tweener.LoopTimes = loops;
+        completions = 0;
+        tweener.PlayBackward();
+        Frames(16);
+        EXPECT_NEAR(x(), atAQuarter, 0.01) << loops;
+        Frames(64);
+        EXPECT_NEAR(x(), atAQuarterOfTheSecondPass, 0.01) << loops;
+        Frames(64 * loops - 81);
+        EXPECT_EQ(completions, 0) << loops;
+        Frames(2);
+        EXPECT_EQ(completions, 1) << loops;
+        EXPECT_EQ(x(), 0) << loops;
+    }
+}
+
+TEST_F(SmallWidgets, AnAlphaTweenerWithNothingToFadePlaysItsLastTweenAgain) {
+    Open(
+        R"({"name": "Box", "components": {"RectTransform": {}, "Image": {}, "TweenAlpha": {"From": 0, "Duration": 1}}})");
+    auto& tweener = Get<TweenAlpha>("Box");
+    int completions = 0;
+    tweener.AddTweenCompletedCallback([&] { ++completions; });
+    tweener.PlayForward();
+    Seconds(2);
+    Destroy(Get<engine::Image>("Box"));
+    Frames(1);
+    tweener.PlayForward();
+    Seconds(2);
     EXPECT_EQ(completions, 2);
 }
 
@@ -86,8 +130,11 @@ TEST_F(SmallWidgets, ALineTypesItselfOutWhateverItsLength) {
     EXPECT_EQ(alphaOf(5), 1);
     EXPECT_EQ(completions, 1);
 
+    // An empty line is laid out, found whole at its next rebuild, and reported at the update after.
     effect.Play("", 1, count);
     Frames(2);
+    EXPECT_EQ(completions, 1);
+    Frames();
     EXPECT_EQ(completions, 2);
     effect.Play("a long line", 1, count);
     Frames();
@@ -95,6 +142,17 @@ TEST_F(SmallWidgets, ALineTypesItselfOutWhateverItsLength) {
     Frames(3);
     EXPECT_EQ(alphaOf(8), 1);
     EXPECT_EQ(completions, 3);
+}
+
+TEST_F(SmallWidgets, ALineIsFirstHiddenWhereItStandsAndThenSlidesIn) {
+    Open(R"({"name": "Line", "components": {"RectTransform": {}, "Text": {}, "UITextEffect": {}}})");
+    auto& effect = Get<UITextEffect>("Line");
+    auto& text = Get<Text>("Line");
+    effect.Play("abc", 1, nullptr);
+    const engine::Vertex hidden = At(text.GetGeometry().vertices, 8);
+    EXPECT_EQ(hidden.color.a, 0);
+    effect.Begin();
+    EXPECT_EQ(At(text.GetGeometry().vertices, 8).position - hidden.position, Vector3(-20, 20, 0));
 }
 
 TEST_F(SmallWidgets, ChoicesTakeClicksOnceTheLastHasFadedIn) {
@@ -118,6 +176,13 @@ TEST_F(SmallWidgets, ChoicesTakeClicksOnceTheLastHasFadedIn) {
     Tap(RectOf("List").GetChild(1).GetSceneObject());
     EXPECT_THAT(chosen, ElementsAre(1));
     EXPECT_FALSE(RectOf("List").GetChild(2).GetSceneObject().IsActiveSelf());
+
+    Get<UISelectionConfiger>("List").configSelection({SelectionData{.isPaid = true}, SelectionData{}}, nullptr);
+    const auto styleOf = [&](int index) {
+        return RectOf("List").GetChild(index).Find("A")->GetSceneObject().GetComponent<Text>()->Style().fontStyle;
+    };
+    EXPECT_EQ(styleOf(0), engine::FontStyle::Bold);
+    EXPECT_EQ(styleOf(1), engine::FontStyle::Normal);
 }
 
 TEST_F(SmallWidgets, EmojiTakeTheLongestKeyAndAFullPoolHandsOutNoDoomedImage) {
@@ -148,7 +213,9 @@ TEST_F(SmallWidgets, EmojiTakeTheLongestKeyAndAFullPoolHandsOutNoDoomedImage) {
 
 TEST_F(SmallWidgets, ACountdownAndARewardCountToTheirEnds) {
     Open(R"({"name": "Time", "components": {"RectTransform": {}, "Text": {}, "UICountDown": {"m_TimeText": ""}}},
-        {"name": "Prize", "components": {"RectTransform": {}, "Text": {}, "UICommonRewardItem": {"m_NumText": ""}}})");
+        {"name": "Prize", "components": {"RectTransform": {}, "Text": {},
+                                         "UICommonRewardItem": {"m_NumText": "", "OkImage": "Ok"}},
+         "children": [{"name": "Ok", "components": {"RectTransform": {}, "Image": {}}}]})");
     const auto inSeconds = [](int seconds) { return static_cast<int>(DeviceClock::UnixSeconds()) + seconds; };
     int ends = 0;
     const std::pair<int, const char*> cases[] = {{90000, "1d 1h"}, {3700, "1h 1m"}, {61, "1m 1s"}, {2, "2s"}};
@@ -157,10 +224,43 @@ TEST_F(SmallWidgets, ACountdownAndARewardCountToTheirEnds) {
             inSeconds(seconds), [&] { ++ends; }, false);
         EXPECT_EQ(Get<Text>("Time").GetText(), shown);
     }
-    Get<UICommonRewardItem>("Prize").SetData(progress::Triangle{1, 5, 0}, 3);
+    Get<UICommonRewardItem>("Prize").SetData(progress::Triangle{1, 5, 0}, 3, 0);
     Seconds(3);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(Get<Text>("Prize").GetText(), "+15");
+
+    auto& prize = Get<UICommonRewardItem>("Prize");
+    prize.SetExist(true);
+    prize.ExchangeAnim(progress::Triangle{2, 7, 0});
+    Seconds(0.25);
+    EXPECT_NEAR(RectOf("Prize").LocalScale().x, 0.25, 0.01);
+    Seconds(0.3);
+    EXPECT_EQ(RectOf("Prize").LocalScale(), Vector3(1));
+    EXPECT_EQ(prize.CurrentData()->V1, 2);
+    EXPECT_FALSE(Node("Prize/Ok").IsActiveSelf());
+}
+
+TEST_F(SmallWidgets, ACountFollowsItsRuleHalfwayThrough) {
+    Open(R"({"name": "Score", "components": {"RectTransform": {}, "Text": {"text": "0"}, "TextNumberChange": {}}})");
+    auto& counter = Get<TextNumberChange>("Score");
+    using enum TextNumberChange::ChangeType;
+    const std::pair<TextNumberChange::ChangeType, const char*> cases[] = {
+        {Linear, "50"}, {Ease_In, "25"}, {Ease_Out, "70"}, {Fixed, "50"}};
+    for (const auto& [type, shown] : cases) {
+        counter.SetText("0");
+        counter.tweenType = type;
+        counter.ChangeTo(100, 1, 0);
+        Frames(32);
+        EXPECT_EQ(counter.Text(), shown);
+        Seconds(1);
+        EXPECT_EQ(counter.Text(), "100");
+    }
+    // A count of no length, or of less, ends in the call, so that its end callback is not lost.
+    int ends = 0;
+    counter.SetEndCallBack([&] { ++ends; });
+    for (const float duration : {0.f, -1.f}) counter.ChangeTo(7, duration, 0);
+    EXPECT_EQ(counter.Text(), "7");
+    EXPECT_EQ(ends, 2);
 }
 
 TEST_F(SmallWidgets, BulbsCrossFadeBetweenTwoLayersAndBreak) {
@@ -191,10 +291,15 @@ TEST_F(SmallWidgets, EffectsAndAdaptorsActByThemselves) {
         {"name": "Veil", "components": {"RectTransform": {"sizeDelta": [900, 900]}, "RectMask": {}, "Gradient": {}}})");
     auto& frames = Get<SpriteImgAnm>("Glow");
     int actions = 0;
-    frames.m_frameEvent.Add([&] { ++actions; });
+    std::vector<bool> isShownAtAction;
+    frames.m_frameEvent.Add([&] {
+        ++actions;
+        isShownAtAction.push_back(Get<engine::Image>("Glow").GetSprite() == frames.m_frames[1]);
+    });
     frames.Play();
     Frames(12);
     EXPECT_EQ(actions, 3);
+    EXPECT_THAT(isShownAtAction, testing::ElementsAre(false, true, true));
     EXPECT_EQ(Get<engine::Image>("Glow").GetSprite(), frames.m_frames[1]);
     EXPECT_EQ(Get<engine::Image>("Glow").GetMaterial()->GetFloat("_LightInterval"), 2.5f);
     EXPECT_NEAR(glm::distance(RectOf("Back").SizeDelta(), Vector2(720, 1440)), 0, 0.01);
@@ -206,6 +311,17 @@ TEST_F(SmallWidgets, EffectsAndAdaptorsActByThemselves) {
     EXPECT_NEAR(glm::distance(veil.vertices[4].position, Vector3(-49.95f, 49.95f, 0)), 0, 0.01);
     EXPECT_EQ(veil.vertices[0].color, Color());
     EXPECT_EQ(veil.vertices[3].color.r, 0);
+}
+
+TEST(Gradient, MixesColoursOfAByteAChannel) {
+    const Color32 black{0, 0, 0, 255}, white;
+    EXPECT_EQ(Color32::Lerp(black, white, 0.5f), (Color32{127, 127, 127, 255}));
+    EXPECT_EQ(Color32::Lerp(black, white, 0.25f), (Color32{63, 63, 63, 255}));
+    EXPECT_EQ(Color32::Lerp(black, white, 2), white);
+    Gradient gradient;
+    gradient.SetTopColor2({1, 0.5f, 0, 1});
+    EXPECT_EQ(gradient.topColor, (Color32{255, 128, 0, 255}));
+    EXPECT_EQ(gradient.bottomColor2(), Color(0, 0, 0, 1));
 }
 
 TEST_F(SmallWidgets, ALinkIsFoundUnderItsOwnGlyphsOnly) {

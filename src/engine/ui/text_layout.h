@@ -9,8 +9,12 @@ namespace brannock::engine {
 // Leaves a square as wide as the font size empty, for a picture to be laid over.
 inline constexpr char32_t kPlaceholderGlyph = U'\u2001';
 
+// Kept as state: every style is laid out and drawn with the one font.
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
 struct TextStyle {
     int fontSize = 14;
+    FontStyle fontStyle = FontStyle::Normal;
     float lineSpacing = 1;
     TextAnchor alignment = TextAnchor::UpperLeft;
     // Reads <color=…>, <size=…> and <link=…>, and passes over <b> and <i>. Any other tag is shown as it stands.

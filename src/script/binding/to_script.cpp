@@ -83,7 +83,11 @@ void ToScript(Realm& realm, const Value& value, JS::MutableHandleValue result) {
         case Kind::Vector: return result.setObject(*NewVector(cx, value));
         case Kind::Array: return result.setObject(*NewArray(realm, value.AsArray()));
         case Kind::Map: return result.setObject(*NewMap(realm, value.AsMap()));
-        case Kind::Object: return result.setObject(*realm.Identities().Wrap(*value.AsObject()));
+        case Kind::Object:
+            // A number given where an object is expected, such as an event's sender, reaches scripts as that number.
+            if (const auto* number = dynamic_cast<const Boxed<int>*>(value.AsObject()))
+                return result.setInt32(number->value);
+            return result.setObject(*realm.Identities().Wrap(*value.AsObject()));
         case Kind::Callback: return result.setObject(*FunctionOf(realm, *value.AsCallback()));
         case Kind::Class: return result.set(ClassOf(realm, *value.AsClass()));
         default: return result.setNull();

@@ -27,10 +27,10 @@ BubbleTool::BubbleTool() {
 }
 
 std::optional<int> BubbleTool::SetBubbleOnInsideCamera(int bubbleId, engine::Transform& bubble) {
-    m_byBubbleId.Set(bubbleId, bubble);
+    bubbleid_trs.Set(bubbleId, bubble);
     const auto row = tables::ConfBubble::Get(bubbleId);
     if (!row || row->bubbleType != kTaskBubble) return std::nullopt;
-    m_byTaskId.Set(row->taskID, bubble);
+    taskID_trs.Set(row->taskID, bubble);
     return row->taskID;
 }
 
@@ -40,12 +40,12 @@ void BubbleTool::SignIn(int bubbleId, engine::Transform& bubble) {
 }
 
 Vector3 BubbleTool::GetWorldPos(int bubbleId) const {
-    const Ref<engine::Transform> bubble = m_byBubbleId.ValueOr(bubbleId);
+    const Ref<engine::Transform> bubble = bubbleid_trs.ValueOr(bubbleId);
     return bubble ? bubble->Position() : Vector3(0);
 }
 
 void BubbleTool::ShowTaskBubble(int taskId, bool isShown) {
-    if (const Ref<engine::Transform> bubble = m_byTaskId.ValueOr(taskId)) bubble->GetSceneObject().SetActive(isShown);
+    if (const Ref<engine::Transform> bubble = taskID_trs.ValueOr(taskId)) bubble->GetSceneObject().SetActive(isShown);
 }
 
 void BubbleTool::HideFinishedTriggerTasks() {

@@ -22,7 +22,7 @@ private:
     void ShowTaskBubble(int taskId, bool isShown);
     void HideFinishedTriggerTasks();
 
-    OrderedMap<int, Ref<engine::Transform>> m_byBubbleId, m_byTaskId;
+    OrderedMap<int, Ref<engine::Transform>> bubbleid_trs, taskID_trs;
 };
 
 class RenderBubbleItem : public engine::VisibilityWatcher {

@@ -16,9 +16,9 @@ namespace {
 
 constexpr float kTaskBubbleSeconds = 5;
 
-Ref<engine::SceneObject> g_template;
-Ref<engine::Transform> g_parent;
-std::vector<Ref<BubbleItem>> g_pool;
+Ref<engine::SceneObject> BubbleItemTemplate;
+Ref<engine::Transform> ParentTrans;
+std::vector<Ref<BubbleItem>> bubblePool;
 
 // Where the camera shows the place, in the canvas's own space.
 Vector2 OnCanvas(engine::Canvas& canvas, const engine::Camera& camera, Vector3 world) {
@@ -27,11 +27,12 @@ Vector2 OnCanvas(engine::Canvas& canvas, const engine::Camera& camera, Vector3 w
 }
 
 BubbleItem& FreeBubble() {
-    for (const Ref<BubbleItem>& bubble : g_pool) {
+    for (const Ref<BubbleItem>& bubble : bubblePool) {
         if (bubble && !bubble->GetSceneObject().IsActiveSelf()) return *bubble;
     }
-    std::erase_if(g_pool, [](const Ref<BubbleItem>& bubble) { return !bubble; });
-    return *g_pool.emplace_back(engine::Instantiate(*g_template, g_parent)->GetOrAddComponent<BubbleItem>());
+    std::erase_if(bubblePool, [](const Ref<BubbleItem>& bubble) { return !bubble; });
+    return *bubblePool.emplace_back(
+        engine::Instantiate(*BubbleItemTemplate, ParentTrans)->GetOrAddComponent<BubbleItem>());
 }
 
 }  // namespace
@@ -44,7 +45,9 @@ void BubbleItem::SetData(const std::string& bubbleId, const std::string& actorId
     if (bubbleId.empty()) return;
     const auto role = tables::ConfRole::Get(actorId);
     const bool hasOffset = role && role->BubbleOffset.size() == 2;
-    m_offset = hasOffset ? Vector2(role->BubbleOffset[0], role->BubbleOffset[1]) : kDefaultOffset;
+    const Vector2 offset = hasOffset ? Vector2(role->BubbleOffset[0], role->BubbleOffset[1]) : kDefaultOffset;
+    actorXoffset = offset.x;
+    actorYoffset = offset.y;
     if (const auto row = tables::ConfLanguageBubble::Get(bubbleId)) {
         namespace Language = core::C_LanguageTool;
         std::string line = Language::ReplaceNames(Language::DisplayColumn() == "CHA" ? row->CHA : row->EN);
@@ -56,21 +59,22 @@ void BubbleItem::SetData(const std::string& bubbleId, const std::string& actorId
 
 void BubbleItem::Follow(const Ref<engine::Transform>& head) {
     if (!head) return Close();
-    m_head = head;
-    m_secondsLeft = LeftTimeLimite;
+    targetActor = head;
+    leftTime = LeftTimeLimite;
     UpdateViews();
     GetSceneObject().SetActive(true);
 }
 
 void BubbleItem::Close() {
-    m_head = nullptr;
+    targetActor = nullptr;
     GetSceneObject().SetActive(false);
 }
 
+// A head that is gone closes the bubble, which would otherwise stay where it was for good.
 void BubbleItem::Update() {
-    if (m_head.IsNull() || !engine::Camera::Main()) return;
-    m_secondsLeft -= engine::Time::Delta();
-    const bool stays = m_head && m_secondsLeft > 0;
+    if (targetActor.IsNull() || !engine::Camera::Main()) return;
+    leftTime -= engine::Time::Delta();
+    const bool stays = targetActor && leftTime > 0;
     stays ? UpdateViews() : Close();
 }
 
@@ -80,29 +84,29 @@ void BubbleItem::UpdateViews() {
     engine::Canvas& canvas = *GetSceneObject().GetComponentInParent<engine::Canvas>();
     engine::RectTransform& balloon = Part("bubble");
     const float height = balloon.GetRect().height;
-    const Vector2 place =
-        OnCanvas(canvas, *camera, m_head->Position()) + m_offset + Vector2(0, height - BasicsRowHeight);
+    const Vector2 place = OnCanvas(canvas, *camera, targetActor->Position()) +
+                          Vector2(actorXoffset, actorYoffset + height - BasicsRowHeight);
     balloon.SetAnchoredPosition(place);
     Part("pos").SetAnchoredPosition(place - Vector2(height / 4, posY_offset + height / 2));
 }
 
 void BubbleItemCtrl::Init(engine::SceneObject& bubbleTemplate, engine::Transform& parent, const std::string& bubbleId,
                           const std::string& actorId) {
-    g_template = bubbleTemplate;
-    g_parent = parent;
-    g_pool.clear();
+    BubbleItemTemplate = bubbleTemplate;
+    ParentTrans = parent;
+    bubblePool.clear();
     FreeBubble().SetData(bubbleId, actorId);
 }
 
 void BubbleItemCtrl::ShowUIBubbleDialog(const std::string& bubbleId, const std::string& actorId) {
     if (!map::CutsceneManager::IsInGame()) return;
-    if (g_template && g_parent && !bubbleId.empty()) FreeBubble().SetData(bubbleId, actorId);
+    if (BubbleItemTemplate && ParentTrans && !bubbleId.empty()) FreeBubble().SetData(bubbleId, actorId);
     core::FireScriptEvent(core::HotFixBridgeEvents::OPEN_UI_EVENT,
                           fmt::format("UIBubbleDialog,{},{}", bubbleId, actorId));
 }
 
 void BubbleItemCtrl::DestoryAllItem() {
-    for (const Ref<BubbleItem>& bubble : g_pool) {
+    for (const Ref<BubbleItem>& bubble : bubblePool) {
         if (bubble) bubble->Close();
     }
 }
@@ -110,15 +114,15 @@ void BubbleItemCtrl::DestoryAllItem() {
 void UIEdirotTaskBubble::Init(const std::string& worldPosition, engine::Canvas& canvas) {
     const std::vector<std::string> parts = Split(worldPosition, ',');
     for (int axis = 0; axis < 3; ++axis)
-        m_target[axis] = parts.size() == 3 ? TryParse<float>(parts[axis]).value_or(0) : 0;
-    m_camera = engine::Camera::Main();
+        m_TargetPos[axis] = parts.size() == 3 ? TryParse<float>(parts[axis]).value_or(0) : 0;
+    m_MainCamera = engine::Camera::Main();
     m_canvas = canvas;
     engine::Destroy(GetSceneObject(), kTaskBubbleSeconds);
 }
 
 void UIEdirotTaskBubble::Update() {
-    if (m_camera && m_canvas)
-        GetSceneObject().GetRectTransform().SetAnchoredPosition(OnCanvas(*m_canvas, *m_camera, m_target));
+    if (m_MainCamera && m_canvas)
+        GetSceneObject().GetRectTransform().SetAnchoredPosition(OnCanvas(*m_canvas, *m_MainCamera, m_TargetPos));
 }
 
 void DescribeSpeechBubbles(TypeRegistry& types) {

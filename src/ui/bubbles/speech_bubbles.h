@@ -27,11 +27,13 @@ private:
 
     void Update() override;
     void UpdateViews();
+    // "bubble" is `bubbleImg`, "pos" is `posImg` and "bubble/dialogText" holds `dialogText`.
     engine::RectTransform& Part(std::string_view path) const;
 
-    Ref<engine::Transform> m_head;
-    Vector2 m_offset = kDefaultOffset;
-    float m_secondsLeft = 0;
+    // The head; while it is set the bubble counts down, which stands for `IsTimewait`.
+    Ref<engine::Transform> targetActor;
+    float actorXoffset = kDefaultOffset.x, actorYoffset = kDefaultOffset.y;
+    float leftTime = 0;
 };
 
 // The pool of speech bubbles.
@@ -56,8 +58,8 @@ public:
 private:
     void Update() override;
 
-    Vector3 m_target{0};
-    Ref<engine::Camera> m_camera;
+    Vector3 m_TargetPos{0};
+    Ref<engine::Camera> m_MainCamera;
     Ref<engine::Canvas> m_canvas;
 };
 

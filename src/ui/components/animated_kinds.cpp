@@ -3,7 +3,7 @@
 namespace brannock::ui {
 
 void GameTimeLine::RemoveAllEventListeners() {
-    m_listeners.Clear();
+    m_onTimelineStoppedHandler.Clear();
     if (WidgetIfAny()) Rehook();
 }
 

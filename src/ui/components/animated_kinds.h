@@ -1,4 +1,5 @@
-// The kinds that play something: clips, timelines, skeletons and particles.
+// The kinds that play something: clips, timelines, skeletons and particles. Each kind's widget stands for its field
+// of the widget: `m_uiSkeletonGraphicComponent`, `m_animatorComponent`, `m_playableDirector` and `m_particle`.
 #pragma once
 
 #include "engine/animation/animator.h"
@@ -9,24 +10,48 @@
 
 namespace brannock::ui {
 
-class GameAnimation : public WidgetKind<engine::Animation, GameUIComponent> {};
-class GameParticleSystem : public WidgetKind<engine::ParticleSystem, GameUIComponent> {};
-class GameUIParticle : public WidgetKind<engine::UIParticle, GameUIComponent> {};
-class GameAnimator : public WidgetKind<engine::Animator> {};
+class GameAnimation : public WidgetKind<engine::Animation, GameUIComponent> {
+public:
+    engine::Animation& AnimationComponent() const { return Widget(); }
+};
+// The widget stands for `m_particle` in both.
+class GameParticleSystem : public WidgetKind<engine::ParticleSystem, GameUIComponent> {
+public:
+    void Play() { Widget().Play(); }
+};
+class GameUIParticle : public WidgetKind<engine::UIParticle, GameUIComponent> {
+public:
+    void Play() { Widget().System().Play(); }
+    void Stop() { Widget().System().Stop(); }
+    void Clear() { Widget().System().Clear(); }
+    void Pause() { Widget().System().Pause(); }
+};
+class GameAnimator : public WidgetKind<engine::Animator> {
+public:
+    engine::Animator& AnimatorComponent() const { return Widget(); }
+};
 
 class GameTimeLine : public WidgetKind<engine::PlayableDirector> {
 public:
-    using Callback = GameUIComponentEventCallback;
+    using Callback = GameUIComponentTimelineCallback;
 
-    void AddTimeLineStoppedCallback(const Callback& callback) { m_listeners.Add(callback), Rehook(); }
-    void RemoveTimeLineStoppedCallback(const Callback& callback) { m_listeners.Remove(callback), Rehook(); }
+    engine::PlayableDirector& TimeLineComponent() const { return Widget(); }
+
+    void AddTimeLineStoppedCallback(const Callback& callBack) {
+        m_onTimelineStoppedHandler.Add(callBack);
+        Rehook();
+    }
+    void RemoveTimeLineStoppedCallback(const Callback& callBack) {
+        m_onTimelineStoppedHandler.Remove(callBack);
+        Rehook();
+    }
     void RemoveAllEventListeners() override;
 
 private:
-    void Rehook() { Hook(Widget().stopped, {this, &GameTimeLine::OnStopped}, m_listeners.Count()); }
-    void OnStopped() { Report(m_listeners); }
+    void Rehook() { Hook(Widget().stopped, {this, &GameTimeLine::OnStopped}, m_onTimelineStoppedHandler.Count()); }
+    void OnStopped() { Report(m_onTimelineStoppedHandler); }
 
-    Event<void(int)> m_listeners;
+    Event<void(int)> m_onTimelineStoppedHandler;
 };
 
 // Its enable switch acts on the completion listener, and leaves the graphic playing.
@@ -37,20 +62,32 @@ public:
 
     // On track 0. The callback hears every completion of that animation, also of later plays, until a play with
     // `removeCallBack` forgets those of all animations.
-    void PlayAnimation(const std::string& animationName, bool isLoop, const Callback& onCompleted, bool removeCallBack);
+    void PlayAnimation(const std::string& animationName, bool isLoop, const Callback& onAnimationPlayCompletedCallback,
+                       bool removeCallBack = false);
+    engine::SkeletonGraphic& SkeletonGraphicComponent() const { return Widget(); }
 
-    void AddStart(const Callback& callback) { m_onStart.Add(callback), Rehook(); }
-    void RemoveStart(const Callback& callback) { m_onStart.Remove(callback), Rehook(); }
-    void AddComplete(const Callback& callback) { m_onComplete.Add(callback), Rehook(); }
-    void RemoveComplete(const Callback& callback) { m_onComplete.Remove(callback), Rehook(); }
-    void AddEvent(const EventCallback& callback) { m_onEvent.Add(callback), Rehook(); }
-    void RemoveEvent(const EventCallback& callback) { m_onEvent.Remove(callback), Rehook(); }
+    void AddStart(const GameUIComponentSpineAnimationStartCallback& callback) { Listen(m_onStart, callback); }
+    void RemoveStart(const GameUIComponentSpineAnimationStartCallback& callback) { Forget(m_onStart, callback); }
+    void AddComplete(const GameUIComponentSpineAnimationCompleteCallback& callback) { Listen(m_onComplete, callback); }
+    void RemoveComplete(const GameUIComponentSpineAnimationCompleteCallback& callback) {
+        Forget(m_onComplete, callback);
+    }
+    void AddEvent(const EventCallback& callback) { Listen(m_onEvent, callback); }
+    void RemoveEvent(const EventCallback& callback) { Forget(m_onEvent, callback); }
     void RemoveAllEventListeners() override;
 
 private:
     using Listeners = Event<void(int, const std::string&)>;
 
     bool OnInitUIComponent() override;
+    void Listen(auto& listeners, const auto& callback) {
+        listeners.Add(callback);
+        Rehook();
+    }
+    void Forget(auto& listeners, const auto& callback) {
+        listeners.Remove(callback);
+        Rehook();
+    }
     void Rehook();
     void OnStart(engine::TrackEntry& entry) { Report(m_onStart, entry.animationName); }
     void OnComplete(engine::TrackEntry& entry) { Report(m_onComplete, entry.animationName); }

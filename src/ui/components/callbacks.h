@@ -16,9 +16,19 @@ using GameUIComponentToggleValueChangedEventCallback = Delegate<void(int, bool i
 using GameUIComponentScrollRectOnValueChangeCallback = Delegate<void(int, float x, float y)>;
 // The one that carries no id: 1 is rightward and 0 leftward.
 using GameUIComponentDragEventCallback = Delegate<void(int dragDirection)>;
+using GameUIComponentDragBeginCallback = Delegate<void(int)>;
+using GameUIComponentDragEndCallback = Delegate<void(int)>;
+// An animation's, an animator's or a timeline's clip is over.
+using GameUIComponentAnimationOverCallback = Delegate<void(int)>;
 using GameUIComponentKeyFrameCallback = Delegate<void(int, int intParam, const std::string& stringParam)>;
+using GameUIComponentTimelineCallback = Delegate<void(int)>;
+// One animation completed, for the caller that played it.
 using GameUIComponentSpineAnimationCallback = Delegate<void(int, const std::string& animationName)>;
+using GameUIComponentSpineAnimationStartCallback = Delegate<void(int, const std::string& animationName)>;
+using GameUIComponentSpineAnimationCompleteCallback = Delegate<void(int, const std::string& animationName)>;
 using GameUIComponentSpineAnimationEventCallback =
     Delegate<void(int, const std::string& animationName, const std::string& eventName)>;
+// A sprite renderer's sprite has loaded.
+using GameUIComponentSpriteRendererCallback = Delegate<void(int)>;
 
 }  // namespace brannock::ui

@@ -5,12 +5,6 @@ namespace {
 
 bool IsLeadSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xD800; }
 
-const Ref<engine::Material>& GrayMaterial() {
-    static Ref<engine::Material> material;
-    if (!material) material = MakeRef<engine::Material>(engine::Shader::Find("Unlit/TransparentColoredGray"));
-    return material;
-}
-
 }  // namespace
 
 // One unit makes way for the three stops, so the result may still be too long; screens are designed around that.
@@ -35,15 +29,15 @@ void GameImage::SetScreenAdapt(float uiRootWidth, float /*uiRootHeight*/) {
     if (native.x != 0) rect.SetSizeDelta({uiRootWidth, native.y * uiRootWidth / native.x});
 }
 
-void GameImage::SetGray(bool isGray) { Widget().SetMaterial(isGray ? GrayMaterial() : nullptr); }
+void GameImage::SetGray(bool isGray) { Widget().SetMaterial(isGray ? getGrayMaterial() : nullptr); }
 
 void GameCanvasGroup::ReplaceFade(engine::Tween& fade) {
     StopTweens(false);
-    m_tweenerAlpha = fade;
+    tweenerAlpha = fade;
 }
 
 void GameCanvasGroup::StopTweens(bool complete) {
-    if (const Ref<engine::Tween> fade = m_tweenerAlpha) fade->Kill(complete);
+    if (const Ref<engine::Tween> fade = tweenerAlpha) fade->Kill(complete);
 }
 
 }  // namespace brannock::ui

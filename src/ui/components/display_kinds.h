@@ -1,4 +1,6 @@
 // The kinds that show and arrange things. Most add nothing to their widget, which the facade then drives directly.
+// Each kind's widget stands for its field of the widget: `m_ImageComponent`, `m_textureComponent`,
+// `m_SpriteRendererComponent`, `m_canvasGroupComponent`, `m_RectMask2D`, `m_outline` and `m_shadow`.
 #pragma once
 
 #include "engine/tween/tween.h"
@@ -8,12 +10,36 @@
 
 namespace brannock::ui {
 
-class GameUIRoot : public WidgetKind<engine::Canvas, GameUIComponent, IfAbsent::Add> {};
+// Its widget stands for `m_uiRootCanvas`, added when the object has no canvas.
+class GameUIRoot : public WidgetKind<engine::Canvas, GameUIComponent, IfAbsent::Add> {
+public:
+    bool OverrideSorting() const { return Widget().OverrideSorting(); }
+    void SetOverrideSorting(bool value) { Widget().SetOverrideSorting(value); }
+    int GetUIDepth() const { return Widget().SortingOrder(); }
+    void SetUIDepth(int canvasSortOrder) { Widget().SetSortingOrder(canvasSortOrder); }
+    Ref<engine::Camera> WorldCamera() const { return Widget().WorldCamera(); }
+    void SetWorldCamera(const Ref<engine::Camera>& camera) { Widget().SetWorldCamera(camera); }
+    engine::Canvas& UIRoot() const { return Widget(); }
+};
 
+// Its widget stands for `m_textComponent`; each call lays the text out anew, in place of `gen` and `gen1`.
 class GameText : public WidgetKind<engine::Text> {
 public:
+    const std::string& Text() const { return Widget().GetText(); }
+    void SetText(const std::string& value) { Widget().SetText(value); }
+    brannock::Color Color() const { return Widget().GetColor(); }
+    void SetColor(brannock::Color value) { Widget().SetColor(value); }
+    int FrontSize() const { return Widget().FontSize(); }
+    void SetFrontSize(int value) { Widget().SetFontSize(value); }
+    float PreferedWidth() const { return Widget().PreferredWidth(); }
+    float PreferedHeight() const { return Widget().PreferredHeight(); }
+    Ref<engine::Material> Material() const { return Widget().GetMaterial(); }
+    void SetMaterial(const Ref<engine::Material>& value) { Widget().SetMaterial(value); }
+    engine::Text& TextComponent() const { return Widget(); }
+
     void SetTextWithEllipsis(const std::string& value);
     bool IsTextOutOfRange(const std::string& value) const;
+    void SetTextColor(const std::string& colorStr) { SetColor(ParseColor(colorStr)); }
 };
 
 class GameImage : public WidgetKind<engine::Image> {
@@ -35,18 +61,38 @@ public:
     void StopTweens(bool complete);
 
 private:
-    Ref<engine::Tween> m_tweenerAlpha;
+    Ref<engine::Tween> tweenerAlpha;
 };
 
-class GameMeshText : public WidgetKind<engine::MeshText> {};
+// Its widget stands for `m_tmpText`.
+class GameMeshText : public WidgetKind<engine::MeshText> {
+public:
+    const std::string& Text() const { return Widget().GetText(); }
+    void SetText(const std::string& value) { Widget().SetText(value); }
+    engine::MeshText& TMPTextComponent() const { return Widget(); }
+};
 class GameTexture : public WidgetKind<engine::RawImage> {};
 class GameRectMask2D : public WidgetKind<engine::RectMask2D> {};
 class GameOutline : public WidgetKind<engine::Outline> {};
 class GameShadow : public WidgetKind<engine::Shadow> {};
 class GameContentSizeFitter : public WidgetKind<engine::ContentSizeFitter> {};
 
-// All three are made over any layout group.
-class GameLayoutGroup : public WidgetKind<engine::LayoutGroup> {};
+// All three are made over any layout group. The facade reads and writes the subkinds' own settings on the widget,
+// when it is of their sort.
+class GameLayoutGroup : public WidgetKind<engine::LayoutGroup> {
+public:
+    // Without a group, no padding and the middle.
+    engine::Padding Paddig() const { return WidgetIfAny() ? Widget().GetPadding() : engine::Padding{}; }
+    void SetPaddig(const engine::Padding& value) {
+        if (WidgetIfAny()) Widget().SetPadding(value);
+    }
+    engine::TextAnchor ChildAlignment() const {
+        return WidgetIfAny() ? Widget().ChildAlignment() : engine::TextAnchor::MiddleCenter;
+    }
+    void SetChildAlignment(engine::TextAnchor value) {
+        if (WidgetIfAny()) Widget().SetChildAlignment(value);
+    }
+};
 class GameVHLayoutGroup : public GameLayoutGroup {};
 class GameGridLayoutGroup : public GameLayoutGroup {};
 

@@ -16,77 +16,80 @@ void GameSelectable::SetInteractable(bool value) {
     if (m_selectable) m_selectable->SetInteractable(value);
 }
 
-void GameButton::AddOnClickCallback(const GameUIComponentEventCallback& callback, const Action& pressFeedback) {
+void GameButton::AddOnClickCallback(const GameUIComponentEventCallback& onClickCallback,
+                                    const Action& onClickPlaySoundCallback) {
     if (!WidgetIfAny()) return Log::Warning("没有按钮，加不了事件");
-    m_listeners.Add(callback);
-    SetFeedbackAndHook(pressFeedback);
+    m_onClickCallbackListeners.Add(onClickCallback);
+    SetFeedbackAndHook(onClickPlaySoundCallback);
 }
 
-void GameButton::RemoveOnClickCallback(const GameUIComponentEventCallback& callback) {
+void GameButton::RemoveOnClickCallback(const GameUIComponentEventCallback& onClickCallback) {
     if (!WidgetIfAny()) return Log::Warning("没有按钮，删除不了事件");
-    m_listeners.Remove(callback);
+    m_onClickCallbackListeners.Remove(onClickCallback);
     SetFeedbackAndHook({});
 }
 
 void GameButton::RemoveAllEventListeners() {
-    m_listeners.Clear();
-    m_pressFeedback = {};
+    m_onClickCallbackListeners.Clear();
+    m_onClickPlaySoundCallback = {};
     if (!WidgetIfAny()) return Log::Warning("没有按钮，啥也Remove不了");
     Widget().onClick.Clear();
 }
 
-void GameButton::SetFeedbackAndHook(const Action& pressFeedback) {
-    m_pressFeedback = pressFeedback;
-    Hook(Widget().onClick, {this, &GameButton::OnClick}, m_listeners.Count());
+void GameButton::SetFeedbackAndHook(const Action& onClickPlaySoundCallback) {
+    m_onClickPlaySoundCallback = onClickPlaySoundCallback;
+    Hook(Widget().onClick, {this, &GameButton::OnClick}, m_onClickCallbackListeners.Count());
 }
 
 void GameButton::OnClick() {
-    m_pressFeedback.CallIfSet();
-    Report(m_listeners);
+    m_onClickPlaySoundCallback.CallIfSet();
+    Report(m_onClickCallbackListeners);
 }
 
-void GameToggle::AddToggleValueChangedCallback(const GameUIComponentToggleValueChangedEventCallback& callback,
-                                               const Action& pressFeedback) {
-    m_listeners.Add(callback);
-    SetFeedbackAndHook(pressFeedback);
+void GameToggle::AddToggleValueChangedCallback(
+    const GameUIComponentToggleValueChangedEventCallback& onToggleValueChangedCallback,
+    const Action& onClickPlaySoundCallback) {
+    m_onToggleValueChangedHandler.Add(onToggleValueChangedCallback);
+    SetFeedbackAndHook(onClickPlaySoundCallback);
 }
 
-void GameToggle::RemoveToggleValueChangedCallback(const GameUIComponentToggleValueChangedEventCallback& callback) {
-    m_listeners.Remove(callback);
+void GameToggle::RemoveToggleValueChangedCallback(
+    const GameUIComponentToggleValueChangedEventCallback& onToggleValueChangedCallback) {
+    m_onToggleValueChangedHandler.Remove(onToggleValueChangedCallback);
     SetFeedbackAndHook({});
 }
 
 void GameToggle::RemoveAllEventListeners() {
-    m_listeners.Clear();
-    m_pressFeedback = {};
+    m_onToggleValueChangedHandler.Clear();
+    m_onClickPlaySoundCallback = {};
     if (WidgetIfAny()) Widget().onValueChanged.Clear();
 }
 
-void GameToggle::SetFeedbackAndHook(const Action& pressFeedback) {
-    m_pressFeedback = pressFeedback;
-    Hook(Widget().onValueChanged, {this, &GameToggle::OnValueChanged}, m_listeners.Count());
+void GameToggle::SetFeedbackAndHook(const Action& onClickPlaySoundCallback) {
+    m_onClickPlaySoundCallback = onClickPlaySoundCallback;
+    Hook(Widget().onValueChanged, {this, &GameToggle::OnValueChanged}, m_onToggleValueChangedHandler.Count());
 }
 
 void GameToggle::OnValueChanged(bool isOn) {
-    Report(m_listeners, isOn);
-    m_pressFeedback.CallIfSet();
+    Report(m_onToggleValueChangedHandler, isOn);
+    m_onClickPlaySoundCallback.CallIfSet();
 }
 
 void GameInput::RemoveAllEventListeners() {
-    m_onChanged.Clear();
-    m_onEndEdit.Clear();
+    m_onInputTextChangedHandler.Clear();
+    m_onInputEndEditHandler.Clear();
     if (!WidgetIfAny()) return;
     Widget().onValueChanged.Clear();
     Widget().onEndEdit.Clear();
 }
 
 void GameInput::Rehook() {
-    Hook(Widget().onValueChanged, {this, &GameInput::OnChanged}, m_onChanged.Count());
-    Hook(Widget().onEndEdit, {this, &GameInput::OnEndEdit}, m_onEndEdit.Count());
+    Hook(Widget().onValueChanged, {this, &GameInput::OnChanged}, m_onInputTextChangedHandler.Count());
+    Hook(Widget().onEndEdit, {this, &GameInput::OnEndEdit}, m_onInputEndEditHandler.Count());
 }
 
 void GameScrollRect::RemoveAllEventListeners() {
-    m_listeners.Clear();
+    m_onScrollRectValueChangedHandler.Clear();
     if (WidgetIfAny()) Widget().onValueChanged.Clear();
 }
 

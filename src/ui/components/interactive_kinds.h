@@ -1,4 +1,5 @@
-// The kinds that answer the player, and relay their widget's events to the scripts' listeners.
+// The kinds that answer the player, and relay their widget's events to the scripts' listeners. Each kind's widget
+// stands for its field of the widget: `m_buttonComponent`, `m_toggle`, `m_inputField` and `m_uiSliderComponent`.
 #pragma once
 
 #include "engine/ui/input_field.h"
@@ -24,49 +25,64 @@ private:
 // toggle, removing any one listener drops the press feedback.
 class GameButton : public WidgetKind<engine::Button, GameSelectable> {
 public:
-    void AddOnClickCallback(const GameUIComponentEventCallback& callback, const Action& pressFeedback);
-    void RemoveOnClickCallback(const GameUIComponentEventCallback& callback);
+    void AddOnClickCallback(const GameUIComponentEventCallback& onClickCallback,
+                            const Action& onClickPlaySoundCallback);
+    void RemoveOnClickCallback(const GameUIComponentEventCallback& onClickCallback);
     void RemoveAllEventListeners() override;
 
 private:
-    void SetFeedbackAndHook(const Action& pressFeedback);
+    void SetFeedbackAndHook(const Action& onClickPlaySoundCallback);
     void OnClick();
 
-    Event<void(int)> m_listeners;
-    Action m_pressFeedback;
+    Event<void(int)> m_onClickCallbackListeners;
+    Action m_onClickPlaySoundCallback;
 };
 
 class GameToggle : public WidgetKind<engine::Toggle, GameSelectable> {
 public:
-    void AddToggleValueChangedCallback(const GameUIComponentToggleValueChangedEventCallback& callback,
-                                       const Action& pressFeedback);
-    void RemoveToggleValueChangedCallback(const GameUIComponentToggleValueChangedEventCallback& callback);
+    void AddToggleValueChangedCallback(
+        const GameUIComponentToggleValueChangedEventCallback& onToggleValueChangedCallback,
+        const Action& onClickPlaySoundCallback);
+    void RemoveToggleValueChangedCallback(
+        const GameUIComponentToggleValueChangedEventCallback& onToggleValueChangedCallback);
     void RemoveAllEventListeners() override;
 
 private:
-    void SetFeedbackAndHook(const Action& pressFeedback);
+    void SetFeedbackAndHook(const Action& onClickPlaySoundCallback);
     void OnValueChanged(bool isOn);
 
-    Event<void(int, bool)> m_listeners;
-    Action m_pressFeedback;
+    Event<void(int, bool)> m_onToggleValueChangedHandler;
+    Action m_onClickPlaySoundCallback;
 };
 
 class GameInput : public WidgetKind<engine::InputField, GameSelectable> {
 public:
     using Callback = GameUIComponentTextChangedEventCallback;
 
-    void AddInputFieldTextChangedCallback(const Callback& callback) { m_onChanged.Add(callback), Rehook(); }
-    void RemoveInputFieldTextChangedCallback(const Callback& callback) { m_onChanged.Remove(callback), Rehook(); }
-    void AddInputFieldEndEditCallback(const Callback& callback) { m_onEndEdit.Add(callback), Rehook(); }
-    void RemoveInputFieldEndEditCallback(const Callback& callback) { m_onEndEdit.Remove(callback), Rehook(); }
+    void AddInputFieldTextChangedCallback(const Callback& callback) {
+        m_onInputTextChangedHandler.Add(callback);
+        Rehook();
+    }
+    void RemoveInputFieldTextChangedCallback(const Callback& callback) {
+        m_onInputTextChangedHandler.Remove(callback);
+        Rehook();
+    }
+    void AddInputFieldEndEditCallback(const Callback& callback) {
+        m_onInputEndEditHandler.Add(callback);
+        Rehook();
+    }
+    void RemoveInputFieldEndEditCallback(const Callback& callback) {
+        m_onInputEndEditHandler.Remove(callback);
+        Rehook();
+    }
     void RemoveAllEventListeners() override;
 
 private:
     void Rehook();
-    void OnChanged(const std::string& text) { Report(m_onChanged, text); }
-    void OnEndEdit(const std::string& text) { Report(m_onEndEdit, text); }
+    void OnChanged(const std::string& text) { Report(m_onInputTextChangedHandler, text); }
+    void OnEndEdit(const std::string& text) { Report(m_onInputEndEditHandler, text); }
 
-    Event<void(int, const std::string&)> m_onChanged, m_onEndEdit;
+    Event<void(int, const std::string&)> m_onInputTextChangedHandler, m_onInputEndEditHandler;
 };
 
 class GameSlider : public WidgetKind<engine::Slider, GameSelectable> {};
@@ -75,15 +91,23 @@ class GameScrollRect : public WidgetKind<engine::ScrollRect> {
 public:
     using Callback = GameUIComponentScrollRectOnValueChangeCallback;
 
-    void AddScrollRectValueChangedCallback(const Callback& callback) { m_listeners.Add(callback), Rehook(); }
-    void RemoveScrollRectChangedCallback(const Callback& callback) { m_listeners.Remove(callback), Rehook(); }
+    void AddScrollRectValueChangedCallback(const Callback& onValueChangeCallback) {
+        m_onScrollRectValueChangedHandler.Add(onValueChangeCallback);
+        Rehook();
+    }
+    void RemoveScrollRectChangedCallback(const Callback& onValueChangeCallback) {
+        m_onScrollRectValueChangedHandler.Remove(onValueChangeCallback);
+        Rehook();
+    }
     void RemoveAllEventListeners() override;
 
 private:
-    void Rehook() { Hook(Widget().onValueChanged, {this, &GameScrollRect::OnScrolled}, m_listeners.Count()); }
-    void OnScrolled(Vector2 position) { Report(m_listeners, position.x, position.y); }
+    void Rehook() {
+        Hook(Widget().onValueChanged, {this, &GameScrollRect::OnScrolled}, m_onScrollRectValueChangedHandler.Count());
+    }
+    void OnScrolled(Vector2 position) { Report(m_onScrollRectValueChangedHandler, position.x, position.y); }
 
-    Event<void(int, float, float)> m_listeners;
+    Event<void(int, float, float)> m_onScrollRectValueChangedHandler;
 };
 
 }  // namespace brannock::ui

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "base/ordered_map.h"
+#include "base/reflection/convert.h"
+#include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 #include "ui/components/callbacks.h"
 
 namespace brannock::ui {
@@ -30,9 +33,17 @@ public:
     // From the pool of the scene objects' handles. 0 once the component is destroyed.
     int UniqueID() const { return m_componentUniqueId; }
 
+    // Every kind wraps a scene object. None once the component is destroyed.
+    const Ref<engine::SceneObject>& ComponentObject() const { return m_componentObject; }
+
     // A child that was destroyed by itself stays listed, with id 0.
     const OrderedMap<int, Ref<UIComponentBase>>& ChildComponentDict() const { return m_childComponentDict; }
-    void AddChild(UIComponentBase& child) { m_childComponentDict.Set(child.UniqueID(), child); }
+    // Replaces what was recorded under that id.
+    void AddChild(int childComonentID, UIComponentBase& childComponent) {
+        m_childComponentDict.Set(childComonentID, childComponent);
+    }
+    void AddChild(UIComponentBase& childComponent) { AddChild(childComponent.UniqueID(), childComponent); }
+    void RemoveChild(int childComponentID) { m_childComponentDict.Remove(childComponentID); }
 
     // Removes its listeners and gives its id back. The children are the caller's to destroy, beforehand.
     void Destroy();
@@ -48,12 +59,18 @@ protected:
     void AssignComponentId();
     virtual void OnDestroy() = 0;
 
+    Ref<engine::SceneObject> m_componentObject;
+
     // Calls each listener with this component's id.
     void Report(const auto& listeners, const auto&... args) const {
         listeners.ForEach([&](const auto& listener) { m_sender->Send(listener, args...); });
     }
 
 private:
+    // The same instance asked twice gets the same id.
+    static int AssignComponentID(UIComponentBase& componentInstance);
+    static void FreeComponentID(int componentID);
+
     int m_componentUniqueId = 0;
     Ref<Sender> m_sender;
     OrderedMap<int, Ref<UIComponentBase>> m_childComponentDict;
@@ -64,20 +81,90 @@ class GameUIComponent : public UIComponentBase {
 public:
     // Over the descendant at the path `child`, or the root itself. Null when there is no such descendant, which is
     // warned about, and when it lacks the kind's widget.
-    static Ref<GameUIComponent> Make(engine::SceneObject& root, const std::string& child, const Type& kind);
-    static Ref<GameUIComponent> Make(engine::SceneObject& root, int childIndex, const Type& kind,
+    static Ref<GameUIComponent> Make(engine::SceneObject& rootSceneObject, const std::string& child,
+                                     const Type& uiComponentType);
+    static Ref<GameUIComponent> Make(engine::SceneObject& rootSceneObject, int childIndex, const Type& uiComponentType,
                                      const std::string& childPath);
+
+    // The typed forms: null also when what is made is not a `T`.
+    template <class T>
+    static Ref<T> Make(engine::SceneObject& rootSceneObject, const std::string& child) {
+        return Make(rootSceneObject, child, TypeOf<T>()).template As<T>();
+    }
+    template <class T>
+    static Ref<T> Make(engine::SceneObject& uiComponentSceneObject) {
+        return Make<T>(uiComponentSceneObject, "");
+    }
+    template <class T>
+    static Ref<T> Make(engine::Transform& rootTransform, const std::string& child = "") {
+        return Make<T>(rootTransform.GetSceneObject(), child);
+    }
+    // Recorded in the parent's child table.
+    template <class T>
+    static Ref<T> Make(GameUIComponent& parentComponent, const std::string& child) {
+        Ref<T> made = Make<T>(*parentComponent.UIComponentSceneObject(), child);
+        if (made) parentComponent.AddChild(*made);
+        return made;
+    }
 
     // The engine may have destroyed it.
     const Ref<engine::SceneObject>& UIComponentSceneObject() const { return m_componentObject; }
+    // `m_uiComponentTransform`: the scene object's own.
     engine::Transform& UIComponentTransform() const { return m_componentObject->GetTransform(); }
+    // Looked up once; a null-reference error on an object without one.
+    engine::RectTransform& UIComponentRectTransfrom();
+
+    Vector2 AnchorMin() { return UIComponentRectTransfrom().AnchorMin(); }
+    void SetAnchorMin(Vector2 value) { UIComponentRectTransfrom().SetAnchorMin(value); }
+    Vector2 AnchorMax() { return UIComponentRectTransfrom().AnchorMax(); }
+    void SetAnchorMax(Vector2 value) { UIComponentRectTransfrom().SetAnchorMax(value); }
+    Vector2 AnchoredPosition() { return UIComponentRectTransfrom().AnchoredPosition(); }
+    void SetAnchoredPosition(Vector2 value) { UIComponentRectTransfrom().SetAnchoredPosition(value); }
+    Vector2 SizeDelta() { return UIComponentRectTransfrom().SizeDelta(); }
+    void SetSizeDelta(Vector2 value) { UIComponentRectTransfrom().SetSizeDelta(value); }
+    Vector2 Pivot() { return UIComponentRectTransfrom().Pivot(); }
+    void SetPivot(Vector2 value) { UIComponentRectTransfrom().SetPivot(value); }
+    Vector2 OffsetMin() { return UIComponentRectTransfrom().OffsetMin(); }
+    void SetOffsetMin(Vector2 value) { UIComponentRectTransfrom().SetOffsetMin(value); }
+    Vector2 OffsetMax() { return UIComponentRectTransfrom().OffsetMax(); }
+    void SetOffsetMax(Vector2 value) { UIComponentRectTransfrom().SetOffsetMax(value); }
+    Vector3 AnchoredPosition3D() { return UIComponentRectTransfrom().AnchoredPosition3D(); }
+    void SetAnchoredPosition3D(Vector3 value) { UIComponentRectTransfrom().SetAnchoredPosition3D(value); }
+    brannock::Rect Rect() { return UIComponentRectTransfrom().GetRect(); }
+
+    Vector3 Position() const { return UIComponentTransform().Position(); }
+    void SetPosition(Vector3 value) { UIComponentTransform().SetPosition(value); }
+    Vector3 LocalPosition() const { return UIComponentTransform().LocalPosition(); }
+    void SetLocalPosition(Vector3 value) { UIComponentTransform().SetLocalPosition(value); }
+    Vector3 LocalEulerAngles() const { return UIComponentTransform().LocalEulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) { UIComponentTransform().SetLocalEulerAngles(degrees); }
+    Vector3 LocalScale() const { return UIComponentTransform().LocalScale(); }
+    void SetLocalScale(Vector3 value) { UIComponentTransform().SetLocalScale(value); }
+    Quaternion LocalRotation() const { return UIComponentTransform().LocalRotation(); }
+    void SetLocalRotation(Quaternion value) { UIComponentTransform().SetLocalRotation(value); }
+    const Ref<engine::Transform>& Parent() const { return UIComponentTransform().Parent(); }
+    void SetParent(const Ref<engine::Transform>& p, bool worldPositionStays = true) {
+        UIComponentTransform().SetParent(p, worldPositionStays);
+    }
+
+    int ChildCount() const { return UIComponentTransform().ChildCount(); }
+    void SetAsLastSibling() { UIComponentTransform().SetAsLastSibling(); }
+    void SetSiblingIndex(int index) { UIComponentTransform().SetSiblingIndex(index); }
+    int GetSiblingIndex() const { return UIComponentTransform().SiblingIndex(); }
+    engine::Transform& GetChild(int index) const { return UIComponentTransform().GetChild(index); }
 
     void SetChildren(bool isShow);
-    void SetParentActive(bool isActive) { UIComponentTransform().Parent()->GetSceneObject().SetActive(isActive); }
+    void SetParentActive(bool isActive) { Require(Parent()).GetSceneObject().SetActive(isActive); }
+
+    bool IsActive() const { return m_componentObject->IsActiveInHierarchy(); }
+    bool activeInHierarchy() const { return IsActive(); }
+    bool IsActiveSelf() const { return m_componentObject->IsActiveSelf(); }
 
     // A text that is no colour gives the last one that was, at first white.
-    Color ParseColor(std::string_view text) { return m_colorGet = TryParseColor(text).value_or(m_colorGet); }
+    Color ParseColor(std::string_view text) { return colorGet = TryParseColor(text).value_or(colorGet); }
 
+    virtual void SetEnable(bool) {}
+    virtual bool GetEnable() const { return IsActive(); }
     // Safe when the widget is gone.
     virtual void RemoveAllEventListeners() {}
 
@@ -85,6 +172,9 @@ protected:
     // Binds the kind's widget, and returns whether it is there.
     virtual bool OnInitUIComponent() { return true; }
     void OnDestroy() final;
+
+    // One for every component, made again if the engine has destroyed it.
+    static const Ref<engine::Material>& getGrayMaterial();
 
     // Keeps the relay on the widget's event exactly once while it is needed.
     template <class Signature>
@@ -94,15 +184,17 @@ protected:
     }
 
 private:
-    Ref<engine::SceneObject> m_componentObject;
-    Color m_colorGet;
+    bool CreateGameUIComponent(engine::SceneObject& uiComponentSceneObject);
+
+    Ref<engine::RectTransform> m_uiComponentWidgetTransform;
+    Color colorGet;
 };
 
 // A kind that can be switched on and off. A plain one has nothing to switch, and reads as off.
 class GameBehaviour : public GameUIComponent {
 public:
-    void SetEnable(bool isEnable);
-    bool GetEnable() const { return m_behaviour && m_behaviour->IsEnabled(); }
+    void SetEnable(bool isEnable) override;
+    bool GetEnable() const override { return m_behaviour && m_behaviour->IsEnabled(); }
     bool IsActiveAndEnabled() const { return m_behaviour && m_behaviour->IsActiveAndEnabled(); }
 
 protected:
@@ -138,11 +230,13 @@ private:
 // The parent of cells that the scripts clone from one hidden child.
 class GameUICollection : public GameUIComponent {
 public:
-    // Makes the template's component once, and hides its object.
-    GameUIComponent& MakeCollectionTemplate(const std::string& templateName);
+    // Makes the template's component once, hides its object, and returns the template's id.
+    int MakeCollectionTemplate(const std::string& templateName);
+    const Ref<GameUIComponent>& Template() const { return m_template; }
 
 private:
     Ref<GameUIComponent> m_template;
+    Ref<engine::Transform> m_templateTransform;
 };
 
 }  // namespace brannock::ui

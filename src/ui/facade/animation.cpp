@@ -9,7 +9,6 @@ namespace brannock::ui {
 namespace {
 
 using engine::Animator;
-using engine::ParticleSystem;
 using engine::PlayableDirector;
 using engine::SkeletonGraphic;
 
@@ -17,7 +16,7 @@ OnAnimationClipOverCallBack& RelayOf(GameUIComponent& component) {
     return *component.UIComponentSceneObject()->GetComponent<OnAnimationClipOverCallBack>();
 }
 
-void SetOverCallback(GameUIComponent& component, const GameUIComponentEventCallback& callback) {
+void SetOverCallback(GameUIComponent& component, const GameUIComponentAnimationOverCallback& callback) {
     RelayOf(component).SetOnAnimationOverCallBack(component.WithId(callback));
 }
 
@@ -36,10 +35,10 @@ void PlayCurrentAnimation(Animator& animator) {
     animator.Play(animator.CurrentState(0), 0, 0);
 }
 
-// A timeline has one root.
-void SetSpeed(PlayableDirector& director, float speed, int rootIndex) {
-    CheckIndex(rootIndex, 1);
-    director.speed = speed;
+// A timeline has one root. The scripts pass a double; the engine's clocks are floats.
+void SetSpeed(PlayableDirector& director, double value, int index) {
+    CheckIndex(index, 1);
+    director.speed = static_cast<float>(value);
 }
 
 void LoadThenPlay(SkeletonGraphic& graphic, const std::string& path, const std::string& animationName, bool isLoop,
@@ -61,7 +60,7 @@ std::string GetCurrentAnimationName(SkeletonGraphic& graphic, int trackIndex) {
     return entry ? entry->animationName : "";
 }
 
-ParticleSystem& UIParticleSystemOf(int id) { return WidgetOf<GameUIParticle>(id).System(); }
+GameUIParticle& GetGameUIParticle(int uiComponentID) { return ComponentOf<GameUIParticle>(uiComponentID); }
 
 void DescribeClipOperations(TypeRegistry& types) {
     OperationsOn<WidgetOf<GameAnimation>>(types)
@@ -100,7 +99,7 @@ void DescribeClipOperations(TypeRegistry& types) {
 
 void DescribeSkeletonOperations(TypeRegistry& types) {
     OperationsOn<ComponentOf<GameSpineAnimation>>(types)
-        .Add<&GameSpineAnimation::PlayAnimation>("PlaySpineAnimation", {nullptr, false})
+        .Add<&GameSpineAnimation::PlayAnimation>("PlaySpineAnimation")
         .Add<&GameSpineAnimation::AddStart>("AddStart")
         .Add<&GameSpineAnimation::RemoveStart>("RemoveStart")
         .Add<&GameSpineAnimation::AddComplete>("AddComplete")
@@ -114,7 +113,7 @@ void DescribeSkeletonOperations(TypeRegistry& types) {
         .Add<&SetAnimation>("SetAnimation")
         .Add<&SkeletonGraphic::SetEmptyAnimation>("SetEmptyAnimation")
         .Add<&GetCurrentAnimationName>("GetCurrentAnimationName")
-        .AddSpread<&SkeletonGraphic::SetColor>("SetSpineColor")
+        .AddTakingRGBA<&SkeletonGraphic::SetColor>("SetSpineColor")
         .Add<&SkeletonGraphic::SetSkin>("SetSkin")
         .Add("InitialSkinName", [](SkeletonGraphic& graphic, std::string name) { graphic.initialSkinName = name; })
         .Add<&SkeletonGraphic::Initialize>("Initialize")
@@ -128,12 +127,12 @@ void DescribeSkeletonOperations(TypeRegistry& types) {
 void DescribeAnimationOperations(TypeRegistry& types) {
     DescribeClipOperations(types);
     DescribeSkeletonOperations(types);
-    OperationsOn<WidgetOf<GameParticleSystem>>(types).Add<&ParticleSystem::Play>("PlayParticle");
-    OperationsOn<UIParticleSystemOf>(types)
-        .Add<&ParticleSystem::Play>("PlayUIParticle")
-        .Add<&ParticleSystem::Stop>("StopUIParticle")
-        .Add<&ParticleSystem::Clear>("ClearUIParticle")
-        .Add<&ParticleSystem::Pause>("PauseUIParticle");
+    OperationsOn<ComponentOf<GameParticleSystem>>(types).Add<&GameParticleSystem::Play>("PlayParticle");
+    OperationsOn<GetGameUIParticle>(types)
+        .Add<&GameUIParticle::Play>("PlayUIParticle")
+        .Add<&GameUIParticle::Stop>("StopUIParticle")
+        .Add<&GameUIParticle::Clear>("ClearUIParticle")
+        .Add<&GameUIParticle::Pause>("PauseUIParticle");
 }
 
 }  // namespace brannock::ui

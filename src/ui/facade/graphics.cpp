@@ -60,7 +60,7 @@ void SetTexture(GameTexture& texture, const std::string& path, const Action& onF
 }
 
 void SetRenderSprite(GameSpriteRenderer& renderer, const std::string& path,
-                     const GameUIComponentEventCallback& onFinished) {
+                     const GameUIComponentSpriteRendererCallback& onFinished) {
     TSUIExtensions::SetRenderSprite(renderer.WidgetIfAny(), path, renderer.WithId(onFinished));
 }
 
@@ -70,7 +70,7 @@ void DescribeTextOperations(TypeRegistry& types) {
         .Add<&Text::GetText>("GetText")
         .Add<&Text::PreferredWidth>("GetPreferedWidth")
         .Add<&Text::PreferredHeight>("GetPreferedHeight")
-        .AddSpread<&Text::SetColor>("SetTextColor")
+        .AddTakingRGBA<&Text::SetColor>("SetTextColor")
         .Add<&Text::GetColor>("GetColor")
         .Add<&Text::SetFontSize>("SetFrontSize")
         .Add<&Text::FontSize>("GetFrontSize")
@@ -80,11 +80,12 @@ void DescribeTextOperations(TypeRegistry& types) {
         .Add<&GameText::SetTextWithEllipsis>("SetTextWithEllipsis")
         .Add<&GameText::IsTextOutOfRange>("IsTextOutOfRange")
         .Add<&SetColorFromText<GameText>>("SetTextColor");
-    OperationsOn<CounterOf>(types)
+    LenientOperationsOn<CounterOf>(types)
         .Add<&TextNumberChange::SetText>("SetTextNumberChangeValue")
-        .Add<&TextNumberChange::ChangeTo>("SetTextNumberChangeTo", {0.f, 0})
+        .Add<static_cast<void (TextNumberChange::*)(int, float, int)>(&TextNumberChange::ChangeTo)>(
+            "SetTextNumberChangeTo", {0.f, 0})
         .Add<&TextNumberChange::SetEndCallBack>("SetTextNumberChangeEndCallback");
-    OperationsOn<TextStylesOf>(types).Add<&TextStatusChange::ChangeStatus>("TextStatusChange");
+    LenientOperationsOn<TextStylesOf>(types).Add<&TextStatusChange::ChangeStatus>("TextStatusChange");
     OperationsOn<WidgetOf<GameMeshText>>(types)
         .Add<&engine::MeshText::SetText>("SetMeshText")
         .Add<&engine::MeshText::GetText>("GetMeshText");
@@ -96,7 +97,7 @@ void DescribePictureOperations(TypeRegistry& types) {
         .Add<&Image::FillAmount>("GetFillAmount")
         .Add<&Image::SetNativeSize>("SetNativeSize")
         .Add<&Image::SetDrawType>("SetImageType")
-        .AddSpread<&Image::SetColor>("SetImageColor", {1.f})
+        .AddTakingRGBA<&Image::SetColor>("SetImageColor", {1.f})
         .Add<&Image::GetColor>("GetImageColor")
         .Add<&LoadImageMaterial>("SetImageMaterial")
         .Add<&Image::SetMaterial>("SetImageMaterial");
@@ -105,15 +106,15 @@ void DescribePictureOperations(TypeRegistry& types) {
         .Add<&GameImage::SetGray>("SetGray")
         .Add<&SetColorFromText<GameImage>>("SetImageColor")
         .Add<&SetSprite>("SetSprite", {nullptr});
-    OperationsOn<SolidColorOf>(types)
+    LenientOperationsOn<SolidColorOf>(types)
         .Add<&UISpriteSolidColor::SetPop>("SetPopSolidColor")
         .Add("SetSolidLerpFactor", [](UISpriteSolidColor& effect, float factor) { effect.SolidLerpFactor = factor; });
     OperationsOn<ComponentOf<GameTexture>>(types).Add<&SetTexture>("SetTexture", {nullptr});
     OperationsOn<WidgetOf<GameTexture>>(types).Add<&engine::RawImage::SetNativeSize>("SetTextureNativeSize");
     OperationsOn<WidgetOf<GameSpriteRenderer>>(types)
-        .AddSpread<&SpriteRenderer::SetSize>("SetSpriteRendererSize")
+        .AddTakingXY<&SpriteRenderer::SetSize>("SetSpriteRendererSize")
         .Add<&SpriteRenderer::Size>("GetSpriteRendererSize")
-        .AddSpread<&SpriteRenderer::SetColor>("SetSpriteRendererColor")
+        .AddTakingRGBA<&SpriteRenderer::SetColor>("SetSpriteRendererColor")
         .Add<&SpriteRenderer::GetColor>("GetSpriteRendererColor")
         .Add<&SpriteRenderer::SetSortingOrder>("SetSpriteRendererSortingOrder")
         .Add<&SpriteRenderer::SortingOrder>("GetSpriteRendererSortingOrder");
@@ -125,11 +126,11 @@ void DescribeEffectOperations(TypeRegistry& types) {
         .Add<&engine::CanvasGroup::SetAlpha>("SetAlpha")
         .Add<&engine::CanvasGroup::Alpha>("GetAlpha");
     OperationsOn<WidgetOf<GameOutline>>(types)
-        .AddSpread<&Shadow::SetEffectColor>("SetOutlineEffectColor")
+        .AddTakingRGBA<&Shadow::SetEffectColor>("SetOutlineEffectColor")
         .Add<&Shadow::EffectColor>("GetOutlineEffectColor");
     OperationsOn<ComponentOf<GameOutline>>(types).Add<&SetOutLineEffectColor>("SetOutLineEffectColor");
     OperationsOn<WidgetOf<GameShadow>>(types)
-        .AddSpread<&Shadow::SetEffectColor>("SetShadowEffectColor")
+        .AddTakingRGBA<&Shadow::SetEffectColor>("SetShadowEffectColor")
         .Add<&Shadow::EffectColor>("GetShadowEffectColor");
     OperationsOn<WidgetOf<GameRectMask2D>>(types)
         .Add("SetPadding",

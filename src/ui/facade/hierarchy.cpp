@@ -13,7 +13,6 @@ namespace {
 
 using core::TSEngineBridge::RectByHandle;
 using core::TSEngineBridge::TransformByHandle;
-using engine::Canvas;
 using engine::RectTransform;
 using engine::Transform;
 
@@ -51,25 +50,25 @@ void SetPositionAndRotation(Transform& transform, float x, float y, float z, flo
 void DescribeRectOperations(TypeRegistry& types) {
     OperationsOn<RectByHandle>(types)
         .Add<&RectTransform::GetRect>("Rect")
-        .AddSpread<&RectTransform::SetAnchorMin>("SetAnchorMin")
+        .AddTakingXY<&RectTransform::SetAnchorMin>("SetAnchorMin")
         .Add<&RectTransform::AnchorMin>("GetAnchorMin")
-        .AddSpread<&RectTransform::SetAnchorMax>("SetAnchorMax")
+        .AddTakingXY<&RectTransform::SetAnchorMax>("SetAnchorMax")
         .Add<&RectTransform::AnchorMax>("GetAnchorMax")
-        .AddSpread<&RectTransform::SetAnchoredPosition>("SetAnchoredPosition")
+        .AddTakingXY<&RectTransform::SetAnchoredPosition>("SetAnchoredPosition")
         .Add<&RectTransform::AnchoredPosition>("GetAnchoredPosition")
-        .AddSpread<&RectTransform::SetSizeDelta>("SetSizeDelta")
+        .AddTakingXY<&RectTransform::SetSizeDelta>("SetSizeDelta")
         .Add<&RectTransform::SizeDelta>("GetSizeDelta")
-        .AddSpread<&RectTransform::SetPivot>("SetPivot")
+        .AddTakingXY<&RectTransform::SetPivot>("SetPivot")
         .Add<&RectTransform::Pivot>("GetPivot")
-        .AddSpread<&RectTransform::SetAnchoredPosition3D>("SetAnchoredPosition3D")
+        .AddTakingXYZ<&RectTransform::SetAnchoredPosition3D>("SetAnchoredPosition3D")
         .Add<&RectTransform::AnchoredPosition3D>("GetAnchoredPosition3D")
-        .AddSpread<&RectTransform::SetOffsetMin>("SetOffsetMin")
+        .AddTakingXY<&RectTransform::SetOffsetMin>("SetOffsetMin")
         .Add<&RectTransform::OffsetMin>("GetOffsetMin")
-        .AddSpread<&RectTransform::SetOffsetMax>("SetOffsetMax")
+        .AddTakingXY<&RectTransform::SetOffsetMax>("SetOffsetMax")
         .Add<&RectTransform::OffsetMax>("GetOffsetMax")
         .Add<&engine::RebuildLayout>("ForceRebuildLayoutImmediate");
     OperationsOn<TransformByHandle>(types)
-        .AddSpread<&Transform::SetLocalEulerAngles>("SetLocalEulerAngles")
+        .AddTakingXYZ<&Transform::SetLocalEulerAngles>("SetLocalEulerAngles")
         .Add<&SetPositionAndRotation>("SetPositionAndRotation");
 }
 
@@ -94,13 +93,13 @@ void DescribeHierarchyOperations(TypeRegistry& types) {
     OperationsOn<ComponentOf<GameSelectable>>(types)
         .Add<&GameSelectable::SetInteractable>("SetInteractable")
         .Add<&GameSelectable::Interactable>("GetInteractable");
-    OperationsOn<WidgetOf<GameUIRoot>>(types)
-        .Add<&Canvas::SortingOrder>("GetUIDepth")
-        .Add<&Canvas::SetSortingOrder>("SetUIDepth")
-        .Add<&Canvas::OverrideSorting>("GetOverrideSorting")
-        .Add<&Canvas::SetOverrideSorting>("SetOverrideSorting")
-        .Add<&Canvas::WorldCamera>("GetWorldCamera")
-        .Add<&Canvas::SetWorldCamera>("SetWorldCamera");
+    OperationsOn<ComponentOf<GameUIRoot>>(types)
+        .Add<&GameUIRoot::GetUIDepth>("GetUIDepth")
+        .Add<&GameUIRoot::SetUIDepth>("SetUIDepth")
+        .Add<&GameUIRoot::OverrideSorting>("GetOverrideSorting")
+        .Add<&GameUIRoot::SetOverrideSorting>("SetOverrideSorting")
+        .Add<&GameUIRoot::WorldCamera>("GetWorldCamera")
+        .Add<&GameUIRoot::SetWorldCamera>("SetWorldCamera");
     types.Facade(kFacadeName)
         .Static("SetDisplayGroupShowIndex", &SetDisplayGroupShowIndex)
         .Static("SetDisplayGroupItemShowIndex", &SetDisplayGroupItemShowIndex)

@@ -29,9 +29,10 @@ Ref<UIDragHandle> DragHandleOf(int id) {
     return handle;
 }
 
-template <Action UIDragHandle::*kAction>
-void SetDragAction(int id, const GameUIComponentEventCallback& callback) {
-    if (const auto handle = DragHandleOf(id)) (*handle).*kAction = AnyComponent(id).WithId(callback);
+// The handle's action calls the scripts' callback with the component's id.
+template <void (UIDragHandle::*kSet)(const Action&), class Callback>
+void SetDragAction(int id, const Callback& callback) {
+    if (const auto handle = DragHandleOf(id)) ((*handle).*kSet)(AnyComponent(id).WithId(callback));
 }
 
 void DescribeScrollOperations(TypeRegistry& types) {
@@ -51,15 +52,15 @@ void DescribeScrollOperations(TypeRegistry& types) {
 }
 
 void DescribeDragOperations(TypeRegistry& types) {
-    OperationsOn<DragHandleOf>(types)
-        .Add("AddUIDragEvent",
-             [](UIDragHandle& handle, GameUIComponentDragEventCallback callback) { handle.onDragCompleted = callback; })
-        .Add("RemoveUIDragEvent", [](UIDragHandle& handle) { handle.onDragCompleted = {}; })
-        .Add("RemoveUIDragBeginEvent", [](UIDragHandle& handle) { handle.onDragBegin = {}; })
-        .Add("RemoveUIDragEndEvent", [](UIDragHandle& handle) { handle.onDragEnd = {}; });
+    LenientOperationsOn<DragHandleOf>(types)
+        .Add<&UIDragHandle::AddUIDragEvent>("AddUIDragEvent")
+        .Add<&UIDragHandle::RemoveUIDragEvent>("RemoveUIDragEvent")
+        .Add<&UIDragHandle::RemoveUIDragBeginEvent>("RemoveUIDragBeginEvent")
+        .Add<&UIDragHandle::RemoveUIDragEnd>("RemoveUIDragEndEvent");
     types.Facade(kFacadeName)
-        .Static("AddUIDragBeginEvent", &SetDragAction<&UIDragHandle::onDragBegin>)
-        .Static("AddUIDragEndEvent", &SetDragAction<&UIDragHandle::onDragEnd>);
+        .Static("AddUIDragBeginEvent",
+                &SetDragAction<&UIDragHandle::AddUIDragBeginEvent, GameUIComponentDragBeginCallback>)
+        .Static("AddUIDragEndEvent", &SetDragAction<&UIDragHandle::AddUIDragEnd, GameUIComponentDragEndCallback>);
 }
 
 }  // namespace

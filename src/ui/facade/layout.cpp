@@ -24,20 +24,15 @@ Vector4 GetLayoutPadding(LayoutGroup& group) {
     return {left, right, top, bottom};
 }
 
-engine::TextAnchor GetLayoutChildAlignment(int id) {
-    const auto group = GroupOf<GameLayoutGroup, LayoutGroup>(id);
-    return group ? group->ChildAlignment() : engine::TextAnchor::MiddleCenter;
-}
-
 }  // namespace
 
 void DescribeLayoutOperations(TypeRegistry& types) {
-    types.Facade(kFacadeName).Static("GetLayoutChildAlignment", &GetLayoutChildAlignment);
-    OperationsOn<GroupOf<GameLayoutGroup, LayoutGroup>>(types)
+    OperationsOn<ComponentOf<GameLayoutGroup>>(types).Add<&GameLayoutGroup::ChildAlignment>("GetLayoutChildAlignment");
+    LenientOperationsOn<GroupOf<GameLayoutGroup, LayoutGroup>>(types)
         .Add<&LayoutGroup::SetChildAlignment>("SetLayoutChildAlignment")
         .Add<&SetLayoutPadding>("SetLayoutPadding")
         .Add<&GetLayoutPadding>("GetLayoutPadding");
-    OperationsOn<GroupOf<GameVHLayoutGroup, Line>>(types)
+    LenientOperationsOn<GroupOf<GameVHLayoutGroup, Line>>(types)
         .Add<&Line::SetSpacing>("SetLayoutSpacing")
         .Add<&Line::Spacing>("GetLayoutSpacing")
         .Add<&Line::SetChildForceExpandWidth>("SetChildForceExpandWidth")
@@ -48,10 +43,10 @@ void DescribeLayoutOperations(TypeRegistry& types) {
         .Add<&Line::ChildControlWidth>("GetChildControlWidth")
         .Add<&Line::SetChildControlHeight>("SetChildControlHeight")
         .Add<&Line::ChildControlHeight>("GetChildControlHeight");
-    OperationsOn<GroupOf<GameGridLayoutGroup, Grid>>(types)
-        .AddSpread<&Grid::SetSpacing>("SetGridLayoutSpacing")
+    LenientOperationsOn<GroupOf<GameGridLayoutGroup, Grid>>(types)
+        .AddTakingXY<&Grid::SetSpacing>("SetGridLayoutSpacing")
         .Add<&Grid::Spacing>("GetGridLayoutSpacing")
-        .AddSpread<&Grid::SetCellSize>("SetGridLayoutCellSize")
+        .AddTakingXY<&Grid::SetCellSize>("SetGridLayoutCellSize")
         .Add<&Grid::CellSize>("GetGridLayoutCellSize")
         .Add<&Grid::SetConstraintCount>("SetLayoutConstraintCount")
         .Add<&Grid::ConstraintCount>("GetLayoutConstraintCount");

@@ -3,6 +3,11 @@
 //     OperationsOn<WidgetOf<GameSlider>>(types)
 //         .Add<&Slider::SetValue>("SetSliderValue")                        // SetSliderValue(id, value)
 //         .Add("IsFull", [](Slider& slider) { return slider.NormalizedValue() == 1; });
+//     OperationsOn<RectByHandle>(types)
+//         .AddTakingXY<&RectTransform::SetPivot>("SetPivot");              // SetPivot(id, x, y)
+//
+// `OperationsOn` takes a lookup that returns a reference, so that an id that finds nothing fails the call;
+// `LenientOperationsOn` takes one that returns a `Ref`, and an operation on nothing does nothing and gives a zero.
 #pragma once
 
 #include "base/reflection/type_registry.h"
@@ -42,10 +47,12 @@ void SetColorFromText(K& component, const std::string& text) {
     component.Widget().SetColor(component.ParseColor(text));
 }
 
-// Adds operations whose first argument is an id that `kFind` looks up. If it returns a `Ref`, an operation on nothing
-// does nothing and gives a zero.
-template <auto kFind>
+// Adds operations whose first argument is an id that `kFind` looks up.
+template <auto kFind, bool kIsLenient = false>
 class OperationsOn {
+    static_assert(std::is_reference_v<decltype(kFind(0))> != kIsLenient,
+                  "A lookup that returns a Ref belongs to LenientOperationsOn, and only such a one");
+
 public:
     using Defaults = std::initializer_list<DefaultArgument>;
 
@@ -60,10 +67,18 @@ public:
     OperationsOn& Add(std::string_view name, Lambda, Defaults defaults = {}) {
         return Bind<Lambda, decltype(+Lambda{})>(name, defaults);
     }
-    // A setter whose vector or colour the scripts pass as separate numbers.
+    // Setters whose vector or colour the scripts pass as separate numbers.
     template <auto kSetter>
-    OperationsOn& AddSpread(std::string_view name, Defaults defaults = {}) {
-        return Spread<kSetter>(name, kSetter, defaults);
+    OperationsOn& AddTakingXY(std::string_view name, Defaults defaults = {}) {
+        return Spread<kSetter, Vector2>(name, kSetter, defaults);
+    }
+    template <auto kSetter>
+    OperationsOn& AddTakingXYZ(std::string_view name, Defaults defaults = {}) {
+        return Spread<kSetter, Vector3>(name, kSetter, defaults);
+    }
+    template <auto kSetter>
+    OperationsOn& AddTakingRGBA(std::string_view name, Defaults defaults = {}) {
+        return Spread<kSetter, Color>(name, kSetter, defaults);
     }
 
 private:
@@ -77,7 +92,7 @@ private:
     template <class Operation, class R, class Self, class... Args>
     struct Bound<Operation, R(Self, Args...)> {
         static R Call(int id, Args... args) {
-            if constexpr (std::is_reference_v<decltype(kFind(id))>) {
+            if constexpr (!kIsLenient) {
                 auto& target = kFind(id);
                 const Ref<Object> held = target;  // A callback may destroy it.
                 return Operation()(target, args...);
@@ -94,16 +109,17 @@ private:
         return *this;
     }
 
-    template <auto kSetter, class C, class V>
+    template <auto kSetter, class Expected, class C, class V>
     OperationsOn& Spread(std::string_view name, void (C::*)(V), Defaults defaults) {
-        if constexpr (sizeof(V) == sizeof(Vector2)) {
+        static_assert(std::same_as<std::remove_cvref_t<V>, Expected>, "The setter takes another kind of value");
+        if constexpr (std::same_as<Expected, Vector2>) {
             return Add(
                 name,
                 [](C& target, float x, float y) {
                     (target.*kSetter)({x, y});
                 },
                 defaults);
-        } else if constexpr (sizeof(V) == sizeof(Vector3)) {
+        } else if constexpr (std::same_as<Expected, Vector3>) {
             return Add(
                 name,
                 [](C& target, float x, float y, float z) {
@@ -118,5 +134,8 @@ private:
 
     TypeBuilder<void> m_facade;
 };
+
+template <auto kFind>
+using LenientOperationsOn = OperationsOn<kFind, true>;
 
 }  // namespace brannock::ui

@@ -19,7 +19,9 @@ struct Registration {
     Ref<core::EngineObjectIdData> handles;
 };
 
+// `m_uiComponentDict` and `m_uiComponentIdToEngineObjectIdDataDict` in one.
 OrderedMap<int, Registration> g_components;
+// `m_tsUIComponentMediatorDict`.
 OrderedMap<int, const Type*> g_kindsByMediatorId;
 
 const Type* GetUIComponentTypeByMediatorID(int mediatorId) {
@@ -34,16 +36,24 @@ const Type& KindOf(int mediatorId) {
     return *kind;
 }
 
-// Returns the component's id; 0 for none.
-int RegisterTSUIComponent(const Ref<GameUIComponent>& component) {
-    if (!component) return 0;
-    const int id = component->UniqueID();
+void AddGameUIComponent(const Ref<GameUIComponent>& uiComponent, int sceneObjectId) {
+    const int id = uiComponent->UniqueID();
+    const Ref<core::EngineObjectIdData> handles = Bridge::GetEngineObjectIdDataBySceneObjectId(sceneObjectId);
+    if (!handles) Log::Error("找不到GameUIComponentID:{}对应的场景对象记录", id);
+    g_components.Add(id, {uiComponent, handles});
+}
+
+// Returns the component's id; 0 for none. A duplicate is refused before the bridge counts a reference that nothing
+// would give back.
+int RegisterTSUIComponent(const Ref<GameUIComponent>& gameUIComponent) {
+    if (!gameUIComponent) return 0;
+    const int id = gameUIComponent->UniqueID();
     if (g_components.Contains(id)) {
-        Log::Error("已存在相同ID的 UI组件：{}，UI类型为：{}", id, component->GetType().name);
+        Log::Error("已存在相同ID的 UI组件：{}，UI类型为：{}", id, gameUIComponent->GetType().name);
         Throw(ErrorKind::DuplicateKey);
     }
-    const int sceneObjectId = Bridge::TSRegisterSceneObjectAndTransform(component->UIComponentSceneObject());
-    g_components.Add(id, {component, Bridge::GetEngineObjectIdDataBySceneObjectId(sceneObjectId)});
+    AddGameUIComponent(gameUIComponent,
+                       Bridge::TSRegisterSceneObjectAndTransform(gameUIComponent->UIComponentSceneObject()));
     return id;
 }
 
@@ -66,21 +76,32 @@ void DestroyComponent(int id) {
     Destroy(object);
 }
 
-int MakeOver(const Ref<SceneObject>& object, int mediatorId, const std::string& child) {
-    const Type& kind = KindOf(mediatorId);
-    return RegisterTSUIComponent(GameUIComponent::Make(*object, child, kind));
+// The object is looked at after the kind, so that a kind without an implementation is the error that is reported.
+Ref<GameUIComponent> MakeGameUIComponent(const Ref<SceneObject>& sceneObject, int uiComponentMediatorId,
+                                         const std::string& child) {
+    const Type& kind = KindOf(uiComponentMediatorId);
+    const Ref<GameUIComponent> made = GameUIComponent::Make(*sceneObject, child, kind);
+    RegisterTSUIComponent(made);
+    return made;
 }
 
-int MakeBySceneObjectId(int sceneObjectId, int mediatorId) {
-    return MakeOver(Bridge::GetEngineSceneObjectById(sceneObjectId), mediatorId, "");
+int IdOf(const Ref<GameUIComponent>& component) { return component ? component->UniqueID() : 0; }
+
+int MakeOverSceneObject(const Ref<SceneObject>& sceneObject, int uiComponentMediatorId, const std::string& child) {
+    return IdOf(MakeGameUIComponent(sceneObject, uiComponentMediatorId, child));
 }
 
-int MakeUnder(int parentId, int mediatorId, const std::string& child) {
-    const Ref<GameUIComponent> parent = GetGameUIComponentByComponentID(parentId);
-    if (!parent) throw Error(fmt::format("找不到父级:{}", parentId));
-    const int id = MakeOver(parent->UIComponentSceneObject(), mediatorId, child);
-    if (id != 0) parent->AddChild(AnyComponent(id));
-    return id;
+int MakeBySceneObjectId(int sceneObjectId, int uiComponentMediatorId) {
+    return MakeOverSceneObject(Bridge::GetEngineSceneObjectById(sceneObjectId), uiComponentMediatorId, "");
+}
+
+int MakeUnder(int parentUIComponentID, int uiComponentMediatorId, const std::string& child) {
+    const Ref<GameUIComponent> parent = GetGameUIComponentByComponentID(parentUIComponentID);
+    if (!parent) throw Error(fmt::format("找不到父级:{}", parentUIComponentID));
+    const Ref<GameUIComponent> made =
+        MakeGameUIComponent(parent->UIComponentSceneObject(), uiComponentMediatorId, child);
+    if (made) parent->AddChild(*made);
+    return IdOf(made);
 }
 
 int MakeChildByIndex(int parentId, int mediatorId, int childIndex, const std::string& childPath) {
@@ -115,46 +136,53 @@ int Clone(GameUIComponent& source) {
 
 // A second call fails, since the template is registered by then.
 int MakeCollectionItemTemplate(GameUICollection& collection, const std::string& templateName) {
-    return RegisterTSUIComponent(collection.MakeCollectionTemplate(templateName));
+    collection.MakeCollectionTemplate(templateName);
+    return RegisterTSUIComponent(collection.Template());
 }
 
 template <class K, class Base = GameBehaviour>
-void DescribeKind(TypeRegistry& types, std::string_view name, std::string_view constant, int mediatorId) {
+void RegisterTSUIComponentMediator(TypeRegistry& types, std::string_view name, std::string_view constant,
+                                   int mediatorId) {
     types.Class<K, Base>(name);
     types.Facade(kFacadeName).Constant(constant, mediatorId);
     g_kindsByMediatorId.Add(mediatorId, &TypeOf<K>());
 }
 
 void DescribeKinds(TypeRegistry& types) {
-    DescribeKind<GameUIComponent, Object>(types, "GameUIComponent", "GAME_UICOMPONENT", 1000);
-    DescribeKind<GameBehaviour, GameUIComponent>(types, "GameBehaviour", "GAME_BEHAVIOUR", 1120);
-    DescribeKind<GameSelectable>(types, "GameSelectable", "GAME_SELECTABLE", 1121);
-    DescribeKind<GameUIRoot, GameUIComponent>(types, "GameUIRoot", "GAME_UIROOT", 1001);
-    DescribeKind<GameText>(types, "GameText", "GAME_TEXT", 1101);
-    DescribeKind<GameButton, GameSelectable>(types, "GameButton", "GAME_BUTTON", 1102);
-    DescribeKind<GameImage>(types, "GameImage", "GAME_IMAGE", 1103);
-    DescribeKind<GameTexture>(types, "GameTexture", "GAME_TEXTURE", 1104);
-    DescribeKind<GameInput, GameSelectable>(types, "GameInput", "GAME_INPUT", 1105);
-    DescribeKind<GameToggle, GameSelectable>(types, "GameToggle", "GAME_TOGGLE", 1106);
-    DescribeKind<GameSlider, GameSelectable>(types, "GameSlider", "GAME_SLIDER", 1107);
-    DescribeKind<GameMeshText>(types, "GameMeshText", "GAME_TMP_TEXT", 1109);
-    DescribeKind<GameScrollRect>(types, "GameScrollRect", "GAME_SCROLLRECT", 1110);
-    DescribeKind<GameSpineAnimation>(types, "GameSpineAnimation", "GAME_SPINE", 1111);
-    DescribeKind<GameRectMask2D>(types, "GameRectMask2D", "GAME_RECTMASK2D", 1112);
-    DescribeKind<GameAnimator>(types, "GameAnimator", "GAME_ANIMATOR", 1113);
-    DescribeKind<GameTimeLine>(types, "GameTimeLine", "GAME_TIMELINE", 1114);
-    DescribeKind<GameOutline>(types, "GameOutline", "GAME_OUTLINE", 1115);
-    DescribeKind<GameShadow>(types, "GameShadow", "GAME_SHADOW", 1116);
-    DescribeKind<GameUIParticle, GameUIComponent>(types, "GameUIParticle", "GAME_PARTICLE", 1117);
-    DescribeKind<GameCanvasGroup>(types, "GameCanvasGroup", "GAME_CANVAS_GROUP", 1118);
-    DescribeKind<GameAnimation, GameUIComponent>(types, "GameAnimation", "GAME_ANIMATION", 1119);
-    DescribeKind<GameUICollection, GameUIComponent>(types, "GameUICollection", "GAME_COLLECTION", 1130);
-    DescribeKind<GameParticleSystem, GameUIComponent>(types, "GameParticleSystem", "GAME_PARTICLESYSTEM", 1222);
-    DescribeKind<GameSpriteRenderer>(types, "GameSpriteRenderer", "GAME_SPRITERENDERER", 1223);
-    DescribeKind<GameLayoutGroup>(types, "GameLayoutGroup", "GAME_LAYOUTGROUP", 1224);
-    DescribeKind<GameVHLayoutGroup, GameLayoutGroup>(types, "GameVHLayoutGroup", "GAME_VH_LAYOUTGROUP", 1225);
-    DescribeKind<GameGridLayoutGroup, GameLayoutGroup>(types, "GameGridLayoutGroup", "GAME_GRID_LAYOUTGROUP", 1226);
-    DescribeKind<GameContentSizeFitter>(types, "GameContentSizeFitter", "GAME_CONTENTSIZEFITTER", 1227);
+    RegisterTSUIComponentMediator<GameUIComponent, Object>(types, "GameUIComponent", "GAME_UICOMPONENT", 1000);
+    RegisterTSUIComponentMediator<GameBehaviour, GameUIComponent>(types, "GameBehaviour", "GAME_BEHAVIOUR", 1120);
+    RegisterTSUIComponentMediator<GameSelectable>(types, "GameSelectable", "GAME_SELECTABLE", 1121);
+    RegisterTSUIComponentMediator<GameUIRoot, GameUIComponent>(types, "GameUIRoot", "GAME_UIROOT", 1001);
+    RegisterTSUIComponentMediator<GameText>(types, "GameText", "GAME_TEXT", 1101);
+    RegisterTSUIComponentMediator<GameButton, GameSelectable>(types, "GameButton", "GAME_BUTTON", 1102);
+    RegisterTSUIComponentMediator<GameImage>(types, "GameImage", "GAME_IMAGE", 1103);
+    RegisterTSUIComponentMediator<GameTexture>(types, "GameTexture", "GAME_TEXTURE", 1104);
+    RegisterTSUIComponentMediator<GameInput, GameSelectable>(types, "GameInput", "GAME_INPUT", 1105);
+    RegisterTSUIComponentMediator<GameToggle, GameSelectable>(types, "GameToggle", "GAME_TOGGLE", 1106);
+    RegisterTSUIComponentMediator<GameSlider, GameSelectable>(types, "GameSlider", "GAME_SLIDER", 1107);
+    RegisterTSUIComponentMediator<GameMeshText>(types, "GameMeshText", "GAME_TMP_TEXT", 1109);
+    RegisterTSUIComponentMediator<GameScrollRect>(types, "GameScrollRect", "GAME_SCROLLRECT", 1110);
+    RegisterTSUIComponentMediator<GameSpineAnimation>(types, "GameSpineAnimation", "GAME_SPINE", 1111);
+    RegisterTSUIComponentMediator<GameRectMask2D>(types, "GameRectMask2D", "GAME_RECTMASK2D", 1112);
+    RegisterTSUIComponentMediator<GameAnimator>(types, "GameAnimator", "GAME_ANIMATOR", 1113);
+    RegisterTSUIComponentMediator<GameTimeLine>(types, "GameTimeLine", "GAME_TIMELINE", 1114);
+    RegisterTSUIComponentMediator<GameOutline>(types, "GameOutline", "GAME_OUTLINE", 1115);
+    RegisterTSUIComponentMediator<GameShadow>(types, "GameShadow", "GAME_SHADOW", 1116);
+    RegisterTSUIComponentMediator<GameUIParticle, GameUIComponent>(types, "GameUIParticle", "GAME_PARTICLE", 1117);
+    RegisterTSUIComponentMediator<GameCanvasGroup>(types, "GameCanvasGroup", "GAME_CANVAS_GROUP", 1118);
+    RegisterTSUIComponentMediator<GameAnimation, GameUIComponent>(types, "GameAnimation", "GAME_ANIMATION", 1119);
+    RegisterTSUIComponentMediator<GameUICollection, GameUIComponent>(types, "GameUICollection", "GAME_COLLECTION",
+                                                                     1130);
+    RegisterTSUIComponentMediator<GameParticleSystem, GameUIComponent>(types, "GameParticleSystem",
+                                                                       "GAME_PARTICLESYSTEM", 1222);
+    RegisterTSUIComponentMediator<GameSpriteRenderer>(types, "GameSpriteRenderer", "GAME_SPRITERENDERER", 1223);
+    RegisterTSUIComponentMediator<GameLayoutGroup>(types, "GameLayoutGroup", "GAME_LAYOUTGROUP", 1224);
+    RegisterTSUIComponentMediator<GameVHLayoutGroup, GameLayoutGroup>(types, "GameVHLayoutGroup", "GAME_VH_LAYOUTGROUP",
+                                                                      1225);
+    RegisterTSUIComponentMediator<GameGridLayoutGroup, GameLayoutGroup>(types, "GameGridLayoutGroup",
+                                                                        "GAME_GRID_LAYOUTGROUP", 1226);
+    RegisterTSUIComponentMediator<GameContentSizeFitter>(types, "GameContentSizeFitter", "GAME_CONTENTSIZEFITTER",
+                                                         1227);
     // The scripts know these two, which have no kind.
     types.Facade(kFacadeName).Constant("GAME_SCROLLVIEW", 1108).Constant("GAME_TEXTMESHPRO", 1228);
 }
@@ -184,7 +212,7 @@ void DescribeComponentRegistry(TypeRegistry& types) {
     DescribeKinds(types);
     types.Facade(kFacadeName)
         .Static("Make", &MakeUnder)
-        .Static("Make", &MakeOver)
+        .Static("Make", &MakeOverSceneObject)
         .Static("MakeBySceneObjectId", &MakeBySceneObjectId)
         .Static("MakeChildByIndex", &MakeChildByIndex)
         .Static("GetGameUIComponentInChildren", &GetGameUIComponentInChildren)

@@ -80,8 +80,8 @@ void TweenSpriteRendererFade(GameSpriteRenderer& renderer, float end, float dura
     Stage(AlphaOf(renderer.Widget()).To(end, duration), renderer, onStart, onCompleted, ease, delay);
 }
 
-void TweenRightPadding(GameRectMask2D& mask, float start, float end, float duration, Callback onStart,
-                       Callback onCompleted) {
+void TweenReckMask2DPadding(GameRectMask2D& mask, float start, float end, float duration, Callback onStart,
+                            Callback onCompleted) {
     const Channel right(
         mask.Widget(), [](engine::RectMask2D& widget) { return widget.padding.z; },
         [](engine::RectMask2D& widget, float value) { widget.padding.z = value; });
@@ -149,7 +149,7 @@ void DescribeTweenOperations(TypeRegistry& types) {
         .Add<&TweenImageFillAmount>("TweenImageFillAmount", kEaseAndDelay);
     OperationsOn<ComponentOf<GameSpriteRenderer>>(types).Add<&TweenSpriteRendererFade>("TweenSpriteRendererFade",
                                                                                        kEaseAndDelay);
-    OperationsOn<ComponentOf<GameRectMask2D>>(types).Add<&TweenRightPadding>("TweenReckMask2DPadding");
+    OperationsOn<ComponentOf<GameRectMask2D>>(types).Add<&TweenReckMask2DPadding>("TweenReckMask2DPadding");
     OperationsOn<ComponentOf<GameScrollRect>>(types)
         .Add<&TweenScroll<0>>("TweenHorizontalScrollRect", kEaseAndDelay)
         .Add<&TweenScroll<1>>("TweenVertivalScrollRect", kEaseAndDelay);

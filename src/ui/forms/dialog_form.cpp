@@ -18,15 +18,15 @@ void Label(const std::vector<Ref<engine::TextGraphic>>& labels, const std::strin
 }  // namespace
 
 DialogForm& DialogForm::GetInstance() {
-    if (!s_instance) {
-        s_instance = engine::Instantiate(*Client::BuiltinData->UpdateResourceConfirmDialogForm(),
-                                         core::UILoadingLogic::Instance()->GetTransform());
+    if (!_instance) {
+        _instance = engine::Instantiate(*Client::BuiltinData->UpdateResourceConfirmDialogForm(),
+                                        core::UILoadingLogic::Instance()->GetTransform());
     }
-    return *s_instance;
+    return *_instance;
 }
 
 void DialogForm::SetVisible(bool isShow) {
-    if (s_instance) s_instance->GetSceneObject().SetActive(isShow);
+    if (_instance) _instance->GetSceneObject().SetActive(isShow);
 }
 
 void DialogForm::SetData(DialogParams dialogParams) {
@@ -35,8 +35,8 @@ void DialogForm::SetData(DialogParams dialogParams) {
     m_TitleText->SetText(m_params.Title);
     m_MessageText->SetText(m_params.Message);
     RefreshPauseGame(m_params.PauseGame);
-    Label(m_ConfirmTexts, m_params.ConfirmText, "OK");
-    Label(m_CancelTexts, m_params.CancelText, "NO");
+    RefreshConfirmText(m_params.ConfirmText);
+    RefreshCancelText(m_params.CancelText);
     GetSceneObject().SetActive(true);
     GetTransform().SetAsLastSibling();
 }
@@ -50,6 +50,10 @@ void DialogForm::RefreshPauseGame(bool shouldPause) {
     shouldPause ? Client::Base->PauseGame() : Client::Base->ResumeGame();
 }
 
+void DialogForm::RefreshConfirmText(const std::string& confirmText) const { Label(m_ConfirmTexts, confirmText, "OK"); }
+
+void DialogForm::RefreshCancelText(const std::string& cancelText) const { Label(m_CancelTexts, cancelText, "NO"); }
+
 void DialogForm::Close() {
     GetSceneObject().SetActive(false);
     RefreshPauseGame(false);
@@ -58,7 +62,7 @@ void DialogForm::Close() {
 void DialogForm::Destroy() {
     Close();
     engine::Destroy(GetSceneObject());
-    s_instance = nullptr;
+    _instance = nullptr;
 }
 
 void DialogForm::Answer(const DialogParams::Callback& callback) {

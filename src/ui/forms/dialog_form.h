@@ -21,6 +21,9 @@ struct DialogParams {
     // "NO" when empty.
     std::string CancelText;
     Callback OnClickCancel;
+    // A third button's, which this dialog does not show.
+    std::string OtherText;
+    Callback OnClickOther;
     OptionalText UserData;
 };
 
@@ -49,13 +52,16 @@ private:
     void Answer(const DialogParams::Callback& callback);
     void RefreshDialogMode();
     void RefreshPauseGame(bool shouldPause);
+    void RefreshConfirmText(const std::string& confirmText) const;
+    void RefreshCancelText(const std::string& cancelText) const;
     void DropReferences() override { m_params = {}; }
 
-    static inline Ref<DialogForm> s_instance;
+    static inline Ref<DialogForm> _instance;
 
     Ref<engine::TextGraphic> m_TitleText, m_MessageText;
     std::vector<Ref<engine::SceneObject>> m_ModeObjects;
     std::vector<Ref<engine::TextGraphic>> m_ConfirmTexts, m_CancelTexts;
+    // `m_DialogMode`, `m_PauseGame`, `m_UserData`, `m_OnClickConfirm` and `m_OnClickCancel`.
     DialogParams m_params{.Mode = 1};
     bool m_hasPaused = false;
 };

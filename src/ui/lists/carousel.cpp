@@ -38,7 +38,7 @@ float LocalX(const EnhanceCircleItem& item) { return item.GetTransform().LocalPo
 
 void EnhanceCircleItem::UpdateScrollViewItems(float x, float y, float depth, int depthFactor, float itemCount,
                                               float scale) {
-    m_firstPosition = OriLocalPosition();  // It may not have woken yet.
+    oriLocalPostion = OriLocalPosition();  // It may not have woken yet.
     GetTransform().SetLocalPosition({x, y, 1});
     SetItemDepth(depth, depthFactor, itemCount);
     GetTransform().SetLocalScale({scale, scale, 1});
@@ -54,13 +54,13 @@ void EnhanceCircleScrollView::InitData(int startIndex, const Delegate<void(int)>
     if (items.empty()) throw Error(ErrorKind::InvalidOperation, "The carousel has no items.");
     tweenOverCallBack = onGlideOver;
     scrollBeginDragCall = onBeginDrag;
-    m_canChangeItem = true;
+    canChangeItem = true;
 
     const int count = static_cast<int>(items.size());
-    m_interval = RoundToInt(10000.0 / count) * 0.0001f;
+    positionFactor = RoundToInt(10000.0 / count) * 0.0001f;
     for (int i = 0; i < count; ++i) {
         items[i]->OriginalSiblingIndex = i;
-        items[i]->CenterOffSet = m_interval * static_cast<float>(i - count / 2);
+        items[i]->CenterOffSet = positionFactor * static_cast<float>(i - count / 2);
         items[i]->SetSelectState(false);
         ListenForDrags(dragByScroll ? GetSceneObject() : items[i]->GetSceneObject());
     }
@@ -69,10 +69,10 @@ void EnhanceCircleScrollView::InitData(int startIndex, const Delegate<void(int)>
         startIndex = (count - 1) / 2;
     }
     startCenterIndex = startIndex;
-    m_sorted = items;
+    listSortedItems = items;
     MeasureLayout();
-    m_center = items[startIndex];
-    JumpTo(kCenter - m_center->CenterOffSet);
+    curCenterItem = items[startIndex];
+    JumpTo(kCenter - curCenterItem->CenterOffSet);
 }
 
 void EnhanceCircleScrollView::ListenForDrags(engine::SceneObject& object) {
@@ -80,7 +80,7 @@ void EnhanceCircleScrollView::ListenForDrags(engine::SceneObject& object) {
 }
 
 void EnhanceCircleScrollView::MeasureLayout() {
-    const Item &first = *m_sorted.front(), &center = *At(m_sorted, editorUICenterIndex);
+    const Item &first = *listSortedItems.front(), &center = *At(listSortedItems, editorUICenterIndex);
     const float apart = center.CenterOffSet - first.CenterOffSet;
     if (apart == 0) throw Error(ErrorKind::InvalidOperation, "editorUICenterIndex must not name the first item.");
     m_size = Vector2(center.OriLocalPosition() - first.OriLocalPosition()) / Vector2(apart, 2 * apart);
@@ -102,81 +102,85 @@ int EnhanceCircleScrollView::SortPosition(Item& a, Item& b) {
 }
 
 void EnhanceCircleScrollView::SortByPosition() {
-    std::ranges::stable_sort(m_sorted, {}, [](const Ref<Item>& item) { return LocalX(*item); });
-    for (int rank = 0; const Ref<Item>& item : m_sorted) item->RealIndex = rank++;
+    std::ranges::stable_sort(listSortedItems, {}, [](const Ref<Item>& item) { return LocalX(*item); });
+    for (int rank = 0; const Ref<Item>& item : listSortedItems) item->RealIndex = rank++;
 }
 
 void EnhanceCircleScrollView::SetCurHorizontalValue(float value) {
-    m_value = clampScroll ? Clamp(value, m_interval, 1) : value;
+    curHorizontalValue = clampScroll ? Clamp(value, positionFactor, 1) : value;
 }
 
 void EnhanceCircleScrollView::SetHorizontalTargetItemIndex(Item& item) {
-    if (!m_canChangeItem || !m_center || m_center == &item) return;
+    if (!canChangeItem || !curCenterItem || curCenterItem == &item) return;
     SortByPosition();
-    m_canChangeItem = false;
-    m_previousCenter = std::exchange(m_center, item);
+    canChangeItem = false;
+    preCenterItem = std::exchange(curCenterItem, item);
     const float centerX = positionXCurve.Evaluate(kCenter) * m_size.x + m_origin.x;
-    const float distance = m_interval * std::abs(static_cast<float>(item.RealIndex) - m_previousCenter->RealIndex);
-    GlideTo(LocalX(item) > centerX ? m_value - distance : m_value + distance);
+    const float distance = positionFactor * std::abs(static_cast<float>(item.RealIndex) - preCenterItem->RealIndex);
+    GlideTo(LocalX(item) > centerX ? curHorizontalValue - distance : curHorizontalValue + distance);
 }
 
 void EnhanceCircleScrollView::Step(int direction) {
     const int64_t count = std::ssize(*listEnhanceItems);
-    if (!m_center || count == 0) return;
-    SetHorizontalTargetItemIndex(*At(*listEnhanceItems, (count + m_center->OriginalSiblingIndex + direction) % count));
+    if (!curCenterItem || count == 0) return;
+    SetHorizontalTargetItemIndex(
+        *At(*listEnhanceItems, (count + curCenterItem->OriginalSiblingIndex + direction) % count));
 }
 
 void EnhanceCircleScrollView::OnDragEnhanceViewBegin(Vector2) {
-    m_canChangeItem = false;
+    canChangeItem = false;
     scrollBeginDragCall.CallIfSet();
 }
 
 void EnhanceCircleScrollView::OnDragEnhanceViewMove(Vector2 delta) {
-    if (m_center && delta.x != 0) JumpTo(m_value + delta.x * scrollFactor);
+    if (curCenterItem && delta.x != 0) JumpTo(curHorizontalValue + delta.x * scrollFactor);
 }
 
 void EnhanceCircleScrollView::OnDragEnhanceViewEnd() {
-    if (!m_center || listEnhanceItems->empty()) return;
-    // The clamp's upper end belongs to the first turn, or the glide would be clamped back to it.
-    const float turns = clampScroll && m_value == 1 ? 0 : std::trunc(m_value);
-    const float fraction = std::abs(m_value - turns), center = m_value < 0 ? -kCenter : kCenter;
+    if (!curCenterItem || listEnhanceItems->empty()) return;
+    // At the clamp's upper end the whole turn counts as the distance, so the item at the far end is chosen; the
+    // glide then goes on to the clamp.
+    const float turns = std::trunc(curHorizontalValue);
+    const float fraction = clampScroll && curHorizontalValue == 1 ? 1 : std::abs(curHorizontalValue - turns);
+    const float center = curHorizontalValue < 0 ? -kCenter : kCenter;
     const auto nearest = std::ranges::min_element(*listEnhanceItems, {}, [&](const Ref<Item>& item) {
         return std::abs(fraction - std::abs(center - item->CenterOffSet));
     });
-    m_previousCenter = std::exchange(m_center, *nearest);
-    m_canChangeItem = false;
-    GlideTo(center - m_center->CenterOffSet + turns);
+    preCenterItem = std::exchange(curCenterItem, *nearest);
+    canChangeItem = false;
+    GlideTo(center - curCenterItem->CenterOffSet + turns);
 }
 
 void EnhanceCircleScrollView::JumpTo(float value) {
     SetCurHorizontalValue(value);
     SortByPosition();
-    UpdateEnhanceScrollView(m_glideStart = m_value);
+    UpdateEnhanceScrollView(originHorizontalValue = curHorizontalValue);
     FinishMove();
 }
 
 void EnhanceCircleScrollView::GlideTo(float value) {
-    m_glideStart = m_value;
+    originHorizontalValue = curHorizontalValue;
     SetCurHorizontalValue(value);
-    m_glideTime = 0;
+    mCurrentDuration = 0;
     enableLerpTween = true;
 }
 
 void EnhanceCircleScrollView::FinishMove() {
     enableLerpTween = false;
-    if (m_previousCenter) m_previousCenter->SetSelectState(false);
-    m_center->SetSelectState(true);
+    if (preCenterItem) preCenterItem->SetSelectState(false);
+    curCenterItem->SetSelectState(true);
 }
 
 void EnhanceCircleScrollView::Update() {
-    if (!enableLerpTween || !m_center) return;
-    m_glideTime += engine::Time::Delta();
-    const bool isOver = m_glideTime >= lerpDuration;
-    UpdateEnhanceScrollView(isOver ? m_value : Lerp(m_glideStart, m_value, m_glideTime / lerpDuration));
+    if (!enableLerpTween || !curCenterItem) return;
+    mCurrentDuration += engine::Time::Delta();
+    const bool isOver = mCurrentDuration >= lerpDuration;
+    UpdateEnhanceScrollView(isOver ? curHorizontalValue
+                                   : Lerp(originHorizontalValue, curHorizontalValue, mCurrentDuration / lerpDuration));
     if (!isOver) return;
-    m_canChangeItem = true;
+    canChangeItem = true;
     FinishMove();
-    tweenOverCallBack.CallIfSet(m_center->OriginalSiblingIndex);
+    tweenOverCallBack.CallIfSet(curCenterItem->OriginalSiblingIndex);
 }
 
 void EnhanceCircleScrollView::DropReferences() {

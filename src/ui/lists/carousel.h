@@ -9,21 +9,29 @@ namespace brannock::ui {
 
 class EnhanceCircleItem : public engine::Behaviour {
 public:
-    Vector3 OriLocalPosition() const { return m_firstPosition.value_or(GetTransform().LocalPosition()); }
+    Vector3 OriLocalPosition() const { return oriLocalPostion.value_or(GetTransform().LocalPosition()); }
     void UpdateScrollViewItems(float x, float y, float depth, int depthFactor, float itemCount, float scale);
     void SetItemDepth(float depth, int depthFactor, float itemCount);
-    // For a derived item that looks different at the centre.
+    // Hooks for a derived item, one that looks different at the centre for instance.
+    virtual void OnClickEnhanceItem() {}
+    virtual void OnStart() {}
+    virtual void OnAwake() {}
     virtual void SetSelectState(bool /*isCenter*/) {}
 
-    // Its index in the view's list, and its rank from the left at the last sort.
+    // Its index in the view's list (`curveOffSetIndex`), and its rank from the left at the last sort
+    // (`curRealIndex`).
     int OriginalSiblingIndex = 0, RealIndex = 0;
-    // Added to the scroll value, it gives the item's place on the curves.
+    // Added to the scroll value, it gives the item's place on the curves (`dCurveCenterOffset`).
     float CenterOffSet = 0;
 
 private:
-    void Awake() override { m_firstPosition = OriLocalPosition(); }
+    void Awake() override {
+        oriLocalPostion = OriLocalPosition();
+        OnAwake();
+    }
+    void Start() override { OnStart(); }
 
-    std::optional<Vector3> m_firstPosition;
+    std::optional<Vector3> oriLocalPostion;
 };
 
 // It does nothing until `InitData`. The curves' middle, 0.5, is the centre.
@@ -34,7 +42,7 @@ public:
     void InitData(int startIndex, const Delegate<void(int)>& onGlideOver, const Action& onBeginDrag);
     void UpdateEnhanceScrollView(float value);
 
-    const Ref<Item>& GetCurSelectingItem() const { return m_center; }
+    const Ref<Item>& GetCurSelectingItem() const { return curCenterItem; }
     // These are ignored during a glide or a drag.
     void SetHorizontalTargetItemIndex(Item& item);
     void OnBtnRightClick() { Step(1); }
@@ -47,7 +55,7 @@ public:
     void DisableLerpTween() { enableLerpTween = false; }
 
     // During a glide, where that ends. Setting it moves nothing.
-    float CurHorizontalValue() const { return m_value; }
+    float CurHorizontalValue() const { return curHorizontalValue; }
     void SetCurHorizontalValue(float value);
 
     static int SortPosition(Item& a, Item& b);
@@ -77,13 +85,14 @@ private:
     void Update() override;
     void DropReferences() override;
 
-    std::vector<Ref<Item>> m_sorted;
-    Ref<Item> m_center, m_previousCenter;
+    std::vector<Ref<Item>> listSortedItems;
+    Ref<Item> curCenterItem, preCenterItem;
+    // `totalWidth` and `totalHeight`, and `oriFirstItemPosX` and `oriFirstItemPosY`.
     Vector2 m_size{0}, m_origin{0};
     // Between neighbouring items' offsets.
-    float m_interval = 0;
-    float m_value = 0.5f, m_glideStart = 0, m_glideTime = 0;
-    bool m_canChangeItem = true;
+    float positionFactor = 0;
+    float curHorizontalValue = 0.5f, originHorizontalValue = 0, mCurrentDuration = 0;
+    bool canChangeItem = true;
 };
 
 void DescribeCarousel(TypeRegistry& types);

@@ -1,11 +1,19 @@
 // Scroll rects, laid out by a layout group, that bring one child to the middle of the view.
 #pragma once
 
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 
 namespace brannock::ui {
 
 enum class ScrollDir_UGUI { Horizontal, Vertical };
+
+// Templates may carry these; nothing reads them.
+enum class ImageType_UGUI { Image };
+struct ScrollViewImage {
+    ImageType_UGUI type = ImageType_UGUI::Image;
+    Ref<engine::Image> image;
+};
 
 // What the two kinds share.
 class ChildCentering : public engine::Behaviour {
@@ -22,6 +30,8 @@ public:
     // Of the child at the centre, and of the others.
     float upSacle = 1, normalSacle = 0.6f;
     float TransformSpeed = 20, ScaleSpeed = 20;
+    // Template settings that no operation reads.
+    float MaskOpacity = 0.4f, OpacitySpeed = 10;
     // For each child, the content's local position along the axis that centres it.
     std::vector<float> _childrenPos;
     Delegate<void(int)> _centerChanged;
@@ -31,8 +41,8 @@ protected:
     Vector3 ContentPositionAt(float along) const;
     void DropReferences() override { _centerChanged = nullptr; }
 
-    Ref<engine::RectTransform> m_content;
-    int m_index = -1, m_reportedIndex = -1;
+    Ref<engine::RectTransform> _content;
+    int _curCenterChildIndex = -1, _lastCenterChildIndex = -1;
 
 private:
     bool MeasureChildren();
@@ -62,9 +72,9 @@ private:
     void Glide();
     void Update() override;
 
-    // Absent while it does not glide.
-    std::optional<float> m_target;
-    bool m_isScaling = false, m_isReportDue = false;
+    // Absent while it does not glide, which stands for `_isCentering`.
+    std::optional<float> _targetPos;
+    bool _isScaling = false, _isChangeCenter = false;
 };
 
 void DescribeCenterOnChild(TypeRegistry& types);

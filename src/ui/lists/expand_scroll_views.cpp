@@ -24,23 +24,23 @@ void Pin(engine::RectTransform& rect, Vector2 anchor, Vector2 pivot) {
 
 void ExpandLoopScrollView::OnInitButtonClickCallBack(const GroupCellCallback& fill, const GroupCellCallback& onClick,
                                                      const ButtonCallback& onButtonClick) {
-    m_onButtonClick = onButtonClick;
+    m_FuncOnButtonClickCallBack = onButtonClick;
     OnInitClickCallBack(fill, onClick);
 }
 
 void ExpandLoopScrollView::OnInitClickCallBack(const GroupCellCallback& fill, const GroupCellCallback& onClick) {
     m_fillGroup = fill;
     if (onClick) m_onCellClick = onClick;
-    if (m_content) return;
+    if (m_ContentRectTrans) return;
 
     Init(nullptr);
-    const Ref<engine::Transform> child = m_content->Find("Button");
+    const Ref<engine::Transform> child = m_ContentRectTrans->Find("Button");
     if (!m_ExpandButton && child) m_ExpandButton = child->GetSceneObject();
     if (!m_ExpandButton) return;
     m_buttonPosition = m_ExpandButton->GetRectTransform().AnchoredPosition();
     m_buttonSize = m_ExpandButton->GetRectTransform().GetRect().Size();
-    if (const auto background = BackgroundOf(*m_ExpandButton)) m_backgroundSize = background->SizeDelta();
-    m_buttons.Stock(*m_ExpandButton);
+    if (const auto background = BackgroundOf(*m_ExpandButton)) m_BackgroundOriginSize = background->SizeDelta();
+    buttonPoolsObj.Stock(*m_ExpandButton);
 }
 
 void ExpandLoopScrollView::ShowList(std::string_view counts) {
@@ -49,21 +49,21 @@ void ExpandLoopScrollView::ShowList(std::string_view counts) {
         groups.push_back({.isExpand = m_IsExpand, .cellCount = Parse<int>(count)});
         LinesOf(groups.back().cellCount);  // Refuses a bad count while the old list still stands.
     }
-    for (size_t i = 0; i < m_groups.size(); ++i) {
-        if (groups.size() == m_groups.size()) groups[i].isExpand = m_groups[i].isExpand;
-        m_buttons.Return(m_groups[i].button);
-        ReleaseOutside(m_groups[i].cells, {});
+    for (size_t i = 0; i < m_ExpandInfos.size(); ++i) {
+        if (groups.size() == m_ExpandInfos.size()) groups[i].isExpand = m_ExpandInfos[i].isExpand;
+        buttonPoolsObj.Return(m_ExpandInfos[i].button);
+        ReleaseOutside(m_ExpandInfos[i].cells, {});
     }
-    m_groups = std::move(groups);
-    for (int group = 0; group < std::ssize(m_groups); ++group) m_groups[group].button = TakeButton(group);
+    m_ExpandInfos = std::move(groups);
+    for (int group = 0; group < std::ssize(m_ExpandInfos); ++group) m_ExpandInfos[group].button = TakeButton(group);
     ArrangeGroups();
-    for (int group = 0; group < std::ssize(m_groups); ++group) {
+    for (int group = 0; group < std::ssize(m_ExpandInfos); ++group) {
         if (!FillGroup(group) || !FillButton(group)) return;
     }
 }
 
 Ref<engine::SceneObject> ExpandLoopScrollView::TakeButton(int group) {
-    const Ref<engine::SceneObject> button = m_buttons.Take(*m_content);
+    const Ref<engine::SceneObject> button = buttonPoolsObj.Take(*m_ContentRectTrans);
     button->SetName(ToText(group));
     // Behind the cells, which lie on its background.
     if (ListenOnce(*button, &ExpandLoopScrollView::OnClickButton)) button->GetTransform().SetAsFirstSibling();
@@ -71,10 +71,10 @@ Ref<engine::SceneObject> ExpandLoopScrollView::TakeButton(int group) {
 }
 
 void ExpandLoopScrollView::OnClickExpand(int group) {
-    ExpandInfo& info = At(m_groups, group - 1LL);
+    ExpandInfo& info = At(m_ExpandInfos, group - 1LL);
     info.isExpand = !info.isExpand;
     ArrangeGroups();
-    for (int later = group - 1; later < std::ssize(m_groups); ++later) {
+    for (int later = group - 1; later < std::ssize(m_ExpandInfos); ++later) {
         if (!FillGroup(later)) return;
     }
     FillButton(group - 1);
@@ -84,7 +84,7 @@ void ExpandLoopScrollView::OnClickExpand(int group) {
 void ExpandLoopScrollView::ArrangeGroups() {
     ++m_revision;
     float length = 0;
-    for (ExpandInfo& group : m_groups) {
+    for (ExpandInfo& group : m_ExpandInfos) {
         Vector2 position = m_buttonPosition;
         position[Axis()] = (length + m_Spacing) * (m_Direction == Scroll_Direction::Vertical ? -1 : 1);
         group.button->GetRectTransform().SetAnchoredPosition(position);
@@ -105,7 +105,7 @@ void ExpandLoopScrollView::ArrangeGroups() {
 void ExpandLoopScrollView::SizeBackground(const ExpandInfo& group, float cellsLength) const {
     const Ref<engine::RectTransform> background = BackgroundOf(*group.button);
     if (!background) return;
-    Vector2 size = m_backgroundSize;
+    Vector2 size = m_BackgroundOriginSize;
     if (group.isExpand && (m_Direction == Scroll_Direction::Horizontal || cellsLength > kLeastBackgroundGrowth)) {
         size[Axis()] += cellsLength + m_BackgroundMargin;
     }
@@ -114,22 +114,22 @@ void ExpandLoopScrollView::SizeBackground(const ExpandInfo& group, float cellsLe
 
 // These two are false when the callback laid the list out anew.
 bool ExpandLoopScrollView::FillGroup(int group) {
-    return FillView(m_groups[group].cells, Refill::NewCells, [&](engine::SceneObject& cell, int index) {
+    return FillView(m_ExpandInfos[group].cells, Refill::NewCells, [&](engine::SceneObject& cell, int index) {
         cell.SetName(fmt::format("{}-{}", group, index));
         ListenOnce(cell, &ExpandLoopScrollView::OnClickCell);
-        m_fillGroup.CallIfSet(*m_groups[group].button, cell, group + 1, index + 1);
+        m_fillGroup.CallIfSet(*m_ExpandInfos[group].button, cell, group + 1, index + 1);
     });
 }
 
 bool ExpandLoopScrollView::FillButton(int group) {
     const unsigned revision = m_revision;
-    m_fillGroup.CallIfSet(*m_groups[group].button, nullptr, group + 1, -1);
+    m_fillGroup.CallIfSet(*m_ExpandInfos[group].button, nullptr, group + 1, -1);
     return revision == m_revision;
 }
 
 void ExpandLoopScrollView::ScrollRectListener() {
-    for (ExpandInfo& group : m_groups) ReleaseOutside(group.cells, InView(group.cells));
-    for (int group = 0; group < std::ssize(m_groups); ++group) {
+    for (ExpandInfo& group : m_ExpandInfos) ReleaseOutside(group.cells, InView(group.cells));
+    for (int group = 0; group < std::ssize(m_ExpandInfos); ++group) {
         if (!FillGroup(group)) return;
     }
 }
@@ -137,41 +137,41 @@ void ExpandLoopScrollView::ScrollRectListener() {
 bool ExpandLoopScrollView::ListenOnce(engine::SceneObject& object,
                                       void (ExpandLoopScrollView::*onClick)(engine::SceneObject&)) {
     const Ref<engine::Button> button = object.GetComponent<engine::Button>();
-    if (!button || !m_listenedTo.insert(object).second) return false;
+    if (!button || !m_IsAddedListener.insert(object).second) return false;
     button->onClick.Add([self = Ref(this), clicked = Ref(&object), onClick] { (*self.*onClick)(*clicked); });
     return true;
 }
 
 void ExpandLoopScrollView::OnClickButton(engine::SceneObject& button) {
     const int group = Parse<int>(button.Name());
-    const bool isExpanded = !At(m_groups, group).isExpand;
+    const bool isExpanded = !At(m_ExpandInfos, group).isExpand;
     OnClickExpand(group + 1);
-    m_onButtonClick.CallIfSet(group + 1, isExpanded, button);
+    m_FuncOnButtonClickCallBack.CallIfSet(group + 1, isExpanded, button);
 }
 
 void ExpandLoopScrollView::OnClickCell(engine::SceneObject& cell) {
     const std::vector<std::string> indexes = Split(cell.Name(), '-');
     const int group = Parse<int>(At(indexes, 0)), index = Parse<int>(At(indexes, 1));
-    m_onCellClick.CallIfSet(*At(m_groups, group).button, cell, group + 1, index + 1);
+    m_onCellClick.CallIfSet(*At(m_ExpandInfos, group).button, cell, group + 1, index + 1);
 }
 
 void ExpandLoopScrollView::DropReferences() {
     UILoopScrollView::DropReferences();
     m_fillGroup = m_onCellClick = nullptr;
-    m_onButtonClick = nullptr;
-    m_groups.clear();
-    m_buttons = {};
-    m_listenedTo.clear();
+    m_FuncOnButtonClickCallBack = nullptr;
+    m_ExpandInfos.clear();
+    buttonPoolsObj = {};
+    m_IsAddedListener.clear();
 }
 
 void ExpandTipsLoopScrollView::InitClickCallBack(const CellCallback& fill, const CellCallback& onClick) {
     UILoopScrollView::InitClickCallBack(fill, onClick);
     m_ExpandTips->SetActive(false);
     engine::RectTransform& panel = m_ExpandTips->GetRectTransform();
-    m_tipsHeight = panel.GetRect().height;
+    m_ExpandTipsHeight = panel.GetRect().height;
     Pin(panel, {0, 1}, {0, 1});
     panel.SetAnchoredPosition({0, 0});
-    panel.SetSizeDelta({m_content->GetRect().width, m_tipsHeight});
+    panel.SetSizeDelta({m_ContentRectTrans->GetRect().width, m_ExpandTipsHeight});
     if (m_Arrow) Pin(m_Arrow->GetRectTransform(), {0, 0.5f}, Vector2(0.5f));
 }
 
@@ -185,7 +185,7 @@ void ExpandTipsLoopScrollView::ShowList(int count, bool resetsPosition) {
 
 Ref<engine::SceneObject> ExpandTipsLoopScrollView::GetPoolsObj() {
     const Ref<engine::SceneObject> cell = UILoopScrollView::GetPoolsObj();
-    if (m_listenedTo.insert(cell).second) {
+    if (isAddedListener.insert(cell).second) {
         cell->GetOrAddComponent<engine::Button>()->onClick.Add([self = Ref(this), cell] { self->OnClickCell(*cell); });
     }
     return cell;
@@ -198,21 +198,21 @@ void ExpandTipsLoopScrollView::OnClickCell(engine::SceneObject& cell) {
 
     m_cells.start = m_Spacing;
     m_cells.gapLine = index / CellsPerLine() + 1;
-    m_cells.gap = opens ? m_tipsHeight + 2 * m_TipsSpacing - m_Spacing : 0;
+    m_cells.gap = opens ? m_ExpandTipsHeight + 2 * m_TipsSpacing - m_Spacing : 0;
     m_ExpandTips->SetActive(opens);
     m_ExpandTips->GetTransform().SetLocalPosition({0, -(m_TipsSpacing + Pitch() * m_cells.gapLine), 0});
-    SetContentLength(std::max(m_contentLength + (opens ? m_tipsHeight + m_TipsSpacing : 0), m_planeSize.y));
+    SetContentLength(std::max(m_contentLength + (opens ? m_ExpandTipsHeight + m_TipsSpacing : 0), m_planeSize.y));
     if (m_Arrow) {
         core::SceneObjectUtil::SetAnchoredPosX(m_Arrow->GetRectTransform(),
                                                cell.GetTransform().LocalPosition().x + m_cellSize.x / 2);
     }
     ArrangeCells(Refill::NewCells);
-    m_onClick.CallIfSet(cell, index);
+    m_FuncOnClickCallBack.CallIfSet(cell, index);
 }
 
 void ExpandTipsLoopScrollView::DropReferences() {
     UILoopScrollView::DropReferences();
-    m_listenedTo.clear();
+    isAddedListener.clear();
 }
 
 void DescribeExpandScrollViews(TypeRegistry& types) {

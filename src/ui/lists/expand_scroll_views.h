@@ -52,12 +52,14 @@ private:
     void ScrollRectListener() override;
     void DropReferences() override;
 
+    // This list's own `m_FuncCallBackFunc` and `m_FuncOnClickCallBack`, which take groups and cells.
     GroupCellCallback m_fillGroup, m_onCellClick;
-    ButtonCallback m_onButtonClick;
-    std::vector<ExpandInfo> m_groups;
-    CellPool m_buttons;
-    std::unordered_set<Ref<engine::SceneObject>> m_listenedTo;
-    Vector2 m_buttonPosition{0}, m_buttonSize{0}, m_backgroundSize{0};
+    ButtonCallback m_FuncOnButtonClickCallBack;
+    std::vector<ExpandInfo> m_ExpandInfos;
+    CellPool buttonPoolsObj;
+    std::unordered_set<Ref<engine::SceneObject>> m_IsAddedListener;
+    // `m_ExpandButtonX` and `m_ExpandButtonY`, and `m_ExpandButtonWidth` and `m_ExpandButtonHeight`.
+    Vector2 m_buttonPosition{0}, m_buttonSize{0}, m_BackgroundOriginSize{0};
 };
 
 // A vertical list in which a click on a cell opens a panel under the cell's row, and a second one closes it.
@@ -76,10 +78,10 @@ private:
     Ref<engine::SceneObject> GetPoolsObj() override;
     void DropReferences() override;
 
-    float m_tipsHeight = 0;
-    // The cell under which the panel stands.
+    float m_ExpandTipsHeight = 0;
+    // The cell under which the panel stands: that of `lastClickCellName`, while `m_IsExpand`.
     std::optional<int> m_openIndex;
-    std::unordered_set<Ref<engine::SceneObject>> m_listenedTo;
+    std::unordered_set<Ref<engine::SceneObject>> isAddedListener;
 };
 
 void DescribeExpandScrollViews(TypeRegistry& types);

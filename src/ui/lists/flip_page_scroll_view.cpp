@@ -7,15 +7,15 @@ namespace brannock::ui {
 
 void FlipPageLoopScrollView::ShowList(int count, bool resetsPosition) {
     UILoopScrollView::ShowList(count, resetsPosition);
-    m_lastPage = count > 0 ? std::max(count - m_OnePageCount, 0) : 0;
+    m_AllPageCount = count > 0 ? std::max(count - m_OnePageCount, 0) : 0;
     if (m_IsOpenNavIcon) MakeIcons(count > 1 ? count : 0);
-    TurnTo(m_page);
-    onPageChanged.CallIfSet(m_page + 1);
+    TurnTo(m_NowIndex);
+    onPageChanged.CallIfSet(m_NowIndex + 1);
 }
 
 void FlipPageLoopScrollView::MakeIcons(int count) {
     if (!m_ObjNavigation) m_ObjNavigation = GetTransform().Find("m_ObjNavigation");
-    m_icons.clear();
+    m_NavigationList.clear();
     for (int i = 0;; ++i) {
         const std::string name = fmt::format("icon{}", i);
         const Ref<engine::Transform> present = m_ObjNavigation->Find(name);
@@ -24,7 +24,7 @@ void FlipPageLoopScrollView::MakeIcons(int count) {
             present ? Ref(&present->GetSceneObject()) : engine::SceneObject::CreateRect(name, m_ObjNavigation);
         icon->SetActive(i < count);
         if (i >= count) continue;
-        m_icons.push_back(icon->GetOrAddComponent<engine::Image>());
+        m_NavigationList.push_back(icon->GetOrAddComponent<engine::Image>());
         engine::RectTransform& rect = icon->EnsureRectTransform();
         rect.SetSizeDelta(Vector2(m_IconSize));
         rect.SetLocalScale(Vector3(1));
@@ -33,36 +33,37 @@ void FlipPageLoopScrollView::MakeIcons(int count) {
 }
 
 void FlipPageLoopScrollView::TurnTo(int index) {
-    m_page = Clamp(index, 0, m_lastPage);
-    for (int i = 0; i < std::ssize(m_icons); ++i) m_icons[i]->SetSprite(i == m_page ? m_SelectIcon : m_NormalIcon);
+    m_NowIndex = Clamp(index, 0, m_AllPageCount);
+    for (int i = 0; i < std::ssize(m_NavigationList); ++i)
+        m_NavigationList[i]->SetSprite(i == m_NowIndex ? m_SelectIcon : m_NormalIcon);
 }
 
 void FlipPageLoopScrollView::SetToPageIndex(int page) {
-    CheckIndex(page - 1LL, m_lastPage + 1u);
-    m_isDragged = false;
+    CheckIndex(page - 1LL, m_AllPageCount + 1u);
+    m_IsDrag = false;
     TurnTo(page - 1);
     onPageChanged.CallIfSet(page);
 }
 
 void FlipPageLoopScrollView::OnEndDrag(const engine::PointerEvent&) {
-    m_isDragged = false;
-    if (m_lastPage == 0) return;
-    const float position = ScrollPosition(), current = PositionOfPage(m_page);
+    m_IsDrag = false;
+    if (m_AllPageCount == 0) return;
+    const float position = ScrollPosition(), current = PositionOfPage(m_NowIndex);
     // Halfway between two pages, the lower one wins.
-    TurnTo(m_IsMaxRange ? CeilToInt(position * m_lastPage - 0.5)
-                        : m_page + (position > current) - (position < current));
-    if (std::exchange(m_reportedPage, m_page) != m_page) onPageChanged.CallIfSet(m_page + 1);
+    TurnTo(m_IsMaxRange ? CeilToInt(position * m_AllPageCount - 0.5)
+                        : m_NowIndex + (position > current) - (position < current));
+    if (std::exchange(m_LastIndex, m_NowIndex) != m_NowIndex) onPageChanged.CallIfSet(m_NowIndex + 1);
 }
 
 void FlipPageLoopScrollView::Update() {
-    if (m_isDragged || !m_scrollRect) return;
-    MoveToPosition(Lerp(ScrollPosition(), PositionOfPage(m_page), engine::Time::Delta() * m_SlideSpeed));
+    if (m_IsDrag || !m_ScrollRect) return;
+    MoveToPosition(Lerp(ScrollPosition(), PositionOfPage(m_NowIndex), engine::Time::Delta() * m_SlideSpeed));
 }
 
 void FlipPageLoopScrollView::DropReferences() {
     UILoopScrollView::DropReferences();
     onPageChanged = nullptr;
-    m_icons.clear();
+    m_NavigationList.clear();
 }
 
 void DescribeFlipPageScrollView(TypeRegistry& types) {

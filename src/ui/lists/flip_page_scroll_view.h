@@ -12,9 +12,10 @@ public:
     void ShowList(int count, bool resetsPosition = true) override;
     void SetToPageIndex(int page);
 
-    void OnBeginDrag(const engine::PointerEvent&) override { m_isDragged = true; }
+    void OnBeginDrag(const engine::PointerEvent&) override { m_IsDrag = true; }
     void OnEndDrag(const engine::PointerEvent&) override;
 
+    // The page callback, `m_FuncOnClickCallBack` of the paged list.
     Delegate<void(int page)> onPageChanged;
 
     int m_OnePageCount = 1;
@@ -28,17 +29,21 @@ public:
     Ref<engine::Transform> m_ObjNavigation;
 
 private:
-    float PositionOfPage(int index) const { return m_lastPage > 0 ? static_cast<float>(index) / m_lastPage : 0; }
+    // `m_ListPageValue`; the glide's `m_TargetPos` is that of `m_NowIndex`.
+    // `m_ListPageValue`; the glide's `m_TargetPos` is that of `m_NowIndex`.
+    float PositionOfPage(int index) const {
+        return m_AllPageCount > 0 ? static_cast<float>(index) / m_AllPageCount : 0;
+    }
     void MakeIcons(int count);
     void TurnTo(int index);
     void Update() override;
-    void OnDisable() override { m_isDragged = false; }
+    void OnDisable() override { m_IsDrag = false; }
     void DropReferences() override;
 
     // From 0.
-    int m_page = 0, m_lastPage = 0, m_reportedPage = -1;
-    bool m_isDragged = false;
-    std::vector<Ref<engine::Image>> m_icons;
+    int m_NowIndex = 0, m_AllPageCount = 0, m_LastIndex = -1;
+    bool m_IsDrag = false;
+    std::vector<Ref<engine::Image>> m_NavigationList;
 };
 
 void DescribeFlipPageScrollView(TypeRegistry& types);

@@ -44,26 +44,26 @@ void CellPool::Return(const Ref<engine::SceneObject>& object) {
 }
 
 void UILoopScrollView::InitClickCallBack(const CellCallback& fill, const CellCallback& onClick) {
-    m_fill = fill;
-    m_onClick = onClick;
-    if (m_content) return;
+    m_FuncCallBackFunc = fill;
+    m_FuncOnClickCallBack = onClick;
+    if (m_ContentRectTrans) return;
 
-    m_scrollRect = GetComponent<engine::ScrollRect>();
-    engine::RectTransform& content = *m_scrollRect->content;
+    m_ScrollRect = GetComponent<engine::ScrollRect>();
+    engine::RectTransform& content = *m_ScrollRect->content;
     engine::SceneObject& cell = m_CellSceneObject ? *m_CellSceneObject : content.GetChild(0).GetSceneObject();
     engine::RectTransform& cellRect = cell.GetRectTransform();
-    m_pool.Stock(cell);
+    poolsObj.Stock(cell);
     AnchorToStart(cellRect);
     cellRect.SetAnchoredPosition({0, 0});
     m_cellSize = cellRect.GetRect().Size();
 
     UpdateSize();
-    m_content = content;
+    m_ContentRectTrans = content;
     m_contentLength = content.GetRect().Size()[Axis()];
     AnchorToStart(content);
 
-    m_scrollRect->onValueChanged.Clear();
-    m_scrollRect->onValueChanged.Add({this, &UILoopScrollView::OnScrolled});
+    m_ScrollRect->onValueChanged.Clear();
+    m_ScrollRect->onValueChanged.Add({this, &UILoopScrollView::OnScrolled});
     ShowArrows();
 }
 
@@ -79,12 +79,12 @@ void UILoopScrollView::ShowList(int count, bool resetsPosition) {
     const float length = Pitch() * LinesOf(count);
     SetContentLength(std::max(length, ViewSize()[Axis()]));
     m_contentLength = length;
-    if (m_Direction == Scroll_Direction::Vertical ? resetsPosition : count != m_maxCount) {
-        Vector2 position = m_content->AnchoredPosition();
+    if (m_Direction == Scroll_Direction::Vertical ? resetsPosition : count != m_MaxCount) {
+        Vector2 position = m_ContentRectTrans->AnchoredPosition();
         position[Axis()] = 0;
-        m_content->SetAnchoredPosition(position);
+        m_ContentRectTrans->SetAnchoredPosition(position);
     }
-    m_cells.count = m_maxCount = count;
+    m_cells.count = m_MaxCount = count;
     ShowArrows();
     ArrangeCells(Refill::AllCells);
 }
@@ -92,8 +92,8 @@ void UILoopScrollView::ShowList(int count, bool resetsPosition) {
 void UILoopScrollView::ArrangeCells(Refill refill) {
     ++m_revision;
     const Span view = InView(m_cells);
-    m_minIndex = view.first < view.end ? view.first : -1;
-    m_maxIndex = view.first < view.end ? view.end - 1 : -1;
+    m_MinIndex = view.first < view.end ? view.first : -1;
+    m_MaxIndex = view.first < view.end ? view.end - 1 : -1;
     MoveLiveCells(m_cells);
     FillView(m_cells, refill, {this, &UILoopScrollView::FillCell});
 }
@@ -106,7 +106,8 @@ void UILoopScrollView::UpdateList() {
 void UILoopScrollView::UpdateCell(int number) {
     const int index = static_cast<int>(CheckIndex(number - 1LL, m_cells.count));
     const auto found = m_cells.live.find(index);
-    if (found != m_cells.live.end() && InView(m_cells).Contains(index)) m_fill.CallIfSet(*found->second, index);
+    if (found != m_cells.live.end() && InView(m_cells).Contains(index))
+        m_FuncCallBackFunc.CallIfSet(*found->second, index);
 }
 
 void UILoopScrollView::AutoMoveTo(float number, float count) {
@@ -126,7 +127,7 @@ int UILoopScrollView::LinesOf(int count) const {
 }
 
 void UILoopScrollView::SetContentLength(float length) {
-    m_content->SetSizeWithCurrentAnchors(static_cast<engine::RectTransform::Axis>(Axis()), length);
+    m_ContentRectTrans->SetSizeWithCurrentAnchors(static_cast<engine::RectTransform::Axis>(Axis()), length);
 }
 
 float UILoopScrollView::DistanceTo(const Block& block, int index) const {
@@ -143,7 +144,7 @@ Vector2 UILoopScrollView::PositionOf(const Block& block, int index) const {
 
 UILoopScrollView::Span UILoopScrollView::InView(const Block& block) const {
     if (block.count == 0) return {};
-    const Vector2 position = m_content->AnchoredPosition();
+    const Vector2 position = m_ContentRectTrans->AnchoredPosition();
     const float scrolled = m_Direction == Scroll_Direction::Vertical ? position.y : -position.x;
     const float cell = m_cellSize[Axis()], view = ViewSize()[Axis()];
     return {FirstFailing(block.count, [&](int index) { return DistanceTo(block, index) - scrolled < -cell; }),
@@ -158,7 +159,7 @@ void UILoopScrollView::ReleaseOutside(Block& block, Span kept) {
         return true;
     });
     // Apart from the walk, since switching a cell off runs its behaviours.
-    for (const Ref<engine::SceneObject>& cell : released) m_pool.Return(cell);
+    for (const Ref<engine::SceneObject>& cell : released) poolsObj.Return(cell);
 }
 
 void UILoopScrollView::MoveLiveCells(const Block& block) const {
@@ -186,7 +187,7 @@ bool UILoopScrollView::FillView(Block& block, Refill refill, const CellCallback&
 
 void UILoopScrollView::FillCell(engine::SceneObject& cell, int index) {
     cell.SetName(ToText(index));
-    m_fill.CallIfSet(cell, index);
+    m_FuncCallBackFunc.CallIfSet(cell, index);
 }
 
 void UILoopScrollView::OnScrolled(Vector2) {
@@ -211,10 +212,10 @@ void UILoopScrollView::ShowArrows() {
 void UILoopScrollView::DropReferences() {
     DisposeAll();
     ++m_revision;
-    m_scrollRect = nullptr;
-    m_content = nullptr;
+    m_ScrollRect = nullptr;
+    m_ContentRectTrans = nullptr;
     m_cells = {};
-    m_pool = {};
+    poolsObj = {};
 }
 
 void DescribeLoopScrollView(TypeRegistry& types) {

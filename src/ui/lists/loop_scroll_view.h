@@ -30,7 +30,7 @@ public:
     // A later call only replaces the callbacks.
     void Init(const CellCallback& fill) { InitClickCallBack(fill, nullptr); }
     virtual void InitClickCallBack(const CellCallback& fill, const CellCallback& onClick);
-    void DisposeAll() { m_fill = m_onClick = nullptr; }
+    void DisposeAll() { m_FuncCallBackFunc = m_FuncOnClickCallBack = nullptr; }
 
     // A horizontal list ignores `resetsPosition`, and goes back to its start when the count has changed.
     virtual void ShowList(int count, bool resetsPosition = true);
@@ -40,13 +40,16 @@ public:
 
     // To the line of entry `number` out of `count`.
     void AutoMoveTo(float number, float count);
-    void MoveToPosition(float normalized) { m_scrollRect->SetNormalizedPosition(Axis(), normalized); }
+    void MoveToPosition(float normalized) { m_ScrollRect->SetNormalizedPosition(Axis(), normalized); }
     void UpdateSize() { m_planeSize = ViewSize(); }
+    static void SetActive(const Ref<engine::SceneObject>& obj, bool isActive) {
+        if (obj) obj->SetActive(isActive);
+    }
 
     // The first and last cell that the last show placed, and its count; -1 for none.
-    int minIndex() const { return m_minIndex; }
-    int maxIndex() const { return m_maxIndex; }
-    int maxCount() const { return m_maxCount; }
+    int minIndex() const { return m_MinIndex; }
+    int maxIndex() const { return m_MaxIndex; }
+    int maxCount() const { return m_MaxCount; }
 
     Ref<engine::SceneObject> m_PointingFirstArrow, m_PointingEndArrow;
     Scroll_Direction m_Direction = Scroll_Direction::Horizontal;
@@ -80,7 +83,7 @@ protected:
     int CellsPerLine() const;
     int LinesOf(int count) const;
     Vector2 ViewSize() const { return GetSceneObject().GetRectTransform().GetRect().Size(); }
-    float ScrollPosition() const { return m_scrollRect->NormalizedPosition()[Axis()]; }
+    float ScrollPosition() const { return m_ScrollRect->NormalizedPosition()[Axis()]; }
     void SetContentLength(float length);
 
     // A cell that touches the view's edge is in view.
@@ -95,12 +98,15 @@ protected:
     void ShowArrows();
 
     virtual void ScrollRectListener();
-    virtual Ref<engine::SceneObject> GetPoolsObj() { return m_pool.Take(*m_content); }
+    virtual Ref<engine::SceneObject> GetPoolsObj() { return poolsObj.Take(*m_ContentRectTrans); }
     void DropReferences() override;
 
-    CellCallback m_fill, m_onClick;
-    Ref<engine::ScrollRect> m_scrollRect;
-    Ref<engine::RectTransform> m_content;
+    // `m_CellInfos`, with the positions worked out per index when needed. `m_cellSize` stands for
+    // `m_CellObjectWidth` and `m_CellObjectHeight`, `m_planeSize` for `m_PlaneWidth` and `m_PlaneHeight`, and
+    // `m_contentLength` for the content's length along the axis (`m_ContentWidth` or `m_ContentHeight`).
+    CellCallback m_FuncCallBackFunc, m_FuncOnClickCallBack;
+    Ref<engine::ScrollRect> m_ScrollRect;
+    Ref<engine::RectTransform> m_ContentRectTrans;
     Block m_cells;
     Vector2 m_cellSize{0}, m_planeSize{0};
     // What the cells take, even where that is less than the view.
@@ -115,8 +121,8 @@ private:
     void FillCell(engine::SceneObject& cell, int index);
     void OnScrolled(Vector2);
 
-    CellPool m_pool;
-    int m_minIndex = -1, m_maxIndex = -1, m_maxCount = -1;
+    CellPool poolsObj;
+    int m_MinIndex = -1, m_MaxIndex = -1, m_MaxCount = -1;
 };
 
 void DescribeLoopScrollView(TypeRegistry& types);

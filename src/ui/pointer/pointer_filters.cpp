@@ -8,20 +8,20 @@ namespace brannock::ui {
 using engine::PointerEvent;
 
 void UIDragHandle::OnBeginDrag(const PointerEvent& event) {
-    m_dragBeginX = event.position.x;
+    dragBeginX = event.position.x;
     onDragBegin.CallIfSet();
 }
 
 void UIDragHandle::OnDrag(const PointerEvent& event) {
-    if (!m_dragBeginX) return;
-    const float travel = event.position.x - *m_dragBeginX;
+    if (!dragBeginX) return;
+    const float travel = event.position.x - *dragBeginX;
     if (std::abs(travel) <= dragOffset) return;
-    m_dragBeginX.reset();
+    dragBeginX.reset();
     onDragCompleted.CallIfSet(travel < 0 ? 0 : 1);
 }
 
 void UIDragHandle::OnEndDrag(const PointerEvent&) {
-    m_dragBeginX.reset();
+    dragBeginX.reset();
     onDragEnd.CallIfSet();
 }
 

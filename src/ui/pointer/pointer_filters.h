@@ -17,16 +17,27 @@ public:
     void OnDrag(const engine::PointerEvent& event) override;
     void OnEndDrag(const engine::PointerEvent& event) override;
 
+    void AddUIDragEvent(const GameUIComponentDragEventCallback& callback) { onDragCompleted = callback; }
+    void RemoveUIDragEvent() { onDragCompleted = {}; }
+    void AddUIDragBeginEvent(const Action& callback) { onDragBegin = callback; }
+    void RemoveUIDragBeginEvent() { onDragBegin = {}; }
+    void AddUIDragEnd(const Action& callback) { onDragEnd = callback; }
+    void RemoveUIDragEnd() { onDragEnd = {}; }
+
     // The pixels that a swipe must exceed.
     float dragOffset = 20;
     GameUIComponentDragEventCallback onDragCompleted;
     Action onDragBegin, onDragEnd;
 
 private:
-    void DropReferences() override { onDragCompleted = {}, onDragBegin = onDragEnd = {}; }
+    void DropReferences() override {
+        onDragCompleted = {};
+        onDragBegin = {};
+        onDragEnd = {};
+    }
 
-    // While a swipe is being measured.
-    std::optional<float> m_dragBeginX;
+    // Present while a swipe is being measured, which stands for `isDraging`.
+    std::optional<float> dragBeginX;
 };
 
 // Takes clicks and does nothing with them, unless it is asked to pass a notice on.

@@ -19,8 +19,8 @@ void ReplaceListeners(Event<Signature>& event, const Delegate<Signature>& callba
 
 }  // namespace
 
-UIEventTriggerListener& UIEventTriggerListener::Get(SceneObject& object) {
-    return *object.GetOrAddComponent<UIEventTriggerListener>();
+UIEventTriggerListener& UIEventTriggerListener::Get(SceneObject& go) {
+    return *go.GetOrAddComponent<UIEventTriggerListener>();
 }
 
 void UIEventTriggerListener::DropReferences() {
@@ -33,7 +33,7 @@ EventTriggerListenerEx& EventTriggerListenerEx::Get(SceneObject& object) {
 }
 
 void EventTriggerListenerEx::SetInteractable(bool isInteractable) {
-    m_isInteractable = isInteractable;
+    m_Interactable = isInteractable;
     if (const auto selectable = GetComponent<engine::Selectable>()) selectable->SetInteractable(isInteractable);
 }
 
@@ -86,8 +86,8 @@ void EventTriggerListenerEx::PassUp(void (Handler::*notice)(const PointerEvent&)
 }
 
 void EventTriggerListenerEx::OnPointerDown(const PointerEvent& event) {
-    m_isPressed = true;
-    m_pressDragLength = 0;
+    m_Pressed = true;
+    m_PressDragLength = 0;
     Call(onDown);
     Call(onMouseDown, event);
     Call(onPress, true);
@@ -95,16 +95,16 @@ void EventTriggerListenerEx::OnPointerDown(const PointerEvent& event) {
 }
 
 void EventTriggerListenerEx::OnPointerUp(const PointerEvent& event) {
-    m_isPressed = false;
-    if (m_pressDragLength < clickDragThreshold) {
+    m_Pressed = false;
+    if (m_PressDragLength < clickDragThreshold) {
         Call(onClick);
-        if (m_pressTime < clickPressThreshold) Call(onClickDk, event);
+        if (pressTime < clickPressThreshold) Call(onClickDk, event);
     }
     Call(onUp);
     Call(onMouseUp, event);
     Call(onPress, false);
-    m_pressTime = 0;
-    if (std::exchange(m_isLongPress, false)) onLongPress.CallIfSet(GetSceneObject(), false);
+    pressTime = 0;
+    if (std::exchange(isTriggerLongPress, false)) onLongPress.CallIfSet(GetSceneObject(), false);
 }
 
 void EventTriggerListenerEx::OnPointerClick(const PointerEvent& event) {
@@ -117,14 +117,14 @@ void EventTriggerListenerEx::OnPointerClick(const PointerEvent& event) {
 }
 
 void EventTriggerListenerEx::OnPointerEnter(const PointerEvent& event) {
-    m_isOver = true;
+    m_IsOver = true;
     Call(onEnter);
     Call(onHover, true);
     PassUp(&PointerEnterHandler::OnPointerEnter, event);
 }
 
 void EventTriggerListenerEx::OnPointerExit(const PointerEvent& event) {
-    m_isOver = false;
+    m_IsOver = false;
     Call(onExit);
     Call(onHover, false);
     PassUp(&PointerExitHandler::OnPointerExit, event);
@@ -138,7 +138,7 @@ void EventTriggerListenerEx::OnBeginDrag(const PointerEvent& event) {
 
 void EventTriggerListenerEx::OnDrag(const PointerEvent& event) {
     EventTrigger::OnDrag(event);
-    if (m_isPressed) m_pressDragLength += glm::length(event.delta);
+    if (m_Pressed) m_PressDragLength += glm::length(event.delta);
     Call(onDrag);
     Call(onDragDk, event);
     PassUp(&DragHandler::OnDrag, event);
@@ -151,15 +151,15 @@ void EventTriggerListenerEx::OnEndDrag(const PointerEvent& event) {
 }
 
 void EventTriggerListenerEx::Update() {
-    if (!m_isPressed) return;
-    m_pressTime += engine::Time::Delta() * engine::Time::Scale();
-    if (m_pressTime > clickPressThreshold && !std::exchange(m_isLongPress, true))
+    if (!m_Pressed) return;
+    pressTime += engine::Time::Delta() * engine::Time::Scale();
+    if (pressTime > clickPressThreshold && !std::exchange(isTriggerLongPress, true))
         onLongPress.CallIfSet(GetSceneObject(), true);
 }
 
 void EventTriggerListenerEx::OnDisable() {
-    m_isPressed = m_isOver = m_isLongPress = false;
-    m_pressTime = 0;
+    m_Pressed = m_IsOver = isTriggerLongPress = false;
+    pressTime = 0;
 }
 
 void DescribePointerListeners(TypeRegistry& types) {

@@ -14,7 +14,9 @@ struct UIEventCallbacks {
 
 class UIEventTriggerListener : public engine::EventTrigger, public UIEventCallbacks {
 public:
-    static UIEventTriggerListener& Get(engine::SceneObject& object);
+    static UIEventTriggerListener& Get(engine::SceneObject& go);
+    // That of the element's object: a graphic, or any other of the UI's behaviours.
+    static UIEventTriggerListener& Get(engine::Behaviour& uiElement) { return Get(uiElement.GetSceneObject()); }
 
     void OnPointerClick(const engine::PointerEvent&) override { onClick.CallIfSet(GetSceneObject()); }
     void OnPointerDown(const engine::PointerEvent&) override { onDown.CallIfSet(GetSceneObject()); }
@@ -33,6 +35,10 @@ struct ExtendedEventCallbacks {
     using BoolDelegate = Delegate<void(engine::SceneObject&, bool)>;
     using VectorDelegate = Delegate<void(engine::SceneObject&, Vector3)>;
     using PointerEventDataDelegate = Delegate<void(engine::SceneObject&, const engine::PointerEvent&)>;
+    using NoArgsVoidDelegate = Action;
+    using OnValueChangedDelegate = Delegate<void(bool)>;
+    using OnScrollRectValueChangedDelegate = Delegate<void(Vector2)>;
+    using OnSliderValueChangedDelegate = Delegate<void(float)>;
 
     // A release without a drag; and one that also came before the press grew long.
     VoidDelegate onClick;
@@ -54,20 +60,21 @@ public:
 
     static EventTriggerListenerEx& Get(engine::SceneObject& object);
 
-    bool IsPressed() const { return m_isPressed; }
-    bool IsOver() const { return m_isOver; }
-    bool Interactable() const { return m_isInteractable; }
+    bool pressed() const { return m_Pressed; }
+    bool isOver() const { return m_IsOver; }
+    bool interactable() const { return m_Interactable; }
     // Of the selectable beside it, too.
     void SetInteractable(bool isInteractable);
 
     // Each replaces every listener of the widget beside it. Only the toggle may be missing.
-    void SetToggleOnValueChangedCallback(const Delegate<void(bool)>& callback);
-    void SetScrollRectOnValueChangedCallback(const Delegate<void(Vector2)>& callback);
-    void SetSliderOnValueChangedCallback(const Delegate<void(float)>& callback);
-    void SetButtonOnClickCallback(const Action& callback);
+    void SetToggleOnValueChangedCallback(const OnValueChangedDelegate& callback);
+    void SetScrollRectOnValueChangedCallback(const OnScrollRectValueChangedDelegate& callback);
+    void SetSliderOnValueChangedCallback(const OnSliderValueChangedDelegate& callback);
+    void SetButtonOnClickCallback(const NoArgsVoidDelegate& callback);
     void AddEventOnPress(const BoolDelegate& callback) { onPress = callback; }
     // Its own callbacks, and the listeners of those widgets.
     void UnregisterAllEvents();
+    void UnloadFunction() { UnregisterAllEvents(); }
 
     // Logs the name of everything under the pointer.
     void GetPointPressSceneObject(const engine::PointerEvent& event) const;
@@ -87,19 +94,20 @@ public:
 private:
     void Update() override;
     void OnDisable() override;
-    void OnDestroy() override { UnregisterAllEvents(); }
+    void OnDestroy() override { UnloadFunction(); }
     void DropReferences() override;
 
     // Asks each time, since a callback may switch the rest off.
     void Call(const auto& callback, const auto&... args) {
-        if (m_isInteractable) callback.CallIfSet(GetSceneObject(), args...);
+        if (m_Interactable) callback.CallIfSet(GetSceneObject(), args...);
     }
     template <class Handler>
     void PassUp(void (Handler::*notice)(const engine::PointerEvent&), const engine::PointerEvent& event);
     std::vector<Ref<engine::SceneObject>> ObjectsUnder(const engine::PointerEvent& event) const;
 
-    bool m_isPressed = false, m_isOver = false, m_isInteractable = true, m_isLongPress = false;
-    float m_pressDragLength = 0, m_pressTime = 0;
+    // `isTriggerLongPress` also stands for `isDoPress`: a press fires its long press once, and it ends with the press.
+    bool m_Pressed = false, m_IsOver = false, m_Interactable = true, isTriggerLongPress = false;
+    float m_PressDragLength = 0, pressTime = 0;
 };
 
 void DescribePointerListeners(TypeRegistry& types);

@@ -39,7 +39,7 @@ void DepthBehaviour::DestroyCanvas() {
 }
 
 void UIDepth::SetDepth(int depth) {
-    if (!m_lastDepth) m_lastDepth = depth;
+    if (!lastDepth) lastDepth = depth;
     DepthBehaviour::SetDepth(depth);
 }
 
@@ -53,7 +53,7 @@ void UIDepth::OrderRenderers(std::span<const Ref<Renderer>> renderers) {
 }
 
 void UIDepth::RemoveCanvas() {
-    m_depth = m_lastDepth.value_or(0);
+    m_depth = lastDepth.value_or(0);
     if (m_isUI) return DestroyCanvas();
     DepthBehaviour::OrderRenderers(TakeRenderers());
 }

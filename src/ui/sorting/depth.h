@@ -9,7 +9,10 @@ namespace brannock::ui {
 class DepthBehaviour : public engine::Behaviour {
 public:
     int Depth() const { return m_depth; }
-    virtual void SetDepth(int depth) { m_depth = depth, RefreshDepth(); }
+    virtual void SetDepth(int depth) {
+        m_depth = depth;
+        RefreshDepth();
+    }
     void RefreshDepth();
 
 protected:
@@ -47,7 +50,8 @@ public:
 private:
     void OrderRenderers(std::span<const Ref<engine::Renderer>> renderers) override;
 
-    std::optional<int> m_lastDepth;
+    // Present once recorded, which stands for `isFirstSet`.
+    std::optional<int> lastDepth;
 };
 
 class RenderLayerSorting : public DepthBehaviour {

@@ -19,7 +19,10 @@ public:
     Event<void()> onComplete;
 
 private:
-    void DropReferences() override { onComplete.Clear(), m_tween = nullptr; }
+    void DropReferences() override {
+        onComplete.Clear();
+        m_tween = nullptr;
+    }
 
     Ref<engine::Tween> m_tween;
 };

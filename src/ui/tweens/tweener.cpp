@@ -26,25 +26,52 @@ void UITweenerBase::PlayInternal(bool isForward, const Delegate<void(float)>& wr
     m_isPlayForward = isForward;
     m_write = write;
     const Ref<UITweenerBase> self = this;
-    m_tween = engine::Tween::Start(Duration, write)
-                  .SetTarget(self)
-                  .OnStart([self] { self->m_onStart(); })
-                  .OnUpdate([self] { self->m_onUpdate(); })
-                  .OnComplete([self, isForward] {
-                      if (self && self->m_isPlayForward == isForward) self->m_onCompleted();
-                  });
-    if (!isForward) {
-        write(1);
-        m_tween->SetEase([shape = Shape()](float t) { return shape(1 - t); });
+    m_uiTweener = engine::Tween::Start(Duration, write)
+                      .SetTarget(self)
+                      .OnStart([self] { self->OnTweenStart(); })
+                      .OnUpdate([self] { self->OnTweenUpdate(); })
+                      .OnComplete([self, isForward] {
+                          if (!self) return;
+                          // A backward play ends where the forward one began: that is its rewind.
+                          isForward ? self->OnTweenCompleted() : self->OnTweenPlayBackwardCompleted();
+                      });
+    m_uiTweener->SetDelay(Delay);
+    const int loops = SetLoopsByStyle(*m_uiTweener);
+    const Delegate<float(float)> shape = Shape();
+    if (isForward) {
+        m_uiTweener->SetEase(shape);
         return;
     }
-    m_tween->SetDelay(Delay).SetEase(Shape());
-    if (m_tweenStyle == TweenStyle::Loop) m_tween->SetLoops(LoopTimes == 1 ? engine::Tween::kEndless : LoopTimes);
-    if (m_tweenStyle == TweenStyle::PingPong) m_tween->SetLoops(LoopTimes, engine::LoopType::Yoyo);
+    // Backward, the whole run is played from its end. An even number of back-and-forth passes ends where it began,
+    // so its reverse begins with a forward pass.
+    const bool isFirstPassReversed = m_tweenStyle != TweenStyle::PingPong || loops % 2 != 0;
+    write(isFirstPassReversed ? 1.f : 0.f);
+    if (isFirstPassReversed) {
+        m_uiTweener->SetEase([shape](float t) { return shape(1 - t); });
+    } else {
+        m_uiTweener->SetEase(shape);
+    }
+}
+
+void UITweenerBase::ReplayInternal(bool isForward) {
+    if (m_write) PlayInternal(isForward, Delegate<void(float)>(m_write));
+}
+
+int UITweenerBase::SetLoopsByStyle(engine::Tween& tween) const {
+    switch (m_tweenStyle) {
+        case TweenStyle::Once: return 1;
+        case TweenStyle::Loop: {
+            const int loops = LoopTimes == 1 ? engine::Tween::kEndless : LoopTimes;
+            tween.SetLoops(loops);
+            return loops;
+        }
+        case TweenStyle::PingPong: tween.SetLoops(LoopTimes, engine::LoopType::Yoyo); return LoopTimes;
+    }
+    return 1;
 }
 
 void UITweenerBase::Stop() {
-    const Ref<engine::Tween> tween = std::exchange(m_tween, nullptr);
+    const Ref<engine::Tween> tween = std::exchange(m_uiTweener, nullptr);
     if (!tween || !tween->IsActive()) return;
     if (!m_isPlayForward) m_write(1);
     tween->Kill(m_isPlayForward);
@@ -61,8 +88,8 @@ void UITweenerBase::Trigger(TweenTriggerType trigger) {
 }
 
 void UITweenerBase::DropReferences() {
-    m_onStart = m_onUpdate = m_onCompleted = {};
-    m_tween = nullptr;
+    OnTweenStartCallback = OnTweenUpdateCallback = OnTweenCompletedCallback = {};
+    m_uiTweener = nullptr;
     m_write = nullptr;
 }
 

@@ -35,11 +35,14 @@ class UITweenerBase : public engine::Behaviour,
                       public engine::SelectHandler,
                       public engine::DeselectHandler {
 public:
-    // An earlier play runs on beside it. A backward play is one pass from the end, without the delay.
+    // An earlier play runs on beside it. A backward play runs the whole play, loops included, from its end.
     virtual void Play(bool isForward) = 0;
     void PlayForward() { Play(true); }
     void PlayBackward() { Play(false); }
-    void ResetAndPlay(bool isForward) { Stop(), Play(isForward); }
+    void ResetAndPlay(bool isForward) {
+        Stop();
+        Play(isForward);
+    }
     // The last play jumps to the end value, unless it is endless or over. Only a forward one reports completion.
     void Stop();
     void SetTweenCompleted() { Stop(); }
@@ -47,13 +50,22 @@ public:
     void SetBuildinEase(int ease) { m_buildinEase = ease; }
     float TweenTotalTime() const { return Duration + Delay; }
 
-    void AddTweenStartCallback(const Action& callback) { m_onStart.Add(callback); }
-    void SetTweenStartCallback(const Action& callback) { m_onStart.Clear(), m_onStart.Add(callback); }
-    void AddTweenUpdateCallback(const Action& callback) { m_onUpdate.Add(callback); }
-    void SetTweenUpdateCallback(const Action& callback) { m_onUpdate.Clear(), m_onUpdate.Add(callback); }
-    void AddTweenCompletedCallback(const Action& callback) { m_onCompleted.Add(callback); }
-    void RemoveTweenCompletedCallback(const Action& callback) { m_onCompleted.Remove(callback); }
-    void SetTweenCompletedCallback(const Action& callback) { m_onCompleted.Clear(), m_onCompleted.Add(callback); }
+    void AddTweenStartCallback(const Action& callback) { OnTweenStartCallback.Add(callback); }
+    void SetTweenStartCallback(const Action& callback) {
+        OnTweenStartCallback.Clear();
+        OnTweenStartCallback.Add(callback);
+    }
+    void AddTweenUpdateCallback(const Action& callback) { OnTweenUpdateCallback.Add(callback); }
+    void SetTweenUpdateCallback(const Action& callback) {
+        OnTweenUpdateCallback.Clear();
+        OnTweenUpdateCallback.Add(callback);
+    }
+    void AddTweenCompletedCallback(const Action& callback) { OnTweenCompletedCallback.Add(callback); }
+    void RemoveTweenCompletedCallback(const Action& callback) { OnTweenCompletedCallback.Remove(callback); }
+    void SetTweenCompletedCallback(const Action& callback) {
+        OnTweenCompletedCallback.Clear();
+        OnTweenCompletedCallback.Add(callback);
+    }
 
     void OnPointerClick(const engine::PointerEvent&) override;
     void OnPointerEnter(const engine::PointerEvent&) override { Trigger(TweenTriggerType::OnHoverTrue); }
@@ -75,22 +87,37 @@ public:
 protected:
     // `write` takes the shaped progress.
     void PlayInternal(bool isForward, const Delegate<void(float)>& write);
+    // Plays what the last play wrote once more; nothing before a first play.
+    void ReplayInternal(bool isForward);
+
+    // The start value is the one that `Play` took; a play after a change of it is a new play.
+    virtual void OnTweenStart() { OnTweenStartCallback(); }
+    virtual void OnTweenUpdate() { OnTweenUpdateCallback(); }
+    virtual void OnTweenCompleted() {
+        if (m_isPlayForward) OnTweenCompletedCallback();
+    }
+    virtual void OnTweenPlayBackwardCompleted() {
+        if (!m_isPlayForward) OnTweenCompletedCallback();
+    }
 
 private:
     void Trigger(TweenTriggerType trigger);
     Delegate<float(float)> Shape() const;
+    // Returns the number of passes.
+    int SetLoopsByStyle(engine::Tween& tween) const;
     void OnDisable() override { Stop(); }
     void DropReferences() override;
 
-    Event<void()> m_onStart, m_onUpdate, m_onCompleted;
-    Ref<engine::Tween> m_tween;
+    Event<void()> OnTweenStartCallback, OnTweenUpdateCallback, OnTweenCompletedCallback;
+    Ref<engine::Tween> m_uiTweener;
     Delegate<void(float)> m_write;
     bool m_isPlayForward = true;
     int m_clickCount = 0;
     float m_lastClickTime = -INFINITY;
 };
 
-// A tweener whose property is a `T`.
+// A tweener whose property is a `T`. `From` is its `TweenerStartValue`. The kinds find their widget when they write
+// it, in place of `m_cachedRectTransform`, `m_cachedMaskableGraphic`, `m_cachedCanvasGroup` and `m_cachedSlider`.
 template <class T>
 class PropertyTweener : public UITweenerBase {
 public:

@@ -58,8 +58,10 @@ Color TweenColor::Current() const { return GetComponent<engine::Graphic>()->GetC
 
 void TweenColor::SetCurrent(Color color) { GetComponent<engine::Graphic>()->SetColor(color); }
 
+// With neither a canvas group nor a graphic there is nothing to build a tween on, and the last one plays again.
 void TweenAlpha::Play(bool isForward) {
-    if (GetComponent<engine::CanvasGroup>() || GetComponent<engine::Graphic>()) PropertyTweener::Play(isForward);
+    if (GetComponent<engine::CanvasGroup>() || GetComponent<engine::Graphic>()) return PropertyTweener::Play(isForward);
+    ReplayInternal(isForward);
 }
 
 float TweenAlpha::Current() const {

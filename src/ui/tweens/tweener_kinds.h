@@ -73,12 +73,13 @@ public:
     void Play(bool) override;
 };
 
+// It and `TweenAlpha` and `TweenFillAmount` stand for the kinds of `MaskableGraphicTweener`.
 class TweenColor : public PropertyTweener<Color> {
     Color Current() const override;
     void SetCurrent(Color color) override;
 };
 
-// Of the canvas group, or else of the graphic. With neither it does nothing.
+// Of the canvas group, or else of the graphic. With neither it plays its last tween again.
 class TweenAlpha : public PropertyTweener<float> {
 public:
     TweenAlpha() { From = To = 1; }

@@ -6,16 +6,16 @@
 
 namespace brannock::ui {
 
-void DisplayGroupItem::Refresh(int index) {
-    const Ref<engine::Transform> chosen = index >= 0 && index < std::ssize(list) ? list[index] : defaultItem;
+void DisplayGroupItem::Refresh(int nIndex) {
+    const Ref<engine::Transform> chosen = nIndex >= 0 && nIndex < std::ssize(list) ? list[nIndex] : defaultItem;
     for (const Ref<engine::Transform>& entry : std::vector(list)) {
         if (entry) entry->GetSceneObject().SetActive(entry == chosen);
     }
 }
 
-void DisplayGroup::SetShowIndex(int index) {
-    mShowIndex = index;
-    for (const Ref<DisplayGroupItem>& item : std::vector(list)) item->Refresh(index);
+void DisplayGroup::SetShowIndex(int nIndex) {
+    mShowIndex = nIndex;
+    for (const Ref<DisplayGroupItem>& item : std::vector(list)) item->Refresh(nIndex);
 }
 
 void DisplayGroup::AddToGroup(DisplayGroupItem& item) {

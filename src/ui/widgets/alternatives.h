@@ -8,7 +8,7 @@ namespace brannock::ui {
 // Shows one transform of its list and hides the others.
 class DisplayGroupItem : public engine::Behaviour {
 public:
-    void Refresh(int index);
+    void Refresh(int nIndex);
     void Clear() { list.clear(); }
 
     std::vector<Ref<engine::Transform>> list;
@@ -19,7 +19,7 @@ public:
 // Switches several items together.
 class DisplayGroup : public engine::Behaviour {
 public:
-    void SetShowIndex(int index);
+    void SetShowIndex(int nIndex);
     void AddToGroup(DisplayGroupItem& item);
     void RemoveFromGroup(DisplayGroupItem& item);
     // Empties the items, too.

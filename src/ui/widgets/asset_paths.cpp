@@ -10,52 +10,145 @@ namespace brannock::ui {
 namespace {
 
 // Each name is a constant whose value is the folder followed by that name.
-constexpr struct {
-    const char *folder, *names;
-} kForms[] = {
-    {"UITask/", "UITask UITaskTip UITaskLeftTimeBubble"},
-    {"UITask/Handbook/", "UISubFurnitureMapShow UISubSuitsPackage"},
-    {"UIStory/", "UIStoryPrelusion UIStoryDetail UIStoryActivityDetail UIStoryChapterPanel UIStoryChapterPanel_New"},
-    {"UICheckIn/", "UICheckInTurntable"},
-    {"Shop/", "UIShop UIExchangeVioletStar UISaveMoneyCard UITipActivity_SaveCard"},
-    {"SkinShop/", "UISkinShop"},
-    {"SkinShop/New/", "UISkinShop_New UISkinShopSuit UISkinShopSuitDetail"},
-    {"DailySign/", "UIDailySign"},
-    {"ABDownload/", "UIABDownload"},
-    {"PiggyBank/", "UIPiggyBank UIGetPiggyBankCoin"},
-    {"TopBar/", "UITopBar"},
-    {"Dress/", "UIDress UIDressConfirmBuy UIStoryDress"},
-    {"SlotMachine/", "UISlotMachines"},
-    {"MysteriousPackage/", "UIMysteriousPackage"},
+struct FormFolder {
+    std::string_view folder;
+    std::vector<std::string_view> names;
+};
+
+const FormFolder kForms[] = {
+    {"UITask/", {"UITask", "UITaskTip", "UITaskLeftTimeBubble"}},
+    {"UITask/Handbook/", {"UISubFurnitureMapShow", "UISubSuitsPackage"}},
+    {"UIStory/",
+     {"UIStoryPrelusion", "UIStoryDetail", "UIStoryActivityDetail", "UIStoryChapterPanel", "UIStoryChapterPanel_New"}},
+    {"UICheckIn/", {"UICheckInTurntable"}},
+    {"Shop/", {"UIShop", "UIExchangeVioletStar", "UISaveMoneyCard", "UITipActivity_SaveCard"}},
+    {"SkinShop/", {"UISkinShop"}},
+    {"SkinShop/New/", {"UISkinShop_New", "UISkinShopSuit", "UISkinShopSuitDetail"}},
+    {"DailySign/", {"UIDailySign"}},
+    {"ABDownload/", {"UIABDownload"}},
+    {"PiggyBank/", {"UIPiggyBank", "UIGetPiggyBankCoin"}},
+    {"TopBar/", {"UITopBar"}},
+    {"Dress/", {"UIDress", "UIDressConfirmBuy", "UIStoryDress"}},
+    {"SlotMachine/", {"UISlotMachines"}},
+    {"MysteriousPackage/", {"UIMysteriousPackage"}},
     {"Tournament/",
-     "UITournamentRewardShow UITournamentHonorPoint UITournamentRank UITournamentRankShow UITournamentRecord "
-     "UITournamentGetReward UITournamentExchange"},
-    {"Activity/Trade/", "UIFoodDetail"},
-    {"Activity/FestivalLimitGift/", "UILimitGiftList"},
+     {"UITournamentRewardShow", "UITournamentHonorPoint", "UITournamentRank", "UITournamentRankShow",
+      "UITournamentRecord", "UITournamentGetReward", "UITournamentExchange"}},
+    {"Activity/Trade/", {"UIFoodDetail"}},
+    {"Activity/FestivalLimitGift/", {"UILimitGiftList"}},
     {"Activity/Monopoly/",
-     "UIMonopolyShop UIExchangeDices UIMonopolyProp UIMonopolyWatchAds UIMonopolyLuckyWheel UIMonopolyBigWin "
-     "UIMonopolyDiscountGift UIMonopolyChallenge UIMonopolyDoubleReward UIMonopolyGetReward"},
-    {"Activity/Renovation/", "UIExchangeRenovation UIRenovationMasterSetSkin"},
-    {"Activity/WishingTree/Common/", "UIExchangeWishingCOINS UIWishingTreeMission"},
+     {"UIMonopolyShop", "UIExchangeDices", "UIMonopolyProp", "UIMonopolyWatchAds", "UIMonopolyLuckyWheel",
+      "UIMonopolyBigWin", "UIMonopolyDiscountGift", "UIMonopolyChallenge", "UIMonopolyDoubleReward",
+      "UIMonopolyGetReward"}},
+    {"Activity/Renovation/", {"UIExchangeRenovation", "UIRenovationMasterSetSkin"}},
+    {"Activity/WishingTree/Common/", {"UIExchangeWishingCOINS", "UIWishingTreeMission"}},
     {"Tips/",
-     "UITip UIConfirmTips UISelectGameData UIEmptyCurrencyTips UICurrencyTips UINotEnoughCurrencyTips UIGetReward "
-     "UIGetRewardWithBox UIFacebookTips UIAppleTips UIRateTips UIRateBackTips UIGainNewFurniture UIConfirmBuy "
-     "UIConfirmExitLevelTip UIGameFailed UILimitTip UIConfirmUpStepFailedTips UIFuncUnlockTip UIBuyAdTip "
-     "UIConfirmTourTicketBuy UIConfirmRemoveOutfit"},
+     {"UITip",
+      "UIConfirmTips",
+      "UISelectGameData",
+      "UIEmptyCurrencyTips",
+      "UICurrencyTips",
+      "UINotEnoughCurrencyTips",
+      "UIGetReward",
+      "UIGetRewardWithBox",
+      "UIFacebookTips",
+      "UIAppleTips",
+      "UIRateTips",
+      "UIRateBackTips",
+      "UIGainNewFurniture",
+      "UIConfirmBuy",
+      "UIConfirmExitLevelTip",
+      "UIGameFailed",
+      "UILimitTip",
+      "UIConfirmUpStepFailedTips",
+      "UIFuncUnlockTip",
+      "UIBuyAdTip",
+      "UIConfirmTourTicketBuy",
+      "UIConfirmRemoveOutfit"}},
     {"",
-     "UIGameLoading UIGameLogin UIMainGameView UITown UIDialog UIVideoChat UIBlackBar UISetSkin UISetName "
-     "UIActivityEntry UILockRoom UILockRoomPackage UIChoice UIActivityPlay UILimitGiftHalloween UIPaidCutScene "
-     "UIGameWin UIGameWinNew UIPlayGameSetting UIDailyPuzzleWin UIDictionarys UIExtraWord UIGamePlayHelp "
-     "UIDailyPuzzleCalendar UIDailyChallengePanel UIUnlockLevelAdSkill UIShowExtraWordAward UILevelHardTip "
-     "UIEnterLevelTip UILevelBuff RoleSetting UIUpStepPlay UITipActivity UIFreeze UIExchangeOrnament UINpcInfoShow"
-     " UIReceiveNewMail UIMailDetail UIMainGameSetting UIPopPhoto UIFinishRoom UIReward UIInterlude "
-     "UIConfirmPurchaseSkin UICommonTipWithTitle UIAssetUpdate UIHelpTip UILimitGift UIFinishTask UINewDay "
-     "UIBubble UISetSkinBubble UIMapSetSkin UIUnlockTip UIUnlockEffect UIDailyNews UITurntable UIWatchAds "
-     "UIAnnouncement UICollectionDisplay UIFurnitureSuits UIFbFans UIPreciousAds UIBindFaceBook "
-     "UILocalNotification UIAvatar UISetAvatar UIHalloweenMapImage UIPaidCutsceneMapImage UITheme UIBuyBattlePass "
-     "UIShowSuitPanel UIPreviewFurniture UIMailList UIMailListNew UIAvatarPreview UIAllActivities "
-     "UISkinShopItemLockTip UIMagicActivity UIPrivacyTip UIConfirmExchangeTip UISpaciousMainCollectPlay "
-     "UIAdsLovePackage"},
+     {"UIGameLoading",
+      "UIGameLogin",
+      "UIMainGameView",
+      "UITown",
+      "UIDialog",
+      "UIVideoChat",
+      "UIBlackBar",
+      "UISetSkin",
+      "UISetName",
+      "UIActivityEntry",
+      "UILockRoom",
+      "UILockRoomPackage",
+      "UIChoice",
+      "UIActivityPlay",
+      "UILimitGiftHalloween",
+      "UIPaidCutScene",
+      "UIGameWin",
+      "UIGameWinNew",
+      "UIPlayGameSetting",
+      "UIDailyPuzzleWin",
+      "UIDictionarys",
+      "UIExtraWord",
+      "UIGamePlayHelp",
+      "UIDailyPuzzleCalendar",
+      "UIDailyChallengePanel",
+      "UIUnlockLevelAdSkill",
+      "UIShowExtraWordAward",
+      "UILevelHardTip",
+      "UIEnterLevelTip",
+      "UILevelBuff",
+      "RoleSetting",
+      "UIUpStepPlay",
+      "UITipActivity",
+      "UIFreeze",
+      "UIExchangeOrnament",
+      "UINpcInfoShow",
+      "UIReceiveNewMail",
+      "UIMailDetail",
+      "UIMainGameSetting",
+      "UIPopPhoto",
+      "UIFinishRoom",
+      "UIReward",
+      "UIInterlude",
+      "UIConfirmPurchaseSkin",
+      "UICommonTipWithTitle",
+      "UIAssetUpdate",
+      "UIHelpTip",
+      "UILimitGift",
+      "UIFinishTask",
+      "UINewDay",
+      "UIBubble",
+      "UISetSkinBubble",
+      "UIMapSetSkin",
+      "UIUnlockTip",
+      "UIUnlockEffect",
+      "UIDailyNews",
+      "UITurntable",
+      "UIWatchAds",
+      "UIAnnouncement",
+      "UICollectionDisplay",
+      "UIFurnitureSuits",
+      "UIFbFans",
+      "UIPreciousAds",
+      "UIBindFaceBook",
+      "UILocalNotification",
+      "UIAvatar",
+      "UISetAvatar",
+      "UIHalloweenMapImage",
+      "UIPaidCutsceneMapImage",
+      "UITheme",
+      "UIBuyBattlePass",
+      "UIShowSuitPanel",
+      "UIPreviewFurniture",
+      "UIMailList",
+      "UIMailListNew",
+      "UIAvatarPreview",
+      "UIAllActivities",
+      "UISkinShopItemLockTip",
+      "UIMagicActivity",
+      "UIPrivacyTip",
+      "UIConfirmExchangeTip",
+      "UISpaciousMainCollectPlay",
+      "UIAdsLovePackage"}},
 };
 
 constexpr int kFirstPhoto = 10001, kPhotosInFolder = 5;
@@ -140,7 +233,7 @@ void DescribeFormNames(TypeRegistry& types) {
         .Constant("UIGuide", "GuideUI")
         .Constant("UINotEnoughVotingTimesTips", "Tips/UIAvatarleaderboardEnterlevel");
     for (const auto& [folder, names] : kForms) {
-        for (const std::string& name : Split(names, ' ')) forms.Constant(name, folder + name);
+        for (const std::string_view name : names) forms.Constant(name, std::string(folder) + std::string(name));
     }
 }
 

@@ -32,7 +32,7 @@ void UICountDown::SetData(int endTime, const Action& onEnd, bool isServerTime) {
     const int64_t left = endTime - Now(isServerTime);
     if (left <= 0) return End(onEnd);
     m_EndTime = endTime;
-    m_onEnd = onEnd;
+    m_Callback = onEnd;
     m_IsServerTime = isServerTime;
     m_IsEnable = true;
     SetText(left);
@@ -42,8 +42,8 @@ void UICountDown::SetEndText(const std::string& key) const {
     if (m_TimeText) m_TimeText->SetText(core::C_LanguageTool::Get(key));
 }
 
-void UICountDown::SetText(int64_t seconds) const {
-    if (m_TimeText) m_TimeText->SetText(ShortForm(seconds));
+void UICountDown::SetText(int64_t sec) const {
+    if (m_TimeText) m_TimeText->SetText(ShortForm(sec));
 }
 
 void UICountDown::End(const Action& onEnd) {
@@ -56,12 +56,13 @@ void UICountDown::Update() {
     if (engine::Time::FrameCount() % kFramesBetweenLooks != 0) return;
     const int64_t now = Now(m_IsServerTime);
     if (m_IsEnable) {
+        // A look that comes late shows 0s, not a time below zero.
         SetText(std::max<int64_t>(m_EndTime - now, 0));
-        if (m_EndTime <= now) End(m_onEnd);
+        if (m_EndTime <= now) End(m_Callback);
     }
-    if (m_closeTime && *m_closeTime <= now) {
-        Log::Error(ToText(*std::exchange(m_closeTime, std::nullopt) - now));
-        m_onClose.CallIfSet();
+    if (_closeTime && *_closeTime <= now) {
+        Log::Error(ToText(*std::exchange(_closeTime, std::nullopt) - now));
+        _closeAction.CallIfSet();
     }
 }
 

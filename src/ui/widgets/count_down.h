@@ -12,10 +12,13 @@ public:
     // For a time that has passed, it calls back at once.
     void SetData(int endTime, const Action& onEnd, bool isServerTime);
     // A second deadline, which shows nothing.
-    void SetCloseTime(int closeTime, const Action& onClose) { m_closeTime = closeTime, m_onClose = onClose; }
+    void SetCloseTime(int closeTime, const Action& onClose) {
+        _closeTime = closeTime;
+        _closeAction = onClose;
+    }
     void SetEndText(const std::string& key) const;
     // "2d 3h", "1h 1m", "4m 5s" or "59s".
-    void SetText(int64_t seconds) const;
+    void SetText(int64_t sec) const;
 
     Ref<engine::Text> m_TimeText;
     // Switched off at the end.
@@ -26,10 +29,11 @@ public:
 private:
     void End(const Action& onEnd);
     void Update() override;
-    void DropReferences() override { m_onEnd = m_onClose = nullptr; }
+    void DropReferences() override { m_Callback = _closeAction = nullptr; }
 
-    Action m_onEnd, m_onClose;
-    std::optional<int> m_closeTime;
+    Action m_Callback, _closeAction;
+    // Present while armed, which stands for `_isClose`.
+    std::optional<int> _closeTime;
 };
 
 void DescribeCountDown(TypeRegistry& types);

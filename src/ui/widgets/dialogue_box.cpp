@@ -28,67 +28,73 @@ bool HasPassed(float interval, float& last) {
 }  // namespace
 
 void UITextEffect::Awake() {
-    if (m_state == EffectState::EffectStop) Label().SetText("");
+    if (state == EffectState::EffectStop) Label().SetText("");
 }
 
-void UITextEffect::Play(const std::string& content, float speed, const Action& onComplete) {
-    m_onComplete = onComplete;
+void UITextEffect::Play(const std::string& constent, float speed, const Action& onComplete) {
+    _onComplete = onComplete;
     dialogSpeed = speed;
-    if (m_state != EffectState::EffectStop) return;
-    Label().SetText(content);
+    if (state != EffectState::EffectStop) return;
+    Label().SetText(constent);
     m_glyphs.clear();
-    m_revealed = m_opaque = 0;
+    textIndex = alphaIndex = 0;
     // A completion that is still due was the last line's, and must not reach this one's callback.
-    m_isLaidOut = m_isCompletionDue = false;
-    m_state = EffectState::EffectInit;
+    isInit = isAniComplete = false;
+    state = EffectState::EffectInit;
     SetGeometryDirty();
 }
 
 void UITextEffect::Skip() {
-    if (!m_isLaidOut) return;
+    if (!isInit) return;
     std::ranges::fill(m_glyphs, Reveal{kFadeTicks, kMoveSeconds});
-    m_revealed = m_opaque = m_glyphs.size();
-    m_isCompletionDue = true;
+    textIndex = alphaIndex = m_glyphs.size();
+    isAniComplete = true;
     SetState(EffectState::EffectStop);
 }
 
-void UITextEffect::SetState(EffectState state) {
-    if (!m_isLaidOut) return;
-    m_state = state;
+void UITextEffect::SetState(EffectState next) {
+    if (!isInit) return;
+    state = next;
     SetGeometryDirty();
 }
 
 void UITextEffect::Update() {
-    if (m_state == EffectState::EffectStart) Type();
-    if (std::exchange(m_isCompletionDue, false)) m_onComplete.CallIfSet();
+    if (state == EffectState::EffectStart) Type();
+    if (std::exchange(isAniComplete, false)) onTextAniComplete();
 }
 
 void UITextEffect::Type() {
-    if (m_revealed < m_glyphs.size() && HasPassed(dialogSpeed, m_lastReveal)) ++m_revealed;
-    if (!HasPassed(kTickSeconds, m_lastTick)) return;
-    for (size_t i = m_opaque; i < std::min(m_revealed, m_glyphs.size()); ++i) {
+    if (textIndex < m_glyphs.size() && HasPassed(dialogSpeed, charTime)) ++textIndex;
+    if (!HasPassed(kTickSeconds, timeCount)) return;
+    for (size_t i = alphaIndex; i < std::min(textIndex, m_glyphs.size()); ++i) {
         m_glyphs[i].moveTime += engine::Time::Delta();
-        if (++m_glyphs[i].fadeTicks == kFadeTicks) ++m_opaque;
+        if (++m_glyphs[i].fadeTicks == kFadeTicks) ++alphaIndex;
     }
     SetGeometryDirty();
 }
 
 // The line advances by its rebuilds, whether or not anything draws it.
 void UITextEffect::LateUpdate() {
-    if (m_state != EffectState::EffectStop) Label().GetGeometry();
+    if (state != EffectState::EffectStop) Label().GetGeometry();
 }
 
+// `ModifyMesh`.
 void UITextEffect::ModifyGeometry(engine::Geometry& geometry) {
-    if (m_state == EffectState::EffectStop) return;
-    m_state = EffectState::EffectStart;
-    m_isLaidOut = true;
+    if (state == EffectState::EffectStop) return;
+    state = EffectState::EffectStart;
+    // The first rebuild of a line only hides its glyphs where they stand.
+    if (!std::exchange(isInit, true)) {
+        m_glyphs.assign(geometry.vertices.size() / VERTEX_COUNT, Reveal{});
+        for (engine::Vertex& vertex : geometry.vertices) vertex.color.a = 0;
+        return;
+    }
     // The text or its rectangle may have changed in mid-line.
     m_glyphs.resize(geometry.vertices.size() / VERTEX_COUNT);
-    m_revealed = std::min(m_revealed, m_glyphs.size());
-    m_opaque = std::min(m_opaque, m_glyphs.size());
-    if (m_opaque == m_glyphs.size()) {
-        m_state = EffectState::EffectStop;
-        m_isCompletionDue = true;
+    textIndex = std::min(textIndex, m_glyphs.size());
+    alphaIndex = std::min(alphaIndex, m_glyphs.size());
+    if (alphaIndex == m_glyphs.size()) {
+        state = EffectState::EffectStop;
+        isAniComplete = true;
         return;
     }
     for (size_t i = 0; i < m_glyphs.size() * VERTEX_COUNT; ++i) {
@@ -105,18 +111,25 @@ void UISelectionButton::Awake() {
     }
 }
 
-void UISelectionButton::configSelectionBtn(int index, const SelectionData& choice) {
-    m_index = index;
+void UISelectionButton::configSelectionBtn(int pIndex, const SelectionData& pData) {
+    const SelectionData& choice = pData;
+    mIndex = pIndex;
     mNormalBG->SetActive(!choice.isPaid);
     mPaidBG->SetActive(choice.isPaid);
     mTxtContent->SetText(core::C_LanguageTool::Get(choice.content));
+    engine::TextStyle style = mTxtContent->Style();
+    style.fontStyle = choice.isPaid ? engine::FontStyle::Bold : engine::FontStyle::Normal;
+    mTxtContent->SetStyle(style);
     mTxtContent->SetColor(choice.isPaid ? mPaidTxtColor : mNormalTxtColor);
     core::SceneObjectUtil::SetSizeDeltaWidth(mTxtContent->GetRectTransform(),
                                              choice.isPaid ? mPaidTxtWidth : mNormalTxtWidth);
     if (choice.isPaid) mTxtCostNum->SetText(ToText(choice.costNum));
 }
 
-void UISelectionButton::fade(bool fadesIn, float delay, const Action& onComplete) {
+void UISelectionButton::fade(bool pFadeIn, float pDelay, const Action& pCompleteCallback) {
+    const bool fadesIn = pFadeIn;
+    const float delay = pDelay;
+    const Action& onComplete = pCompleteCallback;
     engine::CanvasGroup& group = *GetComponent<engine::CanvasGroup>();
     KillTweens(group);
     group.SetAlpha(!fadesIn);
@@ -125,12 +138,13 @@ void UISelectionButton::fade(bool fadesIn, float delay, const Action& onComplete
         .OnComplete(onComplete);
 }
 
-void UISelectionConfiger::configSelection(const std::vector<SelectionData>& choices,
-                                          const Delegate<void(int)>& onChosen) {
-    m_onChosen = onChosen;
-    m_canSelect = false;
+void UISelectionConfiger::configSelection(const std::vector<SelectionData>& pSelectionList,
+                                          const Delegate<void(int)>& pSelectDelegate) {
+    const std::vector<SelectionData>& choices = pSelectionList;
+    mSelectDelegate = pSelectDelegate;
+    mCanSelect = false;
     const Action allowChoosing = [self = Ref(this)] {
-        if (self) self->m_canSelect = true;
+        if (self) self->mCanSelect = true;
     };
     for (int i = 0; i < std::ssize(choices); ++i) {
         UISelectionButton& button = getOneButton(i);
@@ -138,23 +152,24 @@ void UISelectionConfiger::configSelection(const std::vector<SelectionData>& choi
         button.configSelectionBtn(i, choices[i]);
         button.fade(true, i * kChoiceInterval, i + 1 == std::ssize(choices) ? allowChoosing : nullptr);
     }
-    for (size_t i = choices.size(); i < m_buttons.size(); ++i) {
+    for (size_t i = choices.size(); i < mBtnList.size(); ++i) {
         // The end of its fade would allow choosing before the new choices are there.
-        KillTweens(*m_buttons[i]->GetComponent<engine::CanvasGroup>());
-        m_buttons[i]->GetSceneObject().SetActive(false);
+        KillTweens(*mBtnList[i]->GetComponent<engine::CanvasGroup>());
+        mBtnList[i]->GetSceneObject().SetActive(false);
     }
 }
 
-UISelectionButton& UISelectionConfiger::getOneButton(size_t index) {
-    if (index == m_buttons.size()) {
-        m_buttons.push_back(Instantiate(*mSelectionBtnTemplate->GetComponent<UISelectionButton>(), GetTransform()));
+UISelectionButton& UISelectionConfiger::getOneButton(size_t pIndex) {
+    const size_t index = pIndex;
+    if (index == mBtnList.size()) {
+        mBtnList.push_back(Instantiate(*mSelectionBtnTemplate->GetComponent<UISelectionButton>(), GetTransform()));
     }
-    m_buttons[index]->GetSceneObject().SetActive(true);
-    return *m_buttons[index];
+    mBtnList[index]->GetSceneObject().SetActive(true);
+    return *mBtnList[index];
 }
 
-void UISelectionConfiger::onSelect(int index) const {
-    if (m_canSelect) m_onChosen.CallIfSet(index);
+void UISelectionConfiger::onSelect(int pIndex) const {
+    if (mCanSelect) mSelectDelegate.CallIfSet(pIndex);
 }
 
 void DescribeDialogueBox(TypeRegistry& types) {
@@ -164,6 +179,7 @@ void DescribeDialogueBox(TypeRegistry& types) {
         .Method("Skip", &UITextEffect::Skip)
         .Method("Pause", &UITextEffect::Pause)
         .Method("Begin", &UITextEffect::Begin)
+        .Method("onTextAniComplete", &UITextEffect::onTextAniComplete)
         .Method("test", [](UITextEffect& self) {
             self.Play("The old house has stood <color=#d04020>empty</color> for years.", self.dialogSpeed, nullptr);
         });

@@ -10,11 +10,12 @@ namespace brannock::ui {
 class UITextEffect : public engine::MeshEffect {
 public:
     // `speed` is the seconds between two glyphs. While a line runs, it takes the speed and the callback only.
-    void Play(const std::string& content, float speed, const Action& onComplete);
+    void Play(const std::string& constent, float speed, const Action& onComplete);
     // These do nothing until the line has been laid out. A paused line shows whole.
     void Skip();
     void Pause() { SetState(EffectState::EffectStop); }
     void Begin() { SetState(EffectState::EffectStart); }
+    void onTextAniComplete() const { _onComplete.CallIfSet(); }
 
     void ModifyGeometry(engine::Geometry& geometry) override;
 
@@ -30,20 +31,22 @@ private:
     };
 
     engine::Text& Label() const { return *GetComponent<engine::Text>(); }
-    void SetState(EffectState state);
+    void SetState(EffectState next);
     void Type();
     void Awake() override;
     void Update() override;
     void LateUpdate() override;
-    void DropReferences() override { m_onComplete = nullptr; }
+    void DropReferences() override { _onComplete = nullptr; }
 
-    EffectState m_state = EffectState::EffectStop;
+    EffectState state = EffectState::EffectStop;
+    // Per glyph: `arrVertexAlpha` as ticks of alpha, and the corners' `arrScaleTime`; the start, end and current
+    // corners (`arrVertexStartPos`, `arrVertexEndPos`, `arrVertexCurPos`) follow from the laid-out mesh.
     std::vector<Reveal> m_glyphs;
     // How many glyphs have begun to appear, and how many of those are opaque.
-    size_t m_revealed = 0, m_opaque = 0;
-    float m_lastReveal = 0, m_lastTick = 0;
-    bool m_isLaidOut = false, m_isCompletionDue = false;
-    Action m_onComplete;
+    size_t textIndex = 0, alphaIndex = 0;
+    float charTime = 0, timeCount = 0;
+    bool isInit = false, isAniComplete = false;
+    Action _onComplete;
 };
 
 struct SelectionData {
@@ -55,9 +58,9 @@ struct SelectionData {
 
 class UISelectionButton : public engine::Behaviour {
 public:
-    void configSelectionBtn(int index, const SelectionData& choice);
+    void configSelectionBtn(int pIndex, const SelectionData& pData);
     // Of the canvas group beside it. It replaces a fade that is under way.
-    void fade(bool fadesIn, float delay, const Action& onComplete);
+    void fade(bool pFadeIn, float pDelay, const Action& pCompleteCallback);
 
     Delegate<void(int)> clickDelegate;
     Color mNormalTxtColor, mPaidTxtColor;
@@ -67,29 +70,32 @@ public:
     Ref<engine::Image> mImgCostIcon;
 
 private:
-    void OnClick() { clickDelegate.CallIfSet(m_index); }
+    void OnClick() { clickDelegate.CallIfSet(mIndex); }
     void Awake() override;
     void DropReferences() override { clickDelegate = nullptr; }
 
-    int m_index = 0;
+    int mIndex = 0;
 };
 
 // Fades the choices in one after another, and takes clicks once the last is there.
 class UISelectionConfiger : public engine::Behaviour {
 public:
-    void configSelection(const std::vector<SelectionData>& choices, const Delegate<void(int)>& onChosen);
-    void show(bool isShown) const { GetSceneObject().SetActive(isShown); }
+    void configSelection(const std::vector<SelectionData>& pSelectionList, const Delegate<void(int)>& pSelectDelegate);
+    void show(bool pShow) const { GetSceneObject().SetActive(pShow); }
 
     Ref<engine::SceneObject> mSelectionBtnTemplate;
 
 private:
-    UISelectionButton& getOneButton(size_t index);
-    void onSelect(int index) const;
-    void DropReferences() override { m_onChosen = nullptr, m_buttons.clear(); }
+    UISelectionButton& getOneButton(size_t pIndex);
+    void onSelect(int pIndex) const;
+    void DropReferences() override {
+        mSelectDelegate = nullptr;
+        mBtnList.clear();
+    }
 
-    Delegate<void(int)> m_onChosen;
-    std::vector<Ref<UISelectionButton>> m_buttons;
-    bool m_canSelect = false;
+    Delegate<void(int)> mSelectDelegate;
+    std::vector<Ref<UISelectionButton>> mBtnList;
+    bool mCanSelect = false;
 };
 
 void DescribeDialogueBox(TypeRegistry& types);

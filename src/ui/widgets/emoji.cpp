@@ -14,11 +14,6 @@ constexpr int kMostPooled = 31;
 // From the baseline to the middle of a picture.
 constexpr float kLift = 10;
 
-struct EmojiConfigData : engine::Asset {
-    std::vector<std::string> keys;
-    std::vector<Rect> values;
-};
-
 template <class T>
 void Load(const std::string& path, const char* failure, const Delegate<void(T&)>& use) {
     const auto onSuccess = [use](auto&&, const Ref<engine::EngineObject>& asset, auto&&...) {
@@ -39,33 +34,47 @@ std::u16string_view LeadingKey(std::u16string_view text) {
 
 }  // namespace
 
+void EmojiConfigData::Init() {
+    if (!EmojiRects.empty() || keys.empty()) return;
+    for (int i = 0; const std::string& key : keys) EmojiRects.Set(key, At(values, i++));
+}
+
 void EmojiUtility::Init() {
-    if (!m_root) {
+    if (!emojiRoot) {
         const Ref<engine::SceneObject> root = engine::SceneObject::Create("EmojiRoot");
         root->SetActive(false);
         DontDestroyOnLoad(*root);
-        m_root = root->GetTransform();
+        emojiRoot = root->GetTransform();
     }
+    LoadConfig();
+    LoadEmojiTemplate();
+}
+
+void EmojiUtility::LoadConfig() {
     Load<EmojiConfigData>(CONFIG_PATH, "EmojiConfigAsset加载失败", [self = Ref(this)](EmojiConfigData& table) {
-        for (int i = 0; const std::string& key : table.keys) self->m_rects.Set(key, At(table.values, i++));
+        self->configData = table;
+        table.Init();
     });
+}
+
+void EmojiUtility::LoadEmojiTemplate() {
     Load<engine::SceneObject>(TEMPLATE_PATH, "Emoji Prefab加载失败",
-                              [self = Ref(this)](engine::SceneObject& image) { self->m_template = image; });
+                              [self = Ref(this)](engine::SceneObject& image) { self->emojiTemplate = image; });
 }
 
 void EmojiUtility::Destroy() {
-    while (m_root && m_root->ChildCount() > 0) DestroyImmediate(m_root->Children().back()->GetSceneObject());
+    while (emojiRoot && emojiRoot->ChildCount() > 0) DestroyImmediate(emojiRoot->Children().back()->GetSceneObject());
     GlobalService::Destroy();
 }
 
 Ref<engine::RawImage> EmojiUtility::GetEmojiImage() const {
-    if (m_root && m_root->ChildCount() > 0) return m_root->Children().back()->GetComponent<engine::RawImage>();
-    return m_template ? Instantiate(*m_template->GetComponent<engine::RawImage>()) : nullptr;
+    if (emojiRoot && emojiRoot->ChildCount() > 0) return emojiRoot->Children().back()->GetComponent<engine::RawImage>();
+    return emojiTemplate ? Instantiate(*emojiTemplate->GetComponent<engine::RawImage>()) : nullptr;
 }
 
 void EmojiUtility::Release(engine::Transform& image) const {
-    if (!m_root || m_root->ChildCount() >= kMostPooled) return DestroyImmediate(image.GetSceneObject());
-    image.SetParent(m_root);
+    if (!emojiRoot || emojiRoot->ChildCount() >= kMostPooled) return DestroyImmediate(image.GetSceneObject());
+    image.SetParent(emojiRoot);
 }
 
 void EmojiText::SetText(const std::string& text) {

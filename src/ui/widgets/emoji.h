@@ -7,24 +7,37 @@
 
 namespace brannock::ui {
 
+// The emoji table as stored: each key with the rectangle at its index.
+struct EmojiConfigData : engine::Asset {
+    // Fills `EmojiRects` once.
+    void Init();
+
+    std::vector<std::string> keys;
+    std::vector<Rect> values;
+    OrderedMap<std::string, Rect> EmojiRects;
+};
+
 class EmojiUtility : public core::GlobalService<EmojiUtility> {
 public:
     // Starts to load the table and the image's template. Until they have come, nothing is an emoji.
     void Init();
+    void LoadConfig();
+    void LoadEmojiTemplate();
     void Destroy() override;
 
-    bool CheckIsEmoji(const std::string& key) const { return m_rects.Contains(key); }
+    bool CheckIsEmoji(const std::string& key) const { return configData && configData->EmojiRects.Contains(key); }
     // Its part of the shared texture.
-    Rect GetEmojiRect(const std::string& key) const { return m_rects.At(key); }
+    Rect GetEmojiRect(const std::string& key) const { return Require(configData).EmojiRects.At(key); }
     // The caller must give it another parent before asking again. Null while there is no template.
     Ref<engine::RawImage> GetEmojiImage() const;
     // A full pool destroys it at once.
     void Release(engine::Transform& image) const;
 
 private:
-    OrderedMap<std::string, Rect> m_rects;
-    Ref<engine::SceneObject> m_template;
-    Ref<engine::Transform> m_root;
+    Ref<EmojiConfigData> configData;
+    Ref<engine::SceneObject> emojiTemplate;
+    // Its objects are pooled, and hidden with it.
+    Ref<engine::Transform> emojiRoot;
 };
 
 class EmojiText : public engine::Text {

@@ -8,33 +8,54 @@ namespace {
 // The veil overlaps the target by this much, so that no seam shows.
 constexpr float kOverlap = 0.05f;
 
-Rect BoundsIn(const engine::Transform& space, engine::RectTransform& target) {
-    Vector2 min(std::numeric_limits<float>::max()), max = -min;
+// Of the target and its children.
+std::pair<Vector3, Vector3> BoundsIn(const engine::Transform& space, engine::RectTransform& target) {
+    Vector3 min(std::numeric_limits<float>::max()), max = -min;
     for (const auto& rect : target.GetSceneObject().GetComponentsInChildren<engine::RectTransform>()) {
         for (const Vector3& corner : rect->WorldCorners()) {
-            const Vector2 local = space.InverseTransformPoint(corner);
-            min = glm::min(min, local), max = glm::max(max, local);
+            const Vector3 local = space.InverseTransformPoint(corner);
+            min = glm::min(min, local);
+            max = glm::max(max, local);
         }
     }
-    return {min.x, min.y, max.x - min.x, max.y - min.y};
+    return {min, max};
 }
 
 }  // namespace
 
 void RectMask::SetTarget(const Ref<engine::RectTransform>& target) {
-    m_target = target;
-    Restyle(m_hole, target ? BoundsIn(GetTransform(), *target) : Rect());
+    _target = target;
+    _canRefresh = true;
+    _RefreshView();
+}
+
+void RectMask::_RefreshView() {
+    if (!std::exchange(_canRefresh, false)) return;
+    if (!_target) {
+        _targetMin = _targetMax = Vector3(0);
+        SetGeometryDirty();
+        return;
+    }
+    const auto [min, max] = BoundsIn(GetTransform(), *_target);
+    _SetTarget(min, max);
+}
+
+void RectMask::_SetTarget(Vector3 tarMin, Vector3 tarMax) {
+    if (tarMin == _targetMin && tarMax == _targetMax) return;
+    _targetMin = tarMin;
+    _targetMax = tarMax;
+    SetGeometryDirty();
 }
 
 bool RectMask::IsRaycastLocationValid(Vector2 screenPoint, const Ref<engine::Camera>& eventCamera) {
-    return !m_target || IsRaycast || !RectContainsScreenPoint(*m_target, screenPoint, eventCamera);
+    return !_target || IsRaycast || !RectContainsScreenPoint(*_target, screenPoint, eventCamera);
 }
 
 void RectMask::BuildGeometry(engine::Geometry& geometry) {
     geometry.AddQuad(GetRectTransform().GetRect(), {}, GetColor());
-    if (m_hole == Rect()) return;
-    const auto [x, y, width, height] = m_hole;
-    geometry.AddQuad({x + kOverlap, y + kOverlap, width - 2 * kOverlap, height - 2 * kOverlap}, {}, GetColor());
+    if (!HasHole()) return;
+    const Vector2 min = Vector2(_targetMin) + kOverlap, max = Vector2(_targetMax) - kOverlap;
+    geometry.AddQuad({min.x, min.y, max.x - min.x, max.y - min.y}, {}, GetColor());
     // Only the frame between the two quads is filled.
     geometry.indices.clear();
     for (int corner = 0; corner < 4; ++corner) {

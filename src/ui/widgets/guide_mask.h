@@ -15,12 +15,18 @@ public:
     bool IsRaycast = false;
 
 private:
+    // Only when the hole is marked for it.
+    void _RefreshView();
+    void _SetTarget(Vector3 tarMin, Vector3 tarMax);
+    bool HasHole() const { return _targetMin != Vector3(0) || _targetMax != Vector3(0); }
+    // `OnPopulateMesh`.
     void BuildGeometry(engine::Geometry& geometry) override;
-    void DropReferences() override { m_target = nullptr; }
+    void DropReferences() override { _target = nullptr; }
 
-    Ref<engine::RectTransform> m_target;
-    // All zero for none.
-    Rect m_hole;
+    Ref<engine::RectTransform> _target;
+    // In the mask's own space; both zero for no hole.
+    Vector3 _targetMin{0}, _targetMax{0};
+    bool _canRefresh = true;
 };
 
 void DescribeGuideMask(TypeRegistry& types);

@@ -13,34 +13,34 @@ std::string BulbPart(int bulb, std::string_view part) { return fmt::format("{0}_
 
 }  // namespace
 
-void BigChangeColorComponent::Init(int bulbCount, const std::string& color) {
-    m_changes = 0;
-    m_bulbCount = bulbCount;
-    InitColor(color);
+void BigChangeColorComponent::Init(int startIndex, const std::string& colorName) {
+    index = 0;
+    lastIndex = startIndex;
+    InitColor(colorName);
 }
 
-void BigChangeColorComponent::InitColor(const std::string& color) {
-    for (int bulb = 1; bulb <= m_bulbCount; ++bulb) {
-        SleSkeletonAnimation->SetAttachment(BulbPart(bulb, "on"), BulbPart(bulb, color));
+void BigChangeColorComponent::InitColor(const std::string& colorName) {
+    for (int bulb = 1; bulb <= lastIndex; ++bulb) {
+        SleSkeletonAnimation->SetAttachment(BulbPart(bulb, "on"), BulbPart(bulb, colorName));
         SleSkeletonAnimation->SetAttachment(BulbPart(bulb, "bottom"), std::nullopt);
         SleSkeletonAnimation->SetAttachment(BulbPart(bulb, "middle"), std::nullopt);
     }
 }
 
-void BigChangeColorComponent::ChangeColor(const std::string& color) {
-    for (int bulb = 1; bulb <= m_bulbCount; ++bulb) {
+void BigChangeColorComponent::ChangeColor(const std::string& colorName) {
+    for (int bulb = 1; bulb <= lastIndex; ++bulb) {
         const std::string incoming = BulbPart(bulb, At(pos, GetIndex(1)));
-        SleSkeletonAnimation->SetAttachment(incoming, BulbPart(bulb, color));
+        SleSkeletonAnimation->SetAttachment(incoming, BulbPart(bulb, colorName));
         Fade(incoming, 1);
         Fade(BulbPart(bulb, At(pos, GetIndex(0))), 0);
-        SleSkeletonAnimation->SetAttachment(BulbPart(bulb, "bottom"), BulbPart(bulb, color));
+        SleSkeletonAnimation->SetAttachment(BulbPart(bulb, "bottom"), BulbPart(bulb, colorName));
     }
-    ++m_changes;
+    ++index;
 }
 
 int BigChangeColorComponent::GetIndex(int offset) const {
     if (pos.empty()) throw Error(ErrorKind::InvalidOperation, "The bulbs have no layers.");
-    return WrappingAdd(m_changes, offset) % static_cast<int>(pos.size());
+    return WrappingAdd(index, offset) % static_cast<int>(pos.size());
 }
 
 void BigChangeColorComponent::Fade(const std::string& slot, float alpha) const {
@@ -51,10 +51,10 @@ void BigChangeColorComponent::Fade(const std::string& slot, float alpha) const {
     }).SetOwner(skeleton);
 }
 
-void BigChangeColorComponent::Broken(int lastWorking) {
-    for (; m_bulbCount > std::max(lastWorking, 0); --m_bulbCount) {
+void BigChangeColorComponent::Broken(int curIndex) {
+    for (; lastIndex > std::max(curIndex, 0); --lastIndex) {
         for (const char* part : {"_bulb_bottom", "_bulb_middle", "_bulb_on", "_pole_s", "_pole", "_bulb_s"}) {
-            SleSkeletonAnimation->SetAttachment(ToText(m_bulbCount) + part, std::nullopt);
+            SleSkeletonAnimation->SetAttachment(ToText(lastIndex) + part, std::nullopt);
         }
     }
 }

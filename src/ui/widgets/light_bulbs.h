@@ -7,14 +7,14 @@ namespace brannock::ui {
 
 class BigChangeColorComponent : public engine::Behaviour {
 public:
-    void Init(int bulbCount, const std::string& color);
-    void InitColor(const std::string& color);
+    void Init(int startIndex, const std::string& colorName);
+    void InitColor(const std::string& colorName);
     // The new colour fades in on one layer while the old fades out on another.
-    void ChangeColor(const std::string& color);
+    void ChangeColor(const std::string& colorName);
     // Into `pos`: the layer that shows now, or one of those after it.
     int GetIndex(int offset) const;
     // Takes away the bulbs above that number.
-    void Broken(int lastWorking);
+    void Broken(int curIndex);
 
     Ref<engine::SkeletonAnimation> SleSkeletonAnimation;
     // The layers that take turns.
@@ -23,7 +23,8 @@ public:
 private:
     void Fade(const std::string& slot, float alpha) const;
 
-    int m_changes = 0, m_bulbCount = 0;
+    // Colour changes since `Init`, and the working bulbs, 1 to `lastIndex`.
+    int index = 0, lastIndex = 0;
 };
 
 void DescribeLightBulbs(TypeRegistry& types);

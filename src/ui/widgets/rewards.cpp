@@ -35,21 +35,27 @@ struct ParticleToTarget : engine::Behaviour {
 
 }  // namespace
 
-void UICommonRewardItem::SetData(const Goods& goods) {
-    if (!goods) return SetVisible(false);
+void UICommonRewardItem::Init() {
+    if (std::exchange(m_IsInit, true)) return;
+    m_NumTextRectTrans = m_NumText->GetRectTransform();
+}
+
+void UICommonRewardItem::SetData(const Goods& triple, int /*type*/) {
+    if (!triple) return SetVisible(false);
     GetTransform().SetLocalScale(Vector3(1));
-    m_goods = goods;
+    m_CurrentData = triple;
+    m_IsLoadSprite = true;
     FitNumber();
 }
 
-void UICommonRewardItem::SetData(const Goods& goods, int multiple) {
-    if (!goods) return SetVisible(false);
-    const double from = goods->V2;
+void UICommonRewardItem::SetData(const Goods& triple, int multiple, int /*type*/) {
+    if (!triple) return SetVisible(false);
+    const double from = triple->V2;
     GetTransform().SetLocalScale(Vector3(1));
-    m_goods = {goods->V1, WrappingMultiply(goods->V2, multiple), goods->V3};
+    m_CurrentData = {triple->V1, WrappingMultiply(triple->V2, multiple), triple->V3};
 
     const Ref<UICommonRewardItem> self = this;
-    const auto showCount = [self, from, to = static_cast<double>(m_goods->V2)](float t) {
+    const auto showCount = [self, from, to = static_cast<double>(m_CurrentData->V2)](float t) {
         self->m_NumText->SetText("+" + ToText(TruncateToInt(LerpUnclamped(from, to, t))));
         self->FitNumber();
     };
@@ -58,62 +64,71 @@ void UICommonRewardItem::SetData(const Goods& goods, int multiple) {
         .SetOwner(self);
 }
 
-void UICommonRewardItem::FitNumber() const {
-    core::SceneObjectUtil::SetSizeDeltaWidth(m_NumText->GetRectTransform(),
-                                             m_NumText->PreferredWidth() + kNumberMargin);
+void UICommonRewardItem::FitNumber() {
+    if (!m_NumTextRectTrans) m_NumTextRectTrans = m_NumText->GetRectTransform();
+    core::SceneObjectUtil::SetSizeDeltaWidth(*m_NumTextRectTrans, m_NumText->PreferredWidth() + kNumberMargin);
 }
 
 void UICommonRewardItem::SetVisible(bool isVisible) {
-    if (!isVisible) m_goods.reset();
+    if (!isVisible) m_CurrentData.reset();
     GetSceneObject().SetActive(isVisible);
 }
 
 void UICommonRewardItem::PlayAnimation(const Action& onComplete) const {
-    if (!m_goods) onComplete.CallIfSet();
+    if (!m_CurrentData) onComplete.CallIfSet();
 }
 
 void UICommonRewardItem::SetBg(const Ref<engine::Sprite>& sprite) const {
     if (const auto image = GetComponent<engine::Image>()) image->SetSprite(sprite);
 }
 
-void UICommonRewardItem::ExchangeAnim(const progress::Triangle& goods) {
-    TweenLocalScale(GetTransform(), Vector3(0), kScaleSeconds).OnComplete([self = Ref(this), goods] {
-        self->SetData(goods);
+void UICommonRewardItem::ExchangeAnim(const progress::Triangle& triple) {
+    TweenLocalScale(GetTransform(), Vector3(0), kScaleSeconds).OnComplete([self = Ref(this), triple] {
+        self->SetData(triple, 0);
         self->SetExist(false);
-        self->GetTransform().SetLocalScale(Vector3(0));  // New goods are shown at full size.
         TweenLocalScale(self->GetTransform(), Vector3(1), kScaleSeconds);
     });
 }
 
-void RewardItemLimitGift::SetData(const progress::Triangle& goods) const {
+void RewardItemLimitGift::Awake() {
     using core::SceneObjectUtil::GetComponentOnChild;
-    const Ref<engine::Image> icon = GetComponentOnChild<engine::Image>(GetTransform(), "icon");
-    if (!icon) return;
-    icon->SetSprite(nullptr);  // Only the scripts know the goods' pictures.
-    GetComponentOnChild<engine::Text>(GetTransform(), "num")->SetText(ToText(goods.V2));
+    SetPlusIcon(true);
+    Icon = GetComponentOnChild<engine::Image>(GetTransform(), "icon");
+    _numTxt = GetComponentOnChild<engine::Text>(GetTransform(), "num");
+}
+
+void RewardItemLimitGift::SetData(const progress::Triangle& triple) const {
+    if (!Icon) return;
+    Icon->SetSprite(nullptr);  // Only the scripts know the goods' pictures.
+    _numTxt->SetText(ToText(triple.V2));
 }
 
 void RewardItemLimitGift::SetPlusIcon(bool isShown) const {
     if (Plus) Plus->SetActive(isShown);
 }
 
-void BaseGiftAnimComponent::Init(Vector3 position, Vector3 scale) const {
+void BaseGiftAnimComponent::Init(Vector3 position, Vector3 scale) {
     GetTransform().SetPosition(position);
     GetTransform().SetLocalScale(scale);
 }
 
-void BaseGiftAnimComponent::Fly(const Action& onEnd) {
+void BaseGiftAnimComponent::Fly(Vector3, Vector3, const Action& onEnd) {
     TweenLocalScale(GetTransform(), Vector3(1), kScaleSeconds).OnComplete(onEnd);
 }
 
-void GiftAnimComponent::Fly(const Action& onEnd) {
-    GetComponent<engine::Animator>()->Play(idleName);
-    BaseGiftAnimComponent::Fly(onEnd);
+void GiftAnimComponent::Init(Vector3 position, Vector3 scale) {
+    BaseGiftAnimComponent::Init(position, scale);
+    animator = GetComponent<engine::Animator>();
 }
 
-void GiftAnimComponent::Open(const Action& onOpened) {
-    GetComponent<engine::Animator>()->Play(openName);
-    onOpened.CallIfSet();
+void GiftAnimComponent::Fly(Vector3 start, Vector3 end, const Action& onEnd) {
+    (animator ? *animator : *GetComponent<engine::Animator>()).Play(idleName);
+    BaseGiftAnimComponent::Fly(start, end, onEnd);
+}
+
+void GiftAnimComponent::Open(float /*delay*/, const Action& callback) {
+    (animator ? *animator : *GetComponent<engine::Animator>()).Play(openName);
+    callback.CallIfSet();
 }
 
 void DescribeRewards(TypeRegistry& types) {
@@ -121,14 +136,18 @@ void DescribeRewards(TypeRegistry& types) {
         .Field("m_Icon", &UICommonRewardItem::m_Icon)
         .Field("m_NumText", &UICommonRewardItem::m_NumText)
         .Field("OkImage", &UICommonRewardItem::OkImage)
+        .Field("isSkin", &UICommonRewardItem::isSkin)
         .Field("flyModel", &UICommonRewardItem::flyModel)
         .Field("profileModel", &UICommonRewardItem::profileModel);
     types.NativeClass<RewardItemLimitGift, engine::Behaviour>("RewardItemLimitGift")
         .Field("Plus", &RewardItemLimitGift::Plus);
     types.NativeClass<BaseGiftAnimComponent, engine::Behaviour>("BaseGiftAnimComponent")
         .Field("idleName", &BaseGiftAnimComponent::idleName)
-        .Field("openName", &BaseGiftAnimComponent::openName);
+        .Field("openName", &BaseGiftAnimComponent::openName)
+        .Field("m_fRewardBoxFlySpeed", &BaseGiftAnimComponent::m_fRewardBoxFlySpeed)
+        .Field("m_AudioGiftWait", &BaseGiftAnimComponent::m_AudioGiftWait);
     types.NativeClass<GiftAnimComponent, BaseGiftAnimComponent>("GiftAnimComponent")
+        .Field("animator", &GiftAnimComponent::animator)
         .Field("imgBoxTop", &GiftAnimComponent::imgBoxTop)
         .Field("imgBoxBot", &GiftAnimComponent::imgBoxBot);
     types.NativeClass<ParticleToTarget, engine::Behaviour>("ParticleToTarget")

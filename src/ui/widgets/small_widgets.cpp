@@ -19,9 +19,11 @@ Vector2 ScreenSize() { return Vector2(engine::Screen::Width(), engine::Screen::H
 // Keeps its top edge clear of a notch.
 class XAdaptor : public engine::Behaviour {
     void Awake() override {
-        const Ref<engine::RectTransform> rect = GetComponent<engine::RectTransform>();
-        if (rect && core::Utils::IsChinScreen()) rect->SetOffsetMax({rect->OffsetMax().x, -kNotchHeight});
+        mRect = GetComponent<engine::RectTransform>();
+        if (mRect && core::Utils::IsChinScreen()) mRect->SetOffsetMax({mRect->OffsetMax().x, -kNotchHeight});
     }
+
+    Ref<engine::RectTransform> mRect;
 };
 
 // Stretches along one axis to the screen's shape.
@@ -36,7 +38,8 @@ class ScaleFit : public engine::Behaviour {
 // Sizes a background to cover the screen.
 struct BgScreenFit : engine::Behaviour {
     void Start() override {
-        engine::RectTransform& rect = GetSceneObject().GetRectTransform();
+        m_RectTrans = GetSceneObject().GetRectTransform();
+        engine::RectTransform& rect = *m_RectTrans;
         const Vector2 size = rect.GetRect().Size(), target = m_TargetResolution;
         if (size.x <= 0 || target.y <= 0) return;
         const float tallness = ScreenSize().y / ScreenSize().x;
@@ -46,6 +49,7 @@ struct BgScreenFit : engine::Behaviour {
     }
 
     Vector2 m_TargetResolution = kDesignResolution;
+    Ref<engine::RectTransform> m_RectTrans;
 };
 
 // Templates call it "SetName", which here is a method of every object.
@@ -58,14 +62,19 @@ struct RandomNameButton : engine::Behaviour {
 // Opens the id of the link that was clicked as an address.
 struct MeshTextLinkClick : engine::Behaviour, engine::PointerClickHandler {
     void OnPointerClick(const engine::PointerEvent& event) override {
-        const auto holder = engine::Scenes::Find("GameClient/CoreFramework/UI/UICanvas/UICamera");
-        const Ref<engine::Camera> camera = holder ? holder->GetComponent<engine::Camera>() : event.camera;
+        if (!_uiCamera) {
+            const auto holder = engine::Scenes::Find("GameClient/CoreFramework/UI/UICanvas/UICamera");
+            if (holder) _uiCamera = holder->GetComponent<engine::Camera>();
+        }
+        // Without the client's UI camera, the camera that saw the click.
+        const Ref<engine::Camera> camera = _uiCamera ? _uiCamera : event.camera;
         const std::optional<Vector2> point = ScreenToLocalPoint(text->GetTransform(), event.position, camera);
         if (!point) return;
         if (const auto link = text->LayOut(text->GetText()).LinkAt(*point)) engine::Device().shell->OpenUrl(*link);
     }
 
     Ref<engine::MeshText> text;
+    Ref<engine::Camera> _uiCamera;
 };
 
 }  // namespace

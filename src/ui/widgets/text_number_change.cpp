@@ -8,46 +8,80 @@
 
 namespace brannock::ui {
 
-using engine::Text;
+namespace {
+
+// The counting rules: each gives what to add to the start number, cut toward zero.
+struct TweenTextBase {
+    virtual ~TweenTextBase() = default;
+    virtual int GetCurNumber(int nStartNum, int nTargetNum, float fTime, float fDuration,
+                             float fFixedIncValue) const = 0;
+};
+
+float Distance(int nStartNum, int nTargetNum) {
+    return static_cast<float>(static_cast<double>(nTargetNum) - nStartNum);
+}
+
+struct LinearType final : TweenTextBase {
+    int GetCurNumber(int nStartNum, int nTargetNum, float fTime, float fDuration, float) const override {
+        return TruncateToInt(fTime / fDuration * Distance(nStartNum, nTargetNum));
+    }
+};
+
+struct EaseinType final : TweenTextBase {
+    int GetCurNumber(int nStartNum, int nTargetNum, float fTime, float fDuration, float) const override {
+        const float t = fTime / fDuration;
+        return TruncateToInt(t * (t * Distance(nStartNum, nTargetNum)));
+    }
+};
+
+struct EaseoutType final : TweenTextBase {
+    int GetCurNumber(int nStartNum, int nTargetNum, float fTime, float fDuration, float) const override {
+        const double t = fTime / fDuration;
+        return TruncateToInt(std::sin(t * std::numbers::pi / 2) * (static_cast<double>(nTargetNum) - nStartNum));
+    }
+};
+
+std::unique_ptr<TweenTextBase> RuleOf(TextNumberChange::ChangeType type) {
+    using enum TextNumberChange::ChangeType;
+    if (type == Ease_In) return std::make_unique<EaseinType>();
+    if (type == Ease_Out) return std::make_unique<EaseoutType>();
+    return std::make_unique<LinearType>();
+}
+
+}  // namespace
 
 void TextNumberChange::SetText(const std::string& text) {
-    GetComponent<Text>()->SetText(text);
-    m_startNum = TryParse<int>(text).value_or(m_startNum);
+    m_text->SetText(text);
+    m_nStartNum = TryParse<int>(text).value_or(m_nStartNum);
 }
 
 void TextNumberChange::ChangeTo(int targetNum, float duration, int limitNum) {
-    m_targetNum = targetNum;
-    m_duration = duration;
-    m_limitNum = limitNum;
-    m_time = 0;
+    m_fDuration = duration;
+    m_fTime = 0;
+    m_nTargetNum = targetNum;
+    m_nCurNum = m_nStartNum;
+    m_nLimitNum = limitNum;
     if (duration <= 0) UpdateText();
 }
 
-void TextNumberChange::Start() { m_startNum = TryParse<int>(GetComponent<Text>()->GetText()).value_or(m_startNum); }
+void TextNumberChange::Start() { m_nStartNum = TryParse<int>(m_text->GetText()).value_or(m_nStartNum); }
 
 void TextNumberChange::Update() {
-    if (m_time < m_duration) UpdateText();
+    if (m_fTime < m_fDuration) UpdateText();
 }
 
 void TextNumberChange::UpdateText() {
-    m_time += engine::Time::Delta();
-    if (m_time >= m_duration) {
-        m_time = m_duration = 0;
-        SetText(ToText(m_targetNum));
+    m_fTime += engine::Time::Delta();
+    if (m_fTime >= m_fDuration) {
+        m_fTime = m_fDuration = 0;
+        SetText(ToText(m_nTargetNum));
         return m_endCallBack.CallIfSet();
     }
-    const int number = GetCurNumber();
-    const bool showsLimit = m_limitNum != 0 && number < m_limitNum;
-    GetComponent<Text>()->SetText(showsLimit ? fmt::format("{}/{}", number, m_limitNum) : ToText(number));
-}
-
-int TextNumberChange::GetCurNumber() const {
-    const float t = m_time / m_duration;
-    const double distance = static_cast<double>(m_targetNum) - m_startNum;
-    double offset = t * static_cast<float>(distance);
-    if (tweenType == ChangeType::Ease_In) offset = t * static_cast<float>(offset);
-    if (tweenType == ChangeType::Ease_Out) offset = std::sin(t * std::numbers::pi / 2) * distance;
-    return TruncateToInt(m_startNum + std::trunc(offset));
+    const int offset =
+        RuleOf(tweenType)->GetCurNumber(m_nStartNum, m_nTargetNum, m_fTime, m_fDuration, m_fFixedIncValue);
+    m_nCurNum = WrappingAdd(m_nStartNum, offset);
+    const bool showsLimit = m_nLimitNum != 0 && m_nCurNum < m_nLimitNum;
+    m_text->SetText(showsLimit ? fmt::format("{}/{}", m_nCurNum, m_nLimitNum) : ToText(m_nCurNum));
 }
 
 void DescribeTextNumberChange(TypeRegistry& types) {

@@ -15,18 +15,20 @@ using engine::MeshEffect;
 using engine::SkeletonAnimation;
 using engine::Tween;
 
+enum class ShadowState { None, Enable, Disable };
+
 // What a fade changed of one graphic.
 struct GraphicState {
-    Ref<Graphic> graphic;
-    Color rawColor;
+    Color RawColor;
     bool isRayCast = false;
-    std::vector<Ref<MeshEffect>> switchedOff;
+    // One for each mesh effect of the graphic's object, in their order; none without effects.
+    std::optional<std::vector<ShadowState>> ShaowStateArr;
     Ref<Tween> fade;
 };
 
 Ref<Tween> g_shakeTween;
-// Of the last fade only.
-std::vector<GraphicState> g_faded;
+// `dict`: the graphics of the last fade, in the order they were faded.
+std::vector<std::pair<Ref<Graphic>, GraphicState>> g_dict;
 
 void TweenFloat(float start, float end, float duration, const GameUIComponentTweenerFloatEventCallback& onStart,
                 const GameUIComponentTweenerFloatEventCallback& onCompleted,
@@ -63,9 +65,11 @@ bool IsFadeable(Graphic& graphic) {
 }
 
 GraphicState Fade(Graphic& graphic, Color color, float duration, bool isEnableRayCast) {
-    GraphicState state{graphic, graphic.GetColor(), graphic.RaycastTarget()};
-    for (const Ref<MeshEffect>& effect : graphic.GetSceneObject().GetComponents<MeshEffect>()) {
-        if (effect->IsEnabled()) state.switchedOff.push_back(effect);
+    GraphicState state{graphic.GetColor(), graphic.RaycastTarget()};
+    const auto effects = graphic.GetSceneObject().GetComponents<MeshEffect>();
+    if (!effects.empty()) state.ShaowStateArr.emplace();
+    for (const Ref<MeshEffect>& effect : effects) {
+        state.ShaowStateArr->push_back(effect->IsEnabled() ? ShadowState::Enable : ShadowState::Disable);
         effect->SetEnabled(false);
     }
     graphic.SetRaycastTarget(isEnableRayCast);
@@ -78,24 +82,28 @@ GraphicState Fade(Graphic& graphic, Color color, float duration, bool isEnableRa
 }
 
 // The callback does not wait for the colours.
-void FadeUIWidgetGraphic(const Ref<engine::SceneObject>& root, Color color, float duration, bool isEnableRayCast,
-                         const Action& onCompleted) {
-    if (!root) return;
-    g_faded.clear();
-    for (const Ref<Graphic>& graphic : root->GetComponentsInChildren<Graphic>()) {
-        if (IsFadeable(*graphic)) g_faded.push_back(Fade(*graphic, color, duration, isEnableRayCast));
+void FadeUIWidgetGraphic(const Ref<engine::SceneObject>& rootObject, Color fadeDstColor, float fadeDuration,
+                         bool isEnableRayCast, const Action& onCompletedCallback) {
+    if (!rootObject) return;
+    g_dict.clear();
+    for (const Ref<Graphic>& graphic : rootObject->GetComponentsInChildren<Graphic>()) {
+        if (IsFadeable(*graphic))
+            g_dict.emplace_back(graphic, Fade(*graphic, fadeDstColor, fadeDuration, isEnableRayCast));
     }
-    onCompleted.CallIfSet();
+    onCompletedCallback.CallIfSet();
 }
 
+// The fade's colour tweens end here, so that the remembered colours stay.
 void ResetUIWidgetGraphic() {
-    for (const GraphicState& state : g_faded) {
-        if (!state.graphic) continue;
+    for (const auto& [graphic, state] : g_dict) {
+        if (!graphic) continue;
         if (state.fade) state.fade->Kill();
-        state.graphic->SetColor(state.rawColor);
-        state.graphic->SetRaycastTarget(state.isRayCast);
-        for (const Ref<MeshEffect>& effect : state.switchedOff) {
-            if (effect) effect->SetEnabled(true);
+        graphic->SetColor(state.RawColor);
+        graphic->SetRaycastTarget(state.isRayCast);
+        if (!state.ShaowStateArr) continue;
+        const auto effects = graphic->GetSceneObject().GetComponents<MeshEffect>();
+        for (size_t i = 0; i < std::min(effects.size(), state.ShaowStateArr->size()); ++i) {
+            if ((*state.ShaowStateArr)[i] == ShadowState::Enable) effects[i]->SetEnabled(true);
         }
     }
 }

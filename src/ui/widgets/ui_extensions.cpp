@@ -126,7 +126,13 @@ void LoadSkeletonDataAssetThenPlay(const Ref<engine::SkeletonGraphic>& graphic, 
     if (graphic->IsValid()) graphic->SetAnimation(0, animationName, isLoop);
 }
 
-void OpenUI(const std::string& uiName) { core::FireScriptEvent(core::HotFixBridgeEvents::OPEN_UI_EVENT, uiName); }
+// The event's own id is its sender.
+void OpenUI(const std::string& uiName) {
+    constexpr int kEventId = core::HotFixBridgeEvents::OPEN_UI_EVENT;
+    const auto sender = MakeRef<Boxed<int>>(kEventId);
+    sender->type = &TypeOf<int>();
+    core::FireScriptEvent(kEventId, uiName, sender);
+}
 
 }  // namespace TSUIExtensions
 

@@ -72,36 +72,64 @@ class DepthTexRenderer : public engine::Behaviour {
 
 }  // namespace
 
+namespace {
+
+uint8_t ToByte(float value) { return static_cast<uint8_t>(std::nearbyint(Clamp(value, 0, 255))); }
+
+}  // namespace
+
+Color32 Color32::From(Color color) {
+    return {ToByte(color.r * 255), ToByte(color.g * 255), ToByte(color.b * 255), ToByte(color.a * 255)};
+}
+
+Color Color32::ToColor() const { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
+
+Color32 Color32::Lerp(Color32 from, Color32 to, float t) {
+    t = Clamp(t, 0, 1);
+    const auto mix = [t](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a + (b - a) * t); };
+    return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
+}
+
+// A flat mesh, whose top is its bottom, takes the bottom colour.
 void Gradient::ModifyGeometry(engine::Geometry& geometry) {
-    const Bounds bounds = geometry.GetBounds();
+    if (geometry.vertices.empty()) return;
+    float top = geometry.vertices.front().position.y, bottom = top;
+    for (const engine::Vertex& vertex : geometry.vertices) {
+        if (vertex.position.y > top) {
+            top = vertex.position.y;
+        } else if (vertex.position.y < bottom) {
+            bottom = vertex.position.y;
+        }
+    }
     for (engine::Vertex& vertex : geometry.vertices) {
-        vertex.color = Lerp(bottomColor, topColor, InverseLerp(bounds.Min().y, bounds.Max().y, vertex.position.y));
+        const float t = top == bottom ? 0 : (vertex.position.y - bottom) / (top - bottom);
+        vertex.color = Color32::Lerp(bottomColor, topColor, t).ToColor();
     }
 }
 
 void SpriteImgAnm::Rewind(bool plays) {
-    m_frame = 0;
-    m_time = 0;
+    _ticked = 0;
+    _time = 0;
     ShowFrame();
     DoAnim = plays;
 }
 
 void SpriteImgAnm::ShowFrame() const {
-    const Ref<engine::Sprite>& sprite = At(m_frames, m_frame);
+    const Ref<engine::Sprite>& sprite = At(m_frames, _ticked);
     if (const auto renderer = GetComponent<engine::SpriteRenderer>()) return renderer->SetSprite(sprite);
     GetComponent<engine::Image>()->SetSprite(sprite);
 }
 
 void SpriteImgAnm::Update() {
-    if (!DoAnim || (m_time += engine::Time::Delta()) <= Speed) return;
-    m_time = 0;
-    if (m_frame + 1 < std::ssize(m_frames)) {
-        ++m_frame;
+    if (!DoAnim || (_time += engine::Time::Delta()) <= Speed) return;
+    _time = 0;
+    if (_ticked + 1 < std::ssize(m_frames)) {
+        ++_ticked;
     } else if (Loop) {
-        m_frame = 0;
+        _ticked = 0;
     }
+    if (_ticked == ActionFrame) m_frameEvent();
     ShowFrame();
-    if (m_frame == ActionFrame) m_frameEvent();
 }
 
 void MaterialOwner::UseCopyOf(const engine::Material& original) {
@@ -116,10 +144,25 @@ void UISpriteSolidColor::Update() {
     m_instance->SetColor("_SolidColor", SolidColor);
 }
 
+}  // namespace brannock::ui
+
+namespace brannock::inline base {
+
+ui::Color32 Convert<ui::Color32>::From(const Value& value) {
+    const Value::Floats& channels = value.AsFloats();
+    return {ui::ToByte(channels[0]), ui::ToByte(channels[1]), ui::ToByte(channels[2]), ui::ToByte(channels[3])};
+}
+
+}  // namespace brannock::inline base
+
+namespace brannock::ui {
+
 void DescribeVisualEffects(TypeRegistry& types) {
     types.NativeClass<Gradient, engine::MeshEffect>("Gradient")
         .Field("topColor", &Gradient::topColor)
-        .Field("bottomColor", &Gradient::bottomColor);
+        .Field("bottomColor", &Gradient::bottomColor)
+        .Property("topColor2", &Gradient::topColor2, &Gradient::SetTopColor2)
+        .Property("bottomColor2", &Gradient::bottomColor2, &Gradient::SetBottomColor2);
     types.NativeClass<SpriteImgAnm, engine::Behaviour>("SpriteImgAnm")
         .Field("m_frames", &SpriteImgAnm::m_frames)
         .Field("PlayAwake", &SpriteImgAnm::PlayAwake)

@@ -1,17 +1,34 @@
 // Gradients, frame animations, and the components that feed a material's properties.
 #pragma once
 
+#include "base/reflection/convert.h"
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 
 namespace brannock::ui {
+
+// A colour of a byte a channel, as templates give a gradient's ends.
+struct Color32 {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+
+    static Color32 From(Color color);
+    Color ToColor() const;
+    // Each channel is cut toward zero.
+    static Color32 Lerp(Color32 from, Color32 to, float t);
+    bool operator==(const Color32&) const = default;
+};
 
 // Colours the geometry beside it from its lowest vertex to its highest.
 class Gradient : public engine::MeshEffect {
 public:
     void ModifyGeometry(engine::Geometry& geometry) override;
 
-    Color topColor, bottomColor{0, 0, 0, 1};
+    Color topColor2() const { return topColor.ToColor(); }
+    void SetTopColor2(Color color) { topColor = Color32::From(color); }
+    Color bottomColor2() const { return bottomColor.ToColor(); }
+    void SetBottomColor2(Color color) { bottomColor = Color32::From(color); }
+
+    Color32 topColor, bottomColor{0, 0, 0, 255};
 };
 
 // Flips through sprites on the sprite renderer beside it, or else on the image.
@@ -23,6 +40,7 @@ public:
     void Resume() { DoAnim = true; }
 
     std::vector<Ref<engine::Sprite>> m_frames;
+    // `DoAnim` stands for `_doAnim` and its property.
     bool PlayAwake = false, Loop = false, DoAnim = false;
     // Seconds to a frame.
     float Speed = 0.05f;
@@ -32,13 +50,14 @@ public:
 
 private:
     void Rewind(bool plays);
+    // On the sprite renderer beside it (`_container`), or else on the image (`_containerImg`).
     void ShowFrame() const;
     void Awake() override { Rewind(PlayAwake); }
     void Update() override;
     void DropReferences() override { m_frameEvent.Clear(); }
 
-    int m_frame = 0;
-    float m_time = 0;
+    int _ticked = 0;
+    float _time = 0;
 };
 
 // Gives the image beside it a copy of a material, which lives until the next one or this component's end.
@@ -47,6 +66,7 @@ protected:
     void UseCopyOf(const engine::Material& original);
     void OnDestroy() override { Destroy(m_instance); }
 
+    // `m_uiImageMaterialInstance` of the solid colour, `uiMaterial` of the light and the mask.
     Ref<engine::Material> m_instance;
 };
 
@@ -54,7 +74,10 @@ protected:
 class UISpriteSolidColor : public MaterialOwner {
 public:
     void SetPop() { UseCopyOf(*m_lerSolidColorMaterial); }
-    void SetUp() { SetPop(), Update(); }
+    void SetUp() {
+        SetPop();
+        Update();
+    }
     void ResetSetUp() { Destroy(std::exchange(m_instance, nullptr)); }
 
     Ref<engine::Material> m_lerSolidColorMaterial;
@@ -68,3 +91,17 @@ private:
 void DescribeVisualEffects(TypeRegistry& types);
 
 }  // namespace brannock::ui
+
+namespace brannock::inline base {
+
+// Four numbers from 0 to 255.
+template <>
+struct Convert<ui::Color32> {
+    static void Describe(Type& type) { detail::DescribeVector(type, "Color32", {"r", "g", "b", "a"}); }
+    static Value To(const ui::Color32& color) {
+        return Value::Vector(TypeOf<ui::Color32>(), {float(color.r), float(color.g), float(color.b), float(color.a)});
+    }
+    static ui::Color32 From(const Value& value);
+};
+
+}  // namespace brannock::inline base
