@@ -63,8 +63,9 @@ TEST_F(Foundation, WhatIsUnusableGivesOneLineAndStatus2) {
 
 TEST_F(Foundation, ABundleWithASyntaxErrorIsNamed) {
     m_overlay.Write(kBundle, "\nlet = ;");
+    // Without its scripts the game has nothing to show.
     const auto result = Play({"--frames", "300"});
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.status, 2);
     EXPECT_THAT(result.log, HasSubstr("GameMain.js.txt:2"));
 }
 

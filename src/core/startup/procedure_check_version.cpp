@@ -45,6 +45,11 @@ void ProcedureCheckVersion::OnUpdate(float elapseSeconds, float) {
     if (checkDeviceOutTime) AwaitDeviceCheck(elapseSeconds);
 }
 
+void ProcedureCheckVersion::OnFailure(const std::exception&) {
+    PublicTools::Instance().m_NeedUpdateVersion = kAnswersMissing;
+    ChangeState<ProcedureCheckResources>();
+}
+
 void ProcedureCheckVersion::AwaitAnswers(float elapseSeconds) {
     if (!isDealForUpdate && HasEnded(Tools().forceUpdateState())) return DealWithReply();
     if (HasEnded(Tools().hotFixUpdateState())) return DealWithRecord();

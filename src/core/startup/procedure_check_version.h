@@ -13,6 +13,8 @@ class ProcedureCheckVersion : public ProcedureBase {
     void Enter() override;
     void OnUpdate(float elapseSeconds, float) override;
     void Leave() override;
+    // Goes on as without answers.
+    void OnFailure(const std::exception&) override;
 
     void ReSetCountTime();
     void AwaitAnswers(float elapseSeconds);

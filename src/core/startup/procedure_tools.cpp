@@ -139,11 +139,16 @@ void ProcedureTools::StartLoadFirstScene() {
             return record && record->UserData.GetKind() == Kind::Object && self == record->UserData.AsObject();
         };
         if (isOwn(Ref(&event).As<framework::LoadSceneSuccessEventArgs>())) self->EndFirstSceneLoad(true);
-        if (isOwn(Ref(&event).As<framework::LoadSceneFailureEventArgs>())) self->EndFirstSceneLoad(false);
+        if (const auto failure = Ref(&event).As<framework::LoadSceneFailureEventArgs>(); isOwn(failure))
+            self->EndFirstSceneLoad(false, failure->ErrorMessage);
     };
     // Tables without the area must not keep the scripts from starting.
-    if (!Guarded([&] { ReSceneManager::Instance().LoadScene(0, Value::Of(this), onEnd, onEnd); }))
-        EndFirstSceneLoad(false);
+    try {
+        ReSceneManager::Instance().LoadScene(0, Value::Of(this), onEnd, onEnd);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+        EndFirstSceneLoad(false, error.what());
+    }
 }
 
 void ProcedureTools::SetOnLoadDoneCallBack(const Action& onSuccess, const Action& onFailure) {
@@ -151,8 +156,9 @@ void ProcedureTools::SetOnLoadDoneCallBack(const Action& onSuccess, const Action
     m_onFirstSceneFailed = onFailure;
 }
 
-void ProcedureTools::EndFirstSceneLoad(bool isLoaded) {
+void ProcedureTools::EndFirstSceneLoad(bool isLoaded, std::string failure) {
     m_firstSceneLoadState = isLoaded ? LoadDone_Suc : LoadDone_Fail;
+    m_firstSceneFailure = std::move(failure);
     std::exchange(isLoaded ? m_onFirstSceneLoaded : m_onFirstSceneFailed, nullptr).CallIfSet();
 }
 

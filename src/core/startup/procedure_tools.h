@@ -54,6 +54,8 @@ public:
     void StartLoadFirstScene();
     void SetOnLoadDoneCallBack(const Action& onSuccess, const Action& onFailure);
     GetResultType firstSceneLoadState() const { return m_firstSceneLoadState; }
+    // Why the first area's scene failed to load.
+    const std::string& FirstSceneFailure() const { return m_firstSceneFailure; }
     // From the preload until the first scene change.
     bool isFirstLoadingInGame = false;
 
@@ -69,7 +71,7 @@ private:
     void Awake() override { s_instance = this; }
     void Update() override;
     void DropReferences() override { SetOnLoadDoneCallBack(nullptr, nullptr); }
-    void EndFirstSceneLoad(bool isLoaded);
+    void EndFirstSceneLoad(bool isLoaded, std::string failure = "");
     void OnVersionReply(net::S2CMessageBase& reply);
     void OnVersionRecord(const std::string* body);
     void OnDebugMessageCallBack(net::S2CMessageBase& reply);
@@ -81,6 +83,7 @@ private:
     std::optional<VersionInfo> m_hotFixUpdateMessageInfo;
     GetResultType m_checkDeviceResultType = GetResultType::NotSend;
     GetResultType m_firstSceneLoadState = GetResultType::NotLoad;
+    std::string m_firstSceneFailure;
     Action m_onFirstSceneLoaded, m_onFirstSceneFailed;
 };
 

@@ -13,6 +13,8 @@ class ProcedureUpdateVersion : public ProcedureBase {
     void Enter() override;
     void OnUpdate(float, float) override;
     void OnListUpdated(const OptionalText& failure);
+    // As after the "Try" of a failed update.
+    void OnFailure(const std::exception&) override;
 
     bool m_UpdateVersionComplete = false;
 };
@@ -20,6 +22,8 @@ class ProcedureUpdateVersion : public ProcedureBase {
 class ProcedureCheckResources : public ProcedureBase {
     void Enter() override;
     void OnUpdate(float, float) override;
+    // As a failed check: the resources on the device.
+    void OnFailure(const std::exception&) override;
 
     int64_t m_UpdateResourceTotalZipLength = 0;
     bool m_NeedUpdateResources = false, ischangeToOffline = false;
@@ -36,6 +40,8 @@ class ProcedureUpdateResources : public ProcedureBase {
     void CountFrom(int (*lengthOf)(const Record&));
     void SetLength(const std::string& name, int length);
     void OnUpdateComplete(const OptionalText& failure);
+    // Starts with the resources on the device.
+    void OnFailure(const std::exception&) override;
 
     bool m_UpdateResourcesComplete = false;
     // The bytes counted so far of each resource, their sum, and the sum to reach.
@@ -48,6 +54,7 @@ class ProcedureUpdateResources : public ProcedureBase {
 // Starts with what is on the device.
 class ProcedureOfflineResourceIniter : public ProcedureBase {
     void Enter() override;
+    void OnFailure(const std::exception&) override;
 };
 
 void DescribeUpdateProcedures(TypeRegistry& types);
