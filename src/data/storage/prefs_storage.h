@@ -22,6 +22,7 @@ public:
     std::string ReadUserData(const std::string& dataKey) const { return m_userEntries.ValueOr(dataKey); }
     std::string ReadData(const std::string& dataKey);
 
+    int UserID() const { return m_userID; }
     // The current user's save text: as in memory, and as stored.
     std::string ToString() const;
     std::string ReadAllData() const;
