@@ -119,8 +119,13 @@ std::unordered_set<std::string> g_changedKeys;
 template <class T>
 T Get(const std::string& key, const T& fallback) {
     const auto found = g_values.find(key);
-    const T* value = found == g_values.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : fallback;
+    if (found == g_values.end()) return fallback;
+    if (const T* value = std::get_if<T>(&found->second)) return *value;
+    // Once, so that a script that asks every frame does not fill the log.
+    static std::unordered_set<std::string> s_warned;
+    if (s_warned.insert(key).second)
+        Log::Warning("The stored '{}' holds another kind of value, so it reads as its default.", key);
+    return fallback;
 }
 
 void Set(const std::string& key, Stored value) {
