@@ -228,7 +228,11 @@ TEST_P(DamagedStart, GoesOnOrEndsWithOneLineAndLosesNothing) {
             EXPECT_THAT(result.log, HasSubstr(name));
         } else {
             EXPECT_THAT(result.lines, testing::ElementsAre("main")) << result.log;
-            const bool isHarmless = input.where != Where::Resource && (damage == Damage::Missing || !damaged);
+            // Nothing is wrong with a new installation, nor with settings that a build leaves to their defaults.
+            const bool isHarmless =
+                input.where == Where::Resource
+                    ? damage == Damage::Missing && std::string_view(input.name).starts_with("Settings/")
+                    : damage == Damage::Missing || !damaged;
             if (!isHarmless) {
                 EXPECT_THAT(result.log, HasSubstr(name));
             }

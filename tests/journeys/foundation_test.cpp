@@ -51,7 +51,7 @@ TEST_F(Foundation, WhatIsUnusableGivesOneLineAndStatus2) {
     } cases[] = {{{"--screen", "wide"}, "", "", "--screen"},
                  {{"--data", m_data / "file/below"}, "", "", "file/below"},
                  {{}, "Assets/Brannock/Scenes/Launch.scene", "{", "Launch.scene"},
-                 {{}, "Settings/GameConfig.json", R"({"heardFrequence": []})", "GameConfig.json: heardFrequence"}};
+                 {{}, "Settings/Servers.json", R"({"servers": []})", "Servers.json: servers"}};
     for (const auto& [options, file, contents, named] : cases) {
         if (!file.empty()) m_overlay.Write(file, contents);
         const auto result = Play(options);

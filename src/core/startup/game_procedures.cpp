@@ -86,6 +86,11 @@ void ProcedurePreload::Enter() {
     ProcedureTools::Instance().isFirstLoadingInGame = true;
     Guarded([] { map::AreaManager::Instance().init(); });
     UILoadingLogic::Instance()->NextStep();
+    LoadScripts();
+}
+
+void ProcedurePreload::LoadScripts() {
+    m_isLoadingScripts = true;
     Required([this] { Client::HotFix->Initialize({this, &ProcedurePreload::OnScriptsLoaded}, &EndTheRun); });
 }
 
@@ -109,8 +114,9 @@ void ProcedurePreload::OnScriptsLoaded() {
 
 // Once the bundle has run, the game goes on to the login.
 void ProcedurePreload::OnFailure(const std::exception&) {
+    if (!m_isLoadingScripts) return LoadScripts();
     if (!std::exchange(loadSuccess, true))
-        FireScriptEvent(HotFixBridgeEvents::PROCEDURE_CHANGE_EVENT, "ProcedurePreload", this);
+        Guarded([this] { FireScriptEvent(HotFixBridgeEvents::PROCEDURE_CHANGE_EVENT, "ProcedurePreload", this); });
 }
 
 void ProcedurePreload::OnUpdate(float, float) {

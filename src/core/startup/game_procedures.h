@@ -10,10 +10,12 @@ namespace brannock::core {
 class ProcedurePreload : public ProcedureBase {
     void Enter() override;
     void OnUpdate(float, float) override;
+    // Whatever else failed, the scripts are started, and once they have run the game goes on to the login.
     void OnFailure(const std::exception&) override;
+    void LoadScripts();
     void OnScriptsLoaded();
 
-    bool loadSuccess = false;
+    bool loadSuccess = false, m_isLoadingScripts = false;
 };
 
 // Only starts the login, which goes on in the background while the game is played. What fails leaves the game

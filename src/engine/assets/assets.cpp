@@ -80,14 +80,12 @@ std::optional<Json> Assets::ReadSettings(std::string_view name) {
 
 bool Assets::ReadSettings(std::string_view name, const Delegate<void(const Json&)>& read) {
     try {
-        if (const std::optional<Json> json = ReadSettings(name)) {
-            read(*json);
-        } else {
-            Log::Info("There is no Settings/{}.json, so its defaults serve.", name);
-        }
+        if (const std::optional<Json> json = ReadSettings(name)) read(*json);
         return true;
     } catch (const Error& error) {
-        Log::Error("{} The defaults serve in its place.", error.what());
+        const std::string path = fmt::format("Settings/{}.json", name);
+        const std::string_view what = error.what();
+        Log::Error("{}{} The defaults serve in its place.", what.starts_with(path) ? "" : path + ": ", what);
         return false;
     }
 }

@@ -135,9 +135,12 @@ void Set(const std::string& key, Stored value) {
     g_changedKeys.insert(key);
 }
 
-// Moves the file and its log aside, byte for byte, so that a new store can take their place.
-void KeepAside(const Path& file, const DamagedStore& damage) {
+// Moves the file and its log aside, byte for byte, so that a new store can take their place. SQLite may have removed
+// the log on the failed open, so it comes from the link made before.
+void KeepAside(const Path& file, const Path& logLink, const DamagedStore& damage) {
     const Path kept = DamagedName(file);
+    std::error_code error;
+    if (std::filesystem::exists(logLink, error)) std::filesystem::rename(logLink, file.string() + "-wal");
     for (const char* part : {"", "-wal", "-shm"}) {
         if (std::error_code error; std::filesystem::exists(file.string() + part, error))
             std::filesystem::rename(file.string() + part, kept.string() + part);
@@ -148,13 +151,19 @@ void KeepAside(const Path& file, const DamagedStore& damage) {
 }  // namespace
 
 void Prefs::Open(const Path& file) {
+    g_database.reset();
+    const Path logLink = file.string() + "-wal.opening";
+    std::error_code error;
+    std::filesystem::remove(logLink, error);
+    std::filesystem::create_hard_link(file.string() + "-wal", logLink, error);
     try {
         g_values = g_database.emplace(file).ReadAll();
     } catch (const DamagedStore& damage) {
         g_database.reset();
-        KeepAside(file, damage);
+        KeepAside(file, logLink, damage);
         g_values = g_database.emplace(file).ReadAll();
     }
+    std::filesystem::remove(logLink, error);
     g_changedKeys.clear();
 }
 
