@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "base/date_time.h"
 #include "base/error.h"
 #include "base/text.h"
 
@@ -49,6 +50,14 @@ void WriteFile(const Path& path, std::string_view contents) {
     const std::string reason = file ? error.message() : std::strerror(errno);
     remove(draft, error);
     throw FileError("write", path, reason);
+}
+
+Path DamagedName(const Path& file) {
+    const std::string stem = file.string() + ".damaged-" + DateTime::UtcNow().Format("yyyyMMddTHHmmss");
+    Path name = stem;
+    for (int copy = 2; std::filesystem::exists(name) || std::filesystem::exists(name.string() + "-wal"); ++copy)
+        name = stem + "-" + std::to_string(copy);
+    return name;
 }
 
 bool StaysInsideFolder(std::string_view name) {

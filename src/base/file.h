@@ -14,6 +14,10 @@ std::string ReadFile(const Path& path);
 // Makes the folders it needs. A reader, or the next run after a crash, finds the old contents or the new.
 void WriteFile(const Path& path, std::string_view contents);
 
+// A free name beside `file` for a damaged copy of it, which a person can find: "prefs.db.damaged-20261229T101500",
+// the time being the device's, in UTC.
+Path DamagedName(const Path& file);
+
 // Whether a name that comes from outside stays inside the folder it is joined to.
 bool StaysInsideFolder(std::string_view name);
 

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/reflection/type_registry.h"
+#include "engine/application.h"
 #include "engine/frame.h"
 
 namespace brannock::framework {
@@ -23,13 +24,28 @@ void ProcedureComponent::ChangeState(const Type& procedure) {
     if (!m_procedures.Contains(&procedure))
         m_procedures.Add(&procedure, procedure.Create().As<Procedure>())->m_owner = this;
 
-    if (m_current) m_current->OnLeave(false);
+    if (m_current) Guarded([&] { m_current->OnLeave(false); });
     m_current = m_procedures.At(&procedure);
-    m_current->OnEnter();
+    const Ref<Procedure> entered = m_current;
+    entered->Attempt([&] { entered->OnEnter(); });
 }
 
 void ProcedureComponent::Update() {
-    if (m_current) m_current->OnUpdate(engine::Time::Delta(), engine::Time::UnscaledDelta());
+    if (const Ref<Procedure> current = m_current)
+        current->Attempt([&] { current->OnUpdate(engine::Time::Delta(), engine::Time::UnscaledDelta()); });
+}
+
+void ProcedureComponent::Fail(Procedure& procedure, const std::exception& error) {
+    Log::Exception(error);
+    // A late callback of a procedure that has been left changes nothing.
+    if (m_current != &procedure) return;
+    try {
+        procedure.OnFailure(error);
+    } catch (const std::exception& fallbackError) {
+        Log::Exception(fallbackError);
+        Log::Error("The start cannot go on after '{}' failed.", procedure.GetType().name);
+        engine::Application::Quit(2);
+    }
 }
 
 void ProcedureComponent::OnDestroy() {

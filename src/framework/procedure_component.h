@@ -11,6 +11,9 @@ namespace brannock::framework {
 class ProcedureComponent;
 
 // A described class. The machine makes one object of each, when it first changes to it.
+//
+// A step that fails never holds the game where it is: the machine logs the error with its stack and lets the
+// procedure take its fallback, which is to go on the way it would go without the answer it was after.
 class Procedure : public Object {
 protected:
     ProcedureComponent& Owner() const { return *m_owner; }
@@ -19,6 +22,12 @@ protected:
     virtual void OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {}
     virtual void OnLeave(bool /*isShutdown*/) {}
     virtual void OnDestroy() {}
+    // After the entry, an update or a guarded callback of this procedure has failed, and the error has been logged.
+    virtual void OnFailure(const std::exception& /*error*/) {}
+
+    // Runs a callback that the procedure waits on (a load, a reply) the way the machine runs its steps. False when
+    // it failed, by then handed to `OnFailure`.
+    bool Attempt(auto&& callback);
 
 private:
     friend class ProcedureComponent;
@@ -49,6 +58,10 @@ public:
 
     int UpdateOrder() const override { return kFrameworkOrder; }
 
+    // Logs the error of a procedure's step, and has the procedure take its fallback. A fallback that fails as well
+    // ends the game with status 2 rather than leave it where nothing moves on.
+    void Fail(Procedure& procedure, const std::exception& error);
+
 private:
     friend void DescribeProcedureComponent(TypeRegistry& types);
 
@@ -62,6 +75,16 @@ private:
     Ref<Procedure> m_current;
     std::unordered_map<std::string, Value> m_data;
 };
+
+bool Procedure::Attempt(auto&& callback) {
+    try {
+        callback();
+        return true;
+    } catch (const std::exception& error) {
+        Owner().Fail(*this, error);
+        return false;
+    }
+}
 
 void DescribeProcedureComponent(TypeRegistry& types);
 

@@ -2,11 +2,24 @@
 
 #include "base/log.h"
 #include "data/config/config_manager.h"
+#include "data/config/data_row.h"
 #include "data/config/id_map.h"
 
 namespace brannock::tables {
 
 using data::ConfigManager;
+
+namespace {
+
+std::string IdText(const data::DataRow& row) {
+    try {
+        return data::CellToText(row.UniqueID());
+    } catch (const Error&) {
+        return "?";
+    }
+}
+
+}  // namespace
 
 RecordCache::RecordCache(const char* className, Loader load)
     : m_className(className), m_tableName(className), m_load(load), m_records(std::make_unique<data::IdMap>()) {}
@@ -46,7 +59,14 @@ std::vector<Ref<Object>> RecordCache::LoadByCondition(std::string_view condition
 std::vector<Ref<Object>> RecordCache::Load(const data::DataTable& rows) {
     std::vector<Ref<Object>> records;
     records.reserve(rows.size());
-    for (const Ref<data::DataRow>& row : rows) records.push_back(m_load(*row));
+    for (const Ref<data::DataRow>& row : rows) {
+        // One bad row costs that row, not the table.
+        try {
+            records.push_back(m_load(*row));
+        } catch (const Error& error) {
+            Log::Error("数据表{}跳过一行无法读取的数据，id:{}：{}", m_className, IdText(*row), error.what());
+        }
+    }
     return records;
 }
 

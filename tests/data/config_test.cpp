@@ -131,15 +131,15 @@ TEST_F(Database, IsReadOnlyAndSurvivesFailuresAndClosing) {
     EXPECT_FALSE(database.GetDataRowByID("ConfPhoto", "1"));
 }
 
-TEST_F(Database, ADamagedFileReadsAsNoRows) {
+TEST_F(Database, ADamagedFileIsRefusedWhenOpened) {
     EXPECT_EQ(ErrorOf([&] { database.Open("absent"); }), ErrorKind::Io);
 
-    for (const std::string& contents : {ReadFile(folder / "db").substr(0, 5000), std::string(5000, 'x')}) {
+    for (const std::string& contents :
+         {ReadFile(folder / "db").substr(0, 5000), std::string(5000, 'x'), std::string()}) {
         folder.Write("damaged", contents);
-        database.Open("damaged");
-        EXPECT_EQ(database.GetDatatableRowCount("ConfPhoto"), 0);
+        EXPECT_THAT(MessageOf([&] { database.Open("damaged"); }), testing::StartsWith("Cannot open '"))
+            << contents.size();
     }
-    EXPECT_EQ(log.Count("sqlQuery:SELECT COUNT(*) FROM ConfPhotosqlCommand.ExecuteScalar -> Exception:"), 2);
 }
 
 using TextTables = EngineTest;

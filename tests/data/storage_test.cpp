@@ -162,14 +162,25 @@ TEST_F(Storage, AReplacedOrDroppedModuleIsCutOff) {
     EXPECT_EQ(MessageOf([] { User().Level.Set(2); }), "StorageVersionData未实例化,本地存储失败");
 }
 
-TEST_F(Storage, ADamagedModuleRaisesItsErrorAndIsKept) {
+// Counters from zero let the cloud save win at the login, so the fresh module never replaces it.
+TEST_F(Storage, ADamagedModuleIsKeptAsideAndStartsAfreshFromZero) {
+    const std::string stored =
+        R"(StorageVersion:{"m_localStorageVersion":40,"m_localLastSavedVersion":40};StorageMapInfo:{"m_RoomSk;)";
     Prefs::Open(m_data / "prefs.db");
-    Prefs::SetString("0", R"(StorageMapInfo:{"m_RoomSk;)");
+    Prefs::SetString("0", stored);
     Prefs::Save();
     Boot();
-    EXPECT_THAT(MessageOf([] { Saved<StorageMapInfo>(); }), StartsWith("StorageMapInfo: "));
+    EXPECT_EQ(Saved<StorageMapInfo>().RoomSkinData().Count(), 0);
+    EXPECT_LT(Save().LocalLastSavedVersion(), 40u);
+    EXPECT_EQ(m_log.Count("StorageMapInfo: Malformed JSON"), 1);
+
+    std::vector<std::string> kept;
+    for (const auto& file : std::filesystem::directory_iterator(m_data.Root())) {
+        if (file.path().filename().string().starts_with("save-0.damaged-")) kept.push_back(ReadFile(file.path()));
+    }
+    EXPECT_THAT(kept, testing::ElementsAre(stored));
     Save().ForceSave();
-    EXPECT_THAT(OnDisk("0"), StartsWith(R"(StorageMapInfo:{"m_RoomSk;)"));
+    EXPECT_THAT(OnDisk("0"), Not(HasSubstr("m_RoomSk;")));
     EXPECT_THAT(OnDisk("0"), HasSubstr("StorageUserInfo:"));
 }
 

@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 
+#include "base/date_time.h"
 #include "support/engine_test.h"
 
 namespace brannock::engine {
@@ -42,11 +43,24 @@ TEST_F(PrefsTest, AWriteThatFailsIsTriedAgain) {
     EXPECT_EQ(Prefs::GetString("save").size(), 1'000'000);
 }
 
-TEST_F(PrefsTest, ADamagedStoreIsNamedAndLeftAlone) {
+TEST_F(PrefsTest, ADamagedStoreIsKeptAsideByteForByteAndANewOneTakesItsPlace) {
     const std::string junk(5000, 'j');
     m_data.Write("junk.db", junk);
-    EXPECT_THAT(MessageOf([&] { Prefs::Open(m_data / "junk.db"); }), testing::HasSubstr("junk.db"));
-    EXPECT_EQ(ReadFile(m_data / "junk.db"), junk);
+    m_data.Write("junk.db-wal", "log");
+    DeviceClock::SetUnixSeconds(1'798'539'300);
+    DeviceClock::Step(0);
+    Prefs::Open(m_data / "junk.db");
+    EXPECT_EQ(ReadFile(m_data / "junk.db.damaged-20261229T101500"), junk);
+    EXPECT_EQ(ReadFile(m_data / "junk.db.damaged-20261229T101500-wal"), "log");
+    EXPECT_EQ(m_log.Count("junk.db.damaged-20261229T101500"), 1);
+
+    Prefs::SetInt("fresh", 1);
+    EXPECT_TRUE(Prefs::Save());
+    Prefs::Open(m_data / "other.db");
+    m_data.Write("junk.db", junk);
+    Prefs::Open(m_data / "junk.db");
+    EXPECT_EQ(ReadFile(m_data / "junk.db.damaged-20261229T101500-2"), junk);
+    EXPECT_FALSE(Prefs::HasKey("fresh"));
 }
 
 }  // namespace

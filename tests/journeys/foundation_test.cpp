@@ -51,7 +51,7 @@ TEST_F(Foundation, WhatIsUnusableGivesOneLineAndStatus2) {
     } cases[] = {{{"--screen", "wide"}, "", "", "--screen"},
                  {{"--data", m_data / "file/below"}, "", "", "file/below"},
                  {{}, "Assets/Brannock/Scenes/Launch.scene", "{", "Launch.scene"},
-                 {{}, "Settings/GameConfig.json", R"({"heardFrequence": []})", "GameConfig.json: heardFrequence"}};
+                 {{}, "Settings/Servers.json", R"({"servers": []})", "Servers.json: servers"}};
     for (const auto& [options, file, contents, named] : cases) {
         if (!file.empty()) m_overlay.Write(file, contents);
         const auto result = Play(options);
@@ -63,8 +63,9 @@ TEST_F(Foundation, WhatIsUnusableGivesOneLineAndStatus2) {
 
 TEST_F(Foundation, ABundleWithASyntaxErrorIsNamed) {
     m_overlay.Write(kBundle, "\nlet = ;");
+    // Without its scripts the game has nothing to show.
     const auto result = Play({"--frames", "300"});
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.status, 2);
     EXPECT_THAT(result.log, HasSubstr("GameMain.js.txt:2"));
 }
 

@@ -50,14 +50,14 @@ TEST_F(TablesJourney, AScriptGetsTextsWithNamesAndTheLanguageChoiceLasts) {
     EXPECT_THAT(Lines(script), ElementsAre("桤木挥手 | 天 4"));
 }
 
-TEST_F(TablesJourney, AShippedDatabaseThatIsDamagedReadsAsNoRows) {
-    Lines("");  // A new player cannot be set up without the constants.
+// Without its tables the game has nothing to show.
+TEST_F(TablesJourney, AShippedDatabaseThatIsDamagedEndsTheRun) {
     m_overlay.Write("Assets/Brannock/Res/TableData/ConfData.bytes", std::string(4096, 'x'));
-    // There is no house to wait for.
-    Script("", "print(native.C_LanguageTool.Get('Time_Day')); native.Application.Quit(0);");
+    Script("", "print('ran');");
     const auto result = Play();
-    EXPECT_THAT(result.lines, ElementsAre("Time_Day"));
-    EXPECT_THAT(result.log, HasSubstr("file is not a database"));
+    EXPECT_EQ(result.status, 2);
+    EXPECT_THAT(result.lines, ElementsAre());
+    EXPECT_THAT(result.log, testing::ContainsRegex("brannock: Cannot open '.*ConfData.bytes': file is not a database"));
 }
 
 TEST_F(TablesJourney, TheUtilitiesPickTheirOverloads) {

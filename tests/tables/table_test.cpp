@@ -81,13 +81,22 @@ TEST(Tables, ASwitchedClassReadsTheVariantUnderItsOwnName) {
     EXPECT_EQ(MessageOf([] { ConfChapter::Get(1); }), "获取数据越界:1");
 }
 
+TEST(Tables, AWalkSkipsARowThatCannotBeReadAndNamesIt) {
+    const TestTables damaged(R"({"ConfTask": [{"id": 1}, {"id": 2, "Type": "x"}, {"id": 3}]})");
+    const LogCapture log;
+    std::vector<int> ids;
+    for (const auto& task : ConfTask::GetAll()) ids.push_back(task->id);
+    EXPECT_THAT(ids, ElementsAre(1, 3));
+    EXPECT_THAT(log.Lines(), ElementsAre(testing::HasSubstr("ConfTask")));
+    EXPECT_THAT(log.Lines(), ElementsAre(testing::HasSubstr("id:2")));
+    EXPECT_EQ(ErrorOf([] { ConfTask::Get(2); }), ErrorKind::Format);
+}
+
 TEST(Tables, AFailedReadLeavesNothingHalfLoaded) {
-    const TestTables damaged(R"({"ConfTask": [{"id": 1}, {"id": 2, "Type": "x"}]})");
-    EXPECT_EQ(ErrorOf(ConfTask::GetAll), ErrorKind::Format);
+    const TestTables damaged(R"({"ConfTask": [{"id": 1}]})");
     EXPECT_EQ(ErrorOf(ConstChat::LoadData), ErrorKind::IndexOutOfRange);
 
-    const TestTables mended(R"({"ConfTask": [{"id": 1}, {"id": 2}], "ConstChat": [{"InputMaxChars": 80}]})");
-    EXPECT_EQ(ConfTask::GetAll().size(), 2);
+    const TestTables mended(R"({"ConstChat": [{"InputMaxChars": 80}]})");
     EXPECT_EQ(ConstChat::LoadData().InputMaxChars, 80);
 
     const TestTables later(R"({"ConstChat": [{"InputMaxChars": 90}]})");

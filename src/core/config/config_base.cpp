@@ -6,11 +6,15 @@
 
 namespace brannock::core {
 
-void ReadSettingsInto(Object& record) {
+bool ReadSettingsInto(Object& record, bool isRequired) {
     const std::string& name = record.GetType().name;
-    if (const std::optional<Json> json = engine::Assets::ReadSettings(name)) {
-        engine::ReadFields(*json, record, "Settings/" + name + ".json");
+    const std::string path = "Settings/" + name + ".json";
+    if (isRequired) {
+        if (!engine::Assets::Locate(path)) throw Error(ErrorKind::Io, "There is no " + path + ".");
+        engine::ReadFields(engine::Assets::ReadJson(path), record, path);
+        return true;
     }
+    return engine::Assets::ReadSettings(name, [&](const Json& json) { engine::ReadFields(json, record, path); });
 }
 
 }  // namespace brannock::core

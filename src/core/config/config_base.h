@@ -5,8 +5,9 @@
 
 namespace brannock::core {
 
-// A missing file leaves the record as it is; a bad one is an error that names it.
-void ReadSettingsInto(Object& record);
+// A missing or bad file leaves the record with its defaults, after a line that names it. Without the file of a
+// required record there is nothing to go on with: that is an error that names it.
+bool ReadSettingsInto(Object& record, bool isRequired);
 
 template <class T>
 class ConfigBase : public Object {
@@ -16,11 +17,13 @@ public:
         // `mInstance`.
         static const Ref<T> instance = [] {
             const Ref<T> record = MakeRef<T>();
-            ReadSettingsInto(*record);
-            return record;
+            // Fields read before the fault are not kept.
+            return ReadSettingsInto(*record, T::kIsRequired) ? record : MakeRef<T>();
         }();
         return *instance;
     }
+
+    static constexpr bool kIsRequired = false;
 };
 
 }  // namespace brannock::core

@@ -29,6 +29,9 @@ struct UrlConfig {
 // What a deployment supplies, in "Settings/Servers.json".
 // `urlConfig`: the deployment supplies the addresses, so that none is built in.
 struct Servers : ConfigBase<Servers> {
+    // Without the addresses nothing can be reached, nor the requests signed.
+    static constexpr bool kIsRequired = true;
+
     std::string signingKey;
     // By the name of the server type.
     OrderedMap<std::string, UrlConfig> servers;

@@ -15,27 +15,39 @@ constexpr int kNoDebugger = -1;
 
 }  // namespace
 
-void HotFixComponent::Initialize(const Action& callback) {
+void HotFixComponent::Initialize(const Action& callback, const Delegate<void(const std::string&)>& onFailure) {
     if (BrannockGameClient::Base->EditorResourceMode()) {
         const Path folder = engine::Assets::Folders().front() / ".." / "BrannockScriptProj" / "output";
-        return Run(std::make_shared<EditorModeScriptLoader>(folder), debugPort, "require('GameMain.js')", callback);
+        return Run(std::make_shared<EditorModeScriptLoader>(folder), debugPort, "require('GameMain.js')", callback,
+                   onFailure);
     }
 
-    const auto onLoaded = [self = Ref(this), callback](const std::string& name, const Ref<engine::EngineObject>& asset,
-                                                       float, const Value&) {
+    const auto onLoaded = [self = Ref(this), callback, onFailure](
+                              const std::string& name, const Ref<engine::EngineObject>& asset, float, const Value&) {
         const auto loader = std::make_shared<HotFixScriptLoader>();
         loader->Add(Path(name).filename(), asset.As<engine::TextAsset>()->Text());
         BrannockGameClient::Resource->UnloadAsset(asset);
-        self->Run(loader, kNoDebugger, "require('GameMain.js.txt')", callback);
+        self->Run(loader, kNoDebugger, "require('GameMain.js.txt')", callback, onFailure);
     };
-    const auto onFailed = [](const std::string& name, framework::LoadResourceStatus, const std::string& reason,
-                             const Value&) { Log::Error("The script bundle '{}' cannot be loaded: {}", name, reason); };
+    const auto onFailed = [onFailure](const std::string& name, framework::LoadResourceStatus, const std::string& reason,
+                                      const Value&) {
+        const std::string text = fmt::format("The script bundle '{}' cannot be loaded: {}", name, reason);
+        onFailure ? onFailure(text) : Log::Error(text);
+    };
     BrannockGameClient::Resource->LoadAsset(SCRIPT_ASSET_PATH, nullptr, {onLoaded, onFailed});
 }
 
 void HotFixComponent::Run(std::shared_ptr<script::IModuleLoader> loader, int port, const char* entry,
-                          const Action& callback) {
-    m_environments.emplace_back(std::make_unique<script::Environment>(std::move(loader), port))->Eval(entry, "chunk");
+                          const Action& callback, const Delegate<void(const std::string&)>& onFailure) {
+    auto& environment = m_environments.emplace_back(std::make_unique<script::Environment>(std::move(loader), port));
+    try {
+        environment->Eval(entry, "chunk");
+    } catch (const std::exception& error) {
+        if (!onFailure) throw;
+        Log::Exception(error);
+        return onFailure(
+            fmt::format("The script bundle '{}' cannot be evaluated: {}", SCRIPT_ASSET_PATH, error.what()));
+    }
     callback.CallIfSet();
 }
 
@@ -57,7 +69,8 @@ void HotFixComponent::DropReferences() {
 void DescribeHotFixComponent(TypeRegistry& types) {
     types.Class<HotFixComponent, framework::FrameworkComponent>("HotFixComponent")
         .Field("debugPort", &HotFixComponent::debugPort)
-        .Method("Initialize", &HotFixComponent::Initialize, {nullptr})
+        .Method("Initialize", [](HotFixComponent& self, const Action& callback) { self.Initialize(callback); },
+                {nullptr})
         .Method("SetScriptStartup", &HotFixComponent::SetScriptStartup)
         .Method("SetScriptUpdate", &HotFixComponent::SetScriptUpdate)
         .Method("OnEngineReady", &HotFixComponent::OnEngineReady);

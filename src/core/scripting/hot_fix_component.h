@@ -12,8 +12,9 @@ class HotFixComponent : public framework::FrameworkComponent {
 public:
     static constexpr const char* SCRIPT_ASSET_PATH = "Assets/Brannock/Res/TSScripts/GameMain.js.txt";
 
-    // Calls back once the bundle has been evaluated, and never if that fails.
-    void Initialize(const Action& callback);
+    // Calls back once the bundle has been evaluated. If it cannot be loaded or evaluated, `onFailure` hears why, or
+    // without one the error is logged.
+    void Initialize(const Action& callback, const Delegate<void(const std::string&)>& onFailure = nullptr);
 
     void SetScriptStartup(Delegate<void(const std::string&)> startupCallback) {
         m_onStartupCallback = std::move(startupCallback);
@@ -29,7 +30,8 @@ public:
 private:
     friend void DescribeHotFixComponent(TypeRegistry& types);
 
-    void Run(std::shared_ptr<script::IModuleLoader> loader, int port, const char* entry, const Action& callback);
+    void Run(std::shared_ptr<script::IModuleLoader> loader, int port, const char* entry, const Action& callback,
+             const Delegate<void(const std::string&)>& onFailure);
     void Update() override;
     void DropReferences() override;
 

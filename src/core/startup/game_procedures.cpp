@@ -52,7 +52,19 @@ void LoadPlayer() {
 
 void OnFirstAreaFailed() {
     map::MapViewRoot::isShowLoading = false;
-    Log::Error("The scene of the first area could not be loaded, so the start-up ends here.");
+    EndTheRun("The scene of the first area cannot be loaded: " + ProcedureTools::Instance().FirstSceneFailure());
+}
+
+// Without it nothing can be shown.
+bool Required(auto&& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+        EndTheRun(error.what());
+        return false;
+    }
 }
 
 // The account has logged in on another device.
@@ -66,30 +78,45 @@ void OnKickedOff(net::S2CMessageBase&) {
 void ProcedurePreload::Enter() {
     PublicTools::LaunchGameState("7", "Preload");
     DatetimeHelper::SetLogTimeBegin();
-    net::TSServerConstExtension::Init();
-    Client::ConfComponent->InitializeConfigDataComponent();
-    ReSceneManager::Instance().Init();
-    LoadPlayer();
+    Guarded([] { net::TSServerConstExtension::Init(); });
+    if (!Required([] { Client::ConfComponent->InitializeConfigDataComponent(); })) return;
+    Guarded([] { ReSceneManager::Instance().Init(); });
+    Guarded(LoadPlayer);
     ProcedureTools::Instance().StartLoadFirstScene();
     ProcedureTools::Instance().isFirstLoadingInGame = true;
-    map::AreaManager::Instance().init();
+    Guarded([] { map::AreaManager::Instance().init(); });
     UILoadingLogic::Instance()->NextStep();
-    Client::HotFix->Initialize({this, &ProcedurePreload::OnScriptsLoaded});
+    LoadScripts();
 }
 
+void ProcedurePreload::LoadScripts() {
+    m_isLoadingScripts = true;
+    Required([this] { Client::HotFix->Initialize({this, &ProcedurePreload::OnScriptsLoaded}, &EndTheRun); });
+}
+
+// Each piece is optional: one that fails leaves the others to start.
 void ProcedurePreload::OnScriptsLoaded() {
-    UILoadingLogic::Instance()->NextStep();
-    DatetimeHelper::SetLogTimeEnd("Orv ProcedurePreload.PreloadResources: ");
-    progress::ConditionManager::Init();
-    ui::AnimationCurveManager::Init();
-    Client::HotFix->OnEngineReady("");
-    platform::FaceBookSdkTools::Init();
-    platform::VekPComponent::Instance().Init();
-    ui::EmojiUtility::Instance().Init();
-    platform::QuorraComponent::Instance().Init();
-    platform::PerformanceQualityAdaptor::Instance().Init();
-    loadSuccess = true;
-    FireScriptEvent(HotFixBridgeEvents::PROCEDURE_CHANGE_EVENT, "ProcedurePreload", this);
+    Attempt([this] {
+        UILoadingLogic::Instance()->NextStep();
+        DatetimeHelper::SetLogTimeEnd("Orv ProcedurePreload.PreloadResources: ");
+        Guarded(progress::ConditionManager::Init);
+        Guarded(ui::AnimationCurveManager::Init);
+        Guarded([] { Client::HotFix->OnEngineReady(""); });
+        Guarded(platform::FaceBookSdkTools::Init);
+        Guarded([] { platform::VekPComponent::Instance().Init(); });
+        Guarded([] { ui::EmojiUtility::Instance().Init(); });
+        Guarded([] { platform::QuorraComponent::Instance().Init(); });
+        Guarded([] { platform::PerformanceQualityAdaptor::Instance().Init(); });
+        loadSuccess = true;
+        FireScriptEvent(HotFixBridgeEvents::PROCEDURE_CHANGE_EVENT, "ProcedurePreload", this);
+    });
+}
+
+// Once the bundle has run, the game goes on to the login.
+void ProcedurePreload::OnFailure(const std::exception&) {
+    if (!m_isLoadingScripts) return LoadScripts();
+    if (!std::exchange(loadSuccess, true))
+        Guarded([this] { FireScriptEvent(HotFixBridgeEvents::PROCEDURE_CHANGE_EVENT, "ProcedurePreload", this); });
 }
 
 void ProcedurePreload::OnUpdate(float, float) {
@@ -106,14 +133,17 @@ void ProcedureLogin::Enter() {
     PublicTools::Instance().BackLoginProcedureLoginCallback = [] {
         Client::Procedure->ChangeState<ProcedureReLogin>();
     };
-    Sockets().Init();
-    Client::User->OnLoginInit();
-    Client::User->StartHttpLogin(false);
+    // A server type without addresses, or a bad stored value, leaves the game offline.
+    Guarded([] { Sockets().Init(); });
+    Guarded([] { Client::User->OnLoginInit(); });
+    Guarded([] { Client::User->StartHttpLogin(false); });
     Qel_Test::Log("登录状态切换到下一个状态:------------------------------------");
     ChangeState<ProcedureChangeScene>();
 }
 
 void ProcedureLogin::Leave() { Sockets().SignInCallBack(net::NetCallBackType::OnError, nullptr); }
+
+void ProcedureLogin::OnFailure(const std::exception&) { ChangeState<ProcedureChangeScene>(); }
 
 void ProcedureChangeScene::Enter() {
     PublicTools::LaunchGameState("9", "ChangeScene");
@@ -143,8 +173,10 @@ void ProcedureChangeScene::Enter() {
 }
 
 void ProcedureChangeScene::EnterFirstArea() {
-    ReSceneManager::Instance().RefreshActiveSceneState(firstHouse);
-    ReSceneManager::Instance().ReSetMapCamera(0);
+    Attempt([this] {
+        ReSceneManager::Instance().RefreshActiveSceneState(firstHouse);
+        ReSceneManager::Instance().ReSetMapCamera(0);
+    });
     m_IsChangeSceneComplete = true;
 }
 
@@ -155,16 +187,22 @@ void ProcedureChangeScene::OnUpdate(float, float) {
 void ProcedureChangeScene::Leave() { UILoadingLogic::Instance()->NextStep(); }
 
 void ProcedureMain::Enter() {
+    m_hasEntered = false;
     PublicTools::LaunchGameState("10", "Main");
     if (map::MapManager::IsMapLoadDone) return OnEnterMainScene();
     map::MapManager::SetOnMapAndActorLoadDone({this, &ProcedureMain::OnEnterMainScene});
 }
 
+void ProcedureMain::OnFailure(const std::exception&) {
+    if (!m_hasEntered) OnEnterMainScene();
+}
+
 void ProcedureMain::OnEnterMainScene() {
+    if (std::exchange(m_hasEntered, true)) return;
     LogTiming();
     Log::Warning("Orv ProcedureMain.OnEnterMainScene: " + ToText(engine::Time::Realtime()));
-    FireScriptEvent(HotFixBridgeEvents::ENTER_MAIN_SCENE_EVENT, "", this);
-    PublicTools::Instance().OnEnterMainGame();
+    Guarded([this] { FireScriptEvent(HotFixBridgeEvents::ENTER_MAIN_SCENE_EVENT, "", this); });
+    Guarded([] { PublicTools::Instance().OnEnterMainGame(); });
 }
 
 void ProcedureMenu::OnEnter() {

@@ -34,6 +34,11 @@ void ProcedureBase::LogTiming() const {
     Log::Warning("Orv {}: {}", PlainClassName(typeid(*this)), ToText(engine::Time::Realtime() - InitTime));
 }
 
+void EndTheRun(const std::string& reason) {
+    Log::Error("brannock: " + reason);
+    engine::Application::Quit(2);
+}
+
 void InstallLoadingSteps() {
     UILoadingLogic::Instance()->InitializeLoadingWithSteps({{"LaunchAndSplash", 0, 1},
                                                             {"CheckForceUpdate", 0.2f, 1},

@@ -30,6 +30,7 @@ protected:
     }
     // Warns with the procedure's name and the seconds since it was entered.
     void LogTiming() const;
+
     void OnLeave(bool isShutdown) override;
 
 private:
@@ -37,6 +38,10 @@ private:
 
     float InitTime = 0;
 };
+
+// Ends the game, because a built-in resource without which nothing can be shown is unusable: one line that names it,
+// and status 2.
+void EndTheRun(const std::string& reason);
 
 // The ten steps of the loading bar, from the splash to the walkable house.
 void InstallLoadingSteps();

@@ -49,6 +49,11 @@ void ProcedureCheckVersion::OnUpdate(float elapseSeconds, float) {
     if (isStartCountCheckDeviceOutTime) AwaitDeviceCheck(elapseSeconds);
 }
 
+void ProcedureCheckVersion::OnFailure(const std::exception&) {
+    PublicTools::Instance().m_NeedUpdateVersion = kAnswersMissing;
+    ChangeState<ProcedureCheckResources>();
+}
+
 bool ProcedureCheckVersion::AwaitAnswers(float elapseSeconds) {
     if (!isDealForUpdate && HasEnded(Tools().forceUpdateState())) {
         isStartCountTime = false;

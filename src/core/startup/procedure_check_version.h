@@ -15,6 +15,8 @@ class ProcedureCheckVersion : public ProcedureBase {
     void Enter() override;
     void OnUpdate(float elapseSeconds, float) override;
     void Leave() override;
+    // Goes on as without answers.
+    void OnFailure(const std::exception&) override;
 
     // Restarts the answer wait, which ends in the given step.
     void ReSetCountTime(CountDone callback);

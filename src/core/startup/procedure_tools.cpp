@@ -140,11 +140,16 @@ void ProcedureTools::StartLoadFirstScene() {
         };
         const Ref<framework::GameEventArgs> record(&event);
         if (isOwn(record.As<framework::LoadSceneSuccessEventArgs>())) self->EndFirstSceneLoad(true, sender, record);
-        if (isOwn(record.As<framework::LoadSceneFailureEventArgs>())) self->EndFirstSceneLoad(false, sender, record);
+        if (const auto failure = record.As<framework::LoadSceneFailureEventArgs>(); isOwn(failure))
+            self->EndFirstSceneLoad(false, sender, record, failure->ErrorMessage);
     };
     // Tables without the area must not keep the scripts from starting.
-    if (!Guarded([&] { ReSceneManager::Instance().LoadScene(0, false, Value::Of(this), onEnd, onEnd); }))
-        EndFirstSceneLoad(false, nullptr, nullptr);
+    try {
+        ReSceneManager::Instance().LoadScene(0, false, Value::Of(this), onEnd, onEnd);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+        EndFirstSceneLoad(false, nullptr, nullptr, error.what());
+    }
 }
 
 void ProcedureTools::SetOnLoadDoneCallBack(const Action& onSuccess, const Action& onFailure) {
@@ -152,9 +157,10 @@ void ProcedureTools::SetOnLoadDoneCallBack(const Action& onSuccess, const Action
     loadSceneFailCallBack = onFailure;
 }
 
-// The listener runs before the state moves on.
+// The listener runs before the state moves on; a failure's reason is there for it to read.
 void ProcedureTools::EndFirstSceneLoad(bool isLoaded, const Ref<Object>& sender,
-                                       const Ref<framework::GameEventArgs>& record) {
+                                       const Ref<framework::GameEventArgs>& record, std::string failure) {
+    m_firstSceneFailure = std::move(failure);
     std::exchange(isLoaded ? loadSceneSucCallBack : loadSceneFailCallBack, nullptr).CallIfSet();
     m_loadSceneDoneResult_obj = sender;
     m_loadSceneDoneResult_args = record;

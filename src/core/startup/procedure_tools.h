@@ -68,6 +68,8 @@ public:
     // The sender and record of the finished load.
     const Ref<Object>& loadSceneDoneResult_obj() const { return m_loadSceneDoneResult_obj; }
     const Ref<framework::GameEventArgs>& loadSceneDoneResult_args() const { return m_loadSceneDoneResult_args; }
+    // Why the first area's scene failed to load.
+    const std::string& FirstSceneFailure() const { return m_firstSceneFailure; }
     // From the preload until the first scene change.
     bool isFirstLoadingInGame = false;
 
@@ -84,7 +86,8 @@ private:
     void Awake() override { _instance = this; }
     void Update() override;
     void DropReferences() override { SetOnLoadDoneCallBack(nullptr, nullptr); }
-    void EndFirstSceneLoad(bool isLoaded, const Ref<Object>& sender, const Ref<framework::GameEventArgs>& record);
+    void EndFirstSceneLoad(bool isLoaded, const Ref<Object>& sender, const Ref<framework::GameEventArgs>& record,
+                           std::string failure = "");
     void OnVersionReply(net::S2CMessageBase& reply);
     void OnVersionRecord(const std::string* body);
     void OnDebugMessageCallBack(net::S2CMessageBase& reply);
@@ -99,6 +102,7 @@ private:
     Ref<Object> m_loadSceneDoneResult_obj;
     Ref<framework::GameEventArgs> m_loadSceneDoneResult_args;
     GetResultType _CheckDeviceResultType = GetResultType::NotSend;
+    std::string m_firstSceneFailure;
 };
 
 void DescribeProcedureTools(TypeRegistry& types);

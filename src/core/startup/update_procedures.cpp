@@ -50,6 +50,8 @@ void ProcedureUpdateVersion::OnUpdate(float, float) {
     ChangeState<ProcedureCheckResources>();
 }
 
+void ProcedureUpdateVersion::OnFailure(const std::exception&) { ChangeState<ProcedureCheckResources>(); }
+
 void ProcedureCheckResources::Enter() {
     PublicTools::LaunchGameState("5", "CheckResources");
     m_CheckResourcesComplete = m_NeedUpdateResources = false;
@@ -83,6 +85,11 @@ void ProcedureCheckResources::OnCheckFailure(const std::string& reason) {
     m_CheckResourcesComplete = true;
     m_NeedUpdateResources = false;
     ischangeToOffline = true;
+}
+
+void ProcedureCheckResources::OnFailure(const std::exception&) {
+    ischangeToOffline = true;
+    ChangeState<ProcedureOfflineResourceIniter>();
 }
 
 void ProcedureCheckResources::OnUpdate(float, float) {
@@ -191,9 +198,14 @@ void ProcedureUpdateResources::Leave() {
     for (const auto& [id, handler] : std::exchange(m_subscriptions, {})) Client::Event->Unsubscribe(id, handler);
 }
 
+void ProcedureUpdateResources::OnFailure(const std::exception&) { ChangeState<ProcedureOfflineResourceIniter>(); }
+
 void ProcedureOfflineResourceIniter::Enter() {
-    Client::Resource->InitResources([self = Ref(this)] { self->ChangeState<ProcedurePreload>(); });
+    Client::Resource->InitResources(
+        [self = Ref(this)] { self->Attempt([&] { self->ChangeState<ProcedurePreload>(); }); });
 }
+
+void ProcedureOfflineResourceIniter::OnFailure(const std::exception&) { ChangeState<ProcedurePreload>(); }
 
 void DescribeUpdateProcedures(TypeRegistry& types) {
     types.NativeClass<ProcedureUpdateVersion, framework::Procedure>("ProcedureUpdateVersion");

@@ -15,6 +15,8 @@ class ProcedureUpdateVersion : public ProcedureBase {
     void Enter() override;
     void OnUpdate(float, float) override;
     void OnListUpdated(const OptionalText& failure);
+    // As after the "Try" of a failed update.
+    void OnFailure(const std::exception&) override;
 
     bool m_UpdateVersionComplete = false;
     // One callback for both outcomes: it is given the reason of a failure.
@@ -26,6 +28,8 @@ class ProcedureCheckResources : public ProcedureBase {
     void OnUpdate(float, float) override;
     void OnCheckComplete(const framework::ResourceUpdater::Shortfall& shortfall);
     void OnCheckFailure(const std::string& reason);
+    // As a failed check: the resources on the device.
+    void OnFailure(const std::exception&) override;
 
     bool m_CheckResourcesComplete = false, m_NeedUpdateResources = false;
     int m_UpdateResourceCount = 0;
@@ -59,6 +63,8 @@ class ProcedureUpdateResources : public ProcedureBase {
     UpdateLengthData* Find(const std::string& name);
     void RefreshProgress();
     void OnUpdateComplete(const OptionalText& failure);
+    // Starts with the resources on the device.
+    void OnFailure(const std::exception&) override;
 
     bool m_UpdateResourcesComplete = false;
     int m_UpdateCount = 0;
@@ -73,6 +79,7 @@ class ProcedureUpdateResources : public ProcedureBase {
 // Starts with what is on the device.
 class ProcedureOfflineResourceIniter : public ProcedureBase {
     void Enter() override;
+    void OnFailure(const std::exception&) override;
 };
 
 void DescribeUpdateProcedures(TypeRegistry& types);

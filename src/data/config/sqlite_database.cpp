@@ -74,6 +74,13 @@ public:
         if (status != SQLITE_OK) {
             throw Error(ErrorKind::Io, fmt::format("Cannot open '{}': {}", file.string(), sqlite3_errstr(status)));
         }
+        // A file that is cut short, or no database at all, is found out now and not by the tables one by one.
+        try {
+            if (Scalar("PRAGMA quick_check(1)") != "ok") throw Error(ErrorKind::Io, "the file is damaged");
+            if (Scalar("SELECT count(*) FROM sqlite_master") == "0") throw Error(ErrorKind::Io, "it holds no tables");
+        } catch (const Error& error) {
+            throw Error(ErrorKind::Io, fmt::format("Cannot open '{}': {}", file.string(), error.what()));
+        }
     }
 
     // The statement, standing on its first row if it has one.
@@ -99,6 +106,13 @@ public:
     }
 
 private:
+    std::string Scalar(const std::string& sql) {
+        const Command command = Compile(sql);
+        Step(command);
+        const unsigned char* text = sqlite3_column_text(command.get(), 0);
+        return text ? reinterpret_cast<const char*>(text) : "";
+    }
+
     Command Acquire(const std::string& sql) {
         const auto idle = std::ranges::find_if(m_idle, [&](auto& other) { return sql == sqlite3_sql(other.get()); });
         if (idle == m_idle.end()) return Compile(sql);

@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "core/tools/public_tools.h"
 #include "core/utils/datetime_helper.h"
+#include "engine/application.h"
 #include "engine/frame.h"
 #include "engine/prefs/prefs.h"
 #include "net/account/login_state.h"
@@ -58,9 +59,44 @@ Ref<StorageBase> StorageComponent::GetStorageByStorageKey(const std::string& sto
     if (const Ref<StorageBase>* loaded = m_storageDataDict.Find(storageKey)) return *loaded;
     const Ref<StorageBase> module = NewModule(storageKey);
     if (!module) return nullptr;
-    Fill(*module,
-         module->IsUserDataModule() ? m_localStorage->ReadUserData(storageKey) : m_localStorage->ReadData(storageKey));
+    const std::string text =
+        module->IsUserDataModule() ? m_localStorage->ReadUserData(storageKey) : m_localStorage->ReadData(storageKey);
+    try {
+        Fill(*module, text);
+    } catch (const Error& damage) {
+        return StartAfresh(storageKey, text, damage);
+    }
     Host(*module);
+    return module;
+}
+
+// A module that cannot be read starts anew, as on a new device, once the stored text is safe in a file of its own.
+// Its version counters start from zero too, so that at the login the cloud save wins or is offered, and this one
+// never replaces it.
+Ref<StorageBase> StorageComponent::StartAfresh(const std::string& storageKey, const std::string& text,
+                                               const Error& damage) {
+    const Ref<StorageBase> module = NewModule(storageKey);
+    const bool isUserData = module->IsUserDataModule();
+    std::string stored = isUserData ? m_localStorage->ReadAllData() : text;
+    if (stored.empty()) stored = storageKey + ":" + text + ";";
+    const Path kept = DamagedName(engine::Application::DataFolder() /
+                                  (isUserData ? "save-" + ToText(m_userID) : storageKey));
+    WriteFile(kept, stored);
+    std::string_view reason = damage.what();
+    if (reason.ends_with('.')) reason.remove_suffix(1);
+    Log::Error("{}. The save is kept as '{}', and {} starts afresh.", reason, kept.string(), storageKey);
+
+    Host(*module);
+    Keep(*module, module->SerializeStorageData());
+    if (!isUserData) return module;
+    if (const Ref<StorageVersionData> version = storageKey == StorageVersionData::StorageModukeKey
+                                                    ? module.As<StorageVersionData>()
+                                                    : GetStorage<StorageVersionData>()) {
+        version->LocalStorageVersion.Set(0);
+        version->LocalLastSavedVersion.Set(0);
+        version->MarkDirty();
+        if (version == m_localStorageVersionData) HoldVersion(m_localStorageVersionData);
+    }
     return module;
 }
 

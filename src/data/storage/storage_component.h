@@ -66,6 +66,7 @@ private:
     void OnDestroy() override;
 
     Ref<StorageBase> Override(const std::string& storageKey, const std::string& storageContent);
+    Ref<StorageBase> StartAfresh(const std::string& storageKey, const std::string& text, const Error& damage);
     void Host(StorageBase& module);
     void DropModules();
     void ForgetUser();

@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 
+#include "base/log.h"
 #include "base/reflection/type_registry.h"
 #include "engine/assets/object_reader.h"
 #include "engine/scene/scene_object.h"
@@ -75,6 +76,18 @@ Json Assets::ReadJson(const std::string& path) {
 std::optional<Json> Assets::ReadSettings(std::string_view name) {
     const std::string path = fmt::format("Settings/{}.json", name);
     return Locate(path) ? std::optional(ReadJson(path)) : std::nullopt;
+}
+
+bool Assets::ReadSettings(std::string_view name, const Delegate<void(const Json&)>& read) {
+    try {
+        if (const std::optional<Json> json = ReadSettings(name)) read(*json);
+        return true;
+    } catch (const Error& error) {
+        const std::string path = fmt::format("Settings/{}.json", name);
+        const std::string_view what = error.what();
+        Log::Error("{}{} The defaults serve in its place.", what.starts_with(path) ? "" : path + ": ", what);
+        return false;
+    }
 }
 
 void Assets::SetLoader(std::string_view extension, Loader loader) { g_loaders[std::string(extension)] = loader; }

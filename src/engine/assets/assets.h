@@ -3,6 +3,7 @@
 
 #include <unordered_map>
 
+#include "base/delegate.h"
 #include "base/file.h"
 #include "base/json.h"
 #include "base/text.h"
@@ -37,8 +38,11 @@ std::optional<Path> Locate(const std::string& path);
 // An I/O error for a file that is missing, and a format error that names it for malformed JSON.
 std::string Read(const std::string& path);
 Json ReadJson(const std::string& path);
-// "Settings/<name>.json", if there is one.
+// "Settings/<name>.json", if there is one. A malformed one is an error that names it.
 std::optional<Json> ReadSettings(std::string_view name);
+// Reads the record, if there is one. False, after an error line that names the file, when it is malformed or `read`
+// fails on it: then the defaults serve, as they do without a file.
+bool ReadSettings(std::string_view name, const Delegate<void(const Json&)>& read);
 
 // Makes the asset of a file. `wanted` lets one file serve as several kinds, as an image does.
 using Loader = Ref<EngineObject> (*)(const std::string& path, const Type& wanted);

@@ -13,6 +13,12 @@ namespace {
 
 using Stored = std::variant<int, float, std::string>;
 
+// What SQLite says of a file that is no store of ours: not a database, damaged, or of another shape.
+class DamagedStore : public Error {
+public:
+    using Error::Error;
+};
+
 class Database {
 public:
     explicit Database(const Path& file) : m_file(file) {
@@ -27,6 +33,11 @@ public:
     }
 
     std::unordered_map<std::string, Stored> ReadAll() {
+        // A file cut short reads well up to the first missing page.
+        if (const Statement check = Prepare("PRAGMA quick_check(1)");
+            Check(sqlite3_step(check.get())) != SQLITE_ROW || Text(check, 0) != "ok") {
+            throw DamagedStore(ErrorKind::Io, fmt::format("Cannot use '{}': {}", m_file.string(), Text(check, 0)));
+        }
         std::unordered_map<std::string, Stored> values;
         const Statement select = Prepare("SELECT key, value FROM prefs");
         while (Check(sqlite3_step(select.get())) == SQLITE_ROW) values[Text(select, 0)] = Cell(select, 1);
@@ -88,7 +99,13 @@ private:
     void Execute(const char* sql) { Check(sqlite3_exec(m_connection.get(), sql, nullptr, nullptr, nullptr)); }
     int Check(int status) const {
         if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
-        throw Error(ErrorKind::Io, fmt::format("Cannot use '{}': {}", m_file.string(), sqlite3_errstr(status)));
+        const std::string message =
+            fmt::format("Cannot use '{}': {}", m_file.string(), sqlite3_errmsg(m_connection.get()));
+        // A locked or unreadable file is not damaged, and stays as it is.
+        const int primary = status & 0xff;
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR)
+            throw DamagedStore(ErrorKind::Io, message);
+        throw Error(ErrorKind::Io, message);
     }
 
     Path m_file;
@@ -102,8 +119,13 @@ std::unordered_set<std::string> g_changedKeys;
 template <class T>
 T Get(const std::string& key, const T& fallback) {
     const auto found = g_values.find(key);
-    const T* value = found == g_values.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : fallback;
+    if (found == g_values.end()) return fallback;
+    if (const T* value = std::get_if<T>(&found->second)) return *value;
+    // Once, so that a script that asks every frame does not fill the log.
+    static std::unordered_set<std::string> s_warned;
+    if (s_warned.insert(key).second)
+        Log::Warning("The stored '{}' holds another kind of value, so it reads as its default.", key);
+    return fallback;
 }
 
 void Set(const std::string& key, Stored value) {
@@ -113,10 +135,35 @@ void Set(const std::string& key, Stored value) {
     g_changedKeys.insert(key);
 }
 
+// Moves the file and its log aside, byte for byte, so that a new store can take their place. SQLite may have removed
+// the log on the failed open, so it comes from the link made before.
+void KeepAside(const Path& file, const Path& logLink, const DamagedStore& damage) {
+    const Path kept = DamagedName(file);
+    std::error_code error;
+    if (std::filesystem::exists(logLink, error)) std::filesystem::rename(logLink, file.string() + "-wal");
+    for (const char* part : {"", "-wal", "-shm"}) {
+        if (std::error_code error; std::filesystem::exists(file.string() + part, error))
+            std::filesystem::rename(file.string() + part, kept.string() + part);
+    }
+    Log::Error("{}. It is kept as '{}', and a new store takes its place.", damage.what(), kept.string());
+}
+
 }  // namespace
 
 void Prefs::Open(const Path& file) {
-    g_values = g_database.emplace(file).ReadAll();
+    g_database.reset();
+    const Path logLink = file.string() + "-wal.opening";
+    std::error_code error;
+    std::filesystem::remove(logLink, error);
+    std::filesystem::create_hard_link(file.string() + "-wal", logLink, error);
+    try {
+        g_values = g_database.emplace(file).ReadAll();
+    } catch (const DamagedStore& damage) {
+        g_database.reset();
+        KeepAside(file, logLink, damage);
+        g_values = g_database.emplace(file).ReadAll();
+    }
+    std::filesystem::remove(logLink, error);
     g_changedKeys.clear();
 }
 

@@ -10,8 +10,9 @@ constexpr const char* kDefaultLayer = "Default";
 
 const std::vector<std::string>& LayerNames() {
     static const std::vector<std::string> names = [] {
-        const std::optional<Json> listed = Assets::ReadSettings("SortingLayers");
-        auto all = listed ? FromJson<std::vector<std::string>>(*listed) : std::vector<std::string>{"UI"};
+        std::vector<std::string> all{"UI"};
+        Assets::ReadSettings("SortingLayers",
+                             [&](const Json& listed) { all = FromJson<std::vector<std::string>>(listed); });
         if (!Contains(all, kDefaultLayer)) all.insert(all.begin(), kDefaultLayer);
         return all;
     }();

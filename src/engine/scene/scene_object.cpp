@@ -157,8 +157,9 @@ void SceneObject::TearDown() {
 
 int NameToLayer(std::string_view name) {
     static const std::vector<std::string> names = [] {
-        const std::optional<Json> listed = Assets::ReadSettings("Layers");
-        return listed ? FromJson<std::vector<std::string>>(*listed) : std::vector<std::string>{"Default", "UI"};
+        std::vector<std::string> names{"Default", "UI"};
+        Assets::ReadSettings("Layers", [&](const Json& listed) { names = FromJson<std::vector<std::string>>(listed); });
+        return names;
     }();
     return name.empty() ? -1 : IndexOf(names, name);
 }

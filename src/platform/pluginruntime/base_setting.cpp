@@ -6,9 +6,12 @@
 namespace brannock::platform {
 
 bool BaseSetting::Load(const std::string& name) {
-    const std::optional<Json> json = engine::Assets::ReadSettings(name);
-    if (json) engine::ReadFields(*json, *this, "Settings/" + name + ".json");
-    return json.has_value();
+    bool isRead = false;
+    engine::Assets::ReadSettings(name, [&](const Json& json) {
+        engine::ReadFields(json, *this, "Settings/" + name + ".json");
+        isRead = true;
+    });
+    return isRead;
 }
 
 }  // namespace brannock::platform

@@ -1,5 +1,6 @@
 #include "ui/tweens/curve_motion.h"
 
+#include "base/log.h"
 #include "base/reflection/type_registry.h"
 #include "core/resources/resource_extensions.h"
 #include "engine/assets/assets.h"
@@ -11,6 +12,8 @@ namespace brannock::ui {
 namespace {
 
 using engine::AnimationCurve;
+
+constexpr const char* kCurveSetPath = "Assets/Brannock/Res/ConditionData/AnimCurveData.asset";
 
 struct CurveData {
     int ID = 0;
@@ -45,9 +48,13 @@ void TweenPosition(engine::Transform& transform, Vector3 destination, float dura
 }  // namespace
 
 void AnimationCurveManager::Init() {
-    g_curveData =
-        core::ResourceExtensions::LoadAssetSync<engine::Asset>("Assets/Brannock/Res/ConditionData/AnimCurveData.asset")
-            .As<AnimaCurveData>();
+    g_curveData = nullptr;
+    // Without the set, flights find no curves.
+    try {
+        g_curveData = core::ResourceExtensions::LoadAssetSync<engine::Asset>(kCurveSetPath).As<AnimaCurveData>();
+    } catch (const Error& error) {
+        Log::Error("There are no curves: {}", error.what());
+    }
 }
 
 const AnimationCurve* AnimationCurveManager::GetCurve(int key) { return FindCurve(&AnimaCurveData::list, key); }

@@ -1,0 +1,323 @@
+// Every file and stored value on the road to the main scene, missing, empty, cut short and of the wrong type, in the
+// manner of a fault-injection test: the start reaches the main scene within a bounded number of frames or ends with
+// one line and status 2, the log names what was wrong, and what was stored is still in the data folder.
+#include "app/options.h"
+#include "base/collections.h"
+#include "base/json.h"
+#include "base/text.h"
+#include "dev_server/dev_server.h"
+#include "engine/prefs/prefs.h"
+#include "support/journey.h"
+#include "support/tables.h"
+
+namespace brannock {
+namespace {
+
+namespace Prefs = engine::Prefs;
+using testing::HasSubstr;
+
+enum class Damage { Missing, Empty, CutShort, WrongType };
+constexpr Damage kDamages[] = {Damage::Missing, Damage::Empty, Damage::CutShort, Damage::WrongType};
+
+const char* NameOf(Damage damage) {
+    constexpr const char* names[] = {"missing", "empty", "cut short", "of the wrong type"};
+    return names[static_cast<int>(damage)];
+}
+
+enum class Where {
+    Resource,    // a file of the built-in resources
+    Store,       // the key-value store itself
+    UserModule,  // a module of the per-user save text
+    Global,      // a global save module, an entry of its own
+    Setting,     // a stored setting that holds a number
+    TextSetting  // a stored setting that holds a text
+};
+
+struct Input {
+    const char* name;
+    Where where;
+    // Only the built-in resources without which nothing can be shown end the run.
+    bool isFatal = false;
+};
+
+constexpr Input kInputs[] = {
+    {"Settings/GameConfig.json", Where::Resource},
+    {"Settings/Layers.json", Where::Resource},
+    {"Settings/VekPSetting.json", Where::Resource},
+    {"Settings/Servers.json", Where::Resource, true},
+    {"Assets/Brannock/Res/TableData/ConfData.bytes", Where::Resource, true},
+    {"Assets/Brannock/Res/ConditionData/AnimCurveData.asset", Where::Resource},
+    {"Assets/Brannock/Res/Emoji/EmojiConfigData.asset", Where::Resource},
+    {"Assets/Brannock/Res/UI/Chat/Emoji.prefab", Where::Resource},
+    {"Assets/Brannock/Scenes/Launch.scene", Where::Resource, true},
+    {"Assets/Brannock/Res/UI/Startup/Loading.prefab", Where::Resource, true},
+    {"Assets/Brannock/Res/UI/Startup/Splash.prefab", Where::Resource, true},
+    {"Assets/Brannock/Res/UI/Startup/DialogForm.prefab", Where::Resource, true},
+    {"Assets/Brannock/Res/UI/Startup/Announcement.prefab", Where::Resource, true},
+    {"Assets/Brannock/Res/UI/Startup/UpdateResourceForm.prefab", Where::Resource, true},
+    {"Assets/Brannock/Scenes/Main.scene", Where::Resource, true},
+    {"prefs.db", Where::Store},
+    {"StorageVersion", Where::UserModule},
+    {"StorageUserInfo", Where::UserModule},
+    {"StorageMapInfo", Where::UserModule},
+    {"StorageTaskInfo", Where::UserModule},
+    {"StorageActivityInfo", Where::UserModule},
+    {"StorageVisitInfo", Where::UserModule},
+    {"StorageAccountInfo", Where::Global},
+    {"StorageChatInfo", Where::Global},
+    {"ServerTypeKey", Where::Setting},
+    {"IsDebug", Where::Setting},
+    {"GameServerConst", Where::TextSetting},
+};
+
+// A JSON value where another was expected, which is also no database and no script.
+constexpr const char* kWrongKind = R"([["wrong", "kind"]])";
+
+// What a text of the test stands for when the value is the number 7.
+constexpr const char* kNumber = "(the number 7)";
+
+std::string CutShort(const std::string& text) { return text.substr(0, text.size() / 2); }
+
+std::vector<Path> DamagedCopies(const Path& folder) {
+    std::vector<Path> copies;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (Contains(file.path().filename().string(), ".damaged-")) copies.push_back(file.path());
+    }
+    return copies;
+}
+
+// The store of a data folder, opened in this process while no client runs on it.
+class Store {
+public:
+    explicit Store(const Path& folder) { Prefs::Open(folder / "prefs.db"); }
+    // Lets go of the file, so that a client may use it, or move it aside.
+    ~Store() { Prefs::Open(m_elsewhere / "prefs.db"); }
+
+private:
+    TempFolder m_elsewhere;
+};
+
+class DamagedStart : public Journey, public testing::WithParamInterface<Input> {
+protected:
+    static constexpr int kFrames = 1500;
+
+    DamagedStart() { Script("print('main');"); }
+
+    // A start from nothing leaves a save, and its data folder is where each damage begins.
+    void SetUp() override {
+        if (GetParam().where == Where::Resource) return;
+        const auto seeded = Play({"--data", m_seed.Root()});
+        ASSERT_THAT(seeded.lines, testing::ElementsAre("main")) << seeded.log;
+    }
+
+    // Damages the input and returns what it then holds: the bytes that must not be lost.
+    std::optional<std::string> Apply(Damage damage, const Path& resources, const Path& data) const {
+        const Input& input = GetParam();
+        switch (input.where) {
+            case Where::Resource: return DamageFile(damage, resources / input.name);
+            case Where::Store: return DamageFile(damage, data / input.name);
+            case Where::UserModule: return DamageUserModule(damage, data);
+            case Where::Global: return DamageEntry(damage, data, input.name, true);
+            case Where::Setting:
+            case Where::TextSetting: return DamageEntry(damage, data, input.name, false);
+        }
+        return std::nullopt;
+    }
+
+    static std::optional<std::string> DamageFile(Damage damage, const Path& file) {
+        const std::string original = ReadFile(file);
+        std::filesystem::remove(file);
+        switch (damage) {
+            case Damage::Missing: return std::nullopt;
+            case Damage::Empty: WriteFile(file, ""); return std::nullopt;
+            case Damage::CutShort: WriteFile(file, CutShort(original)); break;
+            case Damage::WrongType: WriteFile(file, kWrongKind); break;
+        }
+        return ReadFile(file);
+    }
+
+    // The module's text within the user's entry; the whole entry is what must survive.
+    std::optional<std::string> DamageUserModule(Damage damage, const Path& data) const {
+        const Store store(data);
+        const std::string prefix = std::string(GetParam().name) + ":";
+        std::vector<std::string> entries = Split(Prefs::GetString("0"), ';', EmptyPieces::Drop);
+        const auto module = std::ranges::find_if(entries, [&](const auto& entry) { return entry.starts_with(prefix); });
+        if (module == entries.end()) entries.push_back(prefix + "{}");
+        auto& entry = module == entries.end() ? entries.back() : *module;
+        const std::string json = entry.substr(prefix.size());
+        switch (damage) {
+            case Damage::Missing: entry.clear(); break;
+            case Damage::Empty: entry = prefix; break;
+            case Damage::CutShort: entry = prefix + CutShort(json); break;
+            case Damage::WrongType: entry = prefix + kWrongKind; break;
+        }
+        std::erase(entries, "");
+        const std::string text = entries.empty() ? "" : Join(entries, ";") + ";";
+        Prefs::SetString("0", text);
+        Prefs::Save();
+        return damage == Damage::Missing || damage == Damage::Empty ? std::nullopt : std::optional(text);
+    }
+
+    std::optional<std::string> DamageEntry(Damage damage, const Path& data, const std::string& key,
+                                           bool isModule) const {
+        const Store store(data);
+        std::string seeded = Prefs::GetString(key);
+        if (seeded.empty()) seeded = isModule ? R"({"m_storageKey":")" + key + R"("})" : R"({"a":"1","b":"2"})";
+        const bool isNumber = GetParam().where == Where::Setting;
+        switch (damage) {
+            case Damage::Missing: Prefs::DeleteKey(key); break;
+            case Damage::Empty: Prefs::SetString(key, ""); break;
+            case Damage::CutShort:
+                isNumber ? Prefs::SetString(key, "1") : Prefs::SetString(key, CutShort(seeded));
+                break;
+            case Damage::WrongType:
+                isNumber || isModule ? Prefs::SetString(key, kWrongKind) : Prefs::SetInt(key, 7);
+                break;
+        }
+        Prefs::Save();
+        if (damage == Damage::Missing || (damage == Damage::Empty && !isNumber)) return std::nullopt;
+        return Prefs::GetString(key, kNumber);
+    }
+
+    // Still stored as it was, or kept aside byte for byte.
+    void ExpectKept(const std::string& damaged, const Path& data) const {
+        std::vector<std::string> kept;
+        for (const Path& copy : DamagedCopies(data)) kept.push_back(ReadFile(copy));
+        const Input& input = GetParam();
+        if (input.where == Where::Store) {
+            EXPECT_THAT(kept, testing::ElementsAre(damaged));
+            // And the game saves afresh beside it.
+            const Store store(data);
+            EXPECT_THAT(Prefs::GetString("0"), HasSubstr("StorageUserInfo:"));
+            return;
+        }
+        if (Contains(kept, damaged)) return;
+        const Store store(data);
+        const std::string key = input.where == Where::UserModule ? "0" : input.name;
+        if (damaged == kNumber) {
+            EXPECT_EQ(Prefs::GetInt(key), 7) << key << " is lost";
+        } else {
+            EXPECT_EQ(Prefs::GetString(key, kNumber), damaged) << key << " is lost";
+        }
+    }
+
+    TempFolder m_seed;
+};
+
+TEST_P(DamagedStart, GoesOnOrEndsWithOneLineAndLosesNothing) {
+    const Input& input = GetParam();
+    for (const Damage damage : kDamages) {
+        SCOPED_TRACE(std::string(input.name) + " " + NameOf(damage));
+        const TempFolder resources, data;
+        std::filesystem::copy(app::BuiltSample(), resources.Root(), std::filesystem::copy_options::recursive);
+        if (input.where != Where::Resource) {
+            std::filesystem::copy(m_seed.Root(), data.Root(), std::filesystem::copy_options::recursive);
+        }
+        const std::optional<std::string> damaged = Apply(damage, resources.Root(), data.Root());
+        const auto result = Play({"--resources", resources.Root(), "--data", data.Root(), "--frames", ToText(kFrames)});
+
+        const bool isFatal = input.isFatal;
+        const std::string name = Path(input.name).filename().string();
+        if (isFatal) {
+            EXPECT_EQ(result.status, 2) << result.log;
+            const auto lines = Split(result.log, '\n');
+            const auto ending = std::ranges::count_if(lines, [](const std::string& line) {
+                return line.starts_with("brannock: ") || line.starts_with("[error] brannock: ");
+            });
+            EXPECT_EQ(ending, 1) << result.log;
+            EXPECT_THAT(result.log, HasSubstr(name));
+        } else {
+            EXPECT_THAT(result.lines, testing::ElementsAre("main")) << result.log;
+            // Nothing is wrong with a new installation, nor with settings that a build leaves to their defaults.
+            const bool isHarmless =
+                input.where == Where::Resource
+                    ? damage == Damage::Missing && std::string_view(input.name).starts_with("Settings/")
+                    : damage == Damage::Missing || !damaged;
+            if (!isHarmless) {
+                EXPECT_THAT(result.log, HasSubstr(name));
+            }
+        }
+        if (damaged && input.where != Where::Resource) ExpectKept(*damaged, data.Root());
+    }
+}
+
+// The cases as a new player met them: each once held the start on the loading screen for good.
+class DamagedStartCase : public Journey {
+protected:
+    DamagedStartCase() { Script("print('main');"); }
+};
+
+TEST_F(DamagedStartCase, AGoodsRowWhoseCellsCannotBeReadIsLeftOut) {
+    WriteSampleTables(m_overlay.Root(), R"({"ConfGoods": [{"id": 999, "Name": null, "Description": null,
+        "Icon": null, "GiftQuality": null, "ConsumeType": null, "ConsumeNum": null, "GoodsType": null}]})");
+    const auto result = Play({"--frames", "1500"});
+    EXPECT_THAT(result.lines, testing::ElementsAre("main")) << result.log;
+    EXPECT_THAT(result.log, testing::ContainsRegex("ConfGoods.*id:999"));
+}
+
+TEST_F(DamagedStartCase, AServerTypeWithoutAddressesStartsOffline) {
+    for (const int serverType : {7, 113}) {
+        const TempFolder data;
+        {
+            const Store store(data.Root());
+            Prefs::SetInt("ServerTypeKey", serverType);
+            Prefs::Save();
+        }
+        const auto result = Play({"--data", data.Root(), "--frames", "1500"});
+        EXPECT_THAT(result.lines, testing::ElementsAre("main")) << result.log;
+        EXPECT_THAT(result.log, HasSubstr("url is null"));
+        const Store store(data.Root());
+        EXPECT_EQ(Prefs::GetInt("ServerTypeKey"), serverType);
+    }
+}
+
+class DamagedSaveThread : public Journey {
+protected:
+    DamagedSaveThread() { m_server.WriteOverlay(m_overlay.Root()); }
+
+    std::vector<std::string> Online(const std::string& script) {
+        Script(R"(
+            const user = client.User, net = native.TSNetworkExtension;
+            const logins = n => until(() => user.LoginTimes >= n && net.CheckClanServerStatus());
+        )" + script);
+        const auto result = Play({"--real-time", "--network", "lan"});
+        EXPECT_EQ(result.status, 0) << result.log;
+        return result.lines;
+    }
+    std::string CloudSave() {
+        return m_server.WithBackend([](dev_server::Backend& backend) { return backend.accounts.at(0).playdata; });
+    }
+
+    dev_server::DevServer m_server;
+};
+
+TEST_F(DamagedSaveThread, ASaveStartedAfreshNeverReplacesTheCloudSave) {
+    Online("await logins(1); for (let i = 0; i < 200; ++i) user.UserInfo.ChangeGoodsCount(1, 1, 0);");
+    const std::string cloudSave = CloudSave();
+    ASSERT_THAT(cloudSave, HasSubstr(R"("m_goodsCount":{"1":700)"));
+
+    std::string damaged;
+    {
+        const Store store(m_data.Root());
+        const std::string key = ToText(Json::Parse(Prefs::GetString("StorageAccountInfo"))["m_Uid"].AsInt());
+        damaged = ReplaceAll(Prefs::GetString(key), R"("m_goodsCount":{"1":700)", R"("m_goodsCount":{"1":)");
+        Prefs::SetString(key, damaged);
+        Prefs::Save();
+    }
+    // The player is offered the cloud save, and nothing goes up meanwhile.
+    EXPECT_THAT(Online("await logins(1); print(native.PublicTools.Instance.isLocalDataDifferentCloud);"),
+                testing::ElementsAre("true"));
+    EXPECT_EQ(CloudSave(), cloudSave);
+    std::vector<std::string> kept;
+    for (const Path& copy : DamagedCopies(m_data.Root())) kept.push_back(ReadFile(copy));
+    EXPECT_THAT(kept, testing::ElementsAre(damaged));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, DamagedStart, testing::ValuesIn(kInputs), [](const auto& info) {
+    std::string name = Path(info.param.name).filename().string();
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
+});
+
+}  // namespace
+}  // namespace brannock
