@@ -15,6 +15,8 @@ class ProcedureCheckVersion : public ProcedureBase {
     void Enter() override;
     void OnUpdate(float elapseSeconds, float) override;
     void Leave() override;
+    // The wait's step holds this procedure.
+    void OnDestroy() override { onCountDoneCallBack = nullptr; }
     // Goes on as without answers.
     void OnFailure(const std::exception&) override;
 

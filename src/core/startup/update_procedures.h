@@ -15,6 +15,8 @@ class ProcedureUpdateVersion : public ProcedureBase {
     void Enter() override;
     void OnUpdate(float, float) override;
     void OnListUpdated(const OptionalText& failure);
+    // The list's callback holds this procedure.
+    void OnDestroy() override { m_UpdateVersionListCallbacks = nullptr; }
     // As after the "Try" of a failed update.
     void OnFailure(const std::exception&) override;
 
