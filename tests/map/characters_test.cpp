@@ -23,7 +23,9 @@ struct AnyClips : IAnimationClipParser {
     Ref<AnimationClip> LoadDefaultAnimationClip() override { return GetAnimationClip("idleloop"); }
     Ref<AnimationClip> GetAnimationClip(const std::string& name) override {
         const auto clip = MakeRef<AnimationClip>();
-        clip->SetName(name), clip->length = 0.5f, clip->isLooping = name.ends_with("loop");
+        clip->SetName(name);
+        clip->length = 0.5f;
+        clip->isLooping = name.ends_with("loop");
         return clip;
     }
 };
@@ -64,7 +66,8 @@ TEST_F(CharacterThreadTest, WaitsForTheMeshWalksRoundATableAndTurns) {
     Seconds(0.5);
     EXPECT_EQ(m_object->GetTransform().Position().x, -4);
 
-    AddSlab(6, 0), AddSlab(1.5f, 1);
+    AddSlab(6, 0);
+    AddSlab(1.5f, 1);
     m_builder->UpdateNavMesh(true);
     ASSERT_TRUE(RunUntil([&] { return m_builder->UpdateProgress() < 0; }));
     Seconds(0.5);
@@ -156,7 +159,8 @@ TEST_F(EngineTest, ASkeletonGroupCompletesWithItsLastSkeletonDespiteMissingEntri
     const auto action = SceneObject::Create("Action")->AddComponent<SpineAction>();
     for (int i = 0; i < 3; ++i) {
         action->skeleAnims.push_back(SceneObject::Create("Part")->AddComponent<SkeletonAnimation>());
-        action->skeleAnims[i]->SetData(data), action->skeleAnims[i]->Initialize(true);
+        action->skeleAnims[i]->SetData(data);
+        action->skeleAnims[i]->Initialize(true);
     }
     action->skeleAnims.emplace_back();
     action->deltaTime = 0.5f;
@@ -194,7 +198,8 @@ TEST_F(EngineTest, APortraitSlidesOutOnlyForAnotherSpeaker) {
         skeleton->GetTransform(), name->GetTransform(), add("Plate", form), 1,
         [&](const std::string& text) { shown.push_back(text); }, nullptr);
     const auto line = MakeRef<progress::DialogData>();
-    line->RoleId = "5", line->Content = "Hello";
+    line->RoleId = "5";
+    line->Content = "Hello";
     portrait->Speak(*line, nullptr);
     EXPECT_TRUE(shown.empty());
     Seconds(0.7);

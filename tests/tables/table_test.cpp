@@ -14,9 +14,18 @@ typename Table::Record Kept(typename Table::Key id) {
 }
 
 // What `Get` lends may be used only where it was asked for; a name for it must be a `Record`, which is counted.
-static_assert(requires { ConfTask::Get(1)->id; });
-static_assert(!requires(const decltype(ConfTask::Get(1))& lent) { lent->id; });
-static_assert(!requires(const decltype(ConfTask::Get(1))& lent) { static_cast<bool>(lent); });
+template <class Lent>
+concept ReadableAsTemporary = requires(Lent&& lent) {
+    std::move(lent)->id;
+    static_cast<bool>(std::move(lent));
+};
+template <class Lent>
+concept ReadableByName = requires(const Lent& lent) {
+    lent->id;
+}
+|| requires(const Lent& lent) { static_cast<bool>(lent); };
+static_assert(ReadableAsTemporary<decltype(ConfTask::Get(1))>);
+static_assert(!ReadableByName<decltype(ConfTask::Get(1))>);
 
 TEST(Tables, EveryClassReadsItsTable) {
     std::vector<std::string> rows;

@@ -42,12 +42,18 @@ private:
 // Clicks through the dialogues and task screens of a cut-scene.
 class CutsceneAutoRun : public core::D_MonoSingleton<CutsceneAutoRun> {
 public:
-    void startRunning() { m_isStarted = true, m_counter = clickDelta; }
+    void startRunning() {
+        m_isStarted = true;
+        m_counter = clickDelta;
+    }
     void stopRunning() { m_isStarted = false; }
 
     // A screen that is done is left alone, until another comes or the lock runs out.
     bool topDone() const { return m_isTopDone; }
-    void SetTopDone(bool isDone) { m_isTopDone = isDone, m_lockCounter = lockDetectDelta; }
+    void SetTopDone(bool isDone) {
+        m_isTopDone = isDone;
+        m_lockCounter = lockDetectDelta;
+    }
 
     // In unscaled seconds: between two looks, and of the lock.
     float clickDelta = 0.3f, lockDetectDelta = 2;

@@ -95,7 +95,10 @@ Ref<Cutscene> LoadCutscene(const std::string& name) {
 void Start(const std::string& name, Cutscene& cutscene, std::optional<float> resumeTime) {
     const bool isMain = IsMainName(name);
     g_playing.Set(name, cutscene);
-    if (isMain) g_isInMain = true, g_mainName = name;
+    if (isMain) {
+        g_isInMain = true;
+        g_mainName = name;
+    }
     if (MapManager::isInMap()) Guarded([&] { MapManager::ViewRoot()->prepareCast(cutscene, isMain); });
     cutscene.LoadReference(true);
     if (isMain && resumeTime) {
