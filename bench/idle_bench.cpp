@@ -44,7 +44,7 @@ void FrameAfterIdleCycles(benchmark::State& state) {
     if (!firstLiveCount) firstLiveCount = live;
     for (auto _ : state) engine::RunFrame(kStep);
 }
-BENCHMARK(FrameAfterIdleCycles)->Arg(100)->Arg(10'000)->Iterations(20'000);
+BENCHMARK(FrameAfterIdleCycles)->Arg(100)->Arg(10'000)->Iterations(100'000);
 const bench::Ratio kCost("a frame after 10,000 idle cycles / 100", "FrameAfterIdleCycles/10000",
                          "FrameAfterIdleCycles/100", 1.2);
 // The benchmark library keeps a few blocks of its own for the first result.

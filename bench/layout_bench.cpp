@@ -11,7 +11,10 @@ constexpr double kStep = 1.0 / 60;
 
 // Counts how often the layout asks for its size.
 struct CountingText : Text {
-    LayoutSize Measure(int axis) override { return ++measurements, Text::Measure(axis); }
+    LayoutSize Measure(int axis) override {
+        ++measurements;
+        return Text::Measure(axis);
+    }
 
     static inline int measurements = 0;
 };

@@ -23,7 +23,10 @@ constexpr int kJoins = 40;
 int g_statements = 0;
 
 int CountStatements(sqlite3* connection, char**, const sqlite3_api_routines*) {
-    const auto count = [](unsigned, void*, void*, void*) { return ++g_statements, 0; };
+    const auto count = [](unsigned, void*, void*, void*) {
+        ++g_statements;
+        return 0;
+    };
     return sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, count, nullptr);
 }
 

@@ -32,7 +32,10 @@ void ScreenChurn(benchmark::State& state) {
             }
             ui.Destroy(root);
         })");
-    const auto churn = [&] { environment.Eval("churn()"), bench::Frames(1); };
+    const auto churn = [&] {
+        environment.Eval("churn()");
+        bench::Frames(1);
+    };
     const auto highestId = [&] { return Parse<int>(environment.Eval("highestId")); };
 
     for (int i = 0; i < state.max_iterations / 5; ++i) churn();

@@ -15,3 +15,11 @@ pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
 pkg_check_modules(MozJS REQUIRED IMPORTED_TARGET mozjs-102)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-16)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf)
+
+# The executables' allocator: docs/performance.md gives the measurements that chose it. The sanitizers replace the
+# allocator with their own, so under them the executables keep the C library's.
+add_library(allocator INTERFACE)
+if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    pkg_check_modules(JEMALLOC REQUIRED IMPORTED_TARGET jemalloc)
+    target_link_libraries(allocator INTERFACE PkgConfig::JEMALLOC)
+endif()

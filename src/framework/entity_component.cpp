@@ -73,7 +73,8 @@ void EntityComponent::Load(const std::string& assetName, const Request& request)
              finish(asset.As<SceneObject>());
          },
          [=](const std::string&, LoadResourceStatus, const std::string& reason, const Value&) {
-             Log::Warning(reason), finish(nullptr);
+             Log::Warning(reason);
+             finish(nullptr);
          }});
 }
 

@@ -78,7 +78,10 @@ bool SoundComponent::StopSound(int serialId) {
 }
 
 bool SoundComponent::SetPaused(int serialId, bool isPaused) {
-    if (m_loading.contains(serialId)) return m_loading[serialId].isPaused = isPaused, true;
+    if (m_loading.contains(serialId)) {
+        m_loading[serialId].isPaused = isPaused;
+        return true;
+    }
     const Ref<engine::AudioSource> source = FindSource(serialId);
     if (source) isPaused ? source->Pause() : source->UnPause();
     return bool(source);

@@ -22,9 +22,15 @@ class SoundGroup : public engine::Behaviour {
 public:
     // A muted sound plays on unheard.
     bool Mute() const { return m_isMuted; }
-    void SetMute(bool isMuted) { m_isMuted = isMuted, ApplyVolume(); }
+    void SetMute(bool isMuted) {
+        m_isMuted = isMuted;
+        ApplyVolume();
+    }
     float Volume() const { return m_volume; }
-    void SetVolume(float volume) { m_volume = volume, ApplyVolume(); }
+    void SetVolume(float volume) {
+        m_volume = volume;
+        ApplyVolume();
+    }
 
     int channelCount = 8;
 

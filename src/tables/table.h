@@ -48,6 +48,30 @@ private:
     std::unique_ptr<data::IdMap> m_records;
 };
 
+// What `Get` returns: the cached record, lent uncounted to the expression that asked for it, as a temporary `Ref`
+// would be, but without touching the count. A record kept any longer, even in a local, must be a `Record`, whose
+// count holds it across a `reload`. So this is usable only as a temporary: with `const auto row = ConfTask::Get(id)`
+// every use of `row` fails to compile, and `const ConfTask::Record row = ConfTask::Get(id)` is the way.
+template <class T>
+class LentRecord {
+public:
+    LentRecord(std::nullptr_t) {}
+    explicit LentRecord(T* record) : m_record(record) {}
+    LentRecord(const LentRecord&) = delete;
+    LentRecord& operator=(const LentRecord&) = delete;
+
+    explicit operator bool() const&& { return m_record != nullptr; }
+    const T* operator->() const&& { return &*std::move(*this); }
+    const T& operator*() const&& {
+        if (!m_record) Throw(ErrorKind::NullReference);
+        return *m_record;
+    }
+    operator Ref<const T>() const&& { return Ref<T>(m_record); }
+
+private:
+    T* m_record = nullptr;
+};
+
 // An object is one record, and the statics read the table. Records are shared, so they outlive a `reload`.
 template <ClassName kClass, class L>
 class Table final : public Object, public L {
@@ -62,7 +86,7 @@ public:
     explicit Table(ColumnReader reader) : L{Columns(reader)} {}
 
     // Null, after an error line, when there is no such row.
-    static Record Get(Key key) { return Typed(Cache().Get(key)); }
+    static LentRecord<Table> Get(Key key) { return LentRecord<Table>(static_cast<Table*>(Cache().Get(key))); }
 
     // In stored order. Always the same list, which `reload` empties.
     static const Records& GetAll() {
@@ -103,10 +127,9 @@ private:
         Cache().Add(record->id, *record);
         return record;
     }
-    static Record Typed(Object* record) { return Ref<Table>(static_cast<Table*>(record)); }
     static Records Typed(const std::vector<Ref<Object>>& records) {
         Records typed(records.size());
-        for (size_t i = 0; i < records.size(); ++i) typed[i] = Typed(records[i].Get());
+        for (size_t i = 0; i < records.size(); ++i) typed[i] = Ref<Table>(static_cast<Table*>(records[i].Get()));
         return typed;
     }
 

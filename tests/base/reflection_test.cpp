@@ -12,7 +12,10 @@ struct Hinge {
 
 struct Door : Object {
     int Knock(int times, const std::string& who) const { return times * static_cast<int>(who.size()); }
-    bool Measure(Vector2& size) const { return size = {1, 2}, true; }
+    bool Measure(Vector2& size) const {
+        size = {1, 2};
+        return true;
+    }
     void Listen(Delegate<int(Wood)> callback) { listener = std::move(callback); }
 
     std::optional<Hinge> hinge;

@@ -34,7 +34,12 @@ TEST_F(Services, ATimeoutRunsOneTickAfterItFallsDueNewestFirstAndOnceEvenIfItFai
     EXPECT_TRUE(framework::GetFrameworkComponent<GlobalSingletonComponent>()->GetSingletonComponent<TimeModule>() ==
                 &timers);
     timers.SetTimeout(Note('a'), 0.5f, false, false);
-    timers.SetTimeout([&] { m_notes += 'b', throw Error("late"); }, 0.5f, false, false);
+    timers.SetTimeout(
+        [&] {
+            m_notes += 'b';
+            throw Error("late");
+        },
+        0.5f, false, false);
     timers.SetTimeout(Note('p'), 0.5f, false, true);
     timers.Pause = true;
     Frames(2, 0.25);
@@ -109,7 +114,10 @@ TEST_F(Services, ReflectionFindsMarksOnTheClassItselfOnly) {
 TEST_F(ServiceThreads, WorkersHandTheirResultsToTheMainThread) {
     MainThreadDispatcher& dispatcher = MainThreadDispatcher::Instance();
     for (int i = 0; i < 20; ++i) {
-        dispatcher.RunAsync([&] { dispatcher.ExecuteOnMainThread(Note('w')), throw Error("dropped"); });
+        dispatcher.RunAsync([&] {
+            dispatcher.ExecuteOnMainThread(Note('w'));
+            throw Error("dropped");
+        });
     }
     EXPECT_TRUE(RunUntil([&] { return m_notes.size() == 20; }));
 }

@@ -76,7 +76,12 @@ TEST_F(DeveloperTools, AutoPlayGoesOnOnlyWithWhatIsSwitchedOn) {
     }
 
     int failures = 0;
-    player.CheckAndGoOn([&] { ++failures, Throw(ErrorKind::Cast); }, false, AutoFromStep::town, 1, Universal);
+    player.CheckAndGoOn(
+        [&] {
+            ++failures;
+            Throw(ErrorKind::Cast);
+        },
+        false, AutoFromStep::town, 1, Universal);
     Seconds(0.9);
     EXPECT_EQ(failures, 0);
     Seconds(1);
@@ -88,7 +93,10 @@ TEST_F(DeveloperTools, TheClickThroughKeepsItsPaceEvenWhenALookFails) {
                 {"name": "Button_NeedCoin", "components": {"Button": {}}}]}]},
             {"name": "UIDialog", "children": [{"name": "SkipDialogBtn", "components": {"Button": {}}}]})");
     int skips = 0, finishes = 0;
-    Get<engine::Button>("UIDialog/SkipDialogBtn").onClick.Add([&] { ++skips, Throw(ErrorKind::Cast); });
+    Get<engine::Button>("UIDialog/SkipDialogBtn").onClick.Add([&] {
+        ++skips;
+        Throw(ErrorKind::Cast);
+    });
     Get<engine::Button>("UIFinishTask/Bg/Button_NeedCoin").onClick.Add([&] { ++finishes; });
     CutsceneAutoRun::Instance().commonLayer = m_form->GetTransform();
     CutsceneAutoRun::Instance().startRunning();

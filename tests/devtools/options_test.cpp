@@ -103,13 +103,24 @@ TEST_F(Options, TestRowsRaiseTheirEvents) {
     BootAsDebugDevice();
     const auto &values = Listen(64000), &town = Listen(60201), &bubbles = Listen(63006), &free = Listen(66666),
                &gifts = Listen(60061);
-    Set("BattlePassExp", 7), Set("BattlePassActivate", true), Set("RomanticDatingSwitch", false);
-    Set("MaxBalloonScore", 0), Set("TicketNewSwitch", false), Set("TestNotificationNew", 5);
-    Press("PlayTownTestCutscene"), Set("InputTownCutscene", "Fair"), Press("PlayTownTestCutscene");
-    Set("SetTownHouseForceOpen", 3), Press("ClearTownDayDayPop");
-    Set("isShowAllBubble", true), Set("isShowAllBubble", false);
-    Set("CalcGiftID", 12), Press("CalcGiftProbablity");
-    Press("StartTest"), Set("CurTestId", 59999), Press("StartTest");
+    Set("BattlePassExp", 7);
+    Set("BattlePassActivate", true);
+    Set("RomanticDatingSwitch", false);
+    Set("MaxBalloonScore", 0);
+    Set("TicketNewSwitch", false);
+    Set("TestNotificationNew", 5);
+    Press("PlayTownTestCutscene");
+    Set("InputTownCutscene", "Fair");
+    Press("PlayTownTestCutscene");
+    Set("SetTownHouseForceOpen", 3);
+    Press("ClearTownDayDayPop");
+    Set("isShowAllBubble", true);
+    Set("isShowAllBubble", false);
+    Set("CalcGiftID", 12);
+    Press("CalcGiftProbablity");
+    Press("StartTest");
+    Set("CurTestId", 59999);
+    Press("StartTest");
     Frames();
 
     EXPECT_THAT(values, ElementsAre("BattlePassExp_7", "BattlePassActivate_1", "RomanticDatingIsOn_0",
@@ -126,17 +137,23 @@ TEST_F(Options, SettingsReachTheirOwnersAndBadTextsChangeNothing) {
     BootAsDebugDevice();
     Set("Time", "1530");
     EXPECT_EQ(Shown("Time"), "1.01:30:00      1.01:30:00");
-    Set("Time", "90"), Set("Time", "soon"), Set("Time", "-1");
+    Set("Time", "90");
+    Set("Time", "soon");
+    Set("Time", "-1");
     EXPECT_EQ(Shown("Time"), "01:30:00      01:30:00");
 
     Player().UserData().BrannockAlreadyGuideList().Add(1);
-    Set("NowChooseSkinIndex", 1), Set("IsStartTriggerTaskPlot", true), Set("ResetGuide", true);
+    Set("NowChooseSkinIndex", 1);
+    Set("IsStartTriggerTaskPlot", true);
+    Set("ResetGuide", true);
     EXPECT_EQ(AutoPlotTools::Instance()->nowChooseSkinIndex, 0);
     EXPECT_EQ(Shown("Star") + Shown("Clover") + Shown("SkipGuide") + Shown("ResetGuide"), "1000010000TrueFalse");
-    Set("SkipGuide", false), Set("ResetGuide", true);
+    Set("SkipGuide", false);
+    Set("ResetGuide", true);
     EXPECT_EQ(Shown("ResetGuide"), "True");
 
-    Set("intensity", 0.5f), Press("ContinuousHaptic");
+    Set("intensity", 0.5f);
+    Press("ContinuousHaptic");
     EXPECT_EQ(journal.ArgumentsOf("PlayContinuous").at(0).Items().at(0).AsReal(), 0.5);
 }
 
@@ -146,7 +163,9 @@ TEST_F(Options, AServerSwitchLeavesOnlyTheChosenServer) {
     EXPECT_FALSE(engine::Application::QuitStatus());
     EXPECT_TRUE(Prefs::HasKey("IsDebug"));
 
-    Set("Coin", 777), Set("serverType", ServerType::DevDomainA), Press("OnSerChangeDone");
+    Set("Coin", 777);
+    Set("serverType", ServerType::DevDomainA);
+    Press("OnSerChangeDone");
     EXPECT_EQ(engine::Application::QuitStatus(), 0);
     Frames();
     engine::Application::Shutdown();
@@ -156,7 +175,8 @@ TEST_F(Options, AServerSwitchLeavesOnlyTheChosenServer) {
 
 TEST_F(Options, ANewAccountLeavesNothing) {
     BootAsDebugDevice();
-    Set("Coin", 777), Press("ClearUserLevel");
+    Set("Coin", 777);
+    Press("ClearUserLevel");
     engine::Application::Shutdown();
     for (const char* key : {"0", "StorageAccountInfo", GameConfig::ServerTypeKey})
         EXPECT_FALSE(Prefs::HasKey(key)) << key;
@@ -177,7 +197,10 @@ TEST_F(Options, PingSendsOneEchoAfterAnotherUntilItIsSwitchedOff) {
     };
     BootAsDebugDevice();
     PingBehaviour::instance().sendEcho = [](const std::string&) { return MakeRef<SlowEcho>(); };
-    Press("EnablePing"), Frames(5), Press("EnablePing"), Frames(5);
+    Press("EnablePing");
+    Frames(5);
+    Press("EnablePing");
+    Frames(5);
     EXPECT_EQ(m_log.Count("Ping hostName:127.0.0.1, hostIP:127.0.0.1, Delay:42"), 2);
 
     // A start that fails leaves the test off, so the next press tries again.
@@ -215,7 +238,8 @@ protected:
     }
     void Copy(const std::string& replyMembers) {
         m_server.AnswerWith("CSGMGetPlayData", R"({"name": "SCGMGetPlayData", )" + replyMembers + "}");
-        Set("UserId", "77"), Press("LoginUserAccount");
+        Set("UserId", "77");
+        Press("LoginUserAccount");
     }
 
     dev_server::DevServer m_server;
@@ -241,7 +265,10 @@ TEST_F(OptionsOnlineThread, CheatsAndCommandsReachTheSaveAndTheWire) {
     EXPECT_EQ(Shown("CurTaskId"), "10150  ");
     EXPECT_TRUE(map::MapManager::HaveMapObj("Fireplace"));
     EXPECT_FALSE(map::MapManager::HaveMapObj("Stove"));
-    Set("GMContent", "add  5"), Press("SendGMMessage"), Press("SendGMMessageToClanServer"), Press("FacebookUnBind");
+    Set("GMContent", "add  5");
+    Press("SendGMMessage");
+    Press("SendGMMessageToClanServer");
+    Press("FacebookUnBind");
 
     ASSERT_TRUE(RunUntil([&] {
         return Contains(CloudSave(), "10150") && m_server.Requests("CSWsGM").size() == 3 &&
@@ -264,7 +291,8 @@ TEST_F(OptionsOnlineThread, TheKickTestLogsInAsTheOtherAccount) {
     LogIn();
     const auto other = m_server.WithBackend([](Backend& backend) { return backend.AddAccount(); });
     Press("LoginGuest");
-    Set("GMKickAccount", other.identifier), Press("LoginGuest");
+    Set("GMKickAccount", other.identifier);
+    Press("LoginGuest");
     ASSERT_TRUE(RunUntil([&] { return Client::User->GetUID() == other.pid; }));
     EXPECT_EQ(Sent("CSLogin", "id").at(1), other.identifier);
 }

@@ -71,8 +71,10 @@ TEST_F(SkinTools, TheRecorderAveragesGroupsTakesAdjustmentsAndExports) {
     std::string fields = R"("IsSelectSkinPosUI": true, "SkinID_Input": "Input")",
                 controls = Field("Input") + "," + Label("Tip_Text");
     const auto add = [&](std::string_view names, auto make) {
-        for (const std::string& name : Split(names, ' '))
-            fields += fmt::format(R"(, "{0}": "{0}")", name), controls += "," + make(name);
+        for (const std::string& name : Split(names, ' ')) {
+            fields += fmt::format(R"(, "{0}": "{0}")", name);
+            controls += "," + make(name);
+        }
     };
     add("ShowUI AlterUI CamearPosUI", [](const std::string& name) { return Named(name, ""); });
     add("StartBtn CopyBtn L_Btn R_Btn AlterBtn SaveBtn SearchBtn BackBtn OkBtn CopyBtn_Cam",
@@ -95,7 +97,8 @@ TEST_F(SkinTools, TheRecorderAveragesGroupsTakesAdjustmentsAndExports) {
         Click("AlterBtn");
         SetCamera2Target(Camera(), Camera().target->LocalPosition().x == 0 ? Vector4(1.5, 0, -3.25, 6) : Vector4(9));
         Frames();
-        Click(way), Click("CopyBtn");
+        Click(way);
+        Click("CopyBtn");
         EXPECT_EQ(engine::Device().shell->Clipboard(), "1.50,0,-3.25,6.00") << way;
     }
     EXPECT_EQ(ErrorOf([&] { Get<engine::InputField>("Input").onEndEdit("x"); }), ErrorKind::Format);
@@ -137,7 +140,10 @@ TEST_F(SkinTools, ThePlaneToolMeasuresTheProjectedSquare) {
                                                      {{0, 0, 30}, "w=100.00 %   h=100.00 %  H=0.00  R=-30.00"}};
     for (const auto& [angles, text] : cases) {
         Get<engine::Transform>("Point").SetEulerAngles(angles);
-        engine::Input::PressKey("A"), Frames(), engine::Input::ReleaseKey("A"), Frames();
+        engine::Input::PressKey("A");
+        Frames();
+        engine::Input::ReleaseKey("A");
+        Frames();
         EXPECT_EQ(TextOf("bg/Text"), text);
     }
     EXPECT_EQ(Get<engine::Transform>("Plane").ChildCount(), 4);

@@ -12,7 +12,10 @@ namespace {
 using testing::ElementsAre;
 
 struct Ear : Behaviour {
-    void Hear(const AnimationEvent& event) { heard += event.stringParameter, onHeard.CallIfSet(); }
+    void Hear(const AnimationEvent& event) {
+        heard += event.stringParameter;
+        onHeard.CallIfSet();
+    }
     std::string heard;
     Action onHeard;
 };

@@ -23,10 +23,16 @@ struct Probe : Behaviour {
     void Note(const char* what) { g_heard.push_back(Name() + "." + what); }
     void Awake() override { Note("Awake"); }
     void Start() override { Note("Start"); }
-    void Update() override { Note("Update"), onUpdate.CallIfSet(); }
+    void Update() override {
+        Note("Update");
+        onUpdate.CallIfSet();
+    }
     void OnDisable() override { Note("OnDisable"); }
     void OnApplicationQuit() override { Note("Quit"); }
-    void OnDestroy() override { Note("OnDestroy"), onDestroy.CallIfSet(); }
+    void OnDestroy() override {
+        Note("OnDestroy");
+        onDestroy.CallIfSet();
+    }
     int UpdateOrder() const override { return order; }
 
     Routine Inner() { co_await NextFrame(); }
@@ -77,7 +83,10 @@ TEST_F(SceneTest, AllWakeBeforeAnyStartsAndAllHearTheQuitBeforeAnyIsDestroyed) {
 
 TEST_F(SceneTest, AFailingUpdateDoesNotStopTheFrameAndDestructionWaitsForItsEnd) {
     const Ref<Probe> a = AddProbe("A"), b = AddProbe("B");
-    a->onUpdate = [&] { Destroy(b->GetSceneObject()), throw Error("broken"); };
+    a->onUpdate = [&] {
+        Destroy(b->GetSceneObject());
+        throw Error("broken");
+    };
     Heard();
     Frames();
     EXPECT_THAT(Heard(), ElementsAre("A.Start", "B.Start", "A.Update", "B.Update", "B.OnDisable", "B.OnDestroy"));
@@ -159,7 +168,8 @@ TEST_F(SceneTest, AStretchedRectFollowsItsParent) {
 
 TEST_F(SceneTest, ARoutineStepsAtOnceAndEndsWithItsOwner) {
     const Ref<Probe> a = AddProbe("A"), b = AddProbe("B");
-    a->SetEnabled(false), b->SetEnabled(false);
+    a->SetEnabled(false);
+    b->SetEnabled(false);
     Heard();
     a->StartRoutine(a->Count());
     b->StartRoutine(b->Count());

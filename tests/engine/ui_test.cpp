@@ -144,7 +144,10 @@ TEST_F(Ui, TextWrapsAndIsCutAtWholeLines) {
 
 TEST_F(Ui, GroupsFollowTheirContentAndRestOtherwise) {
     struct Probe : Behaviour, LayoutSource {
-        LayoutSize Measure(int) override { return ++count, LayoutSize(); }
+        LayoutSize Measure(int) override {
+            ++count;
+            return LayoutSize();
+        }
         int count = 0;
     };
     Open(R"({"name": "C", "components": {"RectTransform": {"sizeDelta": [110, 0]},

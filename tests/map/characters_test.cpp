@@ -24,7 +24,9 @@ struct AnyClips : IAnimationClipParser {
     Ref<AnimationClip> LoadDefaultAnimationClip() override { return GetAnimationClip("idleloop"); }
     Ref<AnimationClip> GetAnimationClip(const std::string& name) override {
         const auto clip = MakeRef<AnimationClip>();
-        clip->SetName(name), clip->length = 0.5f, clip->isLooping = name.ends_with("loop");
+        clip->SetName(name);
+        clip->length = 0.5f;
+        clip->isLooping = name.ends_with("loop");
         return clip;
     }
 };
@@ -65,7 +67,8 @@ TEST_F(CharacterThreadTest, WaitsForTheMeshWalksRoundATableAndTurns) {
     Seconds(0.5);
     EXPECT_EQ(m_object->GetTransform().Position().x, -4);
 
-    AddSlab(6, 0), AddSlab(1.5f, 1);
+    AddSlab(6, 0);
+    AddSlab(1.5f, 1);
     m_builder->UpdateNavMesh(true);
     ASSERT_TRUE(RunUntil([&] { return m_builder->UpdateProgress() < 0; }));
     Seconds(0.5);
@@ -169,7 +172,8 @@ TEST_F(EngineTest, ASkeletonGroupCompletesWithItsLastSkeletonDespiteMissingEntri
     const auto action = SceneObject::Create("Action")->AddComponent<SpineAction>();
     for (int i = 0; i < 3; ++i) {
         action->skeleAnims.push_back(SceneObject::Create("Part")->AddComponent<SkeletonAnimation>());
-        action->skeleAnims[i]->SetData(data), action->skeleAnims[i]->Initialize(true);
+        action->skeleAnims[i]->SetData(data);
+        action->skeleAnims[i]->Initialize(true);
     }
     action->skeleAnims.emplace_back();
     action->deltaTime = 0.5f;
@@ -226,7 +230,8 @@ TEST_F(EngineTest, APortraitSlidesOutOnlyForAnotherSpeaker) {
         [&](const std::string& text) { shown.push_back(text), animating.push_back(portrait->Animating); },
         [&] { animating.push_back(portrait->Animating); });
     const auto line = MakeRef<progress::DialogData>();
-    line->RoleId = "5", line->Content = "Hello";
+    line->RoleId = "5";
+    line->Content = "Hello";
     portrait->Speak(*line, nullptr);
     EXPECT_TRUE(shown.empty());
     Seconds(0.7);

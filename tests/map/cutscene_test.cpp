@@ -36,7 +36,10 @@ protected:
     }
     Probe& At(float time, const std::string& name, const Action& then = {}) {
         Probe& probe = Add<Probe>(time);
-        probe.onTrigger = [=, this] { m_heard.push_back(name), then.CallIfSet(); };
+        probe.onTrigger = [=, this] {
+            m_heard.push_back(name);
+            then.CallIfSet();
+        };
         return probe;
     }
 
@@ -102,7 +105,9 @@ TEST_F(CutsceneTest, ADialogueSkipRunsToTheInterruptingItemAndThenToTheEnd) {
 TEST_F(CutsceneTest, AResumeFiresNothingEarlierButPlacesTheActorUntilItIsReverted) {
     const auto actor = SceneObject::Create("Actor");
     auto& move = Add<MoveByPathAction>(0, actor);
-    move.duration = 2, move.path = {{0, 0, 1}, {2, 0, 1}, {2, 0, 3}}, move.revertsAtRuntime = true;
+    move.duration = 2;
+    move.path = {{0, 0, 1}, {2, 0, 1}, {2, 0, 3}};
+    move.revertsAtRuntime = true;
     At(0.5f, "before");
     At(1.5f, "after");
     m_cutscene->SetRunningTime(1.5f);
@@ -119,7 +124,8 @@ TEST_F(CutsceneTest, WaitsFromTheFirstArrivalToTheLastWithItsSoundHeld) {
     sound.duration = 2;
     const auto source = sound.GetSceneObject().AddComponent<AudioSource>();
     (source->clip = MakeRef<AudioClip>())->length = 9;
-    m_cutscene->movingCount = 2, m_cutscene->isLooping = true;
+    m_cutscene->movingCount = 2;
+    m_cutscene->isLooping = true;
     m_cutscene->Play();
     Seconds(1);
     m_cutscene->reduceMoving();

@@ -192,10 +192,13 @@ TEST_F(HouseThreadTest, OnlyAnUndisturbedPressOnBuiltFurnitureOpensTheDialog) {
         return opened;
     };
     EXPECT_EQ(press(), 0);
-    Finish(29999), Finish(101);
+    Finish(29999);
+    Finish(101);
     // Neither a second switching on nor another house's selector makes it count twice.
     MapManager::ViewRoot()->SetSelectHandler();
-    Go(1), Seconds(1), Go(0);
+    Go(1);
+    Seconds(1);
+    Go(0);
     EXPECT_EQ(press(), 1);
 
     ASSERT_TRUE(sender);
@@ -209,7 +212,11 @@ TEST_F(HouseThreadTest, OnlyAnUndisturbedPressOnBuiltFurnitureOpensTheDialog) {
                   Input::MovePointer(GateOnScreen());
               }),
               0);
-    EXPECT_EQ(press([] { Input::PressPointer({9, 9}, 1), Input::ReleasePointer({9, 9}, 1); }), 0);
+    EXPECT_EQ(press([] {
+                  Input::PressPointer({9, 9}, 1);
+                  Input::ReleasePointer({9, 9}, 1);
+              }),
+              0);
     Eval("client.Event.FireNow(null, native.TSEventArgs.Create(60030, ''))");
     EXPECT_EQ(press(), 0);
     Eval("client.Event.FireNow(null, native.TSEventArgs.Create(60031, ''))");
@@ -373,7 +380,10 @@ TEST_F(HouseThreadTest, LightMapsAreSharedAndTheirPlacesUsedAgain) {
 
 TEST_F(HouseThreadTest, AnActivityEntryIsSetUpOnceAndRefreshedOnlyThen) {
     struct Entry : BaseDynamicMap {
-        bool Init() override { return calls += "init ", true; }
+        bool Init() override {
+            calls += "init ";
+            return true;
+        }
         void Destroy() override { calls += "destroy "; }
         void Refresh() override { calls += "refresh "; }
         std::string calls;

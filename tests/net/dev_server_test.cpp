@@ -21,7 +21,9 @@ protected:
     }
     SCLogin LogIn(const std::string& type, const std::string& id, const std::string& device) {
         CSLogin request;
-        request.type = type, request.id = id, request.deviceid = device;
+        request.type = type;
+        request.id = id;
+        request.deviceid = device;
         return Post(request)->As<SCLogin>();
     }
 
@@ -47,7 +49,9 @@ TEST_F(DevBackend, OffersTheSaveOfTheAccountThatABindingBelongsTo) {
     const SCLogin owner = LogIn("guest", "", "phone"), other = LogIn("guest", "", "tablet");
     m_backend.accounts.at(0).playdata = R"(StorageUserInfo:{"m_goodsCount":{"1":9}};)";
     CSBindUser bind;
-    bind.type = "apple", bind.id = "me", bind.thirdtoken = "token";
+    bind.type = "apple";
+    bind.id = "me";
+    bind.thirdtoken = "token";
     EXPECT_EQ(LogIn("apple", "me", "tablet").ResponseCode(), ERROR_CODE_BIND_NOT_EXIST);
     EXPECT_EQ(Post(bind, owner.session)->ResponseCode(), REQUEST_SUCCESS);
 

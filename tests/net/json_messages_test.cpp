@@ -14,8 +14,10 @@ using MessageParser::ParseMessage;
 TEST(JsonRequests, HttpsRequestsCarryTheHeaderOfTheirMakingAndTheNameLast) {
     MessageHeader::UserID = 42;
     const CSLogin early;
-    MessageHeaderInfo::appVer = "1.2", MessageHeaderInfo::assetVer = "0";
-    MessageHeaderInfo::isDebug = "1", MessageHeaderInfo::language = "EN";
+    MessageHeaderInfo::appVer = "1.2";
+    MessageHeaderInfo::assetVer = "0";
+    MessageHeaderInfo::isDebug = "1";
+    MessageHeaderInfo::language = "EN";
 
     EXPECT_EQ(early.Serialize(),
               R"({"type":null,"id":"42","deviceid":null,"device":null,"VekDAppID":"100112","appChannel":"android",)"
@@ -116,7 +118,8 @@ TEST(Masking, HidesCredentialsAtAnyDepthOfQuoting) {
         EXPECT_EQ(MaskCredentials(text), masked);
         if (!text.ends_with('}')) continue;
         for (int depth = 0; depth < 2; ++depth) {
-            text = ToJson(text), masked = ToJson(masked);
+            text = ToJson(text);
+            masked = ToJson(masked);
             EXPECT_EQ(MaskCredentials(text), masked);
         }
     }

@@ -59,7 +59,10 @@ TEST_F(SdkThreads, CallbacksFromFourThreadsArriveOnceEachOnTheMainThread) {
             }
         });
     }
-    EXPECT_TRUE(RunUntil([&] { return QUORRA::onAdClosedAction = onClosed, heard == kThreads * kEach; }));
+    EXPECT_TRUE(RunUntil([&] {
+        QUORRA::onAdClosedAction = onClosed;
+        return heard == kThreads * kEach;
+    }));
     Frames(2);
     EXPECT_EQ(heard, kThreads * kEach);
 }
@@ -256,7 +259,10 @@ TEST_F(SdkThreads, TheLoomRunsEachKindOfWorkInItsFrame) {
     std::jthread([&] { LoomUtil::QueueOnMainThread(add('w')); }).join();
     LoomUtil::QueueOnMainThread(add('m'));
     auto task = LoomUtil::RunUITask(add('t'));
-    for (int frame = 0; frame < 5; ++frame) order += '|', Frames();
+    for (int frame = 0; frame < 5; ++frame) {
+        order += '|';
+        Frames();
+    }
     EXPECT_EQ(order, "mt|w1|2||d|");
     EXPECT_TRUE(task.get());
 }
@@ -276,7 +282,11 @@ TEST_F(SdkThreads, TheLoomsNinthWorkerWaitsForAFreeThread) {
     std::atomic<int> started = 0;
     std::atomic<bool> mayEnd = false;
     std::jthread starter([&] {
-        for (int i = 0; i <= LoomUtil::maxThreads; ++i) LoomUtil::RunAsync([&] { ++started, mayEnd.wait(false); });
+        for (int i = 0; i <= LoomUtil::maxThreads; ++i)
+            LoomUtil::RunAsync([&] {
+                ++started;
+                mayEnd.wait(false);
+            });
     });
     EXPECT_TRUE(RunUntil([&] { return started >= LoomUtil::maxThreads; }));
     Frames(20);

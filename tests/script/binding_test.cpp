@@ -57,7 +57,8 @@ void DescribeDoors(TypeRegistry& types) {
         .Method("Ignore", [](Door& door, Delegate<void(int)> listener) { return door.knocked.Remove(listener); })
         .Method("Knock", [](Door& door, int times) { door.knocked(times); }, {3})
         .Method("Measure", [](Door& door, Vector2& size) {
-            return size = {door.width, 2}, true;
+            size = {door.width, 2};
+            return true;
         });
     types.Class<Gate, Door>("Gate").Method("Knock", [](Gate&, const std::string& who) { return who; });
     types.NativeClass<SecretGate, Gate>("SecretGate");

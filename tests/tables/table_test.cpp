@@ -7,6 +7,26 @@ namespace {
 
 using testing::ElementsAre;
 
+// A record as a caller keeps it, past the expression that found it.
+template <class Table>
+typename Table::Record Kept(typename Table::Key id) {
+    return Table::Get(id);
+}
+
+// What `Get` lends may be used only where it was asked for; a name for it must be a `Record`, which is counted.
+template <class Lent>
+concept ReadableAsTemporary = requires(Lent&& lent) {
+    std::move(lent)->id;
+    static_cast<bool>(std::move(lent));
+};
+template <class Lent>
+concept ReadableByName = requires(const Lent& lent) {
+    lent->id;
+}
+|| requires(const Lent& lent) { static_cast<bool>(lent); };
+static_assert(ReadableAsTemporary<decltype(ConfTask::Get(1))>);
+static_assert(!ReadableByName<decltype(ConfTask::Get(1))>);
+
 TEST(Tables, EveryClassReadsItsTable) {
     std::vector<std::string> rows;
     AllTables::ForEach([&]<class T> {
@@ -36,7 +56,7 @@ TEST(Tables, DecodeEveryKindOfColumn) {
         "ConfTask": [{"id": 1, "Active": [3, 4]}],
         "Const_FavorDegree": [{"Box_Quality_Coefficient_4": 0.1}, {"Box_Quality_Coefficient_4": 9}]})");
 
-    const auto element = ConfElement::Get(1);
+    const ConfElement::Record element = ConfElement::Get(1);
     EXPECT_EQ(std::tie(element->name, element->isMoveable, element->isFlyable, element->elementSize, element->weight),
               std::tuple("a,b", false, true, Vector3(1, 2, 0.5f), 1.5f));
     EXPECT_THAT(ConfRole::Get("7")->RoleTask, ElementsAre("a", "", "b"));
@@ -49,18 +69,18 @@ TEST(Tables, DecodeEveryKindOfColumn) {
 
 TEST(Tables, TheFirstRecordOfAnIdStays) {
     const TestTables database(R"({"ConfTask": [{"id": 5}, {"id": 3, "Type": 4}, {"id": 3, "Type": 9}]})");
-    const auto early = ConfTask::Get(5);
+    const ConfTask::Record early = ConfTask::Get(5);
     const auto& all = ConfTask::GetAll();
     ASSERT_EQ(all.size(), 3);
     EXPECT_NE(all[0], early);
-    EXPECT_EQ(ConfTask::Get(5), early);
-    EXPECT_EQ(ConfTask::Get(3), all[1]);
+    EXPECT_EQ(Kept<ConfTask>(5), early);
+    EXPECT_EQ(Kept<ConfTask>(3), all[1]);
     EXPECT_NE(ConfTask::FindByCondition("Type='4'").at(0), all[1]);
 
     ConfTask::reload();
     EXPECT_TRUE(all.empty());
     EXPECT_EQ(early->id, 5);
-    EXPECT_NE(ConfTask::Get(5), early);
+    EXPECT_NE(Kept<ConfTask>(5), early);
 }
 
 TEST(Tables, ASwitchedClassReadsTheVariantUnderItsOwnName) {
@@ -68,14 +88,14 @@ TEST(Tables, ASwitchedClassReadsTheVariantUnderItsOwnName) {
         R"({"ConfChapter": [{"id": 1}], "ConfWinningStreak2": [{"id": 1}], "ConfGuideLevel": [{"id": 1}],
                                   "ConfChapter_2": {"layout": "ConfChapter", "rows": [{"id": 8}]}})");
     const LogCapture log;
-    EXPECT_TRUE(ConfChapter::Get(1));
+    EXPECT_TRUE(Kept<ConfChapter>(1));
     ConfChapter::SwitchTo("ConfChapter_2");
-    EXPECT_FALSE(ConfChapter::Get(1));
+    EXPECT_FALSE(Kept<ConfChapter>(1));
     EXPECT_EQ(log.Count("数据表ConfChapter找不到id:1的数据"), 1);
     EXPECT_EQ(ConfChapter::GetAll().at(0)->id, 8);
 
-    EXPECT_TRUE(ConfWinningStreak2::Get(1));
-    EXPECT_FALSE(ConfWinningStreak3::Get(1));
+    EXPECT_TRUE(Kept<ConfWinningStreak2>(1));
+    EXPECT_FALSE(Kept<ConfWinningStreak3>(1));
 
     ConfChapter::SwitchTo("ConfGuideLevel");
     EXPECT_EQ(MessageOf([] { ConfChapter::Get(1); }), "获取数据越界:1");

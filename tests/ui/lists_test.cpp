@@ -159,7 +159,10 @@ TEST_F(Lists, PagesSnapAndAShorterShowClampsThePage) {
         R"("FlipPageLoopScrollView": {"m_OnePageCount": 3, "m_IsOpenNavIcon": true, "m_SelectIcon": {"type": "Sprite"}})");
     std::vector<int> pages;
     list.onPageChanged = [&](int page) { pages.push_back(page); };
-    const auto settled = [&] { return Seconds(3), RectOf("List/Cells").AnchoredPosition().x; };
+    const auto settled = [&] {
+        Seconds(3);
+        return RectOf("List/Cells").AnchoredPosition().x;
+    };
     list.Init(nullptr);
     list.ShowList(8);
     Drag(kMiddle, kMiddle - Vector2(300, 0));

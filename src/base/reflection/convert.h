@@ -114,14 +114,20 @@ struct Convert<void> {
 
 template <>
 struct Convert<Value> {
-    static void Describe(Type& type) { type.kind = Kind::Any, type.isNullable = true; }
+    static void Describe(Type& type) {
+        type.kind = Kind::Any;
+        type.isNullable = true;
+    }
     static Value To(const Value& value) { return value; }
     static const Value& From(const Value& value) { return value; }
 };
 
 template <>
 struct Convert<const Type*> {
-    static void Describe(Type& type) { type.kind = Kind::Class, type.isNullable = true; }
+    static void Describe(Type& type) {
+        type.kind = Kind::Class;
+        type.isNullable = true;
+    }
     static Value To(const Type* type) { return Value::Class(type); }
     static const Type* From(const Value& value) { return value.AsClass(); }
 };
@@ -267,7 +273,10 @@ struct Convert<Rect> : detail::ConvertVector<Rect> {
 
 template <class T>
 struct Convert<std::vector<T>> {
-    static void Describe(Type& type) { type.kind = Kind::Array, type.element = &TypeOf<T>(); }
+    static void Describe(Type& type) {
+        type.kind = Kind::Array;
+        type.element = &TypeOf<T>();
+    }
     static Value To(const std::vector<T>& items) {
         Value::Items values;
         values.reserve(items.size());
@@ -283,7 +292,11 @@ struct Convert<std::vector<T>> {
 
 template <class K, class V>
 struct Convert<OrderedMap<K, V>> {
-    static void Describe(Type& type) { type.kind = Kind::Map, type.key = &TypeOf<K>(), type.element = &TypeOf<V>(); }
+    static void Describe(Type& type) {
+        type.kind = Kind::Map;
+        type.key = &TypeOf<K>();
+        type.element = &TypeOf<V>();
+    }
     static Value To(const OrderedMap<K, V>& map) {
         Value::Entries entries;
         for (const auto& [key, value] : map) entries.emplace_back(ToValue(key), ToValue(value));
@@ -334,7 +347,8 @@ private:
         template <size_t... I>
         Value Unpack([[maybe_unused]] std::span<Value> arguments, std::index_sequence<I...>) {
             if constexpr (std::is_void_v<R>) {
-                return callback(FromValue<Args>(arguments[I])...), Value();
+                callback(FromValue<Args>(arguments[I])...);
+                return Value();
             } else {
                 return ToValue(callback(FromValue<Args>(arguments[I])...));
             }

@@ -70,7 +70,8 @@ struct Binder<F, R(Args...)> {
     template <size_t... I>
     static Value Unpack(F target, [[maybe_unused]] Value* arguments, std::index_sequence<I...>) {
         if constexpr (std::is_void_v<R>) {
-            return std::invoke(target, Argument<Args>(arguments[I])...), Value();
+            std::invoke(target, Argument<Args>(arguments[I])...);
+            return Value();
         } else {
             return ToValue(std::invoke(target, Argument<Args>(arguments[I])...));
         }
@@ -88,7 +89,8 @@ struct FieldBinder {
     }
     static Value Get(const std::byte* target, Value* arguments) { return ToValue(Access(target, arguments[0])); }
     static Value Set(const std::byte* target, Value* arguments) {
-        return Access(target, arguments[0]) = FromValue<T>(arguments[1]), Value();
+        Access(target, arguments[0]) = FromValue<T>(arguments[1]);
+        return Value();
     }
     static T& Access(const std::byte* target, const Value& self) {
         return FromValue<C>(self).*ReadTarget<T C::*>(target);
@@ -104,7 +106,8 @@ struct VariableBinder {
     }
     static Value Get(const std::byte* target, Value*) { return ToValue(*ReadTarget<T*>(target)); }
     static Value Set(const std::byte* target, Value* arguments) {
-        return *ReadTarget<T*>(target) = FromValue<T>(arguments[0]), Value();
+        *ReadTarget<T*>(target) = FromValue<T>(arguments[0]);
+        return Value();
     }
 };
 

@@ -94,15 +94,33 @@ public:
     }
 
     // These change the member added last.
-    TypeBuilder& Hidden() { return Last().isExposed = false, *this; }
-    TypeBuilder& Stored() { return Last().isStored = true, *this; }
-    TypeBuilder& ReadOnly() { return Last().setter = {}, *this; }
+    TypeBuilder& Hidden() {
+        Last().isExposed = false;
+        return *this;
+    }
+    TypeBuilder& Stored() {
+        Last().isStored = true;
+        return *this;
+    }
+    TypeBuilder& ReadOnly() {
+        Last().setter = {};
+        return *this;
+    }
     // Its last parameter, a `Value::Items`, takes the arguments left over.
-    TypeBuilder& Rest() { return Last().function.takesRest = true, *this; }
-    TypeBuilder& Annotate(std::any annotation) { return Last().annotations.push_back(std::move(annotation)), *this; }
+    TypeBuilder& Rest() {
+        Last().function.takesRest = true;
+        return *this;
+    }
+    TypeBuilder& Annotate(std::any annotation) {
+        Last().annotations.push_back(std::move(annotation));
+        return *this;
+    }
 
     // Annotates the class itself.
-    TypeBuilder& Mark(std::any annotation) { return m_type.annotations.push_back(std::move(annotation)), *this; }
+    TypeBuilder& Mark(std::any annotation) {
+        m_type.annotations.push_back(std::move(annotation));
+        return *this;
+    }
 
     // Makes the class a live collection; `Type::Shape` names the members that it must then have.
     template <class Element>

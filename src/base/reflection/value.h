@@ -91,8 +91,16 @@ public:
     const Bytes& AsBytes() const;
     const Items& AsArray() const;
     const Entries& AsMap() const;
-    const Type* AsClass() const { return IsNull() ? nullptr : (Expect(Kind::Class), m_type); }
-    Object* AsObject() const { return IsNull() ? nullptr : (Expect(Kind::Object), m_object.Get()); }
+    const Type* AsClass() const {
+        if (IsNull()) return nullptr;
+        Expect(Kind::Class);
+        return m_type;
+    }
+    Object* AsObject() const {
+        if (IsNull()) return nullptr;
+        Expect(Kind::Object);
+        return m_object.Get();
+    }
     Callable* AsCallback() const;
 
     // As a log line or a composite format shows the value.

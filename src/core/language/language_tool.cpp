@@ -32,7 +32,7 @@ std::string TextOf(const tables::LanguageColumns& row, std::string_view column) 
 
 template <class Table>
 std::string Lookup(const std::string& key, std::string_view column) {
-    const auto row = Table::Get(key);
+    const typename Table::Record row = Table::Get(key);
     return row ? TextOf(*row, column) : key;
 }
 
@@ -68,7 +68,7 @@ OptionalText NameFor(std::u16string_view token) {
     const std::string id = ToUtf8(token.substr(3, token.size() - 4));
     if (token[1] == 'p' && id == "0") return PlayerName();
     if (token[1] != 'c') return std::nullopt;
-    const auto role = tables::ConfRole::Get(id);
+    const tables::ConfRole::Record role = tables::ConfRole::Get(id);
     return role && !role->Name.empty() ? OptionalText(GetLanguageText(role->Name)) : std::nullopt;
 }
 

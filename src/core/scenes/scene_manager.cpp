@@ -24,7 +24,7 @@ constexpr std::string_view kLevelScene = "GameLevel", kBigMapScene = "BigmapNew"
 std::string SceneOfArea(int confID) { return tables::ConfArea::Get(confID)->sceneName; }
 
 bool IsSceneOfArea(const std::string& sceneName, int confID) {
-    const auto area = tables::ConfArea::Get(confID);
+    const tables::ConfArea::Record area = tables::ConfArea::Get(confID);
     return area && area->sceneName == sceneName;
 }
 

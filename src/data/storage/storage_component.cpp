@@ -79,8 +79,8 @@ Ref<StorageBase> StorageComponent::StartAfresh(const std::string& storageKey, co
     const bool isUserData = module->IsUserDataModule();
     std::string stored = isUserData ? m_localStorage->ReadAllData() : text;
     if (stored.empty()) stored = storageKey + ":" + text + ";";
-    const Path kept = DamagedName(engine::Application::DataFolder() /
-                                  (isUserData ? "save-" + ToText(m_userID) : storageKey));
+    const Path kept =
+        DamagedName(engine::Application::DataFolder() / (isUserData ? "save-" + ToText(m_userID) : storageKey));
     WriteFile(kept, stored);
     std::string_view reason = damage.what();
     if (reason.ends_with('.')) reason.remove_suffix(1);

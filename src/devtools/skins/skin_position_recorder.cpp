@@ -48,8 +48,10 @@ std::optional<Vector3> GetObjFocus(const map::MapViewObject& slot) {
     Vector3 sum{0};
     float count = 0;
     skin->GetSceneObject().Walk(true, [&](engine::SceneObject& piece) {
-        if (piece.GetComponent<engine::SpriteRenderer>() || piece.GetComponent<engine::SkeletonAnimation>())
-            sum += piece.GetTransform().Position(), ++count;
+        if (piece.GetComponent<engine::SpriteRenderer>() || piece.GetComponent<engine::SkeletonAnimation>()) {
+            sum += piece.GetTransform().Position();
+            ++count;
+        }
     });
     return count > 0 ? std::optional(sum / count) : std::nullopt;
 }

@@ -67,8 +67,14 @@ class UI_ShowSkinPackage : public engine::Behaviour {
 public:
     void Init();
     void Search(const std::string& suitId);
-    void LastOne() { m_suits.Step(-1), LoadUI(); }
-    void NextOne() { m_suits.Step(1), LoadUI(); }
+    void LastOne() {
+        m_suits.Step(-1);
+        LoadUI();
+    }
+    void NextOne() {
+        m_suits.Step(1);
+        LoadUI();
+    }
 
     SkinPackageData SkinsData;
 

@@ -45,12 +45,18 @@ private:
 // Clicks through the dialogues and task screens of a cut-scene.
 class CutsceneAutoRun : public core::D_MonoSingleton<CutsceneAutoRun> {
 public:
-    void startRunning() { started = true, counter = clickDelta; }
+    void startRunning() {
+        started = true;
+        counter = clickDelta;
+    }
     void stopRunning() { started = false; }
 
     // A screen that is done is left alone, until another comes or the lock runs out.
     bool topDone() const { return mTopDone; }
-    void SetTopDone(bool isDone) { mTopDone = isDone, lockCounter = lockDetectDelta; }
+    void SetTopDone(bool isDone) {
+        mTopDone = isDone;
+        lockCounter = lockDetectDelta;
+    }
 
     // In unscaled seconds: between two looks, and of the lock.
     float clickDelta = 0.3f, lockDetectDelta = 2;

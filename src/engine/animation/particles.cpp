@@ -33,7 +33,10 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Clear() {
-    ForEachSystem([](ParticleSystem& system) { system.m_particles.clear(), system.MarkDrawableDirty(); });
+    ForEachSystem([](ParticleSystem& system) {
+        system.m_particles.clear();
+        system.MarkDrawableDirty();
+    });
 }
 
 void ParticleSystem::Begin() {

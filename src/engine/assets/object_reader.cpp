@@ -78,7 +78,8 @@ private:
         const bool isColor = type.name == TypeOf<Color>().name;
         if (isColor && json.IsText()) {
             const std::optional<Color> color = TryParseColor(json.AsText());
-            return color ? ToValue(*color) : (Fail("Expected a colour."), Value());
+            if (!color) Fail("Expected a colour.");
+            return ToValue(*color);
         }
         const std::vector<Json> items = json.Items();
         if (items.size() != type.components.size()) Fail(fmt::format("Expected {} numbers.", type.components.size()));

@@ -76,7 +76,9 @@ const std::vector<Ref<AudioSource>>& AudioSource::Live() { return g_live; }
 void AudioSource::Play(float fromTime) {
     Stop();
     if (!clip || !IsActiveAndEnabled()) return;
-    m_time = fromTime, m_playId = ++g_lastPlayId, m_isPaused = false;
+    m_time = fromTime;
+    m_playId = ++g_lastPlayId;
+    m_isPaused = false;
     g_live.push_back(this);
 }
 

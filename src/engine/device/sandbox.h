@@ -49,7 +49,8 @@ public:
     SandboxObject& On(const std::string& method, F function) {
         m_methods[method].run = [function](const JavaArguments& arguments) -> JavaValue {
             if constexpr (std::is_void_v<decltype(function(arguments))>) {
-                return function(arguments), JavaValue();
+                function(arguments);
+                return JavaValue();
             } else {
                 return function(arguments);
             }

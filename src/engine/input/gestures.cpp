@@ -32,7 +32,10 @@ void TouchGestures::Update() {
         const auto finger = std::ranges::find(m_fingers, pointer.id, &Finger::id);
         if (finger != m_fingers.end()) {
             Continue(*finger, pointer);
-            if (!pointer.isHeld) End(*finger), m_fingers.erase(finger);
+            if (!pointer.isHeld) {
+                End(*finger);
+                m_fingers.erase(finger);
+            }
         } else if (pointer.wentDown) {
             Begin(pointer);
         }

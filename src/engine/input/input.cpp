@@ -68,7 +68,10 @@ void RunInputPhase() {
 
 // Input joins the frame when it is first fed.
 Backlog& Feed() {
-    [[maybe_unused]] static const bool hasJoined = (OnPhase(Phase::Input).Add(&RunInputPhase), true);
+    [[maybe_unused]] static const bool hasJoined = [] {
+        OnPhase(Phase::Input).Add(&RunInputPhase);
+        return true;
+    }();
     return g_backlog;
 }
 

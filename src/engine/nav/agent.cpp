@@ -28,7 +28,8 @@ void NavMeshAgent::Attach() {
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
     if (!IsActiveAndEnabled()) return false;
-    m_destination = target, m_hasDestination = true;
+    m_destination = target;
+    m_hasDestination = true;
     Attach();
     return m_isOnMesh;
 }
@@ -58,7 +59,8 @@ void NavMeshAgent::Walk(float distance) {
 
 void NavMeshAgent::OnDisable() {
     m_path.clear();
-    m_revision = -1, m_hasDestination = false;
+    m_revision = -1;
+    m_hasDestination = false;
     velocity = Vector3(0);
 }
 
@@ -72,7 +74,10 @@ void NavMeshAgent::Animate() {
     velocity = (m_position - from) / delta;
 
     Transform& transform = GetTransform();
-    if (updatePosition) transform.SetPosition(m_position), m_seenAt = transform.Position();
+    if (updatePosition) {
+        transform.SetPosition(m_position);
+        m_seenAt = transform.Position();
+    }
     if (updateRotation && (velocity.x != 0 || velocity.z != 0)) {
         const float turn = DeltaAngle(transform.EulerAngles().y, glm::degrees(std::atan2(velocity.x, velocity.z)));
         const float most = angularSpeed * delta;

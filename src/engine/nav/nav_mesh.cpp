@@ -47,11 +47,16 @@ std::vector<Vector3> CollectTriangles(const std::vector<NavMeshSource>& sources)
 // The grid covers only what the triangles fill of the bounds.
 rcConfig Configure(const NavMeshSettings& settings, const std::vector<Vector3>& corners, const Bounds& bounds) {
     Vector3 min = bounds.Max(), max = bounds.Min();
-    for (const Vector3& corner : corners) min = glm::min(min, corner), max = glm::max(max, corner);
-    min = glm::max(min, bounds.Min()), max = glm::min(max + kUp * kCellHeight, bounds.Max());
+    for (const Vector3& corner : corners) {
+        min = glm::min(min, corner);
+        max = glm::max(max, corner);
+    }
+    min = glm::max(min, bounds.Min());
+    max = glm::min(max + kUp * kCellHeight, bounds.Max());
 
     rcConfig config{};
-    rcVcopy(config.bmin, &min.x), rcVcopy(config.bmax, &max.x);
+    rcVcopy(config.bmin, &min.x);
+    rcVcopy(config.bmax, &max.x);
     const float across = std::max(max.x - min.x, max.z - min.z);
     config.cs = std::max({settings.agentRadius / kCellsPerRadius, across / kMaxCellsAcross, 0.01f});
     config.walkableSlopeAngle = settings.maxSlope;
@@ -122,13 +127,20 @@ public:
     Baked(const NavMeshSettings& settings, const rcPolyMesh& polygons) {
         const std::vector<unsigned short> flags(polygons.npolys, 1);
         dtNavMeshCreateParams params{};
-        params.verts = polygons.verts, params.vertCount = polygons.nverts;
-        params.polys = polygons.polys, params.polyCount = polygons.npolys, params.nvp = polygons.nvp;
-        params.polyAreas = polygons.areas, params.polyFlags = flags.data();
-        params.walkableHeight = settings.agentHeight, params.walkableRadius = settings.agentRadius;
+        params.verts = polygons.verts;
+        params.vertCount = polygons.nverts;
+        params.polys = polygons.polys;
+        params.polyCount = polygons.npolys;
+        params.nvp = polygons.nvp;
+        params.polyAreas = polygons.areas;
+        params.polyFlags = flags.data();
+        params.walkableHeight = settings.agentHeight;
+        params.walkableRadius = settings.agentRadius;
         params.walkableClimb = settings.stepHeight;
-        params.cs = polygons.cs, params.ch = polygons.ch;
-        rcVcopy(params.bmin, polygons.bmin), rcVcopy(params.bmax, polygons.bmax);
+        params.cs = polygons.cs;
+        params.ch = polygons.ch;
+        rcVcopy(params.bmin, polygons.bmin);
+        rcVcopy(params.bmax, polygons.bmax);
         // The ground was rounded up to the top of its cell.
         params.bmin[1] -= kCellHeight;
 

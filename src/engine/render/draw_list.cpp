@@ -93,7 +93,8 @@ private:
             if (!std::isfinite(point.x + point.y)) return;
             m_corners.push_back(
                 {{point.x, m_screen.y - point.y}, ToBytes(vertex.color * tint), {vertex.uv.x, 1 - vertex.uv.y}});
-            min = glm::min(min, point), max = glm::max(max, point);
+            min = glm::min(min, point);
+            max = glm::max(max, point);
         }
         const Rect visible = clip.value_or(Rect{0, 0, m_screen.x, m_screen.y});
         if (glm::any(glm::greaterThanEqual(min, visible.Max())) || glm::any(glm::lessThanEqual(max, visible.Min())))

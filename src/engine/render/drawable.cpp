@@ -55,7 +55,10 @@ void Geometry::AddTiled(const Rect& rect, const Sprite& sprite, Vector2 tileSize
 Bounds Geometry::GetBounds() const {
     if (vertices.empty()) return {};
     Vector3 min = vertices.front().position, max = min;
-    for (const Vertex& vertex : vertices) min = glm::min(min, vertex.position), max = glm::max(max, vertex.position);
+    for (const Vertex& vertex : vertices) {
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
+    }
     return Bounds::Between(min, max);
 }
 

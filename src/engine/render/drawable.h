@@ -71,12 +71,21 @@ protected:
 class Shadow : public MeshEffect {
 public:
     Color EffectColor() const { return m_color; }
-    void SetEffectColor(Color color) { m_color = color, SetGeometryDirty(); }
+    void SetEffectColor(Color color) {
+        m_color = color;
+        SetGeometryDirty();
+    }
     Vector2 EffectDistance() const { return m_distance; }
-    void SetEffectDistance(Vector2 distance) { m_distance = distance, SetGeometryDirty(); }
+    void SetEffectDistance(Vector2 distance) {
+        m_distance = distance;
+        SetGeometryDirty();
+    }
     // Whether it fades with the original.
     bool UseGraphicAlpha() const { return m_usesGraphicAlpha; }
-    void SetUseGraphicAlpha(bool uses) { m_usesGraphicAlpha = uses, SetGeometryDirty(); }
+    void SetUseGraphicAlpha(bool uses) {
+        m_usesGraphicAlpha = uses;
+        SetGeometryDirty();
+    }
 
     void ModifyGeometry(Geometry& geometry) override { AddCopiesBehind(geometry, {{1, 1}}); }
 

@@ -21,7 +21,10 @@ public:
         TTF_SetFontHinting(m_font, TTF_HINTING_NONE);
     }
     Face(const Face&) = delete;
-    ~Face() { TTF_CloseFont(m_font), TTF_Quit(); }
+    ~Face() {
+        TTF_CloseFont(m_font);
+        TTF_Quit();
+    }
 
     static TTF_Font* AtSize(int size) {
         static Face face;
@@ -45,7 +48,10 @@ public:
 
     // The uv rectangle of the copy, if there was room for it.
     std::optional<Rect> Add(const SDL_Surface& glyph) {
-        if (m_x + glyph.w > kAtlasSize) m_x = 0, m_y = m_nextShelf;
+        if (m_x + glyph.w > kAtlasSize) {
+            m_x = 0;
+            m_y = m_nextShelf;
+        }
         if (m_y + glyph.h > kAtlasSize) return std::nullopt;
         uint8_t* corner = &texture->EditPixels()[(m_y * kAtlasSize + m_x) * Texture::kBytesPerPixel];
         SDL_ConvertPixels(glyph.w, glyph.h, glyph.format->format, glyph.pixels, glyph.pitch, SDL_PIXELFORMAT_RGBA32,

@@ -44,7 +44,8 @@ const std::vector<Ref<Material>>& Renderer::OwnMaterials() {
     for (Ref<Material>& material : m_materials) {
         if (material && !Contains(m_ownMaterials, material)) material = material->Copy();
     }
-    return m_ownMaterials = m_materials, m_materials;
+    m_ownMaterials = m_materials;
+    return m_materials;
 }
 
 void VisibilityWatcher::LateUpdate() {

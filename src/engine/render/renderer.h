@@ -26,14 +26,20 @@ public:
     void SetSharedMaterial(const Ref<Material>& material);
     // These replace shared materials by copies of this renderer's own, once.
     const std::vector<Ref<Material>>& OwnMaterials();
-    Ref<Material> OwnMaterial() { return OwnMaterials(), SharedMaterial(); }
+    Ref<Material> OwnMaterial() {
+        OwnMaterials();
+        return SharedMaterial();
+    }
     const MaterialPropertyBlock& PropertyBlock() const { return m_propertyBlock; }
     void SetPropertyBlock(const MaterialPropertyBlock& block) { m_propertyBlock = block; }
 
     // An index into `LightMaps`, or -1.
     int LightMapIndex() const { return m_lightMapIndex; }
     Vector4 LightMapScaleOffset() const { return m_lightMapScaleOffset; }
-    void SetLightMap(int index, Vector4 scaleOffset) { m_lightMapIndex = index, m_lightMapScaleOffset = scaleOffset; }
+    void SetLightMap(int index, Vector4 scaleOffset) {
+        m_lightMapIndex = index;
+        m_lightMapScaleOffset = scaleOffset;
+    }
 
 protected:
     virtual Bounds LocalBounds() { return GetGeometry().GetBounds(); }

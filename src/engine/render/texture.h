@@ -21,7 +21,10 @@ public:
     Vector2 Size() const { return {m_width, m_height}; }
     // Red, green, blue and straight alpha, a byte each.
     std::span<const uint8_t> Pixels() const { return m_pixels; }
-    std::span<uint8_t> EditPixels() { return ++m_revision, m_pixels; }
+    std::span<uint8_t> EditPixels() {
+        ++m_revision;
+        return m_pixels;
+    }
     // Grows with each edit, so that a copy on the graphics card can tell that it is stale.
     int Revision() const { return m_revision; }
     float AlphaAt(Vector2 uv) const;

@@ -40,7 +40,10 @@ public:
 
     explicit Routine(Handle handle = {}) : m_handle(handle) {}
     Routine(Routine&& other) noexcept : m_handle(std::exchange(other.m_handle, {})) {}
-    Routine& operator=(Routine other) noexcept { return std::swap(m_handle, other.m_handle), *this; }
+    Routine& operator=(Routine other) noexcept {
+        std::swap(m_handle, other.m_handle);
+        return *this;
+    }
     ~Routine() {
         if (m_handle) m_handle.destroy();
     }
@@ -57,8 +60,14 @@ struct Routine::promise_type {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
-    std::suspend_always await_transform(const Wait& awaited) { return wait = awaited, std::suspend_always(); }
-    std::suspend_always await_transform(Routine&& awaited) { return inner = std::move(awaited), std::suspend_always(); }
+    std::suspend_always await_transform(const Wait& awaited) {
+        wait = awaited;
+        return std::suspend_always();
+    }
+    std::suspend_always await_transform(Routine&& awaited) {
+        inner = std::move(awaited);
+        return std::suspend_always();
+    }
 
     Wait wait;
     Routine inner;

@@ -5,7 +5,8 @@
 namespace brannock::engine {
 
 Quaternion FromToRotation(Vector3 from, Vector3 to) {
-    from = Normalized(from), to = Normalized(to);
+    from = Normalized(from);
+    to = Normalized(to);
     const float cosine = glm::dot(from, to);
     if (cosine > -0.999999f) return glm::normalize(Quaternion(1 + cosine, glm::cross(from, to)));
     // Straight back. Something flat must turn within its plane, not flip over.

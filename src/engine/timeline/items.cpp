@@ -10,7 +10,10 @@ Action PlacingAction::CacheState() {
     if (!Actor()) return nullptr;
     const Ref<Transform> actor = Actor()->GetTransform();
     return [actor, position = actor->Position(), rotation = actor->Rotation()] {
-        if (actor) actor->SetPosition(position), actor->SetRotation(rotation);
+        if (actor) {
+            actor->SetPosition(position);
+            actor->SetRotation(rotation);
+        }
     };
 }
 

@@ -106,7 +106,10 @@ void TrackGroup::FireNextCue() {
 
 void TrackGroup::UpdateTrackGroups(std::span<const Ref<TrackGroup>> groups, float time, float delta, bool isEnd) {
     for (const Ref<TrackGroup>& group : groups) {
-        if (group) group->m_time = time, group->m_isAtEnd = isEnd;
+        if (group) {
+            group->m_time = time;
+            group->m_isAtEnd = isEnd;
+        }
     }
     // A stop rewinds every group, after which nothing is due.
     while (true) {
@@ -133,7 +136,9 @@ void TrackGroup::Resume() {
 }
 
 void TrackGroup::Stop() {
-    m_time = 0, m_nextCue = 0, m_isAtEnd = false;
+    m_time = 0;
+    m_nextCue = 0;
+    m_isAtEnd = false;
     for (const Ref<TimelineAction>& action : std::exchange(m_running, {})) Perform(action, [&] { action->Stop(); });
     for (const Cue& cue : std::vector(m_cues)) {
         if (cue.item.As<TimelineAction>().IsNull()) Perform(cue.item, [&] { cue.item->Stop(); });

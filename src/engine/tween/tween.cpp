@@ -16,7 +16,10 @@ void CallGuarded(const Action& callback) {
 }  // namespace
 
 Tween& Tween::Start(float duration, Delegate<void(float)> write, Action prepare) {
-    [[maybe_unused]] static const bool joined = (OnPhase(Phase::Tweens).Add(&StepAll), true);
+    [[maybe_unused]] static const bool joined = [] {
+        OnPhase(Phase::Tweens).Add(&StepAll);
+        return true;
+    }();
     Tween& tween = *g_tweens.emplace_back(MakeRef<Tween>());
     tween.m_duration = duration > 0 ? duration : 0;
     tween.m_write = std::move(write);
@@ -26,7 +29,10 @@ Tween& Tween::Start(float duration, Delegate<void(float)> write, Action prepare)
 
 Action Tween::Both(Action first, Action second) {
     if (!first) return second;
-    return [first = std::move(first), second = std::move(second)] { CallGuarded(first), CallGuarded(second); };
+    return [first = std::move(first), second = std::move(second)] {
+        CallGuarded(first);
+        CallGuarded(second);
+    };
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {

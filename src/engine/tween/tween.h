@@ -25,27 +25,59 @@ public:
     // `write` gets the eased progress, which is exactly 1 at the end. `prepare` runs once, after the delay.
     static Tween& Start(float duration, Delegate<void(float)> write, Action prepare = {});
 
-    Tween& SetDelay(float seconds) { return m_delay = seconds, *this; }
-    Tween& SetEase(Ease ease) { return m_ease = ease, *this; }
-    Tween& SetEase(Delegate<float(float)> curve) { return m_curve = std::move(curve), *this; }
+    Tween& SetDelay(float seconds) {
+        m_delay = seconds;
+        return *this;
+    }
+    Tween& SetEase(Ease ease) {
+        m_ease = ease;
+        return *this;
+    }
+    Tween& SetEase(Delegate<float(float)> curve) {
+        m_curve = std::move(curve);
+        return *this;
+    }
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
-    Tween& IgnoreTimeScale(bool ignore = true) { return m_ignoresTimeScale = ignore, *this; }
+    Tween& IgnoreTimeScale(bool ignore = true) {
+        m_ignoresTimeScale = ignore;
+        return *this;
+    }
     // The tween dies silently once its owner is destroyed.
-    Tween& SetOwner(Ref<Object> owner) { return m_owner = std::move(owner), *this; }
+    Tween& SetOwner(Ref<Object> owner) {
+        m_owner = std::move(owner);
+        return *this;
+    }
     // An owner under which `KillTweens` finds the tween.
-    Tween& SetTarget(Ref<Object> target) { return m_isTargeted = true, SetOwner(std::move(target)); }
+    Tween& SetTarget(Ref<Object> target) {
+        m_isTargeted = true;
+        return SetOwner(std::move(target));
+    }
 
     // Each replaces the callback set before.
-    Tween& OnStart(Action callback) { return m_onStart = std::move(callback), *this; }
-    Tween& OnUpdate(Action callback) { return m_onUpdate = std::move(callback), *this; }
-    Tween& OnStepComplete(Action callback) { return m_onStepComplete = std::move(callback), *this; }
-    Tween& OnComplete(Action callback) { return m_onComplete = std::move(callback), *this; }
+    Tween& OnStart(Action callback) {
+        m_onStart = std::move(callback);
+        return *this;
+    }
+    Tween& OnUpdate(Action callback) {
+        m_onUpdate = std::move(callback);
+        return *this;
+    }
+    Tween& OnStepComplete(Action callback) {
+        m_onStepComplete = std::move(callback);
+        return *this;
+    }
+    Tween& OnComplete(Action callback) {
+        m_onComplete = std::move(callback);
+        return *this;
+    }
     // Each runs after the callback set before.
     Tween& AlsoOnUpdate(Action callback) {
-        return m_onUpdate = Both(std::move(m_onUpdate), std::move(callback)), *this;
+        m_onUpdate = Both(std::move(m_onUpdate), std::move(callback));
+        return *this;
     }
     Tween& AlsoOnComplete(Action callback) {
-        return m_onComplete = Both(std::move(m_onComplete), std::move(callback)), *this;
+        m_onComplete = Both(std::move(m_onComplete), std::move(callback));
+        return *this;
     }
     // What `SetTarget` set, else null.
     Ref<Object> Target() const { return m_isTargeted ? m_owner : nullptr; }

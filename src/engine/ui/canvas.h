@@ -24,9 +24,15 @@ public:
     void SetOverrideSorting(bool overrides) { m_overridesSorting = overrides; }
 
     RenderMode GetRenderMode() { return Root().m_renderMode; }
-    void SetRenderMode(RenderMode mode) { m_renderMode = mode, Fit(); }
+    void SetRenderMode(RenderMode mode) {
+        m_renderMode = mode;
+        Fit();
+    }
     Ref<Camera> WorldCamera() { return Root().m_camera; }
-    void SetWorldCamera(const Ref<Camera>& camera) { Root().m_camera = camera, Root().Fit(); }
+    void SetWorldCamera(const Ref<Camera>& camera) {
+        Root().m_camera = camera;
+        Root().Fit();
+    }
     // Through which it is seen and touched. Null for an overlay, which a camera canvas without a camera is, too.
     Ref<Camera> EventCamera();
     // Pixels to a unit of the canvas.

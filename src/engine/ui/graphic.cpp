@@ -72,9 +72,13 @@ private:
         Vector2 min(std::numeric_limits<float>::max()), max = -min;
         for (const Vector2& corner : {from, to, Vector2(from.x, to.y), Vector2(to.x, from.y)}) {
             const Vector2 onScreen = WorldToScreenPoint(m_camera, mask.TransformPoint({corner, 0}));
-            min = glm::min(min, onScreen), max = glm::max(max, onScreen);
+            min = glm::min(min, onScreen);
+            max = glm::max(max, onScreen);
         }
-        if (clip) min = glm::max(min, clip->Min()), max = glm::min(max, clip->Max());
+        if (clip) {
+            min = glm::max(min, clip->Min());
+            max = glm::min(max, clip->Max());
+        }
         return {min.x, min.y, std::max(max.x - min.x, 0.f), std::max(max.y - min.y, 0.f)};
     }
 

@@ -29,7 +29,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void DropReferences() override { onValueChanged.Clear(), onEndEdit.Clear(); }
+    void DropReferences() override {
+        onValueChanged.Clear();
+        onEndEdit.Clear();
+    }
 
 private:
     friend void DescribeInputField(TypeRegistry& types);

@@ -83,7 +83,10 @@ void MarkLayoutDirty(const SceneObject& object) {
     if (parent && FindLive<LayoutGroup>(parent->GetSceneObject())) return MarkLayoutDirty(parent->GetSceneObject());
     if (&object == g_arranging || (!FindLive<LayoutGroup>(object) && !FindLive<ContentSizeFitter>(object))) return;
 
-    [[maybe_unused]] static const bool hasJoined = (OnPhase(Phase::Layout).Add(&RebuildDirtyLayouts), true);
+    [[maybe_unused]] static const bool hasJoined = [] {
+        OnPhase(Phase::Layout).Add(&RebuildDirtyLayouts);
+        return true;
+    }();
     g_dirty.Set(object.GetTransform().GetSceneObject(), true);
 }
 

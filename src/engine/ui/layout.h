@@ -68,7 +68,10 @@ protected:
 class LayoutElement : public LayoutBehaviour {
 public:
     const LayoutSize& GetSize(int axis) const { return m_sizes[axis]; }
-    void SetSize(int axis, const LayoutSize& size) { m_sizes[axis] = size, MarkLayoutDirty(GetSceneObject()); }
+    void SetSize(int axis, const LayoutSize& size) {
+        m_sizes[axis] = size;
+        MarkLayoutDirty(GetSceneObject());
+    }
     bool IgnoreLayout() const { return m_ignoresLayout; }
     void SetIgnoreLayout(bool ignores) { Rearrange(m_ignoresLayout, ignores); }
 

@@ -47,7 +47,10 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override { m_drag.reset(), StopMovement(); }
+    void OnDisable() override {
+        m_drag.reset();
+        StopMovement();
+    }
     void DropReferences() override { onValueChanged.Clear(); }
 
 private:

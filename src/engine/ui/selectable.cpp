@@ -22,7 +22,8 @@ namespace {
 // Anchors the rectangle between two shares of its parent along the axis, and over all of it across.
 void AnchorBetween(RectTransform& rect, int axis, float from, float to) {
     Vector2 min(0), max(1);
-    min[axis] = from, max[axis] = to;
+    min[axis] = from;
+    max[axis] = to;
     rect.SetAnchorMin(min);
     rect.SetAnchorMax(max);
 }

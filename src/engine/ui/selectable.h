@@ -10,17 +10,29 @@ namespace brannock::engine {
 class Selectable : public Behaviour, public PointerDownHandler, public PointerUpHandler, public SelectHandler {
 public:
     bool Interactable() const { return m_isInteractable; }
-    void SetInteractable(bool isInteractable) { m_isInteractable = isInteractable, ShowState(); }
+    void SetInteractable(bool isInteractable) {
+        m_isInteractable = isInteractable;
+        ShowState();
+    }
     // It is switched on and interactable, and so are the canvas groups around it.
     bool AcceptsInput() const;
 
-    void OnPointerDown(const PointerEvent&) override { m_isPressed = AcceptsInput(), ShowState(); }
-    void OnPointerUp(const PointerEvent&) override { m_isPressed = false, ShowState(); }
+    void OnPointerDown(const PointerEvent&) override {
+        m_isPressed = AcceptsInput();
+        ShowState();
+    }
+    void OnPointerUp(const PointerEvent&) override {
+        m_isPressed = false;
+        ShowState();
+    }
     void OnSelect() override {}
 
 protected:
     void OnEnable() override { ShowState(); }
-    void OnDisable() override { m_isPressed = false, ShowState(); }
+    void OnDisable() override {
+        m_isPressed = false;
+        ShowState();
+    }
 
 private:
     friend void DescribeSelectables(TypeRegistry& types);
@@ -101,9 +113,15 @@ public:
     void SetValue(float value);
     float NormalizedValue() const { return InverseLerp(m_min, m_max, m_value); }
     float MinValue() const { return m_min; }
-    void SetMinValue(float min) { m_min = min, SetValue(m_value); }
+    void SetMinValue(float min) {
+        m_min = min;
+        SetValue(m_value);
+    }
     float MaxValue() const { return m_max; }
-    void SetMaxValue(float max) { m_max = max, SetValue(m_value); }
+    void SetMaxValue(float max) {
+        m_max = max;
+        SetValue(m_value);
+    }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

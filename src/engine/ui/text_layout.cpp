@@ -132,7 +132,10 @@ TextLayout LayOutScaled(std::string_view text, const TextStyle& style, const Rec
         const Vector2 size = PlaceLine(line, rect, rect.Max().y - depth, alignment.x, style.fontSize * scale);
         layout.size = glm::max(layout.size, Vector2(size.x, depth + size.y));
         isCut = isCut || (style.truncate && depth + size.y > rect.height + kSlack);
-        if (!isCut) shown += line.size(), shownHeight = layout.size.y;
+        if (!isCut) {
+            shown += line.size();
+            shownHeight = layout.size.y;
+        }
         depth += size.y * style.lineSpacing;
         rest = rest.subspan(line.size());
         hasLine = !rest.empty() || (!line.empty() && line.back().character == U'\n');

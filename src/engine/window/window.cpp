@@ -40,7 +40,10 @@ private:
     static constexpr int kFramesToSettle = 12;
 
     Vector2 Finger(float side) const { return m_centre + Vector2(side * m_spread, 0); }
-    void Feed(void (*feed)(Vector2, int)) const { feed(Finger(-1), 1), feed(Finger(1), 2); }
+    void Feed(void (*feed)(Vector2, int)) const {
+        feed(Finger(-1), 1);
+        feed(Finger(1), 2);
+    }
 
     Vector2 m_centre;
     float m_spread = 0, m_goal = 0;

@@ -27,7 +27,10 @@ Ref<engine::Behaviour> ActorFactory::Load() const {
 IActor* ActorFactory::GetActor(const Delegate<void(IActor&)>& onLoaded,
                                const Delegate<void(const std::string&)>& onFailed) {
     if (!m_actor) m_actor = Load();
-    if (!m_actor) return onFailed.CallIfSet(m_roleId), nullptr;
+    if (!m_actor) {
+        onFailed.CallIfSet(m_roleId);
+        return nullptr;
+    }
     GetActor()->Init(m_roleId);
     onLoaded.CallIfSet(*GetActor());
     if (m_actor) GetActor()->SetActorTrsActive(true);

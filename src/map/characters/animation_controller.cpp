@@ -22,7 +22,7 @@ std::string GetActorName(std::string& actorId, const std::string& languageKey) {
     // Three roles are the same person.
     if (actorId == "13" || actorId == "65") actorId = "2";
     if (const std::string* name = RoleFolders::Instance().names.Find(actorId)) return *name;
-    const auto row = tables::ConfLanguage::Get(languageKey);
+    const tables::ConfLanguage::Record row = tables::ConfLanguage::Get(languageKey);
     return row ? row->EN : "";
 }
 

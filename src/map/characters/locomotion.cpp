@@ -71,21 +71,27 @@ void ThirdPersonCharacter::ResetMoving() {
 void AICharacterControl::Awake() {
     if (!agent) agent = GetComponent<NavMeshAgent>();
     if (!character) character = GetComponent<ThirdPersonCharacter>();
-    agent->updateRotation = false, agent->updatePosition = true;
+    agent->updateRotation = false;
+    agent->updatePosition = true;
     agent->SetEnabled(m_isMoving);
 }
 
 void AICharacterControl::SetTarget(Vector3 position) { SetTarget(position, GetTransform().Forward()); }
 
 void AICharacterControl::SetTarget(Vector3 position, Vector3 direct) {
-    m_position = position, m_direct = Normalized(direct);
-    m_isMoving = true, m_isTurning = false;
+    m_position = position;
+    m_direct = Normalized(direct);
+    m_isMoving = true;
+    m_isTurning = false;
     if (!IsAwake()) return;
     agent->SetEnabled(true);
     agent->SetDestination(position);
 }
 
-void AICharacterControl::SetTurnTarget(Vector3 direct) { m_direct = Normalized(direct), m_isTurning = true; }
+void AICharacterControl::SetTurnTarget(Vector3 direct) {
+    m_direct = Normalized(direct);
+    m_isTurning = true;
+}
 
 void AICharacterControl::StopMoving() {
     if (character) character->StopMoving();

@@ -39,7 +39,7 @@ void MapViewActor::Bind(const tables::ConfRole& role, const std::string& modelId
 }
 
 void MapViewActor::Init(const std::string& dataId) {
-    const auto role = tables::ConfRole::Get(dataId);
+    const tables::ConfRole::Record role = tables::ConfRole::Get(dataId);
     Bind(*role, role->ModelId, MapManager::ViewRoot()->actorParent);
 }
 
@@ -97,7 +97,7 @@ void MapViewActor::SetActorTrsActive(bool active) {
 void MapViewActor::SetRandomCutScene(int cutSceneId, bool placeAtOnce) {
     core::Qel_Test::Log(fmt::format("为当前角色设置随机剧情:     {}      {}", cutSceneId, m_actorId));
     SetActorTrsActive(true);
-    const auto spot = tables::ConfRandomCutScene::Get(cutSceneId);
+    const tables::ConfRandomCutScene::Record spot = tables::ConfRandomCutScene::Get(cutSceneId);
     const Vector3 position = ToVector(spot->pointPos);
     CheckIndex(2, spot->pointDirect.size());
     if (placeAtOnce) return GetTransform().SetPosition(position);

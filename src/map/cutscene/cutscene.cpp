@@ -339,7 +339,9 @@ void Cutscene::DropReferences() {
     m_trackGroupCache.emplace();
     m_revertCache.clear();
     m_start = nullptr;
-    CutsceneStarted.Clear(), CutsceneFinished.Clear(), CutscenePaused.Clear();
+    CutsceneStarted.Clear();
+    CutsceneFinished.Clear();
+    CutscenePaused.Clear();
 }
 
 void DescribeCutscene(TypeRegistry& types) {

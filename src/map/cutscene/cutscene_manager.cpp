@@ -99,7 +99,10 @@ Ref<Cutscene> LoadCutscene(const std::string& name) {
 void PlayCallBack(const std::string& name, Cutscene& cutscene, std::optional<float> resumeTime) {
     const bool isMain = IsMainName(name);
     PlayingCutscenes.Set(name, cutscene);
-    if (isMain) _isInMain = true, _mainCutscene = name;
+    if (isMain) {
+        _isInMain = true;
+        _mainCutscene = name;
+    }
     if (MapManager::isInMap()) Guarded([&] { MapManager::ViewRoot()->prepareCast(cutscene, isMain); });
     cutscene.LoadReference(true);
     if (isMain && resumeTime) {

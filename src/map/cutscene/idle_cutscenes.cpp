@@ -28,13 +28,14 @@ ConfTask::Record TaskAfter(const ConfTask::Record& task) {
 
 // None for 0, and for an id without a row.
 OptionalText ActorOf(int cutsceneId) {
-    const auto row = cutsceneId != 0 ? tables::ConfRandomCutScene::Get(cutsceneId) : nullptr;
+    const tables::ConfRandomCutScene::Record row =
+        cutsceneId != 0 ? tables::ConfRandomCutScene::Get(cutsceneId) : nullptr;
     return row ? OptionalText(row->actorID) : std::nullopt;
 }
 
 std::optional<int> ForChosenHero(const std::vector<int>& cutsceneIds) {
     if (FirstOf(cutsceneIds) == 0) return std::nullopt;
-    const auto hero = tables::ConfHero::Get(progress::Player().SelectingHeroId());
+    const tables::ConfHero::Record hero = tables::ConfHero::Get(progress::Player().SelectingHeroId());
     for (const int id : cutsceneIds) {
         if (hero && TryParse<int>(ActorOf(id).value_or("")) == hero->LinkRoleId) return id;
     }

@@ -59,8 +59,8 @@ std::string getRoomNameOfSkinIcon(const std::string& icon) {
 
 // Only the main house has a folder of its own.
 std::string getRootNameOfRoom(const std::string& roomId) {
-    const auto room = tables::ConfMapRoom::Get(roomId);
-    const auto house = room ? tables::ConfArea::Get(0) : nullptr;
+    const tables::ConfMapRoom::Record room = tables::ConfMapRoom::Get(roomId);
+    const tables::ConfArea::Record house = room ? tables::ConfArea::Get(0) : nullptr;
     return house && Contains(house->RoomIdList, room->num) ? house->MapRootName : "";
 }
 

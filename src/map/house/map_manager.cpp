@@ -107,7 +107,7 @@ Ref<List<Vector3>> GetMapObjPosBaseTaskID(int taskId) {
     const auto positions = MakeRef<List<Vector3>>();
     const auto objIds = MapConfig::instance().GetTaskRelateMapObjIDs(taskId);
     for (const std::string& objId : *objIds) {
-        const auto row = tables::ConfMapObj::Get(objId);
+        const tables::ConfMapObj::Record row = tables::ConfMapObj::Get(objId);
         if (!row || row->bubblePos.size() < 3) continue;
         positions->push_back(objID_objPos.Set(objId, {row->bubblePos[0], row->bubblePos[1], row->bubblePos[2]}));
     }
@@ -181,7 +181,7 @@ void clearMainActor() {
 
 void RefreshAllMapObj() {
     if (!viewRoot) return;
-    const auto area = tables::ConfArea::Get(AreaManager::Instance().currentAreaID);
+    const tables::ConfArea::Record area = tables::ConfArea::Get(AreaManager::Instance().currentAreaID);
     if (!area) return;
     for (const int number : area->RoomIdList) {
         if (const Ref<MapViewRoom> room = viewRoot->GetMapViewRoomByNum(number)) room->ResetSkins();
@@ -211,7 +211,7 @@ void SetLookLocalPos(float x, float y, float z, float duration) { viewRoot->SetT
 void SetCamSize(float size, float duration) { viewRoot->SetCameraSize(size, duration); }
 
 void LookSkin(int skinStyleId, float duration) {
-    const auto skin = tables::ConfMapSkin::Get(skinStyleId);
+    const tables::ConfMapSkin::Record skin = tables::ConfMapSkin::Get(skinStyleId);
     if (!skin) return;
     const std::vector<float>& place = skin->CamPosSize;
     const float size = At(place, 3);

@@ -17,10 +17,15 @@ constexpr char kNoAsset[] = "NULL";
 
 struct SoundParameter : Object {
     SoundParameter(const std::string& key, bool isCutscene) : m_id(key) {
-        isCutscene ? Read(tables::ConfSoundFX::Get(key), "Cutscene/") : Read(tables::ConfSounds::Get(key), "");
+        if (isCutscene) {
+            Read(tables::ConfSoundFX::Record(tables::ConfSoundFX::Get(key)), "Cutscene/");
+        } else {
+            Read(tables::ConfSounds::Record(tables::ConfSounds::Get(key)), "");
+        }
     }
 
-    void Read(const auto& row, const std::string& folder) {
+    template <class Row>
+    void Read(const Ref<Row>& row, const std::string& folder) {
         if (!row) return;
         m_soundAssetName = kRootPath + folder + row->value;
         m_soundGroupName = ToText(SoundGroupType::UISound);

@@ -100,7 +100,10 @@ int CameraSceneMapManager::CalculateEnterRoomId() const {
     for (const Ref<MapHouse>& house : MapHouseManager::Instance().HouseData()) {
         const Vector2 onScreen = engine::Camera::Main()->WorldToScreenPoint(house->GetTransformPos());
         const float distance = glm::distance(onScreen, middle);
-        if (distance < least) least = distance, nearest = house->GetHouseId();
+        if (distance < least) {
+            least = distance;
+            nearest = house->GetHouseId();
+        }
     }
     return nearest;
 }

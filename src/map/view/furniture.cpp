@@ -167,7 +167,7 @@ void MapViewObject::Ask(const Request& request, const Action& onDone) {
 std::optional<std::string> MapViewObject::GetSkinPath(int index) const {
     const std::string roomId = MapConfig::instance().GetRoomByObjId(ObjId);
     if (roomId.empty()) Log::Error("找不到{} 所属房间信息", ObjId);
-    const auto room = roomId.empty() ? nullptr : tables::ConfMapRoom::Get(roomId);
+    const tables::ConfMapRoom::Record room = roomId.empty() ? nullptr : tables::ConfMapRoom::Get(roomId);
     if (!room) return std::nullopt;
     if (room->IsNewAnimal) return fmt::format("NewMapRooms/MapRootPrefabs/{0}/{1}/{2}_{1}", roomId, index, ObjId);
     const std::string area = MapConfig::instance().GetAreaNameByRoomName(roomId).value_or("");
@@ -295,7 +295,7 @@ int MapViewObject::SelectCurrentSkin() {
 }
 
 float MapViewObject::ShakeStrength() const {
-    if (const auto row = tables::ConfMapObj::Get(ObjId)) return row->ShakeStrength;
+    if (const tables::ConfMapObj::Record row = tables::ConfMapObj::Get(ObjId)) return row->ShakeStrength;
     core::DebugUtil::LogError("没找到map obj " + ObjId);
     return 0;
 }

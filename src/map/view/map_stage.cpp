@@ -26,7 +26,7 @@ constexpr std::string_view kNoModel = "load map actor null ！！  path：";
 std::string ModelPath(const std::string& modelId) { return MapConst::getActorPath(modelId) + ".prefab"; }
 
 tables::ConfRole::Record RoleOf(const std::string& actorId) {
-    const auto role = tables::ConfRole::Get(actorId);
+    const tables::ConfRole::Record role = tables::ConfRole::Get(actorId);
     if (!role) LogError("can not find tableRole , actorId : " + actorId);
     return role;
 }

@@ -307,7 +307,8 @@ void MapViewRoot::SetCameraLookAt() {
         return mapCamera->SetTargetLocal(kArrivalPosition, 0);
     }
     const auto tasks = progress::GameTaskManager::Instance().GetProcessingTaskIDs_mainTask();
-    const auto chapter = tasks.empty() ? nullptr : tables::ConfChapter::Get(tasks.front()->ChapterID());
+    const tables::ConfChapter::Record chapter =
+        tasks.empty() ? nullptr : tables::ConfChapter::Get(tasks.front()->ChapterID());
     if (!chapter || chapter->CameraLookAtPos.size() < 3) return;
     SetTargetLocal(chapter->CameraLookAtPos[0], chapter->CameraLookAtPos[1], chapter->CameraLookAtPos[2], 0);
 }

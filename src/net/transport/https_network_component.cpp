@@ -24,10 +24,10 @@ Ref<engine::HttpRequest> HTTPSNetworkComponent::CreateHttpRequest(std::string ur
     return request;
 }
 
-void HTTPSNetworkComponent::SendMessage(const C2SMessageBase& message) {
+void HTTPSNetworkComponent::SendMessage(const C2SMessageBase& message, std::string body) {
     if (!m_url) m_url = core::GameConfig::Instance().GetServerUrl();
     const auto request = CreateHttpRequest(*m_url, engine::HttpMethod::Post);
-    request->SetBody(message.Serialize());
+    request->SetBody(std::move(body));
     request->Send([self = Ref(this), request, name = message.name.value_or("")](const auto& response) {
         response ? self->OnReceivedMessage(*response)
                  : Log::Warning("{} got no response: {}", name, request->Failure());

@@ -11,8 +11,8 @@ public:
     // A request with the signed headers and the session, for the caller to send.
     static Ref<engine::HttpRequest> CreateHttpRequest(std::string url, engine::HttpMethod method);
 
-    // A request that ends without a response has no reply.
-    void SendMessage(const C2SMessageBase& message);
+    // `body` is the message serialised. A request that ends without a response has no reply.
+    void SendMessage(const C2SMessageBase& message, std::string body);
     void Update() { m_replies.Dispatch(); }
 
 private:

@@ -64,10 +64,16 @@ WebSocketNetworkComponent& NetworkConnectionComponent::WebSocketComponent() cons
 
 void NetworkConnectionComponent::SendMessage(const Ref<MessageBase>& request) {
     const bool isForSocket = static_cast<bool>(request.As<C2SWSMessagebase>());
-    isForSocket ? m_webSockets->SendMessage(request) : m_https->SendMessage(*request.As<C2SMessageBase>());
-    if (!Log::IsEnabled()) return;
-    core::Qel_Test::Log(fmt::format("发送{}消息；      ({})  {}", isForSocket ? "ws" : "http", LogTimestamp(),
-                                    MaskCredentials(request->Serialize())));
+    // One text goes to the wire and, masked, to the send trace.
+    std::string text = request->Serialize();
+    const std::optional<std::string> trace = Log::IsEnabled() ? std::optional(MaskCredentials(text)) : std::nullopt;
+    if (isForSocket) {
+        m_webSockets->SendMessage(request, std::move(text));
+    } else {
+        m_https->SendMessage(*request.As<C2SMessageBase>(), std::move(text));
+    }
+    if (!trace) return;
+    core::Qel_Test::Log(fmt::format("发送{}消息；      ({})  {}", isForSocket ? "ws" : "http", LogTimestamp(), *trace));
 }
 
 void NetworkConnectionComponent::SendMessage(const IMessage& message) {

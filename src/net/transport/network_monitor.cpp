@@ -16,7 +16,7 @@ namespace {
 void OnReceivedUniversalServerCode(const IMessage& message) {
     const auto& hint = static_cast<const SCHint&>(message);
     Guarded([&] {
-        const auto row = tables::ConfStr::Get(hint.strid());
+        const tables::ConfStr::Record row = tables::ConfStr::Get(hint.strid());
         if (!row) return Log::Warning("找不到服务器GameCode码：{}", hint.strid());
         const std::vector<std::string> values(hint.param().begin(), hint.param().end());
         Log::Warning("收到服务器状态码：{}，内容为：{}", row->id, FormatComposite(row->strContent, values));

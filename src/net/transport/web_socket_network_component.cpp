@@ -80,8 +80,8 @@ void WebSocketNetworkComponent::CloseService(ConnectID id, bool isAutoConnect) {
     Find(id)->CloseSer(isAutoConnect);
 }
 
-void WebSocketNetworkComponent::SendMessage(const Ref<MessageBase>& message) {
-    if (CheckSocketIsActive(ConnectID::Game)) return Find(ConnectID::Game)->Enqueue(message->Serialize());
+void WebSocketNetworkComponent::SendMessage(const Ref<MessageBase>& message, std::string text) {
+    if (CheckSocketIsActive(ConnectID::Game)) return Find(ConnectID::Game)->Enqueue(std::move(text));
     m_heldMessages.push_back(message);
     LogHeld(ConnectID::Game);
 }

@@ -19,8 +19,9 @@ public:
     void Init();
     void CloseService(ConnectID id, bool isAutoConnect);
 
-    // On a socket that is not open, a message is held until `SendNotSendYetMessages`.
-    void SendMessage(const Ref<MessageBase>& message);
+    // `text` is the message as serialised now. On a socket that is not open, the message is held until
+    // `SendNotSendYetMessages`, and serialised anew when it goes.
+    void SendMessage(const Ref<MessageBase>& message, std::string text);
     void SendMessageRaw(std::string clanFrame);
     // Only once the game login holds. Held goods changes leave last, as one message.
     void SendNotSendYetMessages();

@@ -131,7 +131,8 @@ void C_UserInfo::AddLimitBuyTimes(int nStoreID) {
 int C_UserInfo::MaxStorePrice() const {
     int price = 0;
     for (const auto& [storeId, times] : UserData().LimitBuyTimes().Entries()) {
-        if (const auto item = tables::ConfStore::Get(storeId)) price = std::max(price, item->Price);
+        if (const tables::ConfStore::Record item = tables::ConfStore::Get(storeId))
+            price = std::max(price, item->Price);
     }
     return price;
 }

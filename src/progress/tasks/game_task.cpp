@@ -43,10 +43,10 @@ private:
     };
 
     static GameTask& AddSuccessor(GameTask& task, int successorID, TaskChain& chain) {
-        const auto successor = MakeRef<GameTask>(successorID);
+        auto successor = MakeRef<GameTask>(successorID);
         successor->Init();
         task.m_nextTasks.push_back(successor);
-        return *chain.emplace_back(successor);
+        return *chain.emplace_back(std::move(successor));
     }
 
     void LayLine(GameTask& first, TaskChain& chain, Ref<TaskChain> branch) {

@@ -161,7 +161,7 @@ void GameTaskManager::FinishChapter(const ConfTask& lastTask) {
         return;
     }
     // A trial run, so that a faulty chapter fails while the player is still in this one.
-    if (const auto chapter = ConfChapter::Get(next)) BuildChains(FirstTasksOf(*chapter));
+    if (const ConfChapter::Record chapter = ConfChapter::Get(next)) BuildChains(FirstTasksOf(*chapter));
     Retire(lastTask);
     nowChapterID = next;
     UpdateTaskInfoOnChapterDone();

@@ -77,7 +77,10 @@ const Function& ChooseOverload(const Callee& callee, const JS::CallArgs& args) {
     Distance shortest = kNoMatch;
     for (const Function* function : callee.overloads) {
         const Distance distance = fits(function) ? OverloadDistance(callee, *function, args) : kNoMatch;
-        if (distance < shortest) best = function, shortest = distance;
+        if (distance < shortest) {
+            best = function;
+            shortest = distance;
+        }
     }
     if (!best) Refuse(callee, "No overload takes arguments of these types.");
     return *best;

@@ -28,7 +28,7 @@ BubbleTool::BubbleTool() {
 
 std::optional<int> BubbleTool::SetBubbleOnInsideCamera(int bubbleId, engine::Transform& bubble) {
     bubbleid_trs.Set(bubbleId, bubble);
-    const auto row = tables::ConfBubble::Get(bubbleId);
+    const tables::ConfBubble::Record row = tables::ConfBubble::Get(bubbleId);
     if (!row || row->bubbleType != kTaskBubble) return std::nullopt;
     taskID_trs.Set(row->taskID, bubble);
     return row->taskID;

@@ -43,12 +43,12 @@ engine::RectTransform& BubbleItem::Part(std::string_view path) const {
 
 void BubbleItem::SetData(const std::string& bubbleId, const std::string& actorId) {
     if (bubbleId.empty()) return;
-    const auto role = tables::ConfRole::Get(actorId);
+    const tables::ConfRole::Record role = tables::ConfRole::Get(actorId);
     const bool hasOffset = role && role->BubbleOffset.size() == 2;
     const Vector2 offset = hasOffset ? Vector2(role->BubbleOffset[0], role->BubbleOffset[1]) : kDefaultOffset;
     actorXoffset = offset.x;
     actorYoffset = offset.y;
-    if (const auto row = tables::ConfLanguageBubble::Get(bubbleId)) {
+    if (const tables::ConfLanguageBubble::Record row = tables::ConfLanguageBubble::Get(bubbleId)) {
         namespace Language = core::C_LanguageTool;
         std::string line = Language::ReplaceNames(Language::DisplayColumn() == "CHA" ? row->CHA : row->EN);
         line.append(std::max(0, minLength - Utf16Length(line)), ' ');
