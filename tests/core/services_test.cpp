@@ -2,6 +2,7 @@
 #include "core/events/event_controller.h"
 #include "core/events/safe_delegate.h"
 #include "core/game_client.h"
+#include "core/input/input_component.h"
 #include "core/services/global_singleton_component.h"
 #include "core/services/main_thread_dispatcher.h"
 #include "core/timers/time_module.h"
@@ -99,11 +100,35 @@ TEST_F(Services, ASceneSingletonIsMadeAgainOnceDestroyed) {
 
 TEST_F(Services, ReflectionFindsMarksOnTheClassItselfOnly) {
     struct Mark {};
+    struct NarrowerMark : Mark {};
     struct Derived : TTimer {};
+    struct Other : Object {};
     TypeRegistry::Instance().NativeClass<TTimer>("TTimer").Mark(Mark{});
     TypeRegistry::Instance().NativeClass<Derived, TTimer>("Derived");
-    EXPECT_THAT(ReflectionHelper::GetAssemblyCustomAttributeTypeList<Mark>(nullptr), ElementsAre(&TypeOf<TTimer>()));
+    TypeRegistry::Instance().NativeClass<Other>("Other").Mark(NarrowerMark{});
+    EXPECT_THAT(ReflectionHelper::GetAssemblyCustomAttributeTypeList<Mark>(nullptr),
+                ElementsAre(&TypeOf<TTimer>(), &TypeOf<Other>()));
+    EXPECT_THAT(ReflectionHelper::GetAssemblyCustomAttributeTypeList<NarrowerMark>(nullptr),
+                ElementsAre(&TypeOf<Other>()));
     EXPECT_EQ(&ReflectionHelper::GetHeightestParentTypeByType(TypeOf<Derived>()), &TypeOf<TTimer>());
+}
+
+TEST_F(Services, GestureListenersHearNewestFirstOnceEachEvenWhenOneRemovesAnother) {
+    InputComponent& input = *BrannockGameClient::Input;
+    const InputComponent::Listener a = [&](const engine::Gesture&) { m_notes += 'a'; };
+    const InputComponent::Listener b = [&](const engine::Gesture&) { m_notes += 'b'; };
+    InputComponent::Listener c;
+    c = [&](const engine::Gesture&) { m_notes += 'c', input.RemoveOnPinchCallBack(a); };
+    input.AddOnPinchCallBack(a);
+    input.AddOnPinchCallBack(b);
+    input.AddOnPinchCallBack(a);
+    input.AddOnPinchCallBack(c);
+    input.OnPinchCallBack({});
+    EXPECT_EQ(m_notes, "cb");
+    input.RemoveOnPinchCallBack(c);
+    input.AddOnPinchCallBack(a);
+    input.OnPinchCallBack({});
+    EXPECT_EQ(m_notes, "cbab");
 }
 
 TEST_F(ServiceThreads, WorkersHandTheirResultsToTheMainThread) {
