@@ -17,7 +17,8 @@
 namespace brannock::core {
 namespace {
 
-// Shaders are only state here, so there is nothing to warm up; the service keeps its place in the order.
+// Shaders are only state here, so `WarmupAllShader` has nothing to do and nobody calls it; the service keeps its place
+// in the order.
 class ShaderComponent : public GlobalService<ShaderComponent> {};
 
 // The registry of the editing scenes.
