@@ -13,13 +13,12 @@ class ConfigBase : public Object {
 public:
     // Loaded on first use. Changes last until the process ends, and are not stored.
     static T& Instance() {
-        // `mInstance`.
-        static const Ref<T> instance = [] {
+        static const Ref<T> mInstance = [] {
             const Ref<T> record = MakeRef<T>();
             ReadSettingsInto(*record);
             return record;
         }();
-        return *instance;
+        return *mInstance;
     }
 };
 
