@@ -116,6 +116,9 @@ TEST_F(Services, ReflectionFindsMarksOnTheClassItselfOnly) {
                 ElementsAre(&TypeOf<TTimer>(), &TypeOf<Other>()));
     EXPECT_THAT(ReflectionHelper::GetAssemblyCustomAttributeTypeList<NarrowerMark>(nullptr),
                 ElementsAre(&TypeOf<Other>()));
+    ReflectionHelper::InitAssembly();
+    ReflectionHelper::InitAssembly();
+    EXPECT_THAT(ReflectionHelper::GetAssemblyCustomAttributeTypeList<Mark>(), ElementsAre(&TypeOf<TTimer>()));
     EXPECT_EQ(&ReflectionHelper::GetHeightestParentTypeByType(TypeOf<Derived>()), &TypeOf<TTimer>());
 }
 

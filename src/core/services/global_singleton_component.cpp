@@ -45,8 +45,10 @@ void ServiceRegistry::PassOnPause(bool isPause) {
     for (const auto& [type, entry] : m_globalSingleComponentList) entry.service->OnPause(isPause);
 }
 
+// A service may still look another up while it is torn down.
 void ServiceRegistry::OnDestroy() {
-    for (const auto& [type, entry] : std::exchange(m_globalSingleComponentList, {})) entry.service->Destroy();
+    for (const auto& [type, entry] : m_globalSingleComponentList) entry.service->Destroy();
+    m_globalSingleComponentList = {};
 }
 
 void GlobalSingletonComponent::Start() {
