@@ -1,12 +1,16 @@
 #include "base/reflection/type_registry.h"
+#include "core/config/game_config.h"
 #include "core/events/event_controller.h"
 #include "core/events/safe_delegate.h"
 #include "core/game_client.h"
+#include "core/input/input_component.h"
+#include "core/services/exception_handling.h"
 #include "core/services/global_singleton_component.h"
 #include "core/services/main_thread_dispatcher.h"
 #include "core/timers/time_module.h"
 #include "core/timers/timers_manager.h"
 #include "core/utils/reflection_helper.h"
+#include "engine/application.h"
 #include "engine/frame.h"
 #include "framework/scene_component.h"
 #include "support/client_test.h"
@@ -84,7 +88,7 @@ TEST_F(Services, AFinishedManagedTimerStepsNoFurtherThanItsLastFiring) {
     EXPECT_FALSE(TimersManager::IsTimerActive(timer->Delegate()));
 }
 
-TEST_F(Services, AssetsAreCleanedUpAfterASceneOnlyOnceAThousandFramesHavePassed) {
+TEST_F(Services, AssetsAreCleanedUpAfterASceneOnlyOnceAThousandFramesHavePassedOrAtOnceOnLowMemory) {
     m_resources.Write("Assets/Empty.scene", R"({"objects": []})");
     for (const int collections : {0, 1}) {
         BrannockGameClient::Scene->LoadScene("Assets/Empty.scene");
@@ -93,6 +97,9 @@ TEST_F(Services, AssetsAreCleanedUpAfterASceneOnlyOnceAThousandFramesHavePassed)
         Frames(1000);
         EXPECT_EQ(m_log.Count("GCCollect On:"), collections);
     }
+    engine::Application::LowMemory()();
+    Frames();
+    EXPECT_EQ(m_log.Count("GCCollect On:"), 2);
 }
 
 TEST_F(Services, ASceneSingletonIsMadeAgainOnceDestroyed) {
@@ -104,11 +111,57 @@ TEST_F(Services, ASceneSingletonIsMadeAgainOnceDestroyed) {
 
 TEST_F(Services, ReflectionFindsMarksOnTheClassItselfOnly) {
     struct Mark {};
+    struct NarrowerMark : Mark {};
     struct Derived : TTimer {};
+    struct Other : Object {};
     TypeRegistry::Instance().NativeClass<TTimer>("TTimer").Mark(Mark{});
     TypeRegistry::Instance().NativeClass<Derived, TTimer>("Derived");
-    EXPECT_THAT(ReflectionHelper::GetAssemblyCustomAttributeTypeList<Mark>(nullptr), ElementsAre(&TypeOf<TTimer>()));
+    TypeRegistry::Instance().NativeClass<Other>("Other").Mark(NarrowerMark{});
+    EXPECT_THAT(ReflectionHelper::GetAssemblyCustomAttributeTypeList<Mark>(nullptr),
+                ElementsAre(&TypeOf<TTimer>(), &TypeOf<Other>()));
+    EXPECT_THAT(ReflectionHelper::GetAssemblyCustomAttributeTypeList<NarrowerMark>(nullptr),
+                ElementsAre(&TypeOf<Other>()));
+    ReflectionHelper::InitAssembly();
+    ReflectionHelper::InitAssembly();
+    EXPECT_THAT(ReflectionHelper::GetAssemblyCustomAttributeTypeList<Mark>(), ElementsAre(&TypeOf<TTimer>()));
     EXPECT_EQ(&ReflectionHelper::GetHeightestParentTypeByType(TypeOf<Derived>()), &TypeOf<TTimer>());
+}
+
+TEST_F(Services, GestureListenersHearNewestFirstOnceEachEvenWhenOneRemovesAnother) {
+    InputComponent& input = *BrannockGameClient::Input;
+    const InputComponent::Listener a = [&](const engine::Gesture&) { m_notes += 'a'; };
+    const InputComponent::Listener b = [&](const engine::Gesture&) { m_notes += 'b'; };
+    InputComponent::Listener c;
+    c = [&](const engine::Gesture&) { m_notes += 'c', input.RemoveOnPinchCallBack(a); };
+    input.AddOnPinchCallBack(a);
+    input.AddOnPinchCallBack(b);
+    input.AddOnPinchCallBack(a);
+    input.AddOnPinchCallBack(c);
+    input.OnPinchCallBack({});
+    EXPECT_EQ(m_notes, "cb");
+    input.RemoveOnPinchCallBack(c);
+    input.AddOnPinchCallBack(a);
+    input.OnPinchCallBack({});
+    EXPECT_EQ(m_notes, "cbab");
+}
+
+TEST_F(Services, AnUpdateFailureIsRepeatedOnceInThirtySecondsAndAnyOtherEveryTime) {
+    GameConfig::Instance().SetDebugEnable(true);
+    ExceptionHandling::SetupExceptionHandling();
+    ExceptionHandling::SetupExceptionHandling();
+    const auto fail = [](const char* trace) { Log::Write(LogType::Exception, "broke", trace); };
+    for (const char* trace : {"at Update", "at Start", "at Update\n", "at Start"}) fail(trace);
+    Frames(1);
+    EXPECT_EQ(m_log.Count("catch update handler: \"broke-at Update\""), 1);
+    EXPECT_EQ(m_log.Count("catch handler: \"broke-at Start\""), 2);
+    Frames(29, 1);
+    fail("at Update");
+    Frames(1);
+    EXPECT_EQ(m_log.Count("catch update handler: "), 1);
+    Frames(2, 1);
+    fail("at Update");
+    Frames(1);
+    EXPECT_EQ(m_log.Count("catch update handler: "), 2);
 }
 
 TEST_F(ServiceThreads, WorkersHandTheirResultsToTheMainThread) {

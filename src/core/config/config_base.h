@@ -14,13 +14,12 @@ class ConfigBase : public Object {
 public:
     // Loaded on first use. Changes last until the process ends, and are not stored.
     static T& Instance() {
-        // `mInstance`.
-        static const Ref<T> instance = [] {
+        static const Ref<T> mInstance = [] {
             const Ref<T> record = MakeRef<T>();
             // Fields read before the fault are not kept.
             return ReadSettingsInto(*record, T::kIsRequired) ? record : MakeRef<T>();
         }();
-        return *instance;
+        return *mInstance;
     }
 
     static constexpr bool kIsRequired = false;

@@ -28,21 +28,37 @@ void InputComponent::Start() {
 void InputComponent::OnDestroy() {
     for (const auto& [kind, handler] : Handlers()) {
         if (m_touchGestureComponent) m_touchGestureComponent->On(kind).Remove(handler);
-        m_listeners[kind].clear();
+        ListOf(kind).clear();
+    }
+}
+
+std::vector<InputComponent::Listener>& InputComponent::ListOf(GestureKind kind) {
+    switch (kind) {
+        case TouchUp: return m_onSimpleTapListenerList;
+        case TouchDown: return m_onTouchDownListenerList;
+        case DragStart: return m_onStartDragListenerList;
+        case TouchStart: return m_onTouchStartListenerList;
+        case DragEnd: return m_onDragEndtListenerList;
+        case Drag: return m_onDragListenerList;
+        case UIElementTouchUp: return m_onTouchUIListenerList;
+        case PinchEnd: return m_onPinchListenerList;
+        default: throw Error(ErrorKind::NotSupported, "No listeners hear this gesture.");
     }
 }
 
 void InputComponent::Add(GestureKind kind, const Listener& listener) {
-    if (listener && !Contains(m_listeners[kind], listener)) m_listeners[kind].push_back(listener);
+    std::vector<Listener>& list = ListOf(kind);
+    if (listener && !Contains(list, listener)) list.push_back(listener);
 }
 
-void InputComponent::Remove(GestureKind kind, const Listener& listener) { RemoveFirst(m_listeners[kind], listener); }
+void InputComponent::Remove(GestureKind kind, const Listener& listener) { RemoveFirst(ListOf(kind), listener); }
 
-// A listener may remove any of them: none then hears twice, and none that is gone hears at all.
+// Newest first. A listener may remove any of them, itself or an older one: none then hears twice, and none that is
+// gone hears at all, which a walk by position would not ensure.
 void InputComponent::Deliver(GestureKind kind, const engine::Gesture& gesture) {
-    const std::vector<Listener> round = m_listeners[kind];
+    const std::vector<Listener> round = ListOf(kind);
     for (auto listener = round.rbegin(); listener != round.rend(); ++listener) {
-        if (Contains(m_listeners[kind], *listener)) (*listener)(gesture);
+        if (Contains(ListOf(kind), *listener)) (*listener)(gesture);
     }
 }
 

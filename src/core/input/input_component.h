@@ -41,6 +41,7 @@ private:
 
     void Start() override;
     void OnDestroy() override;
+    std::vector<Listener>& ListOf(engine::GestureKind kind);
     void Add(engine::GestureKind kind, const Listener& listener);
     void Remove(engine::GestureKind kind, const Listener& listener);
     OrderedMap<engine::GestureKind, Listener> Handlers();
@@ -51,10 +52,14 @@ private:
     }
 
     Ref<engine::TouchGestures> m_touchGestureComponent;
-    // By kind: `m_onSimpleTapListenerList`, `m_onTouchDownListenerList`, `m_onStartDragListenerList`,
-    // `m_onTouchStartListenerList`, `m_onDragEndtListenerList`, `m_onDragListenerList`, `m_onTouchUIListenerList`
-    // and `m_onPinchListenerList`.
-    OrderedMap<engine::GestureKind, std::vector<Listener>> m_listeners;
+    std::vector<Listener> m_onSimpleTapListenerList;
+    std::vector<Listener> m_onTouchDownListenerList;
+    std::vector<Listener> m_onStartDragListenerList;
+    std::vector<Listener> m_onTouchStartListenerList;
+    std::vector<Listener> m_onDragEndtListenerList;
+    std::vector<Listener> m_onDragListenerList;
+    std::vector<Listener> m_onTouchUIListenerList;
+    std::vector<Listener> m_onPinchListenerList;
 };
 
 void DescribeInputComponent(TypeRegistry& types);

@@ -37,15 +37,15 @@ void RaycastChecker::OnTouchStart(const engine::Gesture& gesture) {
 void RaycastChecker::Update() {
     if (!engine::Input::PrimaryPointer().wentDown) return;
     const Ref<SceneObject> selected = engine::EventSystem::Selected();
-    if (CheckHaveComponent(selected)) mCallBack.CallIfSet(Contains(m_ignoreObjects, selected));
+    if (CheckHaveComponent(selected)) mCallBack.CallIfSet(Contains(ignoreObjects, selected));
 }
 
 bool RaycastChecker::CheckTouch(const Ref<SceneObject>& object) const {
-    return object && !Contains(m_ignoreTags, object->Tag()) && CheckHaveComponent(object);
+    return object && !Contains(ignoreTags, object->Tag()) && CheckHaveComponent(object);
 }
 
 bool RaycastChecker::CheckHaveComponent(const Ref<SceneObject>& object) const {
-    return object && std::ranges::any_of(m_arrType, [&](const std::string& name) {
+    return object && std::ranges::any_of(arrType, [&](const std::string& name) {
                const Type* type = TypeRegistry::Instance().Find(name);
                return type && object->GetComponent(*type);
            });
@@ -54,14 +54,14 @@ bool RaycastChecker::CheckHaveComponent(const Ref<SceneObject>& object) const {
 void DescribeRaycastChecker(TypeRegistry& types) {
     using Self = RaycastChecker;
     auto checker = types.Class<Self, engine::Behaviour>("RaycastChecker");
-    checker.Field("arrType", &Self::m_arrType)
-        .Field("ignoreTags", &Self::m_ignoreTags)
-        .Field("ignoreObjects", &Self::m_ignoreObjects)
+    checker.Field("arrType", &Self::arrType)
+        .Field("ignoreTags", &Self::ignoreTags)
+        .Field("ignoreObjects", &Self::ignoreObjects)
         .Method("SetCallBack", [](Self& self, const Delegate<void(bool)>& callback) { self.mCallBack = callback; });
-    DescribeSet<std::string, &Self::m_arrType>(checker, "AddType", "RemoveType", "ClearType");
-    DescribeSet<std::string, &Self::m_ignoreTags>(checker, "AddIgnoreTag", "RemoveIgnoreTag", "ClearIgnoreTag");
-    DescribeSet<Ref<SceneObject>, &Self::m_ignoreObjects>(checker, "AddIgnoreObject", "RemoveIgnoreObject",
-                                                          "ClearIgnoreObjects");
+    DescribeSet<std::string, &Self::arrType>(checker, "AddType", "RemoveType", "ClearType");
+    DescribeSet<std::string, &Self::ignoreTags>(checker, "AddIgnoreTag", "RemoveIgnoreTag", "ClearIgnoreTag");
+    DescribeSet<Ref<SceneObject>, &Self::ignoreObjects>(checker, "AddIgnoreObject", "RemoveIgnoreObject",
+                                                        "ClearIgnoreObjects");
 }
 
 }  // namespace brannock::core

@@ -18,8 +18,8 @@ private:
     bool CheckTouch(const Ref<engine::SceneObject>& object) const;
     bool CheckHaveComponent(const Ref<engine::SceneObject>& object) const;
 
-    std::vector<std::string> m_arrType, m_ignoreTags;
-    std::vector<Ref<engine::SceneObject>> m_ignoreObjects;
+    std::vector<std::string> arrType, ignoreTags;
+    std::vector<Ref<engine::SceneObject>> ignoreObjects;
     // Takes whether the press selected one of the ignored objects.
     Delegate<void(bool)> mCallBack;
 };

@@ -10,7 +10,8 @@ namespace {
 
 using engine::SceneObject;
 
-// The records by scene-object handle; nothing looks one up by its transform handle.
+// The records by scene-object handle. Nothing looks one up by its transform handle, so no `m_transformIdToDataDict`
+// is kept beside it.
 std::unordered_map<int, Ref<EngineObjectIdData>> m_sceneObjectIdToDataDict;
 
 DefaultIdManager& Ids() { return DefaultIdManager::Instance(); }

@@ -125,6 +125,8 @@ void DescribeEngineBridgeTransforms(TypeRegistry& types) {
         .Static("PlayTweenSizeDelta", &PlayTweenSizeDelta)
         .Static("PlayTweenRectPosition", &PlayTweenRectPosition)
         .Static("PlayTweenAnchoredPosition", &PlayTweenAnchoredPosition)
+        // The world-position tween is aimed at the transform too, so no `tweenPosition` table by handle is needed to
+        // stop it; one would outlive the handle and reach the tween of the transform that the handle named before.
         .Static("StopTweenPosition", [](int id, bool complete) { engine::KillTweens(*Ref(&Get(id)), complete); });
 }
 

@@ -2,17 +2,17 @@
 
 #include "base/json.h"
 #include "base/text.h"
+#include "core/utils/common_util.h"
 #include "core/utils/debug_util.h"
 #include "engine/frame.h"
 
 namespace brannock::core::ExceptionHandling {
 namespace {
 
-// `interval`
-constexpr float kUpdateErrorInterval = 30;
-
-// `isUploadUpdateError` is set while the game time has reached this.
-float g_nextUpdateErrorTime = 0;
+bool isExceptionHandlingSetup = false;
+constexpr float interval = 30;
+// Closed for `interval` seconds of game time after each failure of a per-frame update that is logged.
+bool isUploadUpdateError = true;
 
 void Report(const std::string& condition, const std::string& stackTrace) {
     std::string text = condition + "-" + stackTrace;
@@ -21,9 +21,10 @@ void Report(const std::string& condition, const std::string& stackTrace) {
     const std::string json = JsonWriter().Text(text).Take();
 
     if (!Contains(stackTrace, "Update")) return DebugUtil::Log("catch handler: " + json);
-    if (engine::Time::Now() < g_nextUpdateErrorTime) return;
-    g_nextUpdateErrorTime = engine::Time::Now() + kUpdateErrorInterval;
+    if (!isUploadUpdateError) return;
     DebugUtil::Log("catch update handler: " + json);
+    isUploadUpdateError = false;
+    CommonUtil::DelayCall(interval, [] { isUploadUpdateError = true; });
 }
 
 // Any thread may log, but only the main one may read the debug switch.
@@ -33,9 +34,8 @@ void HandleException(const std::string& condition, const std::string& stackTrace
 
 }  // namespace
 
-// A second call changes nothing, which `isExceptionHandlingSetup` ensures elsewhere.
 void SetupExceptionHandling() {
-    Log::RemoveHook(&HandleException);
+    if (std::exchange(isExceptionHandlingSetup, true)) return;
     Log::AddHook(&HandleException);
 }
 

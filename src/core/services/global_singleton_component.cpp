@@ -17,7 +17,8 @@
 namespace brannock::core {
 namespace {
 
-// Shaders are only state here, so there is nothing to warm up; the service keeps its place in the order.
+// Shaders are only state here, so `WarmupAllShader` has nothing to do and nobody calls it; the service keeps its place
+// in the order.
 class ShaderComponent : public GlobalService<ShaderComponent> {};
 
 // The registry of the editing scenes.
@@ -44,8 +45,10 @@ void ServiceRegistry::PassOnPause(bool isPause) {
     for (const auto& [type, entry] : m_globalSingleComponentList) entry.service->OnPause(isPause);
 }
 
+// A service may still look another up while it is torn down.
 void ServiceRegistry::OnDestroy() {
-    for (const auto& [type, entry] : std::exchange(m_globalSingleComponentList, {})) entry.service->Destroy();
+    for (const auto& [type, entry] : m_globalSingleComponentList) entry.service->Destroy();
+    m_globalSingleComponentList = {};
 }
 
 void GlobalSingletonComponent::Start() {

@@ -3,44 +3,70 @@
 #include "engine/frame.h"
 
 namespace brannock::core {
+namespace {
+
+void RunEach(std::vector<Action>& actions) {
+    for (const Action& action : std::exchange(actions, {})) Guarded([&] { action.CallIfSet(); });
+}
+
+}  // namespace
 
 void MainThreadDispatcher::ExecuteOnMainThread(Action action, float time) {
-    const std::scoped_lock lock(m_mutex);
-    time == 0 ? m_actions.push_back(std::move(action))
-              : m_delayed.push_back({engine::Time::Now() + time, std::move(action)});
+    if (time == 0) {
+        const std::scoped_lock lock(m_actionsLock);
+        m_actions.push_back(std::move(action));
+        return;
+    }
+    const std::scoped_lock lock(m_delayedLock);
+    m_delayed.push_back({engine::Time::Now() + time, std::move(action)});
 }
 
 void MainThreadDispatcher::RunAsync(Action action) {
-    m_freeThreads.acquire();
-    // The future swallows the action's error.
-    auto worker = std::async(std::launch::async, [this, action] {
-        const std::unique_ptr<decltype(m_freeThreads), decltype([](auto* free) { free->release(); })> slot(
-            &m_freeThreads);
-        action();
-    });
-    const std::scoped_lock lock(m_mutex);
+    // Waits for a free place, and takes it in the same step, so two callers cannot both take the last one.
+    for (int running = m_numThreads.load();;) {
+        if (running >= MaxThreads) {
+            m_numThreads.wait(running);
+            running = m_numThreads.load();
+        } else if (m_numThreads.compare_exchange_weak(running, running + 1)) {
+            break;
+        }
+    }
+    auto worker = std::async(std::launch::async, [this, action = std::move(action)] { RunAction(action); });
+    const std::scoped_lock lock(m_actionsLock);
     std::erase_if(m_workers,
                   [](const auto& done) { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     m_workers.push_back(std::move(worker));
 }
 
-std::vector<Action> MainThreadDispatcher::TakeDue() {
-    const std::scoped_lock lock(m_mutex);
-    std::vector<Action> due = std::exchange(m_actions, {});
-    std::erase_if(m_delayed, [&](const DelayedQueueItem& item) {
-        if (item.time > engine::Time::Now()) return false;
-        due.push_back(item.action);
-        return true;
-    });
-    return due;
+void MainThreadDispatcher::RunAction(const Action& action) {
+    try {
+        action();
+    } catch (...) {
+        // A worker's failure is dropped.
+    }
+    --m_numThreads;
+    m_numThreads.notify_all();
 }
 
 void MainThreadDispatcher::Update() {
-    for (const Action& action : TakeDue()) Guarded([&] { action.CallIfSet(); });
+    {
+        const std::scoped_lock lock(m_actionsLock);
+        _currentActions = std::exchange(m_actions, {});
+    }
+    RunEach(_currentActions);
+    {
+        const std::scoped_lock lock(m_delayedLock);
+        std::erase_if(m_delayed, [&](DelayedQueueItem& item) {
+            if (item.time > engine::Time::Now()) return false;
+            _currentDelayed.push_back(std::move(item.action));
+            return true;
+        });
+    }
+    RunEach(_currentDelayed);
 }
 
 void MainThreadDispatcher::Destroy() {
-    std::unique_lock lock(m_mutex);
+    std::unique_lock lock(m_actionsLock);
     const auto workers = std::exchange(m_workers, {});
     lock.unlock();  // A worker may still hand work back.
 }

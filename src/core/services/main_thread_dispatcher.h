@@ -1,9 +1,9 @@
 // Hands work to the main thread, and runs work on others.
 #pragma once
 
+#include <atomic>
 #include <future>
 #include <mutex>
-#include <semaphore>
 
 #include "core/services/global_service.h"
 
@@ -19,7 +19,7 @@ public:
     void RunAsync(Action action);
 
     void Update() override;
-    // Waits for the running actions.
+    // Waits for the running actions, which may still refer to the dispatcher.
     void Destroy() override;
 
 private:
@@ -28,14 +28,16 @@ private:
         Action action;
     };
 
-    // Gathers what `_currentActions` and `_currentDelayed` hold in turn.
-    std::vector<Action> TakeDue();
+    void RunAction(const Action& action);
 
-    std::mutex m_mutex;
+    std::atomic<int> m_numThreads = 0;
+    std::mutex m_actionsLock;
     std::vector<Action> m_actions;
+    std::mutex m_delayedLock;
     std::vector<DelayedQueueItem> m_delayed;
-    // `MaxThreads` less `m_numThreads`; a worker's body stands for `RunAction`.
-    std::counting_semaphore<MaxThreads> m_freeThreads{MaxThreads};
+    std::vector<Action> _currentDelayed;
+    std::vector<Action> _currentActions;
+    // Guarded by `m_actionsLock`.
     std::vector<std::future<void>> m_workers;
 };
 

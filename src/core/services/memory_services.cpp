@@ -11,29 +11,41 @@
 namespace brannock::core {
 
 void ResourcesCleaner::Initialize() {
-    if (!BrannockGameClient::Resource || !BrannockGameClient::Event) return;
-    BrannockGameClient::Event->Subscribe(framework::UnloadSceneSuccessEventArgs::EventId(),
-                                         {this, &ResourcesCleaner::OnSceneUnloaded});
-    engine::Application::LowMemory().Add({this, &ResourcesCleaner::UnloadUnusedAssets});
+    m_resourceComponent = BrannockGameClient::Resource;
+    m_eventComponent = BrannockGameClient::Event;
+    if (!m_resourceComponent || !m_eventComponent) return;
+    // Scene loads would be ignored, so only unloads are heard.
+    m_eventComponent->Subscribe(framework::UnloadSceneSuccessEventArgs::EventId(),
+                                {this, &ResourcesCleaner::OnSceneUnloaded});
+    engine::Application::LowMemory().Add({this, &ResourcesCleaner::OnLowMemory});
     m_isInitialized = true;
 }
 
 void ResourcesCleaner::Update() {
     if (!m_isInitialized) return Initialize();
-    if (!std::exchange(m_hasUnloaded, false)) return;
+    if (!m_needCleanup && engine::Time::FrameCount() - m_lastTimeCleanupFrame > CLEANUP_FRAME_COUNT - 1) {
+        m_needCleanup = true;
+    }
+    if (!std::exchange(m_cleanupUnunsedAssetOperation, false)) return;
 
     if (BrannockGameClient::HotFix) BrannockGameClient::HotFix->CollectGarbage();
+    m_needCleanup = false;
     m_lastTimeCleanupFrame = engine::Time::FrameCount();
     Log::Info("GCCollect On:{}", m_lastTimeCleanupFrame);
 }
 
 void ResourcesCleaner::OnSceneUnloaded(const Ref<Object>&, framework::GameEventArgs&) {
-    if (engine::Time::FrameCount() - m_lastTimeCleanupFrame >= CLEANUP_FRAME_COUNT) UnloadUnusedAssets();
+    if (m_needCleanup) UnloadUnusedAssets();
+}
+
+void ResourcesCleaner::OnLowMemory() {
+    m_needCleanup = true;
+    UnloadUnusedAssets();
 }
 
 void ResourcesCleaner::UnloadUnusedAssets() {
     engine::Assets::UnloadUnused();
-    m_hasUnloaded = true;
+    m_cleanupUnunsedAssetOperation = true;
 }
 
 void MemoryComponent::Start() {

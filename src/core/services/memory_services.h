@@ -3,6 +3,7 @@
 
 #include "core/services/global_service.h"
 #include "framework/event_component.h"
+#include "framework/resource_component.h"
 
 namespace brannock::core {
 
@@ -15,15 +16,16 @@ private:
     static constexpr int CLEANUP_FRAME_COUNT = 1000;
 
     void OnSceneUnloaded(const Ref<Object>& sender, framework::GameEventArgs& record);
+    void OnLowMemory();
     void UnloadUnusedAssets();
 
-    // The resource manager and the event bus are read from the entry object's handles, not kept as
-    // `m_resourceComponent` and `m_eventComponent`.
     bool m_isInitialized = false;
-    // Unloading ends inside the call, so this stands for a finished `m_cleanupUnunsedAssetOperation`; `m_needCleanup`
-    // is the frame count test that the scene handler makes.
-    bool m_hasUnloaded = false;
+    Ref<framework::ResourceComponent> m_resourceComponent;
+    Ref<framework::EventComponent> m_eventComponent;
     int m_lastTimeCleanupFrame = 0;
+    bool m_needCleanup = false;
+    // Unloading ends inside the call, so an operation held has always finished.
+    bool m_cleanupUnunsedAssetOperation = false;
 };
 
 class MemoryComponent : public framework::FrameworkComponent {

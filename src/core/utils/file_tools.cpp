@@ -52,12 +52,16 @@ std::string ForPlatform(const Path& folder) { return (folder / GameConfig::Targe
 
 namespace FilePathTools {
 
-std::string persistentDataPath_Platform() { return ForPlatform(engine::Application::DataFolder() / "DownLoad"); }
+std::string persistentDataPath_Platform() {
+    return engine::Application::DataFolder().string() + "/DownLoad/" + GameConfig::TargetPlatformName;
+}
 std::string persistentDataPath_Platform_AsUrl() { return "file://" + persistentDataPath_Platform(); }
 std::string streamingAssetsPath_Platform() { return ForPlatform(BuiltInFolder()); }
 std::string streamingAssetsPath_Platform_AsUrl() { return streamingAssetsPath_Platform(); }
-std::string assetBundleOutPath() { return ForPlatform(ProjectFolder() + "/AssetBundleOut"); }
-std::string assetBundleOutReleasePath() { return ForPlatform(ProjectFolder() + "/AssetBundleOutRelease"); }
+std::string assetBundleOutPath() { return ProjectFolder() + "/AssetBundleOut/" + GameConfig::TargetPlatformName; }
+std::string assetBundleOutReleasePath() {
+    return ProjectFolder() + "/AssetBundleOutRelease/" + GameConfig::TargetPlatformName;
+}
 std::string assetBundleOutPath_AsUrl() { return "file:///" + assetBundleOutPath(); }
 
 std::string GetBundleLoadPath(std::string_view relativePath) {

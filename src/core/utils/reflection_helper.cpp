@@ -17,10 +17,12 @@ std::string LibraryOf(const Type& type) {
 }
 
 std::vector<const Type*> GetAssemblyCustomAttributeTypeList(std::string_view assembly,
-                                                            std::type_index customAttributeType) {
+                                                            const std::type_info& customAttributeType) {
     std::vector<const Type*> marked;
     for (const Type* type : TypeRegistry::Instance().All()) {
-        const auto isMark = [&](const std::any& annotation) { return customAttributeType == annotation.type(); };
+        const auto isMark = [&](const std::any& annotation) {
+            return annotation.type() == customAttributeType || DerivesFrom(annotation.type(), customAttributeType);
+        };
         if (std::ranges::any_of(type->annotations, isMark) && LibraryOf(*type) == assembly) marked.push_back(type);
     }
     return marked;

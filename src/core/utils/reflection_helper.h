@@ -7,9 +7,10 @@
 
 namespace brannock::core::ReflectionHelper {
 
-// In the order of registration. A mark on a base class does not count.
+// In the order of registration. A mark of a class derived from the one asked for counts; a mark on a base class of the
+// marked class does not.
 std::vector<const Type*> GetAssemblyCustomAttributeTypeList(std::string_view assembly,
-                                                            std::type_index customAttributeType);
+                                                            const std::type_info& customAttributeType);
 std::string LibraryOf(const Type& type);
 
 // Null stands for this library.
@@ -39,6 +40,7 @@ Ref<T> CreateInstanceFromValue(const Value& valueObject, const Value::Items& arg
     return CreateInstanceFromValue(valueObject, args).As<T>();
 }
 
+// K and V stand for `keyType` and `valueType`.
 template <class K, class V>
 Ref<Dictionary<K, V>> CreateGenericDictionary(const Value::Items& keyAsObj, const Value::Items& valueAsObj) {
     if (keyAsObj.size() != valueAsObj.size()) throw Error("Key长度与Value长度不一致");

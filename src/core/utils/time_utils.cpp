@@ -11,8 +11,6 @@ namespace brannock::core {
 namespace Utils {
 namespace {
 
-constexpr int64_t kMillisecondsPerDay = 86'400'000;
-
 int64_t RoundToSeconds(int64_t milliseconds) { return std::llrint(static_cast<double>(milliseconds) / 1000); }
 
 double Countdown(DateTime utc) {
@@ -49,10 +47,12 @@ bool FillUnit(std::string& pattern, char unit, int64_t value) {
 
 int64_t TotalSeconds() { return RoundToSeconds(DeviceClock::UnixMilliseconds()); }
 
+// The span is between readings of the local clock, so a day that changes the zone's offset is counted as it reads.
 int64_t GetTomorrowTimestamp() {
     const int64_t now = DeviceClock::UnixMilliseconds();
-    const int64_t midnight = now - DateTime::Local(now).Milliseconds() % kMillisecondsPerDay;
-    return (midnight + kMillisecondsPerDay) / 1000 - 1;
+    const DateTime localNow = DateTime::Local(now);
+    const DateTime endOfDay = *ParseAs(localNow.Format("yyyy-MM-dd") + " 23:59:59", "%Y-%m-%d %T");
+    return RoundToSeconds(now) + RoundToSeconds(endOfDay.Milliseconds() - localNow.Milliseconds());
 }
 
 std::string GetTimeStampDateString(double unixMilliseconds, std::string_view format) {
