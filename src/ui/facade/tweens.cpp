@@ -133,6 +133,7 @@ void TweenAmation(int id, float duration, const std::string& value, Callback onC
     TextTween& tween = TextTweenOf(id);
     tween.endValue = value;
     tween.duration = duration;
+    tween.hasOnComplete = true;
     tween.onComplete.Add(AnyComponent(id).WithId(onCompleted));
     tween.Play();
 }

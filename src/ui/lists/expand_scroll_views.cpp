@@ -99,7 +99,7 @@ void ExpandLoopScrollView::ArrangeGroups() {
         length += cellsLength;
     }
     SetContentLength(m_contentLength = length);
-    ShowArrows();
+    OnDragListener();
 }
 
 void ExpandLoopScrollView::SizeBackground(const ExpandInfo& group, float cellsLength) const {
@@ -178,9 +178,9 @@ void ExpandTipsLoopScrollView::InitClickCallBack(const CellCallback& fill, const
 void ExpandTipsLoopScrollView::ShowList(int count, bool resetsPosition) {
     m_ExpandTips->SetActive(false);
     m_openIndex.reset();
-    ReleaseOutside(m_cells, {});
-    m_cells = {};
+    m_cells.start = m_cells.gap = 0;
     UILoopScrollView::ShowList(count, resetsPosition);
+    m_IsClearList = true;
 }
 
 Ref<engine::SceneObject> ExpandTipsLoopScrollView::GetPoolsObj() {

@@ -13,7 +13,6 @@ public:
     // For the button itself, there is no cell and its number is -1.
     using GroupCellCallback =
         Delegate<void(engine::SceneObject& button, const Ref<engine::SceneObject>& cell, int group, int number)>;
-    using ButtonCallback = Delegate<void(int group, bool isExpanded, engine::SceneObject& button)>;
 
     // A later call only replaces the callbacks.
     void OnInit(const GroupCellCallback& fill) { OnInitClickCallBack(fill, nullptr); }
@@ -54,7 +53,6 @@ private:
 
     // This list's own `m_FuncCallBackFunc` and `m_FuncOnClickCallBack`, which take groups and cells.
     GroupCellCallback m_fillGroup, m_onCellClick;
-    ButtonCallback m_FuncOnButtonClickCallBack;
     std::vector<ExpandInfo> m_ExpandInfos;
     CellPool buttonPoolsObj;
     std::unordered_set<Ref<engine::SceneObject>> m_IsAddedListener;
