@@ -1,6 +1,8 @@
 #include "base/reflection/convert.h"
+#include "engine/animation/particles.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/selectable.h"
 #include "support/client_test.h"
 #include "support/touch.h"
 #include "ui/components/display_kinds.h"
@@ -18,7 +20,8 @@ constexpr const char* kScreen = R"({"name": "Screen",
   "components": {"RectTransform": {}, "Canvas": {"sortingLayer": "UI", "sortingOrder": 30000}}, "children": [
     {"name": "Label", "components": {"RectTransform": {"sizeDelta": [100, 30], "anchoredPosition": [0, 300]},
       "Text": {"fontSize": 20, "text": "0"}, "Outline": {}, "TextNumberChange": {}, "TextTween": {}}},
-    {"name": "Button", "components": {"RectTransform": {}, "Image": {}, "Button": {}, "UINeverGray": {}}},
+    {"name": "Button", "components": {"RectTransform": {}, "Image": {}, "Button": {}, "UINeverGray": {},
+      "ParticleSystem": {"playOnAwake": false}}},
     {"name": "Toggle", "components": {"RectTransform": {"anchoredPosition": [200, 0]}, "Image": {}, "Toggle": {}}},
     {"name": "Swipe", "components": {"RectTransform": {"anchoredPosition": [-200, 0]}, "Image": {}, "UIDragHandle": {}}},
     {"name": "Bar", "components": {"RectTransform": {"sizeDelta": [0, 10]}, "Image": {}, "Slider": {"maxValue": 100}}},
@@ -172,6 +175,19 @@ TEST_F(UiFacade, ListenersAreRelayedOnceForEachAdding) {
     const Vector2 start = ScreenCentreOf(Child("Swipe"));
     Drag(start, start - Vector2(100, 0));
     EXPECT_EQ(Heard(), "click,click,toggle false,swipe 0,end");
+}
+
+// As a tap would, but also on a button that takes no input.
+TEST_F(UiFacade, AnInvokedClickRunsTheBoundMethodAndTheListeners) {
+    engine::Button& button = *Child("Button").GetComponent<engine::Button>();
+    button.clickTarget = Child("Button");
+    button.clickMethod = "Play";
+    Eval(R"(var button = make('BUTTON', 'Button');
+            ui.AddOnClickListener(button, hear('click'));
+            ui.SetInteractable(button, false);
+            ui.ButtonOnClickInvoke(button);)");
+    EXPECT_EQ(Heard(), "click");
+    EXPECT_TRUE(Child("Button").GetComponent<engine::ParticleSystem>()->IsPlaying());
 }
 
 TEST_F(UiFacade, TheEllipsisNeverCutsACharacter) {

@@ -37,7 +37,7 @@ private:
         Ref<engine::SceneObject> button;
         bool isExpand = false;
         int cellCount = 0;
-        // Empty while the group is folded.
+        // Empty while the group is folded. It stands for `cellInfos`; the length of its lines for `size`.
         Block cells;
     };
 

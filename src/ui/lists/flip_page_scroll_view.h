@@ -30,7 +30,6 @@ public:
 
 private:
     // `m_ListPageValue`; the glide's `m_TargetPos` is that of `m_NowIndex`.
-    // `m_ListPageValue`; the glide's `m_TargetPos` is that of `m_NowIndex`.
     float PositionOfPage(int index) const {
         return m_AllPageCount > 0 ? static_cast<float>(index) / m_AllPageCount : 0;
     }
