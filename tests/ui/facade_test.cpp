@@ -224,6 +224,14 @@ TEST_F(UiFacade, AFailedMaterialLoadIsTriedAgain) {
     Frames();
     Eval("helpers.SetUiMaterial(ui.GetUIComponentSceneObject(image), 'Assets/Glow.mat', hear('cached'))");
     EXPECT_EQ(Heard(), "cached");
+    // No name at all clears the material at once, the gray one too.
+    const auto material = [] { return Child("Bar").GetComponent<engine::Image>()->GetMaterial(); };
+    for (const char* name : {"''", "null"}) {
+        Eval("ui.SetGray(image, true)");
+        ASSERT_TRUE(material());
+        Eval(fmt::format("ui.SetImageMaterial(image, {})", name));
+        EXPECT_FALSE(material()) << name;
+    }
 }
 
 TEST_F(UiFacade, TweensReportAndOnlyAFadeReplacesTheOneBefore) {
