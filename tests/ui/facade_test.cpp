@@ -260,6 +260,15 @@ TEST_F(UiFacade, ACountShowsItsLimitUntilItEnds) {
     EXPECT_EQ(Eval("ui.GetText(label)"), "25/50");
     Seconds(1);
     EXPECT_EQ(Eval("ui.GetText(label)") + Heard(), "40end");
+    // No time to count in, or less than none: the target is shown at once.
+    for (const auto& [call, shown] : {std::pair{"ui.SetTextNumberChangeTo(label, 7)", "7"},
+                                      std::pair{"ui.SetTextNumberChangeTo(label, 9, -1)", "9"}}) {
+        EXPECT_EQ(Eval(fmt::format("{}; ui.GetText(label)", call)), shown);
+        EXPECT_EQ(Heard(), "end") << call;
+    }
+    EXPECT_EQ(
+        Eval("ui.SetTextNumberChangeValue(label, 'many'); ui.SetTextNumberChangeTo(label, 9, 1); ui.GetText(label)"),
+        "many");
 }
 
 TEST_F(UiFacade, ClipsAndSkeletonsReportTheirEvents) {
