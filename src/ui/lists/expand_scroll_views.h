@@ -22,7 +22,7 @@ public:
 
     using UILoopScrollView::ShowList;
     // The groups' sizes, as in "3|0|5". As many groups as before stay folded as they were.
-    void ShowList(std::string_view counts);
+    void ShowList(std::string_view numStr);
     void OnClickExpand(int group);
     void OnClickCell(engine::SceneObject& cell);
 
@@ -64,7 +64,7 @@ private:
 class ExpandTipsLoopScrollView : public UILoopScrollView {
 public:
     void InitClickCallBack(const CellCallback& fill, const CellCallback& onClick) override;
-    void ShowList(int count, bool resetsPosition = true) override;
+    void ShowList(int count, bool bResetPos = true) override;
     void OnClickCell(engine::SceneObject& cell);
 
     Ref<engine::SceneObject> m_ExpandTips;

@@ -81,12 +81,12 @@ void UILoopScrollView::AnchorToStart(engine::RectTransform& rect) const {
     rect.SetAnchorMax(Vector2(Axis(), 1));
 }
 
-void UILoopScrollView::ShowList(int count, bool resetsPosition) {
+void UILoopScrollView::ShowList(int count, bool bResetPos) {
     if (m_IsClearList) ReleaseOutside(m_cells, {});
     const float length = Pitch() * LinesOf(count);
     SetContentLength(std::max(length, ViewSize()[Axis()]));
     m_contentLength = length;
-    if (m_Direction == Scroll_Direction::Vertical ? resetsPosition : count != m_MaxCount) {
+    if (m_Direction == Scroll_Direction::Vertical ? bResetPos : count != m_MaxCount) {
         Vector2 position = m_ContentRectTrans->AnchoredPosition();
         position[Axis()] = 0;
         m_ContentRectTrans->SetAnchoredPosition(position);

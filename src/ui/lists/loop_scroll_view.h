@@ -37,8 +37,8 @@ public:
     virtual void InitClickCallBack(const CellCallback& fill, const CellCallback& onClick);
     void DisposeAll() { m_FuncCallBackFunc = m_FuncOnClickCallBack = nullptr; }
 
-    // A horizontal list ignores `resetsPosition`, and goes back to its start when the count has changed.
-    virtual void ShowList(int count, bool resetsPosition = true);
+    // A horizontal list ignores `bResetPos`, and goes back to its start when the count has changed.
+    virtual void ShowList(int count, bool bResetPos = true);
     // These fill live cells again. `number` counts from 1.
     void UpdateList();
     void UpdateCell(int number);
