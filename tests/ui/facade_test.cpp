@@ -1,6 +1,8 @@
 #include "base/reflection/convert.h"
+#include "engine/animation/particles.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/selectable.h"
 #include "support/client_test.h"
 #include "support/touch.h"
 #include "ui/components/display_kinds.h"
@@ -18,7 +20,8 @@ constexpr const char* kScreen = R"({"name": "Screen",
   "components": {"RectTransform": {}, "Canvas": {"sortingLayer": "UI", "sortingOrder": 30000}}, "children": [
     {"name": "Label", "components": {"RectTransform": {"sizeDelta": [100, 30], "anchoredPosition": [0, 300]},
       "Text": {"fontSize": 20, "text": "0"}, "Outline": {}, "TextNumberChange": {}, "TextTween": {}}},
-    {"name": "Button", "components": {"RectTransform": {}, "Image": {}, "Button": {}, "UINeverGray": {}}},
+    {"name": "Button", "components": {"RectTransform": {}, "Image": {}, "Button": {}, "UINeverGray": {},
+      "ParticleSystem": {"playOnAwake": false}}},
     {"name": "Toggle", "components": {"RectTransform": {"anchoredPosition": [200, 0]}, "Image": {}, "Toggle": {}}},
     {"name": "Swipe", "components": {"RectTransform": {"anchoredPosition": [-200, 0]}, "Image": {}, "UIDragHandle": {}}},
     {"name": "Bar", "components": {"RectTransform": {"sizeDelta": [0, 10]}, "Image": {}, "Slider": {"maxValue": 100}}},
@@ -174,6 +177,19 @@ TEST_F(UiFacade, ListenersAreRelayedOnceForEachAdding) {
     EXPECT_EQ(Heard(), "click,click,toggle false,swipe 0,end");
 }
 
+// As a tap would, but also on a button that takes no input.
+TEST_F(UiFacade, AnInvokedClickRunsTheBoundMethodAndTheListeners) {
+    engine::Button& button = *Child("Button").GetComponent<engine::Button>();
+    button.clickTarget = Child("Button");
+    button.clickMethod = "Play";
+    Eval(R"(var button = make('BUTTON', 'Button');
+            ui.AddOnClickListener(button, hear('click'));
+            ui.SetInteractable(button, false);
+            ui.ButtonOnClickInvoke(button);)");
+    EXPECT_EQ(Heard(), "click");
+    EXPECT_TRUE(Child("Button").GetComponent<engine::ParticleSystem>()->IsPlaying());
+}
+
 TEST_F(UiFacade, TheEllipsisNeverCutsACharacter) {
     Eval("var label = make('TEXT', 'Label'), cut = text => (ui.SetTextWithEllipsis(label, text), ui.GetText(label));");
     EXPECT_EQ(Eval("cut('Hi')"), "Hi");
@@ -208,6 +224,14 @@ TEST_F(UiFacade, AFailedMaterialLoadIsTriedAgain) {
     Frames();
     Eval("helpers.SetUiMaterial(ui.GetUIComponentSceneObject(image), 'Assets/Glow.mat', hear('cached'))");
     EXPECT_EQ(Heard(), "cached");
+    // No name at all clears the material at once, the gray one too.
+    const auto material = [] { return Child("Bar").GetComponent<engine::Image>()->GetMaterial(); };
+    for (const char* name : {"''", "null"}) {
+        Eval("ui.SetGray(image, true)");
+        ASSERT_TRUE(material());
+        Eval(fmt::format("ui.SetImageMaterial(image, {})", name));
+        EXPECT_FALSE(material()) << name;
+    }
 }
 
 TEST_F(UiFacade, TweensReportAndOnlyAFadeReplacesTheOneBefore) {
@@ -236,6 +260,15 @@ TEST_F(UiFacade, ACountShowsItsLimitUntilItEnds) {
     EXPECT_EQ(Eval("ui.GetText(label)"), "25/50");
     Seconds(1);
     EXPECT_EQ(Eval("ui.GetText(label)") + Heard(), "40end");
+    // No time to count in, or less than none: the target is shown at once.
+    for (const auto& [call, shown] : {std::pair{"ui.SetTextNumberChangeTo(label, 7)", "7"},
+                                      std::pair{"ui.SetTextNumberChangeTo(label, 9, -1)", "9"}}) {
+        EXPECT_EQ(Eval(fmt::format("{}; ui.GetText(label)", call)), shown);
+        EXPECT_EQ(Heard(), "end") << call;
+    }
+    EXPECT_EQ(
+        Eval("ui.SetTextNumberChangeValue(label, 'many'); ui.SetTextNumberChangeTo(label, 9, 1); ui.GetText(label)"),
+        "many");
 }
 
 TEST_F(UiFacade, ClipsAndSkeletonsReportTheirEvents) {

@@ -96,6 +96,13 @@ TEST_F(UiPlayback, ATimelineIsScrubbedAndSpedUpAndSaysWhenItStops) {
           {"ui.RemoveTimeLineStoppedCallback(id, stopped); ui.PlayTimeLine(id)", 40, "key 1 cue,over,0,0,32"}});
 }
 
+// The widget plays on after its component is gone, and the scripts still hear it under the id that they knew.
+TEST_F(UiPlayback, ATimelineOutlivesItsComponentAndReportsTheOldId) {
+    Make("TIMELINE", "Film");
+    Eval("ui.AddTimeLineStoppedCallback(id, hear('stopped')); ui.Destroy(id)");
+    Walk("''", {{"node.GetComponent('PlayableDirector').Play()", 40, "stopped,"}});
+}
+
 TEST_F(UiPlayback, ParticlesPlayPauseAndClear) {
     Make("PARTICLE", "Sparks");
     const struct {

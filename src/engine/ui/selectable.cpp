@@ -41,7 +41,10 @@ void Selectable::ShowState() {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (!AcceptsInput()) return;
+    if (AcceptsInput()) InvokeClick();
+}
+
+void Button::InvokeClick() {
     if (clickTarget) CallByName(*clickTarget, clickMethod);
     onClick();
 }

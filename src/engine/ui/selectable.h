@@ -47,6 +47,8 @@ private:
 class Button : public Selectable, public PointerClickHandler {
 public:
     void OnPointerClick(const PointerEvent&) override;
+    // What a click raises, whether or not the button takes input: the bound method, then the listeners.
+    void InvokeClick();
 
     Event<void()> onClick;
     // What a file binds to the click, ahead of the listeners: a described method of a component of that object.

@@ -2,11 +2,6 @@
 
 namespace brannock::ui {
 
-void GameTimeLine::RemoveAllEventListeners() {
-    m_onTimelineStoppedHandler.Clear();
-    if (WidgetIfAny()) Rehook();
-}
-
 bool GameSpineAnimation::OnInitUIComponent() {
     if (!WidgetKind::OnInitUIComponent()) return false;
     m_spineAnimationListener = UIComponentSceneObject()->GetOrAddComponent<engine::SkeletonCompletionListener>();
@@ -28,14 +23,6 @@ void GameSpineAnimation::PlayAnimation(const std::string& animationName, bool is
 
 void GameSpineAnimation::OnPlayed(engine::TrackEntry& entry) {
     Report(m_callbackDict.ValueOr(entry.animationName), entry.animationName);
-}
-
-void GameSpineAnimation::RemoveAllEventListeners() {
-    m_onStart.Clear();
-    m_onComplete.Clear();
-    m_onEvent.Clear();
-    m_callbackDict.Clear();
-    if (WidgetIfAny()) Rehook();
 }
 
 void GameSpineAnimation::Rehook() {

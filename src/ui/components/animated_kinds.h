@@ -1,5 +1,7 @@
-// The kinds that play something: clips, timelines, skeletons and particles. Each kind's widget stands for its field
-// of the widget: `m_uiSkeletonGraphicComponent`, `m_animatorComponent`, `m_playableDirector` and `m_particle`.
+// The kinds that play something: clips, timelines, skeletons and particles. Destroying one leaves its widget's
+// relays hooked: while the widget plays on, the scripts' lists hear it under the old id, until that id is reused.
+// Each kind's widget stands for its field of the widget: `m_uiSkeletonGraphicComponent`, `m_animatorComponent`,
+// `m_playableDirector` and `m_particle`.
 #pragma once
 
 #include "engine/animation/animator.h"
@@ -45,7 +47,6 @@ public:
         m_onTimelineStoppedHandler.Remove(callBack);
         Rehook();
     }
-    void RemoveAllEventListeners() override;
 
 private:
     void Rehook() { Hook(Widget().stopped, {this, &GameTimeLine::OnStopped}, m_onTimelineStoppedHandler.Count()); }
@@ -74,7 +75,6 @@ public:
     }
     void AddEvent(const EventCallback& callback) { Listen(m_onEvent, callback); }
     void RemoveEvent(const EventCallback& callback) { Forget(m_onEvent, callback); }
-    void RemoveAllEventListeners() override;
 
 private:
     using Listeners = Event<void(int, const std::string&)>;

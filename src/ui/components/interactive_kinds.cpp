@@ -30,9 +30,9 @@ void GameButton::RemoveOnClickCallback(const GameUIComponentEventCallback& onCli
 }
 
 void GameButton::RemoveAllEventListeners() {
+    if (!WidgetIfAny()) return Log::Warning("没有按钮，啥也Remove不了");
     m_onClickCallbackListeners.Clear();
     m_onClickPlaySoundCallback = {};
-    if (!WidgetIfAny()) return Log::Warning("没有按钮，啥也Remove不了");
     Widget().onClick.Clear();
 }
 

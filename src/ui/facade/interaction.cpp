@@ -70,7 +70,7 @@ void DescribeInteractiveOperations(TypeRegistry& types) {
         .Add<&AddOnClickListener>("AddOnClickListener")
         .Add<&GameButton::RemoveOnClickCallback>("RemoveOnClickListener")
         .Add<&GameButton::RemoveAllEventListeners>("RemoveAllOnClickListener")
-        .Add("ButtonOnClickInvoke", [](GameButton& button) { button.Widget().onClick(); });
+        .Add("ButtonOnClickInvoke", [](GameButton& button) { button.Widget().InvokeClick(); });
     OperationsOn<ComponentOf<GameToggle>>(types)
         .Add<&AddToggleListener>("AddOnToggleValueChangedCallback")
         .Add<&GameToggle::RemoveToggleValueChangedCallback>("RemoveOnToggleValueChangedCallback")

@@ -75,9 +75,9 @@ void TweenImageFillAmount(GameImage& image, float start, float end, float durati
         .OnUpdate(fill.Reporting(image, onUpdate));
 }
 
-void TweenSpriteRendererFade(GameSpriteRenderer& renderer, float end, float duration, Callback onStart,
-                             Callback onCompleted, Ease ease, float delay) {
-    Stage(AlphaOf(renderer.Widget()).To(end, duration), renderer, onStart, onCompleted, ease, delay);
+void TweenSpriteRendererFade(GameSpriteRenderer& renderer, float endA, float duration, Callback onStartCallback,
+                             Callback onCompletedCallback, Ease ease, float delay) {
+    Stage(AlphaOf(renderer.Widget()).To(endA, duration), renderer, onStartCallback, onCompletedCallback, ease, delay);
 }
 
 void TweenReckMask2DPadding(GameRectMask2D& mask, float start, float end, float duration, Callback onStart,
@@ -89,36 +89,36 @@ void TweenReckMask2DPadding(GameRectMask2D& mask, float start, float end, float 
 }
 
 template <int kAxis>
-void TweenScroll(GameScrollRect& scroll, float start, float end, float duration, Callback onStart, Callback onCompleted,
+void TweenScroll(GameScrollRect& scroll, float start, float end, float durtion, Callback onStart, Callback onComplete,
                  Ease ease, float delay) {
     const Channel position(
         scroll.Widget(), [](engine::ScrollRect& widget) { return widget.NormalizedPosition()[kAxis]; },
         [](engine::ScrollRect& widget, float value) { widget.SetNormalizedPosition(kAxis, value); });
-    Stage(position.FromTo(start, end, duration), scroll, onStart, onCompleted, ease, delay);
+    Stage(position.FromTo(start, end, durtion), scroll, onStart, onComplete, ease, delay);
 }
 
 // Unlike the others, it takes the delay before the ease.
 void TweenSliderValue(GameSlider& slider, float start, float end, float duration, ValueCallback onCompleted,
-                      ValueCallback onUpdate, float delay, Ease ease) {
+                      ValueCallback onTweenerUpdateCallback, float delay, Ease ease) {
     if (start < slider.Widget().MinValue()) slider.Widget().SetMinValue(start);
     if (end > slider.Widget().MaxValue()) slider.Widget().SetMaxValue(end);
     const Channel value(slider.Widget(), &engine::Slider::GetValue, &engine::Slider::SetValue);
     value.FromTo(start, end, duration)
         .SetEase(ease)
         .SetDelay(delay)
-        .OnUpdate(value.Reporting(slider, onUpdate))
+        .OnUpdate(value.Reporting(slider, onTweenerUpdateCallback))
         .OnComplete(value.Reporting(slider, onCompleted));
 }
 
 // Nothing is written until the delay is over.
-void TweenTxtNumberJumpFormat(GameText& text, int start, int end, float duration, const std::string& format,
-                              Callback onStart, Callback onCompleted, Ease ease, float delay) {
+void TweenTxtNumberJumpFormat(GameText& text, int start, int end, float duration, const std::string& strForma,
+                              Callback onStartCallback, Callback onCompletedCallback, Ease ease, float delay) {
     const auto show = [=, widget = Ref<engine::Text>(text.Widget())](float t) {
         const int number = RoundToInt(start + (static_cast<double>(end) - start) * t);
-        widget->SetText(ReplaceAll(format, kNumberMark, ToText(number)));
+        widget->SetText(ReplaceAll(strForma, kNumberMark, ToText(number)));
     };
     Tween& count = Tween::Start(duration, show, [show] { show(0); }).SetTarget(text.Widget());
-    Stage(count, text, onStart, onCompleted, ease, delay);
+    Stage(count, text, onStartCallback, onCompletedCallback, ease, delay);
 }
 
 void TweenTxtNumberJump(GameText& text, int start, int end, float duration, Callback onStart, Callback onCompleted,
@@ -129,10 +129,11 @@ void TweenTxtNumberJump(GameText& text, int start, int end, float duration, Call
 TextTween& TextTweenOf(int id) { return *WidgetOf<GameText>(id).GetComponent<TextTween>(); }
 
 // The callbacks of earlier calls stay, and are called again.
-void TweenAmation(int id, float duration, const std::string& value, Callback onCompleted) {
+void TweenAmation(int id, float duration, const std::string& valueString, Callback onCompleted) {
     TextTween& tween = TextTweenOf(id);
-    tween.endValue = value;
+    tween.endValue = valueString;
     tween.duration = duration;
+    tween.hasOnComplete = true;
     tween.onComplete.Add(AnyComponent(id).WithId(onCompleted));
     tween.Play();
 }

@@ -43,9 +43,9 @@ void ExpandLoopScrollView::OnInitClickCallBack(const GroupCellCallback& fill, co
     buttonPoolsObj.Stock(*m_ExpandButton);
 }
 
-void ExpandLoopScrollView::ShowList(std::string_view counts) {
+void ExpandLoopScrollView::ShowList(std::string_view numStr) {
     std::vector<ExpandInfo> groups;
-    for (const std::string& count : Split(counts, '|')) {
+    for (const std::string& count : Split(numStr, '|')) {
         groups.push_back({.isExpand = m_IsExpand, .cellCount = Parse<int>(count)});
         LinesOf(groups.back().cellCount);  // Refuses a bad count while the old list still stands.
     }
@@ -99,7 +99,7 @@ void ExpandLoopScrollView::ArrangeGroups() {
         length += cellsLength;
     }
     SetContentLength(m_contentLength = length);
-    ShowArrows();
+    OnDragListener();
 }
 
 void ExpandLoopScrollView::SizeBackground(const ExpandInfo& group, float cellsLength) const {
@@ -175,12 +175,12 @@ void ExpandTipsLoopScrollView::InitClickCallBack(const CellCallback& fill, const
     if (m_Arrow) Pin(m_Arrow->GetRectTransform(), {0, 0.5f}, Vector2(0.5f));
 }
 
-void ExpandTipsLoopScrollView::ShowList(int count, bool resetsPosition) {
+void ExpandTipsLoopScrollView::ShowList(int count, bool bResetPos) {
     m_ExpandTips->SetActive(false);
     m_openIndex.reset();
-    ReleaseOutside(m_cells, {});
-    m_cells = {};
-    UILoopScrollView::ShowList(count, resetsPosition);
+    m_cells.start = m_cells.gap = 0;
+    UILoopScrollView::ShowList(count, bResetPos);
+    m_IsClearList = true;
 }
 
 Ref<engine::SceneObject> ExpandTipsLoopScrollView::GetPoolsObj() {

@@ -13,7 +13,6 @@ public:
     // For the button itself, there is no cell and its number is -1.
     using GroupCellCallback =
         Delegate<void(engine::SceneObject& button, const Ref<engine::SceneObject>& cell, int group, int number)>;
-    using ButtonCallback = Delegate<void(int group, bool isExpanded, engine::SceneObject& button)>;
 
     // A later call only replaces the callbacks.
     void OnInit(const GroupCellCallback& fill) { OnInitClickCallBack(fill, nullptr); }
@@ -23,7 +22,7 @@ public:
 
     using UILoopScrollView::ShowList;
     // The groups' sizes, as in "3|0|5". As many groups as before stay folded as they were.
-    void ShowList(std::string_view counts);
+    void ShowList(std::string_view numStr);
     void OnClickExpand(int group);
     void OnClickCell(engine::SceneObject& cell);
 
@@ -38,7 +37,7 @@ private:
         Ref<engine::SceneObject> button;
         bool isExpand = false;
         int cellCount = 0;
-        // Empty while the group is folded.
+        // Empty while the group is folded. It stands for `cellInfos`; the length of its lines for `size`.
         Block cells;
     };
 
@@ -54,7 +53,6 @@ private:
 
     // This list's own `m_FuncCallBackFunc` and `m_FuncOnClickCallBack`, which take groups and cells.
     GroupCellCallback m_fillGroup, m_onCellClick;
-    ButtonCallback m_FuncOnButtonClickCallBack;
     std::vector<ExpandInfo> m_ExpandInfos;
     CellPool buttonPoolsObj;
     std::unordered_set<Ref<engine::SceneObject>> m_IsAddedListener;
@@ -66,7 +64,7 @@ private:
 class ExpandTipsLoopScrollView : public UILoopScrollView {
 public:
     void InitClickCallBack(const CellCallback& fill, const CellCallback& onClick) override;
-    void ShowList(int count, bool resetsPosition = true) override;
+    void ShowList(int count, bool bResetPos = true) override;
     void OnClickCell(engine::SceneObject& cell);
 
     Ref<engine::SceneObject> m_ExpandTips;

@@ -5,8 +5,8 @@
 
 namespace brannock::ui {
 
-void FlipPageLoopScrollView::ShowList(int count, bool resetsPosition) {
-    UILoopScrollView::ShowList(count, resetsPosition);
+void FlipPageLoopScrollView::ShowList(int count, bool bResetPos) {
+    UILoopScrollView::ShowList(count, bResetPos);
     m_AllPageCount = count > 0 ? std::max(count - m_OnePageCount, 0) : 0;
     if (m_IsOpenNavIcon) MakeIcons(count > 1 ? count : 0);
     TurnTo(m_NowIndex);

@@ -9,7 +9,7 @@ namespace brannock::ui {
 // Pages count from 1, and lie evenly from the normalised position 0 to 1: a vertical list's first is at its bottom.
 class FlipPageLoopScrollView : public UILoopScrollView, public engine::BeginDragHandler, public engine::EndDragHandler {
 public:
-    void ShowList(int count, bool resetsPosition = true) override;
+    void ShowList(int count, bool bResetPos = true) override;
     void SetToPageIndex(int page);
 
     void OnBeginDrag(const engine::PointerEvent&) override { m_IsDrag = true; }
@@ -29,7 +29,6 @@ public:
     Ref<engine::Transform> m_ObjNavigation;
 
 private:
-    // `m_ListPageValue`; the glide's `m_TargetPos` is that of `m_NowIndex`.
     // `m_ListPageValue`; the glide's `m_TargetPos` is that of `m_NowIndex`.
     float PositionOfPage(int index) const {
         return m_AllPageCount > 0 ? static_cast<float>(index) / m_AllPageCount : 0;

@@ -43,6 +43,12 @@ void CellPool::Return(const Ref<engine::SceneObject>& object) {
     object->SetActive(false);
 }
 
+void UILoopScrollView::InitButtonClickCallBack(const CellCallback& fill, const CellCallback& onClick,
+                                               const ButtonCallback& onButtonClick) {
+    if (onButtonClick) m_FuncOnButtonClickCallBack = onButtonClick;
+    InitClickCallBack(fill, onClick);
+}
+
 void UILoopScrollView::InitClickCallBack(const CellCallback& fill, const CellCallback& onClick) {
     m_FuncCallBackFunc = fill;
     m_FuncOnClickCallBack = onClick;
@@ -64,7 +70,7 @@ void UILoopScrollView::InitClickCallBack(const CellCallback& fill, const CellCal
 
     m_ScrollRect->onValueChanged.Clear();
     m_ScrollRect->onValueChanged.Add({this, &UILoopScrollView::OnScrolled});
-    ShowArrows();
+    OnDragListener();
 }
 
 // Unless it is pinned to the top left corner, it stretches across the edge at which the list starts.
@@ -75,17 +81,18 @@ void UILoopScrollView::AnchorToStart(engine::RectTransform& rect) const {
     rect.SetAnchorMax(Vector2(Axis(), 1));
 }
 
-void UILoopScrollView::ShowList(int count, bool resetsPosition) {
+void UILoopScrollView::ShowList(int count, bool bResetPos) {
+    if (m_IsClearList) ReleaseOutside(m_cells, {});
     const float length = Pitch() * LinesOf(count);
     SetContentLength(std::max(length, ViewSize()[Axis()]));
     m_contentLength = length;
-    if (m_Direction == Scroll_Direction::Vertical ? resetsPosition : count != m_MaxCount) {
+    if (m_Direction == Scroll_Direction::Vertical ? bResetPos : count != m_MaxCount) {
         Vector2 position = m_ContentRectTrans->AnchoredPosition();
         position[Axis()] = 0;
         m_ContentRectTrans->SetAnchoredPosition(position);
     }
     m_cells.count = m_MaxCount = count;
-    ShowArrows();
+    OnDragListener();
     ArrangeCells(Refill::AllCells);
 }
 
@@ -106,8 +113,9 @@ void UILoopScrollView::UpdateList() {
 void UILoopScrollView::UpdateCell(int number) {
     const int index = static_cast<int>(CheckIndex(number - 1LL, m_cells.count));
     const auto found = m_cells.live.find(index);
-    if (found != m_cells.live.end() && InView(m_cells).Contains(index))
-        m_FuncCallBackFunc.CallIfSet(*found->second, index);
+    if (found == m_cells.live.end()) return;
+    const Vector2 corner = PositionOf(m_cells, index);
+    if (!IsOutRange(corner[Axis()])) m_FuncCallBackFunc.CallIfSet(*found->second, index);
 }
 
 void UILoopScrollView::AutoMoveTo(float number, float count) {
@@ -159,7 +167,7 @@ void UILoopScrollView::ReleaseOutside(Block& block, Span kept) {
         return true;
     });
     // Apart from the walk, since switching a cell off runs its behaviours.
-    for (const Ref<engine::SceneObject>& cell : released) poolsObj.Return(cell);
+    for (const Ref<engine::SceneObject>& cell : released) SetPoolsObj(cell);
 }
 
 void UILoopScrollView::MoveLiveCells(const Block& block) const {
@@ -192,7 +200,7 @@ void UILoopScrollView::FillCell(engine::SceneObject& cell, int index) {
 
 void UILoopScrollView::OnScrolled(Vector2) {
     if (IsDestroyed()) return;
-    ShowArrows();
+    OnDragListener();
     ScrollRectListener();
 }
 
@@ -200,8 +208,15 @@ void UILoopScrollView::ScrollRectListener() {
     FillView(m_cells, Refill::NewCells, {this, &UILoopScrollView::FillCell});
 }
 
+bool UILoopScrollView::IsOutRange(float position) const {
+    const float content = m_ContentRectTrans->AnchoredPosition()[Axis()] + position;
+    const Vector2 view = ViewSize();
+    if (m_Direction == Scroll_Direction::Vertical) return content > m_cellSize.y || content < -view.y;
+    return content < -m_cellSize.x || content > view.x;
+}
+
 // The same thresholds hold for a horizontal list, whose start is at 0: templates place its arrows to suit.
-void UILoopScrollView::ShowArrows() {
+void UILoopScrollView::OnDragListener() {
     if (!m_PointingFirstArrow && !m_PointingEndArrow) return;
     const bool scrolls = m_contentLength - ViewSize()[Axis()] >= kLeastExtent;
     const float position = ScrollPosition();
@@ -211,6 +226,7 @@ void UILoopScrollView::ShowArrows() {
 
 void UILoopScrollView::DropReferences() {
     DisposeAll();
+    m_FuncOnButtonClickCallBack = nullptr;
     ++m_revision;
     m_ScrollRect = nullptr;
     m_ContentRectTrans = nullptr;
@@ -227,7 +243,8 @@ void DescribeLoopScrollView(TypeRegistry& types) {
         .Field("m_Direction", &UILoopScrollView::m_Direction)
         .Field("m_Row", &UILoopScrollView::m_Row)
         .Field("m_Spacing", &UILoopScrollView::m_Spacing)
-        .Field("m_CellSceneObject", &UILoopScrollView::m_CellSceneObject);
+        .Field("m_CellSceneObject", &UILoopScrollView::m_CellSceneObject)
+        .Field("m_IsClearList", &UILoopScrollView::m_IsClearList);
 }
 
 }  // namespace brannock::ui

@@ -26,14 +26,19 @@ private:
 class UILoopScrollView : public engine::Behaviour {
 public:
     using CellCallback = Delegate<void(engine::SceneObject& cell, int index)>;
+    // For the groups of a list that has them: the group counts from 1.
+    using ButtonCallback = Delegate<void(int group, bool isExpanded, engine::SceneObject& button)>;
 
     // A later call only replaces the callbacks.
     void Init(const CellCallback& fill) { InitClickCallBack(fill, nullptr); }
+    // Keeps the group callback that it had when given none.
+    virtual void InitButtonClickCallBack(const CellCallback& fill, const CellCallback& onClick,
+                                         const ButtonCallback& onButtonClick);
     virtual void InitClickCallBack(const CellCallback& fill, const CellCallback& onClick);
     void DisposeAll() { m_FuncCallBackFunc = m_FuncOnClickCallBack = nullptr; }
 
-    // A horizontal list ignores `resetsPosition`, and goes back to its start when the count has changed.
-    virtual void ShowList(int count, bool resetsPosition = true);
+    // A horizontal list ignores `bResetPos`, and goes back to its start when the count has changed.
+    virtual void ShowList(int count, bool bResetPos = true);
     // These fill live cells again. `number` counts from 1.
     void UpdateList();
     void UpdateCell(int number);
@@ -58,6 +63,8 @@ public:
     float m_Spacing = 0;
     // Without one, the content's first child.
     Ref<engine::SceneObject> m_CellSceneObject;
+    // When set, a show lets go of every cell first, instead of keeping the cells of the indexes that stay.
+    bool m_IsClearList = false;
 
 protected:
     // Cells on consecutive lines. Positions are worked out when needed, so the count costs nothing.
@@ -95,16 +102,22 @@ protected:
     bool FillView(Block& block, Refill refill, const CellCallback& fill);
     // Places and fills the cells of `m_cells`, and notes which they are.
     void ArrangeCells(Refill refill);
-    void ShowArrows();
+    // Shows or hides the two arrows.
+    void OnDragListener();
+    // Whether a cell whose corner lies at `position` along the axis is wholly out of view; one that touches an edge
+    // is in view.
+    bool IsOutRange(float position) const;
 
     virtual void ScrollRectListener();
     virtual Ref<engine::SceneObject> GetPoolsObj() { return poolsObj.Take(*m_ContentRectTrans); }
+    virtual void SetPoolsObj(const Ref<engine::SceneObject>& cell) { poolsObj.Return(cell); }
     void DropReferences() override;
 
     // `m_CellInfos`, with the positions worked out per index when needed. `m_cellSize` stands for
     // `m_CellObjectWidth` and `m_CellObjectHeight`, `m_planeSize` for `m_PlaneWidth` and `m_PlaneHeight`, and
     // `m_contentLength` for the content's length along the axis (`m_ContentWidth` or `m_ContentHeight`).
     CellCallback m_FuncCallBackFunc, m_FuncOnClickCallBack;
+    ButtonCallback m_FuncOnButtonClickCallBack;
     Ref<engine::ScrollRect> m_ScrollRect;
     Ref<engine::RectTransform> m_ContentRectTrans;
     Block m_cells;

@@ -17,7 +17,7 @@ void DepthBehaviour::Start() {
 void DepthBehaviour::RefreshDepth() {
     if (!m_isUI) return OrderRenderers(TakeRenderers());
     const Ref<Canvas> canvas = GetSceneObject().GetOrAddComponent<Canvas>();
-    GetSceneObject().GetOrAddComponent<GraphicRaycaster>();
+    raycaster = GetSceneObject().GetOrAddComponent<GraphicRaycaster>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingLayerName(m_sortLayerName);
     canvas->SetSortingOrder(m_depth);
@@ -59,7 +59,8 @@ void UIDepth::RemoveCanvas() {
 }
 
 void UIDepth::IsMaskTouch(bool isMask) {
-    if (const auto raycaster = GetComponent<GraphicRaycaster>()) raycaster->SetEnabled(isMask);
+    if (!raycaster) raycaster = GetComponent<GraphicRaycaster>();
+    if (raycaster) raycaster->SetEnabled(isMask);
 }
 
 void RenderLayerSorting::RemoveUICanvas() {
@@ -75,7 +76,8 @@ void DescribeDepth(TypeRegistry& types) {
         .Field("startEnable", &DepthBehaviour::m_startEnable)
         .Field("isUI", &DepthBehaviour::m_isUI)
         .Field("sortLayerName", &DepthBehaviour::m_sortLayerName)
-        .Field("depth", &DepthBehaviour::m_depth);
+        .Field("depth", &DepthBehaviour::m_depth)
+        .Field("raycaster", &DepthBehaviour::raycaster);
     types.NativeClass<UIDepth, DepthBehaviour>("UIDepth");
     types.NativeClass<RenderLayerSorting, DepthBehaviour>("RenderLayerSorting")
         .Field("update", &RenderLayerSorting::update);

@@ -26,6 +26,8 @@ protected:
 
     bool m_isUI = true;
     int m_depth = 0;
+    // The element's, found or added in UI mode.
+    Ref<engine::GraphicRaycaster> raycaster;
 
 private:
     friend void DescribeDepth(TypeRegistry& types);

@@ -13,7 +13,9 @@ void TextTween::Play() {
     };
     if (m_tween) m_tween->Kill();
     m_tween = engine::Tween::Start(duration, write).SetEase(ease).SetDelay(delay).SetTarget(this);
-    m_tween->OnComplete([self = Ref(this)] { self->onComplete(); });
+    m_tween->OnComplete([self = Ref(this)] {
+        if (self->hasOnComplete) self->onComplete();
+    });
 }
 
 void TextTween::Complete() {
@@ -23,7 +25,8 @@ void TextTween::Complete() {
 void DescribeTextTween(TypeRegistry& types) {
     types.NativeClass<TextTween, engine::Behaviour>("TextTween")
         .Field("delay", &TextTween::delay)
-        .Field("ease", &TextTween::ease);
+        .Field("ease", &TextTween::ease)
+        .Field("hasOnComplete", &TextTween::hasOnComplete);
 }
 
 }  // namespace brannock::ui

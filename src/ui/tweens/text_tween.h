@@ -16,6 +16,8 @@ public:
     std::string endValue;
     float duration = 1, delay = 0;
     engine::Ease ease = engine::Ease::Linear;
+    // The completion event is heard only while this is on.
+    bool hasOnComplete = false;
     Event<void()> onComplete;
 
 private:

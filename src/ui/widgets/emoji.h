@@ -1,6 +1,8 @@
 // Emoji in chat texts: short keys, over whose places pooled images are laid.
 #pragma once
 
+#include <stack>
+
 #include "core/services/global_service.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -33,11 +35,17 @@ public:
     // A full pool destroys it at once.
     void Release(engine::Transform& image) const;
 
+    // The pooled images are the root's children, so the stack stays empty and these counters stand still.
+    int countAll = 0;
+    int countInactive() const { return static_cast<int>(m_Stack.size()); }
+    int countActive() const { return countAll - countInactive(); }
+
 private:
     Ref<EmojiConfigData> configData;
     Ref<engine::SceneObject> emojiTemplate;
     // Its objects are pooled, and hidden with it.
     Ref<engine::Transform> emojiRoot;
+    std::stack<Ref<engine::RawImage>> m_Stack;
 };
 
 class EmojiText : public engine::Text {
