@@ -40,7 +40,7 @@ public:
 private:
     template <class Key>
     Object* LoadById(const Key& id);
-    std::vector<Ref<Object>> Load(const data::DataTable& rows);
+    std::vector<Ref<Object>> Load(const data::DataRowList& rows);
 
     const char* m_className;
     std::string m_tableName;

@@ -17,16 +17,17 @@ public:
         return GetRowByKey(NumberKey(id));
     }
 
-    std::shared_ptr<const DataTable> GetAllRow() {
+    std::shared_ptr<const DataRowList> GetAllRow() {
         if (!IsCachedAll()) {
             const int rowCount = m_database->GetDatatableRowCount(m_table);
-            m_allRows = std::make_shared<DataTable>(Remember(m_database->GetFullTableRows(m_table, RowOrder::Stored)));
+            m_allRows =
+                std::make_shared<DataRowList>(Remember(m_database->GetFullTableRows(m_table, RowOrder::Stored)));
             m_rowCount = rowCount;
         }
         return m_allRows;
     }
 
-    DataTable GetDataRowsByCondition(std::string_view condition) {
+    DataRowList GetDataRowsByCondition(std::string_view condition) {
         return Remember(m_database->GetDataRowsBySqlCondition(m_table, condition));
     }
 
@@ -56,7 +57,7 @@ private:
         m_rows.Add(NumberKey(row.UniqueID()), row);
     }
 
-    DataTable Remember(DataTable rows) {
+    DataRowList Remember(DataRowList rows) {
         for (const Ref<DataRow>& row : rows) AddCacheRow(*row);
         return rows;
     }
@@ -64,7 +65,7 @@ private:
     std::string m_table;
     Ref<SQLiteDatabase> m_database;
     IdMap m_rows;
-    std::shared_ptr<const DataTable> m_allRows;
+    std::shared_ptr<const DataRowList> m_allRows;
     size_t m_rowCount = 0;
 };
 
@@ -86,11 +87,11 @@ Ref<DataRow> ConfigManager::GetDataRowByUniqueID(std::string_view table, const C
     return GetOrCreateDataTableCache(table).GetRowByID(id);
 }
 
-std::shared_ptr<const DataTable> ConfigManager::GetDataTableAll(std::string_view table) {
+std::shared_ptr<const DataRowList> ConfigManager::GetDataTableAll(std::string_view table) {
     return GetOrCreateDataTableCache(table).GetAllRow();
 }
 
-DataTable ConfigManager::GetDataTableRowsBySqlCondition(std::string_view table, std::string_view condition) {
+DataRowList ConfigManager::GetDataTableRowsBySqlCondition(std::string_view table, std::string_view condition) {
     return GetOrCreateDataTableCache(table).GetDataRowsByCondition(condition);
 }
 

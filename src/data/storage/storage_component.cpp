@@ -185,8 +185,11 @@ void StorageComponent::SaveDataToLocal(bool isMustSave) {
     MarkSaved();
     // Global modules go into the user's text too, because the server reads them there.
     for (const auto& [name, module] : m_storageDataDict) {
-        if (std::string json; module->TrySerializeStorageData(json))
-            m_localStorage->SaveUserData(name, std::move(json));
+        std::string json;
+        if (!module->TrySerializeStorageData(json)) continue;
+        // The provider drops an empty text, so the module's previous entry stays.
+        if (json.empty()) Log::Error("存档数据为空了---------------------- {}     类型:   {}", json, name);
+        m_localStorage->SaveUserData(name, std::move(json));
     }
     WriteStore();
 }
