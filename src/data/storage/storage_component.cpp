@@ -18,12 +18,6 @@ namespace {
 
 constexpr float REMOTE_SAVE_INTERVAL = 1;
 
-Ref<StorageBase> NewModule(const std::string& storageKey) {
-    const Ref<StorageBase> module = CreateStorageModule(storageKey);
-    if (!module) Log::Error("找不到名称为：" + storageKey + " 的StorageModule");
-    return module;
-}
-
 // An empty text leaves the defaults.
 void Fill(StorageBase& module, const std::string& json) {
     try {
@@ -34,6 +28,36 @@ void Fill(StorageBase& module, const std::string& json) {
 }
 
 }  // namespace
+
+void StorageComponent::Awake() {
+    FrameworkComponent::Awake();
+    RegisterStorageModules();
+}
+
+// A name declared twice is an error.
+void StorageComponent::RegisterStorageModules() {
+    if (m_storageModuleTypeDict.empty()) {
+        for (const StorageModuleKind& kind : StorageModuleKinds()) {
+            const std::string& name = kind.attribute.StorageModuleName();
+            m_storageModuleTypeDict.Add(name, kind.create);
+            m_storageModuleAttributeDict.Add(name, kind.attribute);
+        }
+    }
+    if (!m_storageModuleTypeDict.Contains(StorageVersionData::StorageModukeKey)) {
+        m_storageModuleTypeDict.Add(StorageVersionData::StorageModukeKey,
+                                    [] { return Ref<StorageBase>(MakeRef<StorageVersionData>()); });
+        m_storageModuleAttributeDict.Add(StorageVersionData::StorageModukeKey, StorageVersionData::Attribute());
+    }
+}
+
+Ref<StorageBase> StorageComponent::NewModule(const std::string& storageKey) const {
+    const StorageModuleFactory* create = m_storageModuleTypeDict.Find(storageKey);
+    if (!create) {
+        Log::Error("找不到名称为：" + storageKey + " 的StorageModule");
+        return nullptr;
+    }
+    return (*create)();
+}
 
 void StorageComponent::Start() {
     FrameworkComponent::Start();
@@ -58,8 +82,8 @@ Ref<StorageBase> StorageComponent::GetStorageByStorageKey(const std::string& sto
     if (const Ref<StorageBase>* loaded = m_storageDataDict.Find(storageKey)) return *loaded;
     const Ref<StorageBase> module = NewModule(storageKey);
     if (!module) return nullptr;
-    Fill(*module,
-         module->IsUserDataModule() ? m_localStorage->ReadUserData(storageKey) : m_localStorage->ReadData(storageKey));
+    const bool isUserData = m_storageModuleAttributeDict.At(storageKey).IsUserData();
+    Fill(*module, isUserData ? m_localStorage->ReadUserData(storageKey) : m_localStorage->ReadData(storageKey));
     Host(*module);
     return module;
 }
