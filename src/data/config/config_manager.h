@@ -44,9 +44,8 @@ private:
     ConfigManager();
     ~ConfigManager();
 
-    // `m_configDataProviderDB` and `m_dataTableDict`.
-    Ref<SQLiteDatabase> m_database;
-    std::map<std::string, std::unique_ptr<DataTableCache>, std::less<>> m_caches;
+    Ref<SQLiteDatabase> m_configDataProviderDB;
+    std::map<std::string, std::unique_ptr<DataTableCache>, std::less<>> m_dataTableDict;
 };
 
 Error UnsupportedIdError(std::string_view table, std::string_view typeName);
