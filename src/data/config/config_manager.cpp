@@ -52,9 +52,9 @@ private:
         return row;
     }
 
-    void AddCacheRow(DataRow& row) {
-        if (const auto* text = std::get_if<std::string>(&row.UniqueID())) return m_dataRowDict.Add(*text, row);
-        m_dataRowDict.Add(NumberKey(row.UniqueID()), row);
+    void AddCacheRow(DataRow& dataRow) {
+        if (const auto* text = std::get_if<std::string>(&dataRow.UniqueID())) return m_dataRowDict.Add(*text, dataRow);
+        m_dataRowDict.Add(NumberKey(dataRow.UniqueID()), dataRow);
     }
 
     DataRowList Remember(DataRowList rows) {
@@ -78,8 +78,8 @@ ConfigManager& ConfigManager::Instance() {
     return instance;
 }
 
-void ConfigManager::RegisterDataProviderDB(Ref<SQLiteDatabase> database) {
-    m_configDataProviderDB = std::move(database);
+void ConfigManager::RegisterDataProviderDB(Ref<SQLiteDatabase> dataProviderDB) {
+    m_configDataProviderDB = std::move(dataProviderDB);
     m_dataTableDict.clear();
 }
 

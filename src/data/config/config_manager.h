@@ -30,7 +30,7 @@ public:
     static ConfigManager& Instance();
 
     // Drops the rows of the former database. The table classes keep their records until they are reloaded.
-    void RegisterDataProviderDB(Ref<SQLiteDatabase> database);
+    void RegisterDataProviderDB(Ref<SQLiteDatabase> dataProviderDB);
 
     // The id is a text or a number. A row that is missing is warned of, and asked for again next time.
     Ref<DataRow> GetDataRowByUniqueID(std::string_view table, const Cell& id) override;

@@ -148,9 +148,9 @@ void StorageComponent::Keep(const StorageBase& module, std::string json) {
     }
 }
 
-void StorageComponent::OnStorageDataChangedHandler(StorageBase& module) {
+void StorageComponent::OnStorageDataChangedHandler(StorageBase& changedStorageInstance) {
     if (!m_localStorageVersionData) throw Error("StorageVersionData未实例化,本地存储失败");
-    Keep(module, module.SerializeStorageData());
+    Keep(changedStorageInstance, changedStorageInstance.SerializeStorageData());
     m_localStorageVersionData->LocalStorageVersion.Set(LocalVersion() + 1);
 }
 

@@ -77,7 +77,7 @@ private:
     void DropModules();
     void ForgetUser();
     void Keep(const StorageBase& module, std::string json);
-    void OnStorageDataChangedHandler(StorageBase& module);
+    void OnStorageDataChangedHandler(StorageBase& changedStorageInstance);
 
     void HoldVersion(const Ref<StorageVersionData>& version);
     void SetCounters(uint64_t local, uint64_t lastSaved);
