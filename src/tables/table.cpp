@@ -56,7 +56,7 @@ std::vector<Ref<Object>> RecordCache::LoadByCondition(std::string_view condition
     return Load(ConfigManager::Instance().GetDataTableRowsBySqlCondition(m_tableName, condition));
 }
 
-std::vector<Ref<Object>> RecordCache::Load(const data::DataTable& rows) {
+std::vector<Ref<Object>> RecordCache::Load(const data::DataRowList& rows) {
     std::vector<Ref<Object>> records;
     records.reserve(rows.size());
     for (const Ref<data::DataRow>& row : rows) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "data/config/config_manager.h"
 #include "tables/columns.h"
 
 namespace brannock::data {
@@ -40,7 +41,7 @@ public:
 private:
     template <class Key>
     Object* LoadById(const Key& id);
-    std::vector<Ref<Object>> Load(const data::DataTable& rows);
+    std::vector<Ref<Object>> Load(const data::DataRowList& rows);
 
     const char* m_className;
     std::string m_tableName;
@@ -90,11 +91,11 @@ public:
 
     // In stored order. Always the same list, which `reload` empties.
     static const Records& GetAll() {
-        if (!s_isLoadAll) {
-            s_all = Typed(Cache().LoadAll());
-            s_isLoadAll = true;
+        if (!m_isLoadAll) {
+            allModuleList = Typed(Cache().LoadAll());
+            m_isLoadAll = true;
         }
-        return s_all;
+        return allModuleList;
     }
 
     // Queries on every call and makes new records; by id unless the condition has an "ORDER BY".
@@ -106,10 +107,11 @@ public:
 
     static void reload() {
         Cache().Clear();
-        s_all.clear();
-        s_isLoadAll = false;
+        allModuleList.clear();
+        m_isLoadAll = false;
     }
 
+    static data::IConfigDataProvider& ConfigDataProvider() { return data::ConfigManager::Instance(); }
     static const std::string& TABLE_NAME() { return Cache().TableName(); }
     // Reads another table of the same layout from now on, and forgets the records of the former.
     static void SwitchTo(std::string tableName) {
@@ -133,9 +135,9 @@ private:
         return typed;
     }
 
-    // `allModuleList` and `m_isLoadAll`; the cache's records by key are `moduleDict`.
-    static inline Records s_all;
-    static inline bool s_isLoadAll = false;
+    // The cache's records by key are `moduleDict`.
+    static inline Records allModuleList;
+    static inline bool m_isLoadAll = false;
 };
 
 // An index error when the table has no rows.
@@ -151,21 +153,22 @@ public:
 
     // Reads the row on first use, and again after `reload`.
     static const L& LoadData() {
-        if (!s_isLoadAll) {
+        if (!m_isLoadAll) {
             const Ref<data::DataRow> row = FirstRow(kName);
             ColumnReader reader(*row);
             s_values = L{Columns(reader)};
-            s_isLoadAll = true;
+            m_isLoadAll = true;
         }
         return *s_values;
     }
 
-    static void reload() { s_isLoadAll = false; }
+    static void reload() { m_isLoadAll = false; }
+    static data::IConfigDataProvider& ConfigDataProvider() { return data::ConfigManager::Instance(); }
 
 private:
-    // The `m_` values of the row, and `m_isLoadAll`.
+    // The `m_` values of the row.
     static inline std::optional<L> s_values;
-    static inline bool s_isLoadAll = false;
+    static inline bool m_isLoadAll = false;
 };
 
 }  // namespace brannock::tables

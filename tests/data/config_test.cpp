@@ -12,7 +12,7 @@ using testing::ElementsAre;
 
 DataRow Row(Cell cell) { return DataRow({7, std::move(cell)}); }
 
-std::vector<int> Ids(const DataTable& rows) {
+std::vector<int> Ids(const DataRowList& rows) {
     std::vector<int> ids;
     for (const auto& row : rows) ids.push_back(row->GetInt32(0));
     return ids;
@@ -129,6 +129,19 @@ TEST_F(Database, IsReadOnlyAndSurvivesFailuresAndClosing) {
 
     database.Close();
     EXPECT_FALSE(database.GetDataRowByID("ConfPhoto", "1"));
+}
+
+TEST_F(Database, AnIdGivenAsANumberMatchesLikeItsText) {
+    database.Open("db");
+    EXPECT_EQ(database.GetDataRowByID("ConfPhoto", 2)->GetInt32(0), 2);
+    EXPECT_EQ(database.GetDataReaderByUniqueID("ConfPhoto", "2").DataRowCount(), 1);
+
+    const DataTable none = database.GetDataReaderByUniqueID("ConfPhoto", "3");
+    EXPECT_EQ(none.DataRowCount(), 0);
+    EXPECT_FALSE(none.First());
+    EXPECT_FALSE(database.GetDataRowByID("ConfPhoto", 3));
+    EXPECT_THAT(Ids(database.GetTableFullData("ConfPhoto").TableAllRows()), ElementsAre(1, 2));
+    EXPECT_EQ(log.Count("sqlQuery:"), 0);
 }
 
 TEST_F(Database, ADamagedFileIsRefusedWhenOpened) {

@@ -10,62 +10,63 @@ namespace brannock::data {
 class DataTableCache {
 public:
     DataTableCache(std::string_view table, Ref<SQLiteDatabase> database)
-        : m_table(table), m_database(std::move(database)) {}
+        : m_dataTableName(table), m_dataProvider(std::move(database)) {}
 
     Ref<DataRow> GetRowByID(const Cell& id) {
         if (const auto* text = std::get_if<std::string>(&id)) return GetRowByKey(*text);
         return GetRowByKey(NumberKey(id));
     }
 
-    std::shared_ptr<const DataTable> GetAllRow() {
+    std::shared_ptr<const DataRowList> GetAllRow() {
         if (!IsCachedAll()) {
-            const int rowCount = m_database->GetDatatableRowCount(m_table);
-            m_allRows = std::make_shared<DataTable>(Remember(m_database->GetFullTableRows(m_table, RowOrder::Stored)));
-            m_rowCount = rowCount;
+            const int rowCount = m_dataProvider->GetDatatableRowCount(m_dataTableName);
+            m_dataRowList = std::make_shared<DataRowList>(
+                Remember(m_dataProvider->GetFullTableRows(m_dataTableName, RowOrder::Stored)));
+            m_dataTableTotalRowCount = rowCount;
         }
-        return m_allRows;
+        return m_dataRowList;
     }
 
-    DataTable GetDataRowsByCondition(std::string_view condition) {
-        return Remember(m_database->GetDataRowsBySqlCondition(m_table, condition));
+    DataRowList GetDataRowsByCondition(std::string_view condition) {
+        return Remember(m_dataProvider->GetDataRowsBySqlCondition(m_dataTableName, condition));
     }
 
 private:
-    bool IsCachedAll() const { return m_allRows && m_rowCount == m_rows.Count(); }
+    bool IsCachedAll() const { return m_dataRowList && m_dataTableTotalRowCount == m_dataRowDict.Count(); }
 
     int NumberKey(const Cell& id) const {
-        if (std::holds_alternative<std::monostate>(id)) throw UnsupportedIdError(m_table, "null");
-        if (std::holds_alternative<Bytes>(id)) throw UnsupportedIdError(m_table, "bytes");
+        if (std::holds_alternative<std::monostate>(id)) throw UnsupportedIdError(m_dataTableName, "null");
+        if (std::holds_alternative<Bytes>(id)) throw UnsupportedIdError(m_dataTableName, "bytes");
         return CellToInt(id);
     }
 
     Ref<DataRow> GetRowByKey(const auto& key) {
-        if (Object* cached = m_rows.Find(key)) return static_cast<DataRow*>(cached);
+        if (Object* cached = m_dataRowDict.Find(key)) return static_cast<DataRow*>(cached);
 
-        const Ref<DataRow> row = m_database->GetDataRowByID(m_table, fmt::to_string(key));
+        const Ref<DataRow> row = m_dataProvider->GetDataRowByID(m_dataTableName, key);
         if (row) {
             AddCacheRow(*row);
         } else {
-            Log::Warning("数据表:{}中找不到ID为：{} 的数据", m_table, key);
+            Log::Warning("数据表:{}中找不到ID为：{} 的数据", m_dataTableName, key);
         }
         return row;
     }
 
-    void AddCacheRow(DataRow& row) {
-        if (const auto* text = std::get_if<std::string>(&row.UniqueID())) return m_rows.Add(*text, row);
-        m_rows.Add(NumberKey(row.UniqueID()), row);
+    void AddCacheRow(DataRow& dataRow) {
+        if (const auto* text = std::get_if<std::string>(&dataRow.UniqueID())) return m_dataRowDict.Add(*text, dataRow);
+        m_dataRowDict.Add(NumberKey(dataRow.UniqueID()), dataRow);
     }
 
-    DataTable Remember(DataTable rows) {
+    DataRowList Remember(DataRowList rows) {
         for (const Ref<DataRow>& row : rows) AddCacheRow(*row);
         return rows;
     }
 
-    std::string m_table;
-    Ref<SQLiteDatabase> m_database;
-    IdMap m_rows;
-    std::shared_ptr<const DataTable> m_allRows;
-    size_t m_rowCount = 0;
+    std::string m_dataTableName;
+    Ref<SQLiteDatabase> m_dataProvider;
+    IdMap m_dataRowDict;
+    std::shared_ptr<const DataRowList> m_dataRowList;
+    size_t m_dataTableTotalRowCount = 0;
 };
 
 ConfigManager::ConfigManager() = default;
@@ -77,29 +78,30 @@ ConfigManager& ConfigManager::Instance() {
     return instance;
 }
 
-void ConfigManager::RegisterDataProviderDB(Ref<SQLiteDatabase> database) {
-    m_database = std::move(database);
-    m_caches.clear();
+void ConfigManager::RegisterDataProviderDB(Ref<SQLiteDatabase> dataProviderDB) {
+    m_configDataProviderDB = std::move(dataProviderDB);
+    m_dataTableDict.clear();
 }
 
 Ref<DataRow> ConfigManager::GetDataRowByUniqueID(std::string_view table, const Cell& id) {
     return GetOrCreateDataTableCache(table).GetRowByID(id);
 }
 
-std::shared_ptr<const DataTable> ConfigManager::GetDataTableAll(std::string_view table) {
+std::shared_ptr<const DataRowList> ConfigManager::GetDataTableAll(std::string_view table) {
     return GetOrCreateDataTableCache(table).GetAllRow();
 }
 
-DataTable ConfigManager::GetDataTableRowsBySqlCondition(std::string_view table, std::string_view condition) {
+DataRowList ConfigManager::GetDataTableRowsBySqlCondition(std::string_view table, std::string_view condition) {
     return GetOrCreateDataTableCache(table).GetDataRowsByCondition(condition);
 }
 
 DataTableCache& ConfigManager::GetOrCreateDataTableCache(std::string_view table) {
-    if (const auto found = m_caches.find(table); found != m_caches.end()) return *found->second;
-    if (!m_database) {
+    if (const auto found = m_dataTableDict.find(table); found != m_dataTableDict.end()) return *found->second;
+    if (!m_configDataProviderDB) {
         throw Error(ErrorKind::InvalidOperation, fmt::format("{} is read before the database is open.", table));
     }
-    return *m_caches.emplace(table, std::make_unique<DataTableCache>(table, m_database)).first->second;
+    return *m_dataTableDict.emplace(table, std::make_unique<DataTableCache>(table, m_configDataProviderDB))
+                .first->second;
 }
 
 Error UnsupportedIdError(std::string_view table, std::string_view typeName) {

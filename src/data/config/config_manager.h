@@ -15,9 +15,10 @@ class SQLiteDatabase;
 class IConfigDataProvider {
 public:
     virtual Ref<DataRow> GetDataRowByUniqueID(std::string_view dataTableName, const Cell& uniqueID) = 0;
-    virtual std::shared_ptr<const DataTable> GetDataTableAll(std::string_view dataTableName) = 0;
+    virtual std::shared_ptr<const DataRowList> GetDataTableAll(std::string_view dataTableName) = 0;
     virtual DataTableCache& GetOrCreateDataTableCache(std::string_view dataTableName) = 0;
-    virtual DataTable GetDataTableRowsBySqlCondition(std::string_view dataTableName, std::string_view sqlCondition) = 0;
+    virtual DataRowList GetDataTableRowsBySqlCondition(std::string_view dataTableName,
+                                                       std::string_view sqlCondition) = 0;
 
 protected:
     ~IConfigDataProvider() = default;
@@ -29,23 +30,22 @@ public:
     static ConfigManager& Instance();
 
     // Drops the rows of the former database. The table classes keep their records until they are reloaded.
-    void RegisterDataProviderDB(Ref<SQLiteDatabase> database);
+    void RegisterDataProviderDB(Ref<SQLiteDatabase> dataProviderDB);
 
     // The id is a text or a number. A row that is missing is warned of, and asked for again next time.
     Ref<DataRow> GetDataRowByUniqueID(std::string_view table, const Cell& id) override;
     // In stored order, read once and shared.
-    std::shared_ptr<const DataTable> GetDataTableAll(std::string_view table) override;
+    std::shared_ptr<const DataRowList> GetDataTableAll(std::string_view table) override;
     // Asks the database every time.
-    DataTable GetDataTableRowsBySqlCondition(std::string_view table, std::string_view condition) override;
+    DataRowList GetDataTableRowsBySqlCondition(std::string_view table, std::string_view condition) override;
     DataTableCache& GetOrCreateDataTableCache(std::string_view table) override;
 
 private:
     ConfigManager();
     ~ConfigManager();
 
-    // `m_configDataProviderDB` and `m_dataTableDict`.
-    Ref<SQLiteDatabase> m_database;
-    std::map<std::string, std::unique_ptr<DataTableCache>, std::less<>> m_caches;
+    Ref<SQLiteDatabase> m_configDataProviderDB;
+    std::map<std::string, std::unique_ptr<DataTableCache>, std::less<>> m_dataTableDict;
 };
 
 Error UnsupportedIdError(std::string_view table, std::string_view typeName);

@@ -97,6 +97,7 @@ namespace DataTypeUtility {
 Vector3 GetVector3(const DataRow& row, int index) {
     static_assert(std::endian::native == std::endian::little);
     const Bytes& bytes = row.GetBytes(index);
+    // Stands for the shared `SQLITE_DATA_BUFFER` and its `BinaryReaderStream`: a copy on the stack needs no lock.
     float xyz[3];
     if (bytes.size() != sizeof xyz) {
         throw Error(" 解析Vector3数据失败，源数据长度 != 12 ,rowID:" + CellToText(row.UniqueID()));

@@ -44,8 +44,22 @@ private:
     std::vector<Cell> m_cells;
 };
 
-// The rows of one result, in its order.
-using DataTable = std::vector<Ref<DataRow>>;
+// Rows as the tables and the scripts are given them.
+using DataRowList = std::vector<Ref<DataRow>>;
+
+// The rows of one query result, in the order in which they were read.
+class DataTable {
+public:
+    void AddDataRow(Ref<DataRow> row) { m_rowList.push_back(std::move(row)); }
+    // Null when there are no rows.
+    Ref<DataRow> First() const { return m_rowList.empty() ? nullptr : m_rowList.front(); }
+    int DataRowCount() const { return static_cast<int>(m_rowList.size()); }
+    const DataRowList& TableAllRows() const& { return m_rowList; }
+    DataRowList TableAllRows() && { return std::move(m_rowList); }
+
+private:
+    DataRowList m_rowList;
+};
 
 // What a type flag names: 1 a truth value, 2 an integer, 3 a float, 4 and 5 a double, 6 a text.
 using UniversalValue = std::variant<bool, int, int64_t, float, double, std::string>;

@@ -50,7 +50,7 @@ private:
 
 using RowViews = List<Ref<TSDataRowAdapter>>;
 
-Ref<RowViews> ToViews(const DataTable& rows) {
+Ref<RowViews> ToViews(const DataRowList& rows) {
     const auto views = MakeRef<RowViews>();
     views->reserve(rows.size());
     for (const Ref<DataRow>& row : rows) views->push_back(MakeRef<TSDataRowAdapter>(row));

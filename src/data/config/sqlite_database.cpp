@@ -10,13 +10,23 @@
 namespace brannock::data {
 namespace {
 
-constexpr size_t kCommandPoolSize = 16;
+constexpr int kCommandPoolSize = 16;
+constexpr std::string_view kSelectAll = "SELECT * FROM ";
+constexpr std::string_view kCountAll = "SELECT COUNT(*) FROM ";
 
-struct SQLiteDeleter {
-    void operator()(sqlite3* connection) const { sqlite3_close(connection); }
+void CloseConnection(sqlite3* connection) { sqlite3_close(connection); }
+
+struct StatementDeleter {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
-using Command = std::unique_ptr<sqlite3_stmt, SQLiteDeleter>;
+using Command = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+[[noreturn]] void Fail(sqlite3* connection) { throw Error(ErrorKind::Io, sqlite3_errmsg(connection)); }
+
+void Step(sqlite3_stmt* command) {
+    const int status = sqlite3_step(command);
+    if (status != SQLITE_ROW && status != SQLITE_DONE) Fail(sqlite3_db_handle(command));
+}
 
 // Table names cannot be bound, and scripts build them from data.
 bool IsTableName(std::string_view name) {
@@ -51,80 +61,71 @@ Ref<DataRow> ReadRow(sqlite3_stmt* command) {
     return MakeRef<DataRow>(std::move(cells));
 }
 
+// The reader stands on its first record, if any. A failure on the way leaves the rest unread and reaches the caller.
+DataTable GetDataTableBySQLiteDataReader(sqlite3_stmt* reader) {
+    DataTable table;
+    for (; sqlite3_data_count(reader) > 0; Step(reader)) table.AddDataRow(ReadRow(reader));
+    return table;
+}
+
+std::string Scalar(sqlite3* connection, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK) Fail(connection);
+    const Command command(statement);
+    Step(statement);
+    const unsigned char* text = sqlite3_column_text(statement, 0);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
 }  // namespace
 
 struct SQLiteDatabase::Query {
-    static Query Select(std::string_view what, std::string_view table, std::string_view clauses = "") {
-        return {.sql = fmt::format("SELECT {} FROM {}{}", what, table, clauses), .hasValidTable = IsTableName(table)};
+    static Query Select(std::string_view select, std::string_view table, std::string_view clauses = "") {
+        return {.sql = fmt::format("{}{}{}", select, table, clauses), .hasValidTable = IsTableName(table)};
     }
 
     std::string sql;
     bool hasValidTable = true;
     std::optional<std::string> parameter;
-    std::string_view logLabel = ",sqlCommand.ExecuteReader";
+    std::string_view logLabel = ",sqlCommand.ExecuteReader -> Exception:";
 };
 
-// The open file, with the statements used last kept compiled.
-class SQLiteDatabase::Connection {
+// Idle compiled statements. A statement is tied to its text, so one is reused only for the same text; when the pool
+// is full the oldest idle one makes room, so that the statements used last stay compiled.
+class SQLiteDatabase::SQLiteCommandPool {
 public:
-    explicit Connection(const Path& file) {
-        sqlite3* handle = nullptr;
-        const int status = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-        m_handle.reset(handle);
-        if (status != SQLITE_OK) {
-            throw Error(ErrorKind::Io, fmt::format("Cannot open '{}': {}", file.string(), sqlite3_errstr(status)));
-        }
-        // A file that is cut short, or no database at all, is found out now and not by the tables one by one.
-        try {
-            if (Scalar("PRAGMA quick_check(1)") != "ok") throw Error(ErrorKind::Io, "the file is damaged");
-            if (Scalar("SELECT count(*) FROM sqlite_master") == "0") throw Error(ErrorKind::Io, "it holds no tables");
-        } catch (const Error& error) {
-            throw Error(ErrorKind::Io, fmt::format("Cannot open '{}': {}", file.string(), error.what()));
-        }
-    }
+    SQLiteCommandPool(sqlite3* connection, int poolSize) : m_sqlConnection(connection), m_poolSize(poolSize) {}
+    ~SQLiteCommandPool() { Dispose(); }
 
-    // The statement, standing on its first row if it has one.
-    Command Start(const Query& query) {
-        if (!query.hasValidTable) throw Error(ErrorKind::Argument, "a table name has only letters, digits and \"_\"");
-        Command command = Acquire(query.sql);
-        if (const auto& text = query.parameter) {
-            sqlite3_bind_text64(command.get(), 1, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-        }
-        Step(command);
+    // The oldest idle statement of this text, or a new one. Any number may be in use at once.
+    Command Acquire(const std::string& sql) {
+        const auto idle =
+            std::ranges::find_if(m_commandPool, [&](const Command& other) { return sql == sqlite3_sql(other.get()); });
+        if (idle == m_commandPool.end()) return Compile(sql);
+        Command command = std::move(*idle);
+        m_commandPool.erase(idle);
         return command;
-    }
-
-    void Step(const Command& command) {
-        const int status = sqlite3_step(command.get());
-        if (status != SQLITE_ROW && status != SQLITE_DONE) Fail();
     }
 
     void Release(Command command) {
         sqlite3_reset(command.get());
-        if (m_idle.size() == kCommandPoolSize) m_idle.pop_back();
-        m_idle.push_front(std::move(command));
+        sqlite3_clear_bindings(command.get());
+        if (std::ssize(m_commandPool) >= m_poolSize) m_commandPool.pop_front();
+        m_commandPool.push_back(std::move(command));
+    }
+
+    // In queue order.
+    void Dispose() {
+        while (!m_commandPool.empty()) m_commandPool.pop_front();
+        m_sqlConnection = nullptr;
     }
 
 private:
-    std::string Scalar(const std::string& sql) {
-        const Command command = Compile(sql);
-        Step(command);
-        const unsigned char* text = sqlite3_column_text(command.get(), 0);
-        return text ? reinterpret_cast<const char*>(text) : "";
-    }
-
-    Command Acquire(const std::string& sql) {
-        const auto idle = std::ranges::find_if(m_idle, [&](auto& other) { return sql == sqlite3_sql(other.get()); });
-        if (idle == m_idle.end()) return Compile(sql);
-        Command command = std::move(*idle);
-        m_idle.erase(idle);
-        return command;
-    }
-
     Command Compile(const std::string& sql) {
+        if (!m_sqlConnection) throw Error(ErrorKind::InvalidOperation, "the database is not open");
         sqlite3_stmt* statement = nullptr;
         const char* rest = nullptr;
-        if (sqlite3_prepare_v2(m_handle.get(), sql.c_str(), -1, &statement, &rest) != SQLITE_OK) Fail();
+        if (sqlite3_prepare_v2(m_sqlConnection, sql.c_str(), -1, &statement, &rest) != SQLITE_OK) Fail(m_sqlConnection);
         Command command(statement);
         if (!command || !Trim({rest, sql.data() + sql.size()}).empty()) {
             throw Error(ErrorKind::Argument, "a query is exactly one statement");
@@ -132,75 +133,115 @@ private:
         return command;
     }
 
-    [[noreturn]] void Fail() const { throw Error(ErrorKind::Io, sqlite3_errmsg(m_handle.get())); }
-
-    std::unique_ptr<sqlite3, SQLiteDeleter> m_handle;
-    std::deque<Command> m_idle;
+    sqlite3* m_sqlConnection;
+    int m_poolSize;
+    std::deque<Command> m_commandPool;
 };
 
 Path EditorSQLiteLoader::LoadSQLiteDb(std::string_view dbName) {
     return m_assetFolder / (dbName.starts_with("Assets/") ? ReplaceAll(dbName, "Assets/", "") : std::string(dbName));
 }
 
-SQLiteDatabase::SQLiteDatabase(std::unique_ptr<IDatabaseLoader> loader) : m_loader(std::move(loader)) {}
+SQLiteDatabase::SQLiteDatabase(std::unique_ptr<IDatabaseLoader> loader)
+    : m_databaseLoader(std::move(loader)), m_dbConnection(nullptr, CloseConnection) {}
 
-SQLiteDatabase::~SQLiteDatabase() = default;
+SQLiteDatabase::~SQLiteDatabase() { Close(); }
 
 void SQLiteDatabase::Open(std::string_view dbName) {
-    m_connection = std::make_unique<Connection>(m_loader->LoadSQLiteDb(dbName));
+    const Path file = m_databaseLoader->LoadSQLiteDb(dbName);
+    Close();
+    sqlite3* handle = nullptr;
+    const int status = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    m_dbConnection.reset(handle);
+    if (status != SQLITE_OK) {
+        m_dbConnection.reset();
+        throw Error(ErrorKind::Io, fmt::format("Cannot open '{}': {}", file.string(), sqlite3_errstr(status)));
+    }
+    // A file that is cut short, or no database at all, is found out now and not by the tables one by one.
+    try {
+        if (Scalar(handle, "PRAGMA quick_check(1)") != "ok") throw Error(ErrorKind::Io, "the file is damaged");
+        if (Scalar(handle, "SELECT count(*) FROM sqlite_master") == "0")
+            throw Error(ErrorKind::Io, "it holds no tables");
+    } catch (const Error& error) {
+        m_dbConnection.reset();
+        throw Error(ErrorKind::Io, fmt::format("Cannot open '{}': {}", file.string(), error.what()));
+    }
+    m_commandPool = std::make_unique<SQLiteCommandPool>(m_dbConnection.get(), kCommandPoolSize);
 }
 
-void SQLiteDatabase::Close() { m_connection.reset(); }
+void SQLiteDatabase::Close() {
+    if (!m_dbConnection) return;
+    m_commandPool.reset();
+    m_dbConnection.reset();
+}
 
 DataTable SQLiteDatabase::Run(const Query& query) {
     Command command;
     try {
-        if (!m_connection) throw Error(ErrorKind::InvalidOperation, "the database is not open");
-        command = m_connection->Start(query);
+        if (!m_commandPool) throw Error(ErrorKind::InvalidOperation, "the database is not open");
+        if (!query.hasValidTable) throw Error(ErrorKind::Argument, "a table name has only letters, digits and \"_\"");
+        command = m_commandPool->Acquire(query.sql);
+        if (const auto& text = query.parameter) {
+            sqlite3_bind_text64(command.get(), 1, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+        Step(command.get());
     } catch (const Error& error) {
-        Log::Error("sqlQuery:{}{} -> Exception:{}", query.sql, query.logLabel, error.what());
+        Log::Error("sqlQuery:{}{}{}", query.sql, query.logLabel, error.what());
         return {};
     }
-
-    DataTable rows;
-    for (; sqlite3_data_count(command.get()) > 0; m_connection->Step(command)) rows.push_back(ReadRow(command.get()));
-    m_connection->Release(std::move(command));
-    return rows;
+    DataTable table = GetDataTableBySQLiteDataReader(command.get());
+    m_commandPool->Release(std::move(command));
+    return table;
 }
 
 std::optional<Cell> SQLiteDatabase::RunScalar(Query query) {
-    query.logLabel = "sqlCommand.ExecuteScalar";
-    const DataTable rows = Run(query);
-    return rows.empty() ? std::nullopt : std::optional(rows.front()->UniqueID());
+    query.logLabel = "sqlCommand.ExecuteScalar -> Exception:";
+    const Ref<DataRow> first = Run(query).First();
+    return first ? std::optional(first->UniqueID()) : std::nullopt;
 }
 
 DataTable SQLiteDatabase::ExecuteQuery(const std::string& sql) { return Run({.sql = sql}); }
 
 std::optional<Cell> SQLiteDatabase::ExecuteScalarQuery(const std::string& sql) { return RunScalar({.sql = sql}); }
 
-Ref<DataRow> SQLiteDatabase::GetDataRowByID(std::string_view table, std::string_view id) {
-    Query query = Query::Select("*", table, " WHERE id = ?");
+DataTable SQLiteDatabase::GetTableFullData(std::string_view table) { return Run(Query::Select(kSelectAll, table)); }
+
+DataTable SQLiteDatabase::GetTableDatasByCondition(std::string_view table, std::string_view condition) {
+    return Run(Query::Select(kSelectAll, table, condition.empty() ? "" : fmt::format(" WHERE {}", condition)));
+}
+
+DataTable SQLiteDatabase::GetDataReaderByUniqueID(std::string_view table, std::string_view id) {
+    Query query = Query::Select(kSelectAll, table, " WHERE id = ?");
     query.parameter = id;
-    const DataTable rows = Run(query);
-    return rows.empty() ? nullptr : rows.front();
+    return Run(query);
 }
 
 DataTable SQLiteDatabase::GetDataTable(std::string_view table, std::string_view condition) {
-    return Run(Query::Select("*", table, condition.empty() ? "" : fmt::format(" WHERE {}", condition)));
+    return GetTableDatasByCondition(table, condition);
 }
 
-DataTable SQLiteDatabase::GetDataRowsBySqlCondition(std::string_view table, std::string_view condition) {
-    if (Contains(condition, "ORDER BY")) return GetDataTable(table, condition);
-    return GetDataTable(table, fmt::format("{} ORDER BY id ASC", condition));
+Ref<DataRow> SQLiteDatabase::GetDataRowByID(std::string_view table, std::string_view id) {
+    return GetDataReaderByUniqueID(table, id).First();
 }
 
-DataTable SQLiteDatabase::GetFullTableRows(std::string_view table, RowOrder order) {
-    if (order == RowOrder::Stored) return GetDataTable(table, "");
-    return Run(Query::Select("*", table, order == RowOrder::Ascending ? " ORDER BY id ASC" : " ORDER BY id DESC"));
+Ref<DataRow> SQLiteDatabase::GetDataRowByID(std::string_view table, int id) {
+    return GetDataRowByID(table, fmt::to_string(id));
+}
+
+DataRowList SQLiteDatabase::GetDataRowsBySqlCondition(std::string_view table, std::string_view condition) {
+    if (Contains(condition, "ORDER BY")) return GetDataTable(table, condition).TableAllRows();
+    return GetDataTable(table, fmt::format("{} ORDER BY id ASC", condition)).TableAllRows();
+}
+
+DataRowList SQLiteDatabase::GetFullTableRows(std::string_view table, RowOrder order) {
+    if (order == RowOrder::Stored) return GetTableFullData(table).TableAllRows();
+    return Run(Query::Select(kSelectAll, table,
+                             order == RowOrder::Ascending ? " ORDER BY id ASC" : " ORDER BY id DESC"))
+        .TableAllRows();
 }
 
 int SQLiteDatabase::GetDatatableRowCount(std::string_view table) {
-    return CellToInt(RunScalar(Query::Select("COUNT(*)", table)).value_or(0));
+    return CellToInt(RunScalar(Query::Select(kCountAll, table)).value_or(0));
 }
 
 }  // namespace brannock::data

@@ -6,6 +6,8 @@
 #include "base/file.h"
 #include "data/config/data_row.h"
 
+struct sqlite3;
+
 namespace brannock::data {
 
 class IDatabaseLoader {
@@ -36,27 +38,34 @@ public:
     void Open(std::string_view dbName);
     void Close();
 
-    // These run exactly one statement.
+    // These run exactly one statement. A result is read whole at once, so it stands for the statement's reader.
     DataTable ExecuteQuery(const std::string& sql);
     std::optional<Cell> ExecuteScalarQuery(const std::string& sql);
 
     // A condition is the caller's SQL, so it must not be made of a player's input. An id may be.
-    Ref<DataRow> GetDataRowByID(std::string_view table, std::string_view id);
+    DataTable GetTableFullData(std::string_view table);
+    DataTable GetTableDatasByCondition(std::string_view table, std::string_view condition);
+    DataTable GetDataReaderByUniqueID(std::string_view table, std::string_view id);
     DataTable GetDataTable(std::string_view table, std::string_view condition);
+
+    Ref<DataRow> GetDataRowByID(std::string_view table, std::string_view id);
+    Ref<DataRow> GetDataRowByID(std::string_view table, int id);
     // By id, unless the condition has an "ORDER BY" in capitals.
-    DataTable GetDataRowsBySqlCondition(std::string_view table, std::string_view condition);
-    DataTable GetFullTableRows(std::string_view table, RowOrder order);
+    DataRowList GetDataRowsBySqlCondition(std::string_view table, std::string_view condition);
+    DataRowList GetFullTableRows(std::string_view table, RowOrder order);
     int GetDatatableRowCount(std::string_view table);
 
 private:
-    class Connection;
+    class SQLiteCommandPool;
     struct Query;
 
     DataTable Run(const Query& query);
     std::optional<Cell> RunScalar(Query query);
 
-    std::unique_ptr<IDatabaseLoader> m_loader;
-    std::unique_ptr<Connection> m_connection;
+    std::unique_ptr<IDatabaseLoader> m_databaseLoader;
+    std::unique_ptr<sqlite3, void (*)(sqlite3*)> m_dbConnection;
+    // Declared after the connection, so that its statements are finished before the connection closes.
+    std::unique_ptr<SQLiteCommandPool> m_commandPool;
 };
 
 }  // namespace brannock::data

@@ -73,6 +73,13 @@ private:
     std::vector<T> m_items;
 };
 
+// A key and value type of the save's maps, named but never given a field; no module holds one.
+template <class TKey, class TValue>
+class StoragePair {
+public:
+    StoragePair() = default;
+};
+
 // In insertion order. A list that is one of its values notifies through the same handler.
 template <class K, class V>
 class StorageDictionary final : public StorageCollectionBase {

@@ -16,12 +16,12 @@ void ForEachModule(auto&& visit) {
 
 }  // namespace
 
-Ref<StorageBase> CreateStorageModule(std::string_view storageKey) {
-    Ref<StorageBase> module;
+std::vector<StorageModuleKind> StorageModuleKinds() {
+    std::vector<StorageModuleKind> kinds;
     ForEachModule([&]<class T>(const char*, std::type_identity<T>) {
-        if (storageKey == T::StorageModukeKey) module = MakeRef<T>();
+        kinds.push_back({[]() -> Ref<StorageBase> { return MakeRef<T>(); }, T::Attribute()});
     });
-    return module;
+    return kinds;
 }
 
 void DescribeStorageModules(TypeRegistry& types) {

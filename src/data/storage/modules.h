@@ -176,8 +176,13 @@ struct StorageKey {
     static constexpr auto StorageChatInfo = "StorageChatInfo";
 };
 
-// The module of that stored name with its defaults, or null.
-Ref<StorageBase> CreateStorageModule(std::string_view storageKey);
+// A kind of module: how to make one with its defaults, and what its class declares.
+struct StorageModuleKind {
+    Ref<StorageBase> (*create)();
+    StorageModuleAttribute attribute;
+};
+// Every kind that the save-module library declares, in its order.
+std::vector<StorageModuleKind> StorageModuleKinds();
 
 void DescribeStorageModules(TypeRegistry& types);
 

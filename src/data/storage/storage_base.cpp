@@ -60,6 +60,7 @@ CollectionField<Collection>::CollectionField(StorageBase* module, Names names)
     : StorageField(module, names),
       m_collection(MakeRef<Collection>()),
       m_self(std::make_shared<CollectionField*>(this)) {
+    // The module's `OnStorageCollectionChangedHandler`: it only notifies the module.
     m_collection->Bind([weakSelf = std::weak_ptr(m_self)] {
         if (const auto self = weakSelf.lock()) (*self)->Changed();
     });

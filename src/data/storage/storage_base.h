@@ -57,12 +57,27 @@ private:
 
 enum class StorageScope { User, Global };
 
-// Declares a module: `StorageModuleAttribute`, whose `StorageModuleName` is `Self::StorageModukeKey` and whose
-// `IsUserData` is the scope.
+// What a module class declares of itself: the name it is stored under, and whether it belongs to one user.
+class StorageModuleAttribute {
+public:
+    StorageModuleAttribute(std::string storageModuleName, bool isUserData)
+        : m_storageModuleName(std::move(storageModuleName)), m_isUserData(isUserData) {}
+
+    const std::string& StorageModuleName() const { return m_storageModuleName; }
+    bool IsUserData() const { return m_isUserData; }
+
+private:
+    std::string m_storageModuleName;
+    bool m_isUserData = true;
+};
+
+// Declares a module: its `StorageModuleAttribute` has `Self::StorageModukeKey` for its name and the scope.
 template <class Self, StorageScope kScope = StorageScope::User>
 class StorageModule : public StorageBase {
 public:
     StorageModule() : StorageBase(Self::StorageModukeKey, kScope == StorageScope::User) {}
+
+    static StorageModuleAttribute Attribute() { return {Self::StorageModukeKey, kScope == StorageScope::User}; }
 
     // Null for an empty text and for JSON's null. A format error for anything else that is not this module.
     static Ref<Self> Parse(std::string_view text) {

@@ -19,12 +19,6 @@ namespace {
 
 constexpr float REMOTE_SAVE_INTERVAL = 1;
 
-Ref<StorageBase> NewModule(const std::string& storageKey) {
-    const Ref<StorageBase> module = CreateStorageModule(storageKey);
-    if (!module) Log::Error("找不到名称为：" + storageKey + " 的StorageModule");
-    return module;
-}
-
 // An empty text leaves the defaults.
 void Fill(StorageBase& module, const std::string& json) {
     try {
@@ -35,6 +29,36 @@ void Fill(StorageBase& module, const std::string& json) {
 }
 
 }  // namespace
+
+void StorageComponent::Awake() {
+    FrameworkComponent::Awake();
+    RegisterStorageModules();
+}
+
+// A name declared twice is an error.
+void StorageComponent::RegisterStorageModules() {
+    if (m_storageModuleTypeDict.empty()) {
+        for (const StorageModuleKind& kind : StorageModuleKinds()) {
+            const std::string& name = kind.attribute.StorageModuleName();
+            m_storageModuleTypeDict.Add(name, kind.create);
+            m_storageModuleAttributeDict.Add(name, kind.attribute);
+        }
+    }
+    if (!m_storageModuleTypeDict.Contains(StorageVersionData::StorageModukeKey)) {
+        m_storageModuleTypeDict.Add(StorageVersionData::StorageModukeKey,
+                                    [] { return Ref<StorageBase>(MakeRef<StorageVersionData>()); });
+        m_storageModuleAttributeDict.Add(StorageVersionData::StorageModukeKey, StorageVersionData::Attribute());
+    }
+}
+
+Ref<StorageBase> StorageComponent::NewModule(const std::string& storageKey) const {
+    const StorageModuleFactory* create = m_storageModuleTypeDict.Find(storageKey);
+    if (!create) {
+        Log::Error("找不到名称为：" + storageKey + " 的StorageModule");
+        return nullptr;
+    }
+    return (*create)();
+}
 
 void StorageComponent::Start() {
     FrameworkComponent::Start();
@@ -59,8 +83,9 @@ Ref<StorageBase> StorageComponent::GetStorageByStorageKey(const std::string& sto
     if (const Ref<StorageBase>* loaded = m_storageDataDict.Find(storageKey)) return *loaded;
     const Ref<StorageBase> module = NewModule(storageKey);
     if (!module) return nullptr;
+    const bool isUserData = m_storageModuleAttributeDict.At(storageKey).IsUserData();
     const std::string text =
-        module->IsUserDataModule() ? m_localStorage->ReadUserData(storageKey) : m_localStorage->ReadData(storageKey);
+        isUserData ? m_localStorage->ReadUserData(storageKey) : m_localStorage->ReadData(storageKey);
     try {
         Fill(*module, text);
     } catch (const Error& damage) {
@@ -160,9 +185,9 @@ void StorageComponent::Keep(const StorageBase& module, std::string json) {
     }
 }
 
-void StorageComponent::OnStorageDataChangedHandler(StorageBase& module) {
+void StorageComponent::OnStorageDataChangedHandler(StorageBase& changedStorageInstance) {
     if (!m_localStorageVersionData) throw Error("StorageVersionData未实例化,本地存储失败");
-    Keep(module, module.SerializeStorageData());
+    Keep(changedStorageInstance, changedStorageInstance.SerializeStorageData());
     m_localStorageVersionData->LocalStorageVersion.Set(LocalVersion() + 1);
 }
 
@@ -221,8 +246,11 @@ void StorageComponent::SaveDataToLocal(bool isMustSave) {
     MarkSaved();
     // Global modules go into the user's text too, because the server reads them there.
     for (const auto& [name, module] : m_storageDataDict) {
-        if (std::string json; module->TrySerializeStorageData(json))
-            m_localStorage->SaveUserData(name, std::move(json));
+        std::string json;
+        if (!module->TrySerializeStorageData(json)) continue;
+        // The provider drops an empty text, so the module's previous entry stays.
+        if (json.empty()) Log::Error("存档数据为空了---------------------- {}     类型:   {}", json, name);
+        m_localStorage->SaveUserData(name, std::move(json));
     }
     WriteStore();
 }

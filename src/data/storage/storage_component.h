@@ -55,23 +55,30 @@ public:
     void ReduceLocalVersionData(uint64_t num);
 
     int UpdateOrder() const override { return framework::kSaveOrder; }
-    void OnApplicationPause(bool) override { ForceSave(); }
-    void OnApplicationQuit() override { ForceSave(); }
+    void OnApplicationPause(bool) override {
+        if (IsReady()) ForceSave();
+    }
+    void OnApplicationQuit() override {
+        if (IsReady()) ForceSave();
+    }
 
 private:
     friend void DescribeStorageComponent(TypeRegistry& types);
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
+    void RegisterStorageModules();
+    Ref<StorageBase> NewModule(const std::string& storageKey) const;
     Ref<StorageBase> Override(const std::string& storageKey, const std::string& storageContent);
     Ref<StorageBase> StartAfresh(const std::string& storageKey, const std::string& text, const Error& damage);
     void Host(StorageBase& module);
     void DropModules();
     void ForgetUser();
     void Keep(const StorageBase& module, std::string json);
-    void OnStorageDataChangedHandler(StorageBase& module);
+    void OnStorageDataChangedHandler(StorageBase& changedStorageInstance);
 
     void HoldVersion(const Ref<StorageVersionData>& version);
     void SetCounters(uint64_t local, uint64_t lastSaved);
@@ -83,7 +90,10 @@ private:
     std::unique_ptr<ILocalStorageProvider> m_localStorage = std::make_unique<EnginePlayerPrefsStorage>();
     // -1 while there is no user.
     int m_userID = -1;
-    // `m_storageModuleTypeDict` and `m_storageModuleAttributeDict`: the compiled-in list behind `CreateStorageModule`.
+    using StorageModuleFactory = Ref<StorageBase> (*)();
+    // Filled when the component wakes, from the kinds that the module library declares.
+    OrderedMap<std::string, StorageModuleFactory> m_storageModuleTypeDict;
+    OrderedMap<std::string, StorageModuleAttribute> m_storageModuleAttributeDict;
     OrderedMap<std::string, Ref<StorageBase>> m_storageDataDict;
     // Null while there is no user.
     Ref<StorageVersionData> m_localStorageVersionData;
