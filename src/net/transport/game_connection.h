@@ -8,6 +8,9 @@ namespace brannock::net {
 
 class GameConnection final : public Connection {
 public:
+    // `E_Game_Account_Loging` is never assigned.
+    enum class E_GameServerStatus { E_Game_Account_Loging, E_Game_Account_Invalid, E_Game_Account_Valid };
+
     GameConnection(std::string address, INetListener& listener);
     void Dispose() override;
 
@@ -21,8 +24,11 @@ private:
     void UserHttpLoginSuccessHandle(const Ref<Object>&, framework::GameEventArgs&) { LoginWebsocket(); }
     void OnWsLoginResponseHandler(S2CMessageBase& reply);
 
+    // `m_responseMessageQueue`.
     ReplyQueue m_replies;
-    bool m_isAccountValid = false;
+    E_GameServerStatus e_GameServerAccountStatus = E_GameServerStatus::E_Game_Account_Invalid;
+    // Made once; the heartbeat thread only sends it.
+    const std::string cswsHeartBeat;
 };
 
 }  // namespace brannock::net

@@ -184,6 +184,8 @@ void WebSocketNetworkComponent::OnClosed(ConnectID id) {
     if (Slot& slot = SlotOf(id); !slot.countdown && slot.connection->IsReconnect()) Reconnect(slot);
 }
 
+void WebSocketNetworkComponent::OnPingOverTime(ConnectID) { ImplementCallBack(NetCallBackType::OnPingOverTime); }
+
 void WebSocketNetworkComponent::OnError(ConnectID id) {
     ImplementCallBack(NetCallBackType::OnError);
     ResetConnection(id);

@@ -54,6 +54,7 @@ private:
 
     void OnOpen(ConnectID id) override;
     void OnClosed(ConnectID id) override;
+    void OnPingOverTime(ConnectID id) override;
     void OnError(ConnectID id) override;
     void ResetConnection(ConnectID id) override;
 
