@@ -67,8 +67,7 @@ void DescribeScriptNetwork(TypeRegistry& types) {
         .Static("CheckConnectionStatus",
                 [](int id) { return Sockets().CheckSocketIsActive(static_cast<ConnectID>(id)); })
         .Static("CheckClanServerStatus", [] { return Sockets().CheckConnectionIsValid(ConnectID::Clan); })
-        // False although the connections do come back by themselves; the scripts act on this value.
-        .Constant("IsAutoConnect", false);
+        .StaticProperty("IsAutoConnect", [] { return Sockets().isAutoReconnect; });
 }
 
 }  // namespace brannock::net

@@ -43,6 +43,9 @@ public:
     void Update();
     void Destroy();
 
+    // No operation sets it, although the connections do come back by themselves; the scripts act on this value.
+    bool isAutoReconnect = false;
+
 private:
     struct Slot {
         Ref<Connection> connection;
