@@ -45,7 +45,7 @@ void Connection::DropSocket() {
 }
 
 void Connection::LoseSocket() {
-    m_heartBeatThread = {};
+    StopHeartBeat();
     OnSocketLost();
 }
 

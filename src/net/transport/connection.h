@@ -70,6 +70,8 @@ protected:
 
     // Sends the message now and after every period, until the socket is lost.
     void StartHeartBeat(std::string message);
+    // Ends the heartbeat thread at once, also out of its sleep.
+    void StopHeartBeat() { m_heartBeatThread = {}; }
     // Until `Dispose`.
     void Subscribe(int eventId, framework::EventHandler handler);
     engine::WebSocket& Socket() { return Require(webSocket); }

@@ -46,8 +46,10 @@ void GameConnection::OnOpen() {
 void GameConnection::OnMessageReceived(const std::string& text) {
     Connection::OnMessageReceived(text);
     if (Contains(text, SCWsHeartBeat::MessageID)) TakeServerTime(Json::Parse(text));
-    m_replies.Push(MessageParser::ParseMessage(text));
+    DealMessage(text);
 }
+
+void GameConnection::DealMessage(const std::string& text) { m_replies.Push(MessageParser::ParseMessage(text)); }
 
 void GameConnection::OnSocketLost() {
     LoginState::Instance().status = LoginStatus::LOGOUT;

@@ -20,6 +20,8 @@ private:
     void OnSocketLost() override;
     void ProcessRecv() override { m_replies.Dispatch(); }
 
+    // Queues the reply for the next pump.
+    void DealMessage(const std::string& text);
     void LoginWebsocket();
     void UserHttpLoginSuccessHandle(const Ref<Object>&, framework::GameEventArgs&) { LoginWebsocket(); }
     void OnWsLoginResponseHandler(S2CMessageBase& reply);
