@@ -69,7 +69,7 @@ TEST_F(DeveloperTools, AutoPlayGoesOnOnlyWithWhatIsSwitchedOn) {
     for (const auto& step : steps) {
         bool hasRun = false;
         player.SetIsStartAutoPlot(step.isMainOn);
-        player.IsStartAutoTriggerPlot = step.isTriggerOn;
+        player.SetIsStartAutoTriggerPlot(step.isTriggerOn);
         player.CheckAndGoOn([&] { hasRun = true; }, step.isFromBoard, AutoFromStep::taskUi, 0, step.type);
         Frames();
         EXPECT_EQ(hasRun, step.runs) << &step - steps;

@@ -36,6 +36,17 @@ TEST(ClanSchema, HasSixtyIdsOfWhichNativeCodeReadsThree) {
     }
     EXPECT_EQ(known.size(), 60);
     EXPECT_THAT(native, testing::ElementsAre(MsgId::SCPING, MsgId::SCHINT, MsgId::SCLOGINV2));
+
+    // The fixed tables agree with the options that the schema gives each message.
+    const auto& schema = *CSPing::descriptor()->file();
+    for (int index = 0; index < schema.message_type_count(); ++index) {
+        const auto& options = schema.message_type(index)->options();
+        if (!options.HasExtension(msgid)) continue;
+        const int id = options.GetExtension(msgid), route = options.GetExtension(msgRoute);
+        EXPECT_EQ(MsgId::GetMessageParserByMessageID(id).GetDescriptor(), schema.message_type(index));
+        EXPECT_EQ(MsgId::IsCSMessage(id), route == 1 || route == 3) << id;
+        EXPECT_EQ(MsgId::IsRouteMessage(id), route == 3) << id;
+    }
 }
 
 TEST(ClanDispatch, FollowsTheRouteOfEachId) {

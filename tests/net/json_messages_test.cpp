@@ -59,6 +59,9 @@ TEST(JsonReplies, MembersMatchInAnyCaseButNamesDoNot) {
     EXPECT_EQ(reply.addItems.at(0).id, 3);
     EXPECT_EQ(reply.goodsCount.At(1), 50);
 
+    const auto upload = ParseMessage(R"({"name":"SCSyncPlayData","code":-112,"playdata":"v:1;"})");
+    EXPECT_EQ(upload->As<SCSyncPlayData>().ToString(), "rev  code -112  playdata: v:1; ");
+
     for (const std::string text : {R"({"name":"sclogin", "code":4})", R"({"name":12,"code":4})"}) {
         const auto other = ParseMessage(text);
         EXPECT_EQ(other->name, "S2CUniversal");

@@ -96,7 +96,7 @@ TEST_F(LoginThreadTest, APauseBeforeTheCloudSaveHasArrivedUploadsNothing) {
 
 TEST_F(LoginThreadTest, ANewSessionWhileLoggedInHoldsUploadsOnlyForAnotherAccount) {
     Connect();
-    ASSERT_TRUE(Until([] { return User().LoginTimes == 1; }));
+    ASSERT_TRUE(Until([] { return User().m_nLoginTimes == 1; }));
     for (const int pid : {User().GetUID(), User().GetUID() + 1}) {
         Receive(fmt::format(R"({{"name":"SCLogin","code":0,"status":1,"session":"new","pid":{}}})", pid));
         const int uploads = UploadsSent();
@@ -109,9 +109,9 @@ TEST_F(LoginThreadTest, ANewSessionWhileLoggedInHoldsUploadsOnlyForAnotherAccoun
 // Otherwise the socket would stay logged in as the former account, and the hold would last for the rest of the run.
 TEST_F(LoginThreadTest, ASessionOfAnotherAccountLogsTheSocketInAnewAndUploadsGoOn) {
     Connect();
-    ASSERT_TRUE(Until([] { return User().LoginTimes == 1; }));
+    ASSERT_TRUE(Until([] { return User().m_nLoginTimes == 1; }));
     Receive(fmt::format(R"({{"name":"SCLogin","code":0,"status":1,"session":"new","pid":{}}})", User().GetUID() + 1));
-    ASSERT_TRUE(Until([] { return User().LoginTimes == 2; }));
+    ASSERT_TRUE(Until([] { return User().m_nLoginTimes == 2; }));
     EXPECT_GE(Count("CSWsLogin"), 2u);
     EXPECT_FALSE(LoginState::Instance().isCloudSaveUnread);
     const int uploads = UploadsSent();
@@ -147,19 +147,19 @@ TEST_F(LoginThreadTest, RefusalsAreRetriedAndALostSessionIsRenewed) {
     Connect();
     ASSERT_TRUE(Until([&] { return Count("CSLogin") >= 3; }));
     m_server.Answer("CSLogin", {});
-    ASSERT_TRUE(Until([] { return User().LoginTimes == 1; }));
+    ASSERT_TRUE(Until([] { return User().m_nLoginTimes == 1; }));
 
     const std::string session = LoginState::Instance().GetSessionKey();
     m_server.WithBackend([](auto& backend) { backend.sessions.Clear(); });
     Tools().BackLoginPro(false);
-    ASSERT_TRUE(Until([] { return User().LoginTimes == 2; }));
+    ASSERT_TRUE(Until([] { return User().m_nLoginTimes == 2; }));
     EXPECT_NE(LoginState::Instance().GetSessionKey(), session);
 
     const auto& forms = Listen(60014);
     m_server.Push(dev_server::Service::Game, R"({"name":"SCWsKickOffClient","code":0})");
     ASSERT_TRUE(Until([&] { return !forms.empty() && !LoginState::Instance().IsLoggedIn(); }));
     EXPECT_THAT(forms, ElementsAre("UIAccountConfirm"));
-    EXPECT_EQ(User().LoginTimes, 2);
+    EXPECT_EQ(User().m_nLoginTimes, 2);
 }
 
 TEST_F(LoginThreadTest, ABadConstantKeepsThePreviousValue) {

@@ -279,7 +279,9 @@ void StorageComponent::SaveDataToRemote() {
 
 // A refused upload is not repeated: the next one carries the whole save again.
 void StorageComponent::OnSyncUserDataResponseHandler(net::S2CMessageBase& reply) {
-    if (reply.ResponseCode() != net::REQUEST_SUCCESS || !m_localStorageVersionData) return;
+    if (reply.ResponseCode() != net::REQUEST_SUCCESS)
+        return Log::Warning("{}", reply.As<net::SCSyncPlayData>().ToString());
+    if (!m_localStorageVersionData) return;
     Log::Info("数据同步成功");
     m_localStorageVersionData->RemoteStorageVersion.Set(RemoteVersion() + 1);
     m_localStorageVersionData->RemoteLastSyncTicks.Set(core::DatetimeHelper::GetCurrentTimeUnixSeconds());

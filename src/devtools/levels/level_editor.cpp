@@ -53,13 +53,14 @@ void LevelEditorLevelDebugButton::Start() {
     SwitchBtn->onClick.Add({this, &LevelEditorLevelDebugButton::OnClickSwitch});
 }
 
-void LevelEditorArrowTip::Start() {
-    m_camera = engine::Scenes::FindWithTag("UI Camera")->GetComponent<engine::Camera>();
-}
+void LevelEditorArrowTip::Start() { Camera = engine::Scenes::FindWithTag("UI Camera")->GetComponent<engine::Camera>(); }
 
 void LevelEditorArrowTip::Update() {
-    if (!m_isEnter) return;
-    const Vector3 pointer = m_camera->ScreenToWorldPoint({engine::Input::PrimaryPointer().position, 0});
+    if (isEnter) UpdateTipPos();
+}
+
+void LevelEditorArrowTip::UpdateTipPos() {
+    const Vector3 pointer = Camera->ScreenToWorldPoint({engine::Input::PrimaryPointer().position, 0});
     tip->SetPosition({pointer.x, pointer.y, 0});
 }
 

@@ -60,10 +60,12 @@ public:
 private:
     void Start() override;
     void Update() override;
-    void ShowTip(bool isShown) { tip->GetSceneObject().SetActive(m_isEnter = isShown); }
+    void ShowTip(bool isShown) { tip->GetSceneObject().SetActive(isEnter = isShown); }
+    // At the pointer, on the plane z = 0.
+    void UpdateTipPos();
 
-    Ref<engine::Camera> m_camera;
-    bool m_isEnter = false;
+    Ref<engine::Camera> Camera;
+    bool isEnter = false;
 };
 
 // The state of a board's cell, for an editor to show.

@@ -15,9 +15,6 @@
 namespace brannock::devtools {
 namespace {
 
-// No datagram is longer.
-constexpr size_t kBufferSize = 65536;
-
 sockaddr* Generic(sockaddr_in& address) { return reinterpret_cast<sockaddr*>(&address); }
 
 }  // namespace
@@ -25,38 +22,53 @@ sockaddr* Generic(sockaddr_in& address) { return reinterpret_cast<sockaddr*>(&ad
 // The bound socket, and the thread that reads it.
 class UDPServer::Receiver {
 public:
-    Receiver(sockaddr_in& address, UDPServer& owner) {
-        socklen_t size = sizeof address;
-        if (m_wakeUp.Get() < 0 || bind(m_socket.Get(), Generic(address), size) != 0)
+    Receiver(sockaddr_in& address, UDPServer& owner) : ipEnd(address) {
+        socklen_t size = sizeof ipEnd;
+        if (m_wakeUp.Get() < 0 || bind(socket.Get(), Generic(ipEnd), size) != 0)
             throw Error(ErrorKind::Io, "The level listener cannot bind: " + std::system_category().message(errno));
-        getsockname(m_socket.Get(), Generic(address), &size);
-        m_thread = std::thread([this, &owner] { SocketReceive(owner); });
+        getsockname(socket.Get(), Generic(ipEnd), &size);
+        address = ipEnd;
+        connectThread = std::thread([this, &owner] { SocketReceive(owner); });
     }
 
-    ~Receiver() {
+    ~Receiver() { Stop(); }
+
+    // Once the thread is gone, `clientEnd` is ours to read.
+    void Stop() {
+        if (!connectThread.joinable()) return;
         eventfd_write(m_wakeUp.Get(), 1);
-        m_thread.join();
-        if (m_clientEnd.sin_port != 0) sendto(m_socket.Get(), "1", 1, 0, Generic(m_clientEnd), sizeof m_clientEnd);
+        connectThread.join();
+    }
+
+    void SocketSend(const std::string& text) {
+        sendData.assign(text.begin(), text.end());
+        if (clientEnd.sin_port == 0) return;  // No one has spoken yet.
+        sendto(socket.Get(), sendData.data(), sendData.size(), 0, Generic(clientEnd), sizeof clientEnd);
     }
 
 private:
     void SocketReceive(UDPServer& owner) {
-        std::vector<char> buffer(kBufferSize);
-        pollfd watched[] = {{m_socket.Get(), POLLIN}, {m_wakeUp.Get(), POLLIN}};
+        pollfd watched[] = {{socket.Get(), POLLIN}, {m_wakeUp.Get(), POLLIN}};
         while (poll(watched, std::size(watched), -1) < 0 || !watched[1].revents) {
-            socklen_t size = sizeof m_clientEnd;
+            socklen_t size = sizeof clientEnd;
             const ssize_t length =
-                recvfrom(m_socket.Get(), buffer.data(), buffer.size(), MSG_DONTWAIT, Generic(m_clientEnd), &size);
+                recvfrom(socket.Get(), recvData.data(), recvData.size(), MSG_DONTWAIT, Generic(clientEnd), &size);
             if (length < 0) continue;
-            const std::string text = ToUtf8(ToUtf32(std::string_view(buffer.data(), length)));
-            core::FireScriptEvent(core::HotFixBridgeEvents::EDITORLEVELGAME_EVENT, text, owner);
+            recvLen = static_cast<int>(length);
+            owner.SetData(ToUtf8(ToUtf32(std::string_view(recvData.data(), recvLen))));
+            if (owner.recvMsg) owner.RunLevel(*owner.recvMsg);
         }
     }
 
-    Descriptor m_socket{socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)}, m_wakeUp{eventfd(0, EFD_CLOEXEC)};
+    Descriptor socket{::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)}, m_wakeUp{eventfd(0, EFD_CLOEXEC)};
+    sockaddr_in ipEnd;
     // The thread's, until it has been joined.
-    sockaddr_in m_clientEnd{};
-    std::thread m_thread;
+    sockaddr_in clientEnd{};
+    // One buffer serves every datagram in turn.
+    std::vector<char> recvData = std::vector<char>(ByteSize);
+    int recvLen = 0;
+    std::vector<char> sendData;
+    std::thread connectThread;
 };
 
 UDPServer::UDPServer() = default;
@@ -78,7 +90,20 @@ void UDPServer::InitSocket() {
     ConnectPort = ntohs(address.sin_port);
 }
 
-void UDPServer::SocketQuit() { m_receiver.reset(); }
+void UDPServer::RunLevel(const SendMessage& message) {
+    core::FireScriptEvent(core::HotFixBridgeEvents::EDITORLEVELGAME_EVENT, message.MsgStr, *this);
+}
+
+void UDPServer::SocketSend(const std::string& text) {
+    if (m_receiver) m_receiver->SocketSend(text);
+}
+
+void UDPServer::SocketQuit() {
+    if (!m_receiver) return;
+    m_receiver->Stop();
+    SocketSend("1");
+    m_receiver.reset();
+}
 
 void DescribeUdpServer(TypeRegistry& types) {
     types.NativeClass<UDPServer, engine::Behaviour>("UDPServer")

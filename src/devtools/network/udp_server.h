@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/scene/component.h"
 
@@ -10,6 +12,12 @@ class InputField;
 }
 
 namespace brannock::devtools {
+
+// A received message.
+struct SendMessage {
+    std::string MsgStr;
+    static void Fields(auto& self, auto&& field) { field("MsgStr", self.MsgStr); }
+};
 
 // For development scenes only: it asks nothing of the sender. It outlives its scene.
 class UDPServer : public engine::Behaviour {
@@ -21,12 +29,19 @@ public:
     std::string ipAddress() const;
     // Ends the listening, and tells the last sender so with "1".
     void SocketQuit();
+    // To the sender of the last datagram, if there is one, once the listening has ended. A failure is of no interest.
+    void SocketSend(const std::string& text);
+
+    // The receive thread calls these two for each datagram.
+    void SetData(std::string text) { recvMsg = SendMessage{std::move(text)}; }
+    void RunLevel(const SendMessage& message);
 
     void OnApplicationQuit() override { SocketQuit(); }
 
     Ref<engine::InputField> Text;
     // With 0 the system chooses, and this then holds its choice.
     int ConnectPort = 16666;
+    static constexpr size_t ByteSize = 1048576;
 
 private:
     class Receiver;
@@ -36,6 +51,8 @@ private:
     void InitSocket();
 
     std::unique_ptr<Receiver> m_receiver;
+    // Only the receive thread touches it.
+    std::optional<SendMessage> recvMsg;
 };
 
 void DescribeUdpServer(TypeRegistry& types);

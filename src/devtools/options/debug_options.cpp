@@ -1,6 +1,8 @@
 #include "devtools/options/debug_options.h"
 
 #include "base/log.h"
+#include "core/game_client.h"
+#include "core/scripting/script_events.h"
 #include "devtools/options/option_list.h"
 #include "engine/ui/panel.h"
 
@@ -63,6 +65,10 @@ void DebugOptions::FollowDebugSwitch() {
 void DebugOptions::OnPropertyChanged(const std::string& propertyName) {
     if (PropertyChanged) PropertyChanged(this, propertyName);
     if (InterfacePropertyChangedEventHandler) InterfacePropertyChangedEventHandler(this, propertyName);
+}
+
+void DebugOptions::FireToTS(const Ref<core::TSEventArgs>& eventArgs) {
+    if (eventArgs) core::BrannockGameClient::Event->Fire(this, eventArgs);
 }
 
 bool DebugOptions::SkipGuide() { return engine::Prefs::GetInt(kSkipGuideKey) == 1; }

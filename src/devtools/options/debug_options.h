@@ -9,6 +9,10 @@
 #include "base/text.h"
 #include "core/config/game_config.h"
 
+namespace brannock::core {
+class TSEventArgs;
+}
+
 namespace brannock::devtools {
 
 // An event whose listeners may be added and removed from any thread: a change swaps in a changed copy of the list,
@@ -66,6 +70,8 @@ public:
 
     // `PropertyChanged` first, then the panel's own notice.
     void OnPropertyChanged(const std::string& propertyName);
+    // Queues a script event on the bus, from the options as its sender. A refused (null) record fires nothing.
+    void FireToTS(const Ref<core::TSEventArgs>& eventArgs);
 
     // Raised when one option changes what another shows.
     SwappedEvent<const Ref<Object>&, const std::string&> PropertyChanged;

@@ -67,7 +67,8 @@ void SetLoseOrder(bool losesOrders) {
 }
 
 void CalcGiftProbablity(DebugOptions& options) {
-    core::FireScriptEvent(core::HotFixBridgeEvents::GM_GIFT_PROBABLITY, ToText(options.CalcGiftID), options);
+    options.FireToTS(
+        core::TSEventArgs::Create(core::HotFixBridgeEvents::GM_GIFT_PROBABLITY, ToText(options.CalcGiftID)));
 }
 
 }  // namespace

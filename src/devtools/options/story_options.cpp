@@ -31,7 +31,7 @@ void SwitchMainAutoPlay(bool isOn) {
 void SwitchTriggerAutoPlay(bool isOn) {
     AutoPlotTools& player = AutoPlayer();
     if (isOn) PrepareAutoPlay({DataConst::Star, DataConst::Clover});
-    player.IsStartAutoTriggerPlot = isOn;
+    player.SetIsStartAutoTriggerPlot(isOn);
 }
 
 std::string ListTasksInHand(std::optional<TriggerTaskType> area) {
@@ -74,11 +74,11 @@ void DescribeStoryOptions(TypeRegistry& types) {
         .Row(
             "IsStartAutoPlot", {"自动主线任务", 1}, [] { return AutoPlayer().IsStartAutoPlot(); }, &SwitchMainAutoPlay)
         .Row(
-            "IsStartTriggerTaskPlot", {"自动触发任务", 2}, [] { return AutoPlayer().IsStartAutoTriggerPlot; },
+            "IsStartTriggerTaskPlot", {"自动触发任务", 2}, [] { return AutoPlayer().IsStartAutoTriggerPlot(); },
             &SwitchTriggerAutoPlay)
         .Row(
-            "NowChooseHouseID", {"当前剧情对应的房间ID", 3}, [] { return AutoPlayer().TriggerTaskHouseID; },
-            [](int id) { AutoPlayer().TriggerTaskHouseID = id; })
+            "NowChooseHouseID", {"当前剧情对应的房间ID", 3}, [] { return AutoPlayer().TriggerTaskHouseID(); },
+            [](int id) { AutoPlayer().SetTriggerTaskHouseID(id); })
         .Row(
             "NowChooseSkinIndex", {"当前选择的皮肤ID", 4, {{1, 3}}},
             [] { return WrappingAdd(AutoPlayer().nowChooseSkinIndex, 1); },

@@ -25,26 +25,31 @@ constexpr int kHapticsSort = 100;
 int Zero(Self&) { return 0; }
 bool Off(Self&) { return false; }
 
-void FireValue(Self& self, const char* name, auto value) {
-    core::FireScriptEvent(Events::DEBUGOPTION_TS_EVENT, fmt::format("{}_{}", name, value), self);
+void Fire(Self& self, int eventID, OptionalText content) {
+    self.FireToTS(core::TSEventArgs::Create(eventID, std::move(content)));
 }
 
-void FireTownCommand(Self& self, auto... parts) {
-    core::FireScriptEvent(Events::TS_COMMON_DEBUG_EVENT, Join(std::vector<std::string>{parts...}, ","), self);
+// The payload is the prefix, which carries its own separator, and the value.
+void FireValue(Self& self, std::string_view prefix, const auto& value) {
+    Fire(self, Events::DEBUGOPTION_TS_EVENT, fmt::format("{}{}", prefix, value));
+}
+
+void FireTownCommand(Self& self, std::string_view prefix, const auto& value) {
+    Fire(self, Events::TS_COMMON_DEBUG_EVENT, fmt::format("{}{}", prefix, value));
 }
 
 void SetShowAllBubble(Self& self, bool isOn) {
     self._isShowAllBubble = isOn;
-    core::FireScriptEvent(Events::SHOWALLBUBBLE_CHANGE_EVENT, isOn ? "0" : "1", self);
+    Fire(self, Events::SHOWALLBUBBLE_CHANGE_EVENT, isOn ? "0" : "1");
 }
 
 void SetTicketNew(Self& self, bool isOn) {
     self.tickeyNewIsOn = isOn;
-    FireValue(self, "GameTicketNewSwitch", ToText(isOn));
+    FireValue(self, "GameTicketNewSwitch_", ToText(isOn));
 }
 
 void PlayTownTestCutscene(Self& self) {
-    if (!IsNullOrEmpty(self.InputTownCutscene)) FireTownCommand(self, "PlayTownTestCutscene", *self.InputTownCutscene);
+    if (!IsNullOrEmpty(self.InputTownCutscene)) FireTownCommand(self, "PlayTownTestCutscene,", *self.InputTownCutscene);
 }
 
 void ForceCrash() {
@@ -59,38 +64,38 @@ void Trigger() {
 
 void DescribeActivityOptions(TypeRegistry& types) {
     OptionList(types, "活动")
-        .Row("BattlePassExp", {"战令EXP"}, &Zero, [](Self& self, int n) { FireValue(self, "BattlePassExp", n); })
+        .Row("BattlePassExp", {"战令EXP"}, &Zero, [](Self& self, int n) { FireValue(self, "BattlePassExp_", n); })
         .Row("BattlePassActivate", {"战令买"}, &Off,
-             [](Self& self, bool isOn) { FireValue(self, "BattlePassActivate", int{isOn}); })
+             [](Self& self, bool isOn) { FireValue(self, "BattlePassActivate_", int{isOn}); })
         .Row("RomanticDatingSwitch", {"屏蔽新手推关"}, &Off,
-             [](Self& self, bool isOn) { FireValue(self, "RomanticDatingIsOn", int{isOn}); })
+             [](Self& self, bool isOn) { FireValue(self, "RomanticDatingIsOn_", int{isOn}); })
         .ScriptSwitch<kWindSurfingKey>("WindSurfingCheatSwitch", {"帆船作弊器"})
         .Row("MaxBalloonScore", {"麦克斯气球分"}, &Zero,
-             [](Self& self, int n) { FireValue(self, "MaxBalloonScore", n); })
+             [](Self& self, int n) { FireValue(self, "MaxBalloonScore_", n); })
         .Row("MaxBalloonStage", {"麦克斯气球阶段"}, &Zero,
-             [](Self& self, int n) { FireValue(self, "MaxBalloonStage", n); });
+             [](Self& self, int n) { FireValue(self, "MaxBalloonStage_", n); });
 
     OptionList(types, "测试")
         .Row(
             "TicketNewSwitch", {"新门票系统开关"}, [](Self& self) { return self.tickeyNewIsOn; }, &SetTicketNew)
         .Row("TestNotificationNew", {"本地推送消息几秒后"}, &Zero,
-             [](Self& self, int seconds) { FireValue(self, "TestLocalNotification", seconds); });
+             [](Self& self, int seconds) { FireValue(self, "TestLocalNotification_", seconds); });
 }
 
 void DescribeTownOptions(TypeRegistry& types) {
     OptionList(types, "小镇")
         .Row("TurnTownHouseSene", {"切到NPC家", 0}, &Zero,
-             [](Self& self, int id) { FireTownCommand(self, "TownHouseTurnNpcHouse", ToText(id)); })
+             [](Self& self, int id) { FireTownCommand(self, "TownHouseTurnNpcHouse,", id); })
         .Row("InputTownCutscene", {"测试剧情", 1}, &Self::InputTownCutscene)
         .Button("PlayTownTestCutscene", {"播放剧情", 2}, &PlayTownTestCutscene)
         .Button("ClearTownDayDayPop", {"清理每日弹窗", 3},
-                [](Self& self) { FireTownCommand(self, "TownHousePopUIClear"); })
+                [](Self& self) { Fire(self, Events::TS_COMMON_DEBUG_EVENT, "TownHousePopUIClear"); })
         .Row("SetTownHouseFinish", {"完成房间id", 3}, &Zero,
-             [](Self& self, int id) { FireTownCommand(self, "TownHouseTaskFinish", ToText(id)); })
+             [](Self& self, int id) { FireTownCommand(self, "TownHouseTaskFinish,", id); })
         .Row("SetTownHouseForceOpen", {"开启房间任务", 4}, &Zero,
-             [](Self& self, int id) { FireTownCommand(self, "TownHouseTaskForceOpen", ToText(id)); })
+             [](Self& self, int id) { FireTownCommand(self, "TownHouseTaskForceOpen,", id); })
         .Row("SetTownHouseForceRevertBuy", {"还原已购买房间", 5}, &Zero,
-             [](Self& self, int id) { FireTownCommand(self, "TownHouseTaskForceRevertBuy", ToText(id)); });
+             [](Self& self, int id) { FireTownCommand(self, "TownHouseTaskForceRevertBuy,", id); });
 }
 
 void DescribeHapticOptions(TypeRegistry& types) {
@@ -131,7 +136,7 @@ void DescribeTestOptions(TypeRegistry& types) {
     DescribeHapticOptions(types);
     OptionList(types, "TEST")
         .Row("CurTestId", {"参数"}, &Self::CurTestId)
-        .Button("StartTest", {"启动"}, [](Self& self) { core::FireScriptEvent(self.CurTestId, "", self); });
+        .Button("StartTest", {"启动"}, [](Self& self) { Fire(self, self.CurTestId, ""); });
 }
 
 }  // namespace brannock::devtools

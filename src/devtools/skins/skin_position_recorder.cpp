@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/reflection/type_registry.h"
 #include "engine/animation/skeleton.h"
+#include "engine/application.h"
 #include "engine/device/device.h"
 #include "engine/input/collider.h"
 #include "engine/render/camera.h"
@@ -21,7 +22,7 @@ namespace Scenes = engine::Scenes;
 using Self = GetSelectSkinPos;
 
 constexpr const char* kClickArea = "ClickArea";
-constexpr float kClickAreaHeight = -0.5f, kDefaultCameraSize = 5.5f;
+constexpr float kClickAreaHeight = -0.5f, kDefaultCameraSize = 5.5f, kDesignTallness = 1.7777778f;
 constexpr int kSingleNameSize = 35, kGroupNamesSize = 24;
 
 // As the skin table takes it.
@@ -56,12 +57,17 @@ std::optional<Vector3> GetObjFocus(const map::MapViewObject& slot) {
     return count > 0 ? std::optional(sum / count) : std::nullopt;
 }
 
-void HideJunk() {
+// Room id to the ids of its junk objects.
+OrderedMap<std::string, std::vector<std::string>> GetJunkObj() {
     OrderedMap<std::string, std::vector<std::string>> junkByRoom;
     for (const Json& row : ReadDesignerTable("ConfMapJunk"))
         junkByRoom.Set(FromJson<std::string>(row["Id"]), Split(FromJson<std::string>(row["junklist"]), ','));
+    return junkByRoom;
+}
+
+void SetJunkObjActive(const OrderedMap<std::string, std::vector<std::string>>& junkByRoom, bool isActive) {
     for (const auto& room : FindAllInScenes<map::MapViewRoom>())
-        room->SetMapObjectActive(junkByRoom.ValueOr(room->RoomId), false);
+        room->SetMapObjectActive(junkByRoom.ValueOr(room->RoomId), isActive);
 }
 
 }  // namespace
@@ -78,11 +84,15 @@ void GetSelectSkinPos::Init() {
     const Label tip = Scenes::Find("Tip_Text")->GetComponent<engine::TextGraphic>();
     tip->SetText("");
     if (IsSelectSkinPosUI) {
-        m_rooms = FindAllInScenes<map::MapViewRoom>();
-        if (m_rooms.empty()) return tip->SetText("No Room in Map");
+        tRomms = FindAllInScenes<map::MapViewRoom>();
+        if (tRomms.empty()) return tip->SetText("No Room in Map");
         StartBtn->GetSceneObject().SetActive(true);
     }
-    if (std::exchange(m_mapCamera, Scenes::FindComponent<map::MapCamera>()).IsNull()) BindControls();
+    showSkinIDText = Ref(&PlaceholderOf(*SkinID_Input));
+    screenAdjust =
+        (static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width())) / kDesignTallness;
+    if (std::exchange(mapCam, Scenes::FindComponent<map::MapCamera>()).IsNull()) BindControls();
+    Targrt = mapCam->target;
 }
 
 void GetSelectSkinPos::BindControls() {
@@ -103,94 +113,153 @@ void GetSelectSkinPos::BindControls() {
     });
 }
 
-OrderedMap<std::string, Self::MyMapObj> GetSelectSkinPos::ReadSlotsOf(const std::vector<Ref<map::MapViewRoom>>& rooms) {
-    OrderedMap<std::string, MyMapObj> slots;
+// The table is read afresh for each room.
+void GetSelectSkinPos::GetSkinsNumforTarget(const std::string& roomId) {
     for (const Json& row : ReadDesignerTable("ConfMapObj")) {
         const MyMapObj slot{FromJson<std::string>(row["Id"]), FromJson<std::string>(row["FurnitureName"]),
-                            FromJson<std::string>(row["District"]), FromJson<int>(row["SkinId"])};
-        const auto holdsSlot = [&](const auto& room) { return room->RoomId == slot.District; };
-        if (slot.SkinId != 0 && std::ranges::any_of(rooms, holdsSlot)) slots.Add(slot.Id, slot);
+                            FromJson<int>(row["SkinId"]), FromJson<std::string>(row["District"])};
+        if (slot.SkinId != 0 && slot.District == roomId) TheObjSkins.Add(slot.Id, slot);
     }
-    return slots;
 }
 
 void GetSelectSkinPos::GetObjSlectePos() {
     StartBtn->GetSceneObject().SetActive(false);
-    const auto listed = ReadSlotsOf(m_rooms);
-    m_skins = {};
-    for (const auto& room : m_rooms) {
+    SetAllColliderActive(false);
+    TheObjSkins = {};
+    TheSkinsPos = {};
+    for (const auto& room : tRomms) {
+        GetSkinsNumforTarget(room->RoomId);
         for (const auto& slot : room->Slots()) {
-            const MyMapObj* record = listed.Find(slot->ObjId);
-            if (!record) continue;
+            if (!TheObjSkins.Find(slot->ObjId)) continue;
             const std::optional<Vector3> focus = GetObjFocus(*slot);
-            m_skins.entries[record->SkinId].emplace_back(*record).view = focus ? SkinsSelectPos(*focus) : Vector4(0);
+            const Vector4 seen = focus ? SkinsSelectPos(*focus) : Vector4(0);
+            TheSkinsPos.Set(slot->ObjId, seen == Vector4(0) ? seen : Vector4(Vector3(seen), kDefaultCameraSize));
         }
     }
-    HideJunk();
+    SetAllColliderActive(true);
+    SetJunkObjActive(GetJunkObj(), false);
+    index = 0;
+    Dic2SortList();
     LoadShowUI();
 }
 
-// Where the line of sight through the focus meets the click area, whatever stands in between. Zero for a miss.
+void GetSelectSkinPos::SetAllColliderActive(bool isActive) {
+    if (isActive) {
+        for (const auto& collider : std::exchange(m_switchedOff, {}))
+            if (collider) collider->SetEnabled(true);
+        return;
+    }
+    for (const Ref<engine::SceneObject>& root : Scenes::AllRoots()) {
+        for (const auto& collider : root->GetComponentsInChildren<engine::Collider>()) {
+            if (collider->Name() == kClickArea || !collider->IsEnabled()) continue;
+            collider->SetEnabled(false);
+            m_switchedOff.push_back(collider);
+        }
+    }
+}
+
+// Where the line of sight through the focus first meets the click area. Zero for a miss.
 Vector4 GetSelectSkinPos::SkinsSelectPos(Vector3 focus) const {
     const Ref<engine::Camera> camera = engine::Camera::Main();
-    for (const auto& hit :
-         engine::RaycastAll<engine::Collider>(camera->ScreenPointToRay(camera->WorldToScreenPoint(focus)))) {
-        if (hit.collider->Name() != kClickArea) continue;
-        const Vector3 local = m_mapCamera->GetTransform().InverseTransformPoint(hit.point);
-        return {local.x, 0, local.z - Offset, kDefaultCameraSize};
+    const auto hits = engine::RaycastAll<engine::Collider>(camera->ScreenPointToRay(camera->WorldToScreenPoint(focus)));
+    if (hits.empty() || hits.front().collider->Name() != kClickArea) return Vector4(0);
+    const Vector3 local = mapCam->GetTransform().InverseTransformPoint(hits.front().point);
+    return {local.x, 0, local.z - Offset, 0};
+}
+
+void GetSelectSkinPos::Dic2SortList() {
+    SortObj.clear();
+    SameSkinIdObj.clear();
+    for (const auto& [objId, view] : TheSkinsPos) {
+        const int skinId = TheObjSkins.Find(objId)->SkinId;
+        const auto [first, isFirst] = SortObj.try_emplace(skinId, objId);
+        if (isFirst) continue;
+        auto& group = SameSkinIdObj[skinId];
+        if (group.empty()) {
+            group = {objId, first->second};
+        } else {
+            group.push_back(objId);
+        }
     }
-    return Vector4(0);
+}
+
+std::pair<int, std::string> GetSelectSkinPos::CurrentEntry() const {
+    const auto& entry = *std::next(SortObj.begin(), CheckIndex(index, SortObj.size()));
+    return entry;
+}
+
+std::vector<std::string> GetSelectSkinPos::IsSameIdObj(int skinId, const std::string& objId) const {
+    const auto group = SameSkinIdObj.find(skinId);
+    return group != SameSkinIdObj.end() ? group->second : std::vector{objId};
+}
+
+Vector4 GetSelectSkinPos::ChangeSameSkinIdObjPos(int skinId) {
+    const std::vector<std::string>& group = SameSkinIdObj.at(skinId);
+    Vector4 view{0};
+    for (const std::string& objId : group) view += TheSkinsPos.ValueOr(objId);
+    view /= static_cast<float>(group.size());
+    for (const std::string& objId : group) TheSkinsPos.Set(objId, view);
+    return view;
 }
 
 Vector4 GetSelectSkinPos::LiveView() const {
-    return {m_mapCamera->target->LocalPosition(), m_mapCamera->OrthographicSize()};
+    return {Targrt->LocalPosition(), mapCam->camera->orthographicSize / screenAdjust};
 }
 
 void GetSelectSkinPos::LoadShowUI() {
-    auto& [skinId, group] = m_skins.Current();
-    Vector4 view{0};
-    for (const MyMapObj& slot : group) view += slot.view;
-    view /= static_cast<float>(group.size());
-    for (MyMapObj& slot : group) slot.view = view;
+    const auto [skinId, objId] = CurrentEntry();
+    const MyMapObj& slot = *TheObjSkins.Find(objId);
+    const Vector4 view = IsSameIdObj(skinId) ? ChangeSameSkinIdObjPos(skinId) : TheSkinsPos.ValueOr(objId);
 
-    SetCamera2Target(*m_mapCamera, view);
-    Blink(group);
-    RoomNameText->SetText(group.front().District);
-    PlaceholderOf(*SkinID_Input).SetText(ToText(skinId));
-    ShowNames(group);
+    SetCamera2Target(*mapCam, view);
+    if (lastIndex < static_cast<int>(SortObj.size())) CancelSelectVFX(std::next(SortObj.begin(), lastIndex)->first);
+    SelectVFX(skinId);
+    lastIndex = index;
+    RoomNameText->SetText(slot.District);
+    showSkinIDText->SetText(ToText(skinId));
+    ShowNames(skinId, slot);
     ShowView(view, {Xpos_Text, Ypos_Text, Zpos_Text, Wpos_Text});
     ShowUI->SetActive(true);
 }
 
-void GetSelectSkinPos::Blink(const Group& group) {
-    for (const auto& object : std::exchange(m_blinking, {})) map::MapObjectSeletedEffect::CancelSelect(object);
-    for (const MyMapObj& slot : group) {
-        if (const auto object = Scenes::Find(slot.Id))
-            map::MapObjectSeletedEffect::Selected(*m_blinking.emplace_back(object));
+void GetSelectSkinPos::SelectVFX(int skinId) {
+    for (const std::string& objId : IsSameIdObj(skinId, SortObj.at(skinId))) {
+        if (const auto object = Scenes::Find(objId)) map::MapObjectSeletedEffect::Selected(*object);
     }
 }
 
-void GetSelectSkinPos::ShowNames(const Group& group) {
-    std::vector<std::string> names;
-    for (const MyMapObj& slot : group) names.push_back(slot.Id + "(" + slot.FurnitureName + ")");
-    const bool isSingle = names.size() == 1;
-    if (!isSingle) std::swap(names[0], names[1]);  // The slot that made it a group is named first.
-    ObjNameText->SetFontSize(isSingle ? kSingleNameSize : kGroupNamesSize);
-    ObjNameText->SetText(isSingle ? names.front() : "捆绑物品： " + Join(names, "    ") + "    ");
+void GetSelectSkinPos::CancelSelectVFX(int skinId) {
+    for (const std::string& objId : IsSameIdObj(skinId, SortObj.at(skinId))) {
+        if (const auto object = Scenes::Find(objId)) map::MapObjectSeletedEffect::CancelSelect(object);
+    }
+}
+
+void GetSelectSkinPos::ShowNames(int skinId, const MyMapObj& slot) {
+    if (!IsSameIdObj(skinId)) {
+        ObjNameText->SetFontSize(kSingleNameSize);
+        return ObjNameText->SetText(slot.Id + "(" + slot.FurnitureName + ")");
+    }
+    std::string names = "捆绑物品： ";
+    for (const std::string& objId : SameSkinIdObj.at(skinId))
+        names += objId + "(" + TheObjSkins.Find(objId)->FurnitureName + ")    ";
+    ObjNameText->SetFontSize(kGroupNamesSize);
+    ObjNameText->SetText(names);
 }
 
 void GetSelectSkinPos::LastOne() {
-    m_skins.Step(-1);
+    if (const int count = static_cast<int>(SortObj.size())) index = (index + count - 1) % count;
     LoadShowUI();
 }
 
 void GetSelectSkinPos::NextOne() {
-    m_skins.Step(1);
+    if (const int count = static_cast<int>(SortObj.size())) index = (index + 1) % count;
     LoadShowUI();
 }
 
+// An id that is not listed changes nothing. A format error for a text that is no id.
 void GetSelectSkinPos::Search(const std::string& skinId) {
-    m_skins.GoTo(skinId);
+    const auto found = SortObj.find(Parse<int>(skinId));
+    if (found != SortObj.end()) index = static_cast<int>(std::distance(SortObj.begin(), found));
     SkinID_Input->SetText("");
     LoadShowUI();
 }
@@ -202,7 +271,8 @@ void GetSelectSkinPos::SetAdjusting(bool isAdjusting) {
 }
 
 void GetSelectSkinPos::OK() {
-    for (MyMapObj& slot : m_skins.Current().second) slot.view = LiveView();
+    const auto [skinId, objId] = CurrentEntry();
+    for (const std::string& id : IsSameIdObj(skinId, objId)) TheSkinsPos.Set(id, LiveView());
     SetAdjusting(false);
 }
 
@@ -210,17 +280,17 @@ void GetSelectSkinPos::Back() { SetAdjusting(false); }
 
 void GetSelectSkinPos::Update() {
     CamearPosUI->SetActive(IsCamearPosUI);
-    if (IsCamearPosUI && m_mapCamera) ShowView(LiveView(), {Xpos_Cam, Ypos_Cam, Zpos_Cam, Wpos_Cam});
+    if (IsCamearPosUI && mapCam) ShowView(LiveView(), {Xpos_Cam, Ypos_Cam, Zpos_Cam, Wpos_Cam});
 }
 
-void GetSelectSkinPos::SelectSkinCopy() { Copy(m_skins.Current().second.front().view); }
+void GetSelectSkinPos::SelectSkinCopy() { Copy(TheSkinsPos.ValueOr(CurrentEntry().second)); }
 
 void GetSelectSkinPos::CameraPosCopy() { Copy(LiveView()); }
 
 void GetSelectSkinPos::Save() {
     std::string text = "皮肤号          选肤位置\n";
-    for (const auto& [skinId, group] : m_skins.entries)
-        text += fmt::format(" {}    {}\n", skinId, ValueText(group.front().view));
+    for (const auto& [skinId, objId] : SortObj)
+        text += fmt::format(" {}    {}\n", skinId, ValueText(TheSkinsPos.ValueOr(objId)));
     WriteDesktopFile(text);
 }
 

@@ -6,7 +6,8 @@
 
 namespace brannock::engine {
 class Button;
-}
+class Collider;
+}  // namespace brannock::engine
 
 namespace brannock::map {
 class MapViewObject;
@@ -40,25 +41,33 @@ private:
     using Label = Ref<engine::TextGraphic>;
 
     struct MyMapObj {
-        std::string Id, FurnitureName, District;
+        std::string Id, FurnitureName;
         int SkinId = 0;
-        // The camera target's local position, and the size as w.
-        Vector4 view{0};
+        std::string District;
     };
-    // The slots of one skin id, the first first.
-    using Group = std::vector<MyMapObj>;
 
     void Awake() override;
     void Update() override;
     void BindControls();
 
-    static OrderedMap<std::string, MyMapObj> ReadSlotsOf(const std::vector<Ref<map::MapViewRoom>>& rooms);
+    // Adds the slots of one room that have skins to `TheObjSkins`.
+    void GetSkinsNumforTarget(const std::string& roomId);
     Vector4 SkinsSelectPos(Vector3 focus) const;
+    // Only the click area is left to be hit while the positions are computed.
+    void SetAllColliderActive(bool isActive);
+    void Dic2SortList();
     Vector4 LiveView() const;
     void LoadShowUI();
-    void Blink(const Group& group);
-    void ShowNames(const Group& group);
+    bool IsSameIdObj(int skinId) const { return SameSkinIdObj.contains(skinId); }
+    // The objects shown together for a skin id: the group, or the one slot.
+    std::vector<std::string> IsSameIdObj(int skinId, const std::string& objId) const;
+    // The group's average, which each of its objects then keeps.
+    Vector4 ChangeSameSkinIdObjPos(int skinId);
+    void SelectVFX(int skinId);
+    void CancelSelectVFX(int skinId);
+    void ShowNames(int skinId, const MyMapObj& slot);
     void SetAdjusting(bool isAdjusting);
+    std::pair<int, std::string> CurrentEntry() const;
 
     bool IsSelectSkinPosUI = false, IsCamearPosUI = false;
     // Taken off the computed z.
@@ -66,13 +75,26 @@ private:
     Ref<engine::SceneObject> ShowUI, AlterUI, CamearPosUI;
     Ref<engine::Button> StartBtn, CopyBtn, L_Btn, R_Btn, AlterBtn, SaveBtn, SearchBtn, BackBtn, OkBtn, CopyBtn_Cam;
     Ref<engine::InputField> SkinID_Input;
+    Label showSkinIDText;
     Label RoomNameText, ObjNameText;
     Label Xpos_Text, Ypos_Text, Zpos_Text, Wpos_Text, Xpos_Cam, Ypos_Cam, Zpos_Cam, Wpos_Cam;
 
-    Ref<map::MapCamera> m_mapCamera;
-    std::vector<Ref<map::MapViewRoom>> m_rooms;
-    Browser<Group> m_skins;
-    std::vector<Ref<engine::SceneObject>> m_blinking;
+    OrderedMap<std::string, MyMapObj> TheObjSkins;
+    // The camera target's local position, and the size as w.
+    OrderedMap<std::string, Vector4> TheSkinsPos;
+    // The objects of a skin id that several slots share, the first of them second.
+    std::map<int, std::vector<std::string>> SameSkinIdObj;
+    // One object a skin id: the order of browsing.
+    std::map<int, std::string> SortObj;
+    int index = 0, lastIndex = 0;
+    Ref<map::MapCamera> mapCam;
+    // The camera rig's "Target".
+    Ref<engine::Transform> Targrt;
+    // Camera sizes are kept as for a 16:9 screen.
+    float screenAdjust = 1;
+    std::vector<Ref<map::MapViewRoom>> tRomms;
+    // Switched off while the positions are computed.
+    std::vector<Ref<engine::Collider>> m_switchedOff;
 };
 
 void DescribeSkinPositionRecorder(TypeRegistry& types);

@@ -18,12 +18,6 @@ std::optional<std::vector<float>> NumbersOf(const Json& value) {
     return value.IsNull() ? std::nullopt : SkinPackageData::Str2FloatArr(value.ToString());
 }
 
-void ShowOnlySkin(const map::MapViewObject& slot, int index) {
-    const engine::Transform& parent = slot.SkinParentTrans ? *slot.SkinParentTrans : slot.GetTransform();
-    const std::string name = slot.ObjId + "_" + ToText(index);
-    for (const auto& skin : std::vector(parent.Children())) skin->GetSceneObject().SetActive(skin->Name() == name);
-}
-
 }  // namespace
 
 void SkinPackageData::Init() {
@@ -103,63 +97,85 @@ void SkinPackageData::Save() const {
     WriteDesktopFile(text);
 }
 
-engine::InputField& UI_ShowSkinPackage::SuitInput() const {
-    return *Child<engine::InputField>("Skin_SuitID/InputField");
-}
-
 void UI_ShowSkinPackage::Init() {
     GetSceneObject().SetActive(true);
     SkinsData = {};
     SkinsData.Init();
-    m_mapCamera = engine::Scenes::FindComponent<map::MapCamera>();
-    SuitInput().onEndEdit.Add({this, &UI_ShowSkinPackage::Search});
-    Child<engine::Button>("LeftBtn")->onClick.Add({this, &UI_ShowSkinPackage::LastOne});
-    Child<engine::Button>("RightBtn")->onClick.Add({this, &UI_ShowSkinPackage::NextOne});
-
-    engine::SceneObject& house = engine::Scenes::FindComponent<map::MapViewRoot>()->GetSceneObject();
-    for (const auto& room : house.GetComponentsInChildren<map::MapViewRoom>()) {
-        if (m_rooms.Contains(room->RoomId)) continue;
-        m_rooms.Add(room->RoomId, room);
-        for (const auto& skin : SkinsData.SkinsByRoomDic().ValueOr(room->RoomId))
-            m_suits.entries[skin.SuitID].push_back(skin);
-    }
+    mapCam = engine::Scenes::FindComponent<map::MapCamera>();
+    m_RoomNameText = Child<engine::TextGraphic>("Room_Name/Text");
+    m_SkinSuitIDInput = Child<engine::InputField>("Skin_SuitID/InputField");
+    m_LeftBtn = Child<engine::Button>("LeftBtn");
+    m_RightBtn = Child<engine::Button>("RightBtn");
+    m_SkinSuitIDInput->onEndEdit.Add({this, &UI_ShowSkinPackage::Search});
+    m_LeftBtn->onClick.Add({this, &UI_ShowSkinPackage::LastOne});
+    m_RightBtn->onClick.Add({this, &UI_ShowSkinPackage::NextOne});
+    LoadRoomDataInScene();
+    LoadSkinsBySuitIdData();
     LoadUI();
 }
 
+void UI_ShowSkinPackage::LoadRoomDataInScene() {
+    engine::SceneObject& house = engine::Scenes::FindComponent<map::MapViewRoot>()->GetSceneObject();
+    for (const auto& room : house.GetComponentsInChildren<map::MapViewRoom>()) {
+        if (!m_ObjByRoomInSceneDic.Contains(room->RoomId)) m_ObjByRoomInSceneDic.Add(room->RoomId, room);
+    }
+}
+
+void UI_ShowSkinPackage::LoadSkinsBySuitIdData() {
+    for (const auto& [roomId, room] : m_ObjByRoomInSceneDic) {
+        for (const auto& skin : SkinsData.SkinsByRoomDic().ValueOr(roomId))
+            m_SkinsBySuitIdData.entries[skin.SuitID].push_back(skin);
+    }
+}
+
 void UI_ShowSkinPackage::Search(const std::string& suitId) {
-    m_suits.GoTo(suitId);
-    SuitInput().SetText("");
+    m_SkinsBySuitIdData.GoTo(suitId);
+    m_SkinSuitIDInput->SetText("");
     LoadUI();
 }
 
 void UI_ShowSkinPackage::LoadUI() {
-    const auto& [suitId, suit] = m_suits.Current();
+    const auto& [suitId, suit] = m_SkinsBySuitIdData.Current();
     const std::string& roomId = suit.front().RoomType;
-    PlaceholderOf(SuitInput()).SetText(ToText(suitId));
-    Child<engine::TextGraphic>("Room_Name/Text")->SetText(roomId);
+    PlaceholderOf(*m_SkinSuitIDInput).SetText(ToText(suitId));
+    m_RoomNameText->SetText(roomId);
     if (const auto& view = SkinsData.RoomName2IdDic().At(roomId).CameraPosSize) {
         // A shorter list leaves the camera where it is, and the suit is shown all the same.
         if (view->size() >= 4) {
-            SetCamera2Target(*m_mapCamera, {(*view)[0], (*view)[1], (*view)[2], (*view)[3]});
+            SetCamera2Target(*mapCam, {(*view)[0], (*view)[1], (*view)[2], (*view)[3]});
         } else {
             Log::Error("The camera of {} needs four numbers, and has {}.", roomId, view->size());
         }
     }
-    ShowSkinPackage(suit, *m_rooms.At(roomId));
+    ShowSkinPackage(suit, *m_ObjByRoomInSceneDic.At(roomId));
 }
 
 void UI_ShowSkinPackage::ShowSkinPackage(const Suit& suit, map::MapViewRoom& room) const {
-    for (const auto& part : room.GetSceneObject().GetComponentsInChildren<engine::Transform>(true)) {
-        if (part) part->GetSceneObject().SetActive(true);
-    }
+    ShowObjAll(room);
     std::vector<std::string> used;
     for (const auto& skin : suit) {
         if (!SkinsData.ObjBySkinIdDic().Contains(skin.SkinId)) Log::Error("SkinID:{}", skin.SkinId);
         for (const std::string& objId : SkinsData.ObjBySkinIdDic().ValueOr(skin.SkinId)) {
             const Ref<map::MapViewObject> slot = room.GetObj(used.emplace_back(objId));
-            slot ? ShowOnlySkin(*slot, skin.Idx) : Log::Error("{}未换肤成功    皮肤Index:{}", objId, skin.Idx);
+            slot ? SetTargetObjActive(*slot, skin.Idx) : Log::Error("{}未换肤成功    皮肤Index:{}", objId, skin.Idx);
         }
     }
+    HideUnUseObj(room, used);
+}
+
+void UI_ShowSkinPackage::ShowObjAll(map::MapViewRoom& room) {
+    for (const auto& part : room.GetSceneObject().GetComponentsInChildren<engine::Transform>(true)) {
+        if (part) part->GetSceneObject().SetActive(true);
+    }
+}
+
+void UI_ShowSkinPackage::SetTargetObjActive(const map::MapViewObject& slot, int index) {
+    const engine::Transform& parent = slot.SkinParentTrans ? *slot.SkinParentTrans : slot.GetTransform();
+    const std::string name = slot.ObjId + "_" + ToText(index);
+    for (const auto& skin : std::vector(parent.Children())) skin->GetSceneObject().SetActive(skin->Name() == name);
+}
+
+void UI_ShowSkinPackage::HideUnUseObj(map::MapViewRoom& room, const std::vector<std::string>& used) {
     for (const auto& slot : room.Slots()) slot->GetSceneObject().SetActive(Contains(used, slot->ObjId));
 }
 

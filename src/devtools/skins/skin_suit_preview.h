@@ -4,9 +4,14 @@
 #include "base/ordered_map.h"
 #include "devtools/skins/designer_support.h"
 
-namespace brannock::map {
-class MapViewRoom;
+namespace brannock::engine {
+class Button;
 }
+
+namespace brannock::map {
+class MapViewObject;
+class MapViewRoom;
+}  // namespace brannock::map
 
 namespace brannock::devtools {
 
@@ -68,11 +73,11 @@ public:
     void Init();
     void Search(const std::string& suitId);
     void LastOne() {
-        m_suits.Step(-1);
+        m_SkinsBySuitIdData.Step(-1);
         LoadUI();
     }
     void NextOne() {
-        m_suits.Step(1);
+        m_SkinsBySuitIdData.Step(1);
         LoadUI();
     }
 
@@ -85,14 +90,23 @@ private:
     Ref<T> Child(std::string_view path) const {
         return GetTransform().Find(path)->GetComponent<T>();
     }
-    engine::InputField& SuitInput() const;
+    // The first room of each id under the house's root.
+    void LoadRoomDataInScene();
+    void LoadSkinsBySuitIdData();
     void LoadUI();
     void ShowSkinPackage(const Suit& suit, map::MapViewRoom& room) const;
+    static void ShowObjAll(map::MapViewRoom& room);
+    // Shows skin `index` on the slot, and no other.
+    static void SetTargetObjActive(const map::MapViewObject& slot, int index);
+    static void HideUnUseObj(map::MapViewRoom& room, const std::vector<std::string>& used);
 
-    Ref<map::MapCamera> m_mapCamera;
-    OrderedMap<std::string, Ref<map::MapViewRoom>> m_rooms;
-    // Of the rooms that are in the scene.
-    Browser<Suit> m_suits;
+    Ref<engine::TextGraphic> m_RoomNameText;
+    Ref<engine::InputField> m_SkinSuitIDInput;
+    Ref<engine::Button> m_LeftBtn, m_RightBtn;
+    Ref<map::MapCamera> mapCam;
+    OrderedMap<std::string, Ref<map::MapViewRoom>> m_ObjByRoomInSceneDic;
+    // Of the rooms that are in the scene; its position is `Index`.
+    Browser<Suit> m_SkinsBySuitIdData;
 };
 
 // Starts the preview, or hides it.

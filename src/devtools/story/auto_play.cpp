@@ -36,9 +36,11 @@ void AutoPlotTools::CheckAndGoOn(const Action& callback, bool isFromTaskBoard, A
     isHasBeenEnterTaskboardUi |= isFromTaskBoard;
     const bool isMainStep = type == AutoType::normalTask && isStartAutoPlot && isHasBeenEnterTaskboardUi;
     if (isMainStep) core::Qel_Test::Log("自动剧情:     " + ToText(step));
-    if (isMainStep || (type == AutoType::triggerTask && IsStartAutoTriggerPlot) ||
-        (type == AutoType::Universal && (isStartAutoPlot || IsStartAutoTriggerPlot)))
+    if (isMainStep || (type == AutoType::triggerTask && isStartAutoTriggerPlot) ||
+        (type == AutoType::Universal && (isStartAutoPlot || isStartAutoTriggerPlot))) {
         m_events.push_back({callback, delay});
+        isStartCheck = true;
+    }
 }
 
 bool AutoPlotTools::AutoPlotEvent::UpdateAndCheck() {
@@ -51,8 +53,10 @@ bool AutoPlotTools::AutoPlotEvent::UpdateAndCheck() {
 // Newest first. What a callback queues waits for the next frame. An entry is out of the list while its callback
 // runs, since the callback may change the list.
 void AutoPlotTools::Update() {
-    for (size_t i = m_events.size(); i-- > 0 && !IsDestroyed();) {
-        if (i >= m_events.size()) continue;  // A callback emptied the list.
+    if (!isStartCheck) return;
+    eventLengthTemp = static_cast<int>(m_events.size()) - 1;
+    for (int i = eventLengthTemp; i >= 0 && !IsDestroyed(); --i) {
+        if (static_cast<size_t>(i) >= m_events.size()) continue;  // A callback emptied the list.
         AutoPlotEvent event = std::move(m_events[i]);
         m_events.erase(m_events.begin() + static_cast<std::ptrdiff_t>(i));
         if (!event.UpdateAndCheck())
@@ -74,7 +78,8 @@ void CutsceneAutoRun::Update() {
 }
 
 void CutsceneAutoRun::LookAtTop() {
-    const Ref<engine::Transform> top = commonLayer->Children().back();
+    topUI = commonLayer->Children().back();
+    const Ref<engine::Transform> top = topUI;
     const std::string name = top->Name();
     if (std::exchange(topName, name) != name) SetTopDone(false);
     if (mTopDone) return;
@@ -107,8 +112,9 @@ void DescribeAutoPlay(TypeRegistry& types) {
         .StaticProperty("Instance", &AutoPlotTools::Instance)
         .Method("CheckAndGoOn", &AutoPlotTools::CheckAndGoOn)
         .Property("IsStartAutoPlot", &AutoPlotTools::IsStartAutoPlot, &AutoPlotTools::SetIsStartAutoPlot)
-        .Property("IsStartAutoTriggerPlot", &AutoPlotTools::IsStartAutoTriggerPlot)
-        .Property("TriggerTaskHouseID", &AutoPlotTools::TriggerTaskHouseID)
+        .Property("IsStartAutoTriggerPlot", &AutoPlotTools::IsStartAutoTriggerPlot,
+                  &AutoPlotTools::SetIsStartAutoTriggerPlot)
+        .Property("TriggerTaskHouseID", &AutoPlotTools::TriggerTaskHouseID, &AutoPlotTools::SetTriggerTaskHouseID)
         .Property("nowChooseSkinIndex", &AutoPlotTools::nowChooseSkinIndex);
     types.Class<CutsceneAutoRun, engine::Behaviour>("CutsceneAutoRun")
         .StaticProperty("Instance", &CutsceneAutoRun::Instance)

@@ -20,9 +20,11 @@ public:
     bool IsStartAutoPlot() const { return isStartAutoPlot; }
     void SetIsStartAutoPlot(bool isOn);
 
-    bool IsStartAutoTriggerPlot = false;
+    bool IsStartAutoTriggerPlot() const { return isStartAutoTriggerPlot; }
+    void SetIsStartAutoTriggerPlot(bool isOn) { isStartAutoTriggerPlot = isOn; }
     // These two tell the scripts what to choose.
-    int TriggerTaskHouseID = 1;
+    int TriggerTaskHouseID() const { return triggerTaskHouseID; }
+    void SetTriggerTaskHouseID(int houseId) { triggerTaskHouseID = houseId; }
     int nowChooseSkinIndex = 0;
 
 private:
@@ -38,8 +40,13 @@ private:
     void Update() override;
     void DropReferences() override { m_events.clear(); }
 
-    bool isStartAutoPlot = false, isHasBeenEnterTaskboardUi = false;
+    bool isStartAutoPlot = false, isStartAutoTriggerPlot = false, isHasBeenEnterTaskboardUi = false;
+    int triggerTaskHouseID = 1;
     std::vector<AutoPlotEvent> m_events;
+    // Set by the first continuation; from then on the queue is served every frame.
+    bool isStartCheck = false;
+    // The queue's last index when this frame's pass began.
+    int eventLengthTemp = 0;
 };
 
 // Clicks through the dialogues and task screens of a cut-scene.
@@ -69,6 +76,7 @@ private:
 
     float counter = 0, lockCounter = 0;
     bool started = false, mTopDone = false;
+    Ref<engine::Transform> topUI;
     std::string topName;
 };
 

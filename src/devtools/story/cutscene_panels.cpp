@@ -5,6 +5,7 @@
 #include "core/events/event_controller.h"
 #include "core/events/event_key.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/selectable.h"
 #include "map/cutscene/cutscene_manager.h"
 #include "map/house/map_manager.h"
 
@@ -18,6 +19,10 @@ void CutsceneTest::Start() {
     EventDispatcher::AddEventListener<std::string>(CutsceneStart, {this, &CutsceneTest::hideControls});
     EventDispatcher::AddEventListener<std::string>(CutsceneEnd, {this, &CutsceneTest::showControls});
     taskInput->SetText("0");
+    if (sideToggle) {
+        isSide = sideToggle->IsOn();
+        sideToggle->onValueChanged.Add({this, &CutsceneTest::onSideToggleChange});
+    }
 }
 
 void CutsceneTest::OnDestroy() {
@@ -32,8 +37,7 @@ void CutsceneTest::hideControls(std::string) { controls->SetActive(false); }
 void CutsceneTest::playCutscene() {
     const std::string& text = cutsceneInput->GetText();
     const bool isWholeName = text.starts_with("T_h") || text.starts_with("T_f");
-    map::CutsceneManager::Play(isWholeName ? text
-                                           : (sideToggle && sideToggle->IsOn() ? "T_side_task" : "T_task") + text);
+    map::CutsceneManager::Play(isWholeName ? text : (isSide ? "T_side_task" : "T_task") + text);
 }
 
 void CutsceneTest::reloadTask() {

@@ -28,6 +28,9 @@ private:
     void OnDestroy() override;
     void showControls(std::string cutsceneName);
     void hideControls(std::string cutsceneName);
+    void onSideToggleChange(bool isOn) { isSide = isOn; }
+
+    bool isSide = false;
 };
 
 class TestTaskPlay : public engine::Behaviour {

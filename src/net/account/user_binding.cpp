@@ -90,10 +90,10 @@ std::string CodeName(const S2CMessageBase& reply) { return ToText(S2CStatusCode(
 }  // namespace
 
 void UserComponent::BindThridAccountSys(ThirdAccountSysType type, const Delegate<void(int)>& callback) {
-    m_onOverCallBack = callback;
+    onOverCallBack = callback;
     core::Qel_Test::Log("Binding the account to " + ToText(type));
     const Action onFailure = [self = Ref(this)] {
-        if (self) self->m_onOverCallBack.CallIfSet(kNotBound);
+        if (self) self->onOverCallBack.CallIfSet(kNotBound);
     };
     if (type == ThirdAccountSysType::apple) BindApple(AccountInfo().AppleID(), onFailure);
     if (type == ThirdAccountSysType::facebook) BindFacebook(AccountInfo().FbId(), onFailure);
@@ -109,7 +109,7 @@ void UserComponent::BindAccountCallBack(S2CMessageBase& reply) {
         result = kBound;
         SetLoginTypeAndId(reply.As<SCBindUser>().type, reply.As<SCBindUser>().id);
     }
-    m_onOverCallBack.CallIfSet(result);
+    onOverCallBack.CallIfSet(result);
 }
 
 void UserComponent::SetLoginTypeAndId(const OptionalText& channel, const OptionalText& id) {
@@ -120,17 +120,17 @@ void UserComponent::SetLoginTypeAndId(const OptionalText& channel, const Optiona
 }
 
 void UserComponent::UnBindThridAccountSys(ThirdAccountSysType type, const Delegate<void(bool)>& callback) {
-    m_onOverUnBindCallBack = callback;
+    onOverUnBindCallBack = callback;
     if (type != ThirdAccountSysType::apple || IsNullOrEmpty(AccountInfo().AppleID())) return;
     platform::AppleSDKTools::Instance()->LoginApple([self = Ref(this)](bool result, Text authCode, Text, Text token) {
-        if (self) result ? SendAppleUnbinding(token, authCode) : self->m_onOverUnBindCallBack.CallIfSet(false);
+        if (self) result ? SendAppleUnbinding(token, authCode) : self->onOverUnBindCallBack.CallIfSet(false);
     });
 }
 
 // The stored id stays until a login with it is refused.
 void UserComponent::OnUnBoundUserDoneCallBack(S2CMessageBase& reply) {
     core::Qel_Test::Log("解绑回调:     " + CodeName(reply));
-    m_onOverUnBindCallBack.CallIfSet(reply.ResponseCode() == REQUEST_SUCCESS);
+    onOverUnBindCallBack.CallIfSet(reply.ResponseCode() == REQUEST_SUCCESS);
 }
 
 void DescribeUserBinding(TypeRegistry& types) {

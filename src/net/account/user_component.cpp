@@ -52,8 +52,8 @@ void UserComponent::OnDestroy() {
 }
 
 void UserComponent::DropReferences() {
-    m_onOverCallBack = nullptr;
-    m_onOverUnBindCallBack = nullptr;
+    onOverCallBack = nullptr;
+    onOverUnBindCallBack = nullptr;
 }
 
 void UserComponent::InitializeUserData() {
@@ -196,7 +196,7 @@ void DescribeUserComponent(TypeRegistry& types) {
         .Property("UserCampaign", &Self::UserCampaign)
         .Property("IsGetUseCampaign", &Self::m_isGetUseCampaign)
         .ReadOnly()
-        .Property("getSerDataCount", &Self::m_getSerDataCount)
+        .Property("getSerDataCount", &Self::getSerDataCount)
         .Method("DeleteDataAndQuit", &Self::DeleteDataAndQuit);
 }
 

@@ -58,7 +58,8 @@ public:
     void OnLoginInit();
     // Without `isSessionUnuse`, a session that is held is kept and nothing is sent.
     void StartHttpLogin(bool isSessionUnuse);
-    int LoginTimes = 0;
+    // Game-websocket logins in this run.
+    int m_nLoginTimes = 0;
 
     // The choice of a save, and the server's task data (user_save_choice.cpp).
     // `isFromFacebook`: the text is another account's, which the player has already chosen.
@@ -122,17 +123,17 @@ private:
     bool m_isGetUseCampaign = false;
 
     // The last successful reply of the HTTPS login. The account takes it over once the websocket login holds.
-    Ref<SCLogin> m_sclogin;
+    Ref<SCLogin> sclogin;
     OptionalText m_userTag;
-    int m_loginTimeStamp = 0;
-    bool m_isCheating = false;
+    int mLoginTimeStamp = 0;
+    bool mIsCheating = false;
 
-    bool m_isNeedGetTaskCount = false, m_isGetGoodsCount = false;
-    Delegate<void(int)> m_onOverCallBack;
-    Delegate<void(bool)> m_onOverUnBindCallBack;
+    bool isNeedGetTaskCount = false, isGetGoodsCount = false;
+    Delegate<void(int)> onOverCallBack;
+    Delegate<void(bool)> onOverUnBindCallBack;
 
     // Kept for the scripts.
-    int m_getSerDataCount = 0;
+    int getSerDataCount = 0;
 };
 
 void DescribeUserComponent(TypeRegistry& types);

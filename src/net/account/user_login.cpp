@@ -75,7 +75,7 @@ void DescribeLoginTypes(TypeRegistry& types) {
 }  // namespace
 
 void UserComponent::OnLoginInit() {
-    m_loginTimeStamp = Client::SystemClock->ServerTime();
+    mLoginTimeStamp = Client::SystemClock->ServerTime();
     LoginCheatCheck();
     progress::Player().InitTimeLimitedInfo();
     InitLogInModule();
@@ -83,7 +83,7 @@ void UserComponent::OnLoginInit() {
 
 void UserComponent::LoginCheatCheck() {
     const int logoutTime = engine::Prefs::GetInt(kLogoutTimeKey);
-    m_isCheating = logoutTime >= 1 && m_loginTimeStamp <= logoutTime;
+    mIsCheating = logoutTime >= 1 && mLoginTimeStamp <= logoutTime;
 }
 
 void UserComponent::OnApplicationQuit() {
@@ -159,7 +159,7 @@ void UserComponent::OnHttpLoginSuccessful(SCLogin& reply) {
     if (Login().IsLoggedIn() && reply.pid != GetUID()) {
         Client::NetworkConnection->WebSocketComponent().CloseService(ConnectID::Game, true);
     }
-    m_sclogin = reply;
+    sclogin = reply;
     Client::Event->Fire(this, UserHttpLoginSuccessEventArgs::Create(reply.session));
 }
 
@@ -182,9 +182,9 @@ void UserComponent::WebSocketLoginFailed(const Ref<Object>&, framework::GameEven
 void UserComponent::OnWebsocketLoginSuccess(const Ref<Object>&, framework::GameEventArgs& record) {
     const auto success = Ref(&record).As<UserGameWebsocketLoginSuccessEventArgs>();
     // A script may have supplied the session.
-    if (m_sclogin) UpdateAccountInfo(*m_sclogin);
+    if (sclogin) UpdateAccountInfo(*sclogin);
     OnReceiveUserDataHandler(success->playerdata, false);
-    LoginTimes = WrappingAdd(LoginTimes, 1);
+    m_nLoginTimes = WrappingAdd(m_nLoginTimes, 1);
     ReportWithTime("Login");
     core::FireScriptEvent(core::HotFixBridgeEvents::LOGIN_SUCCESS, "", this);
     GetServerMangerConsts();
@@ -230,9 +230,9 @@ void DescribeUserLogin(TypeRegistry& types) {
     DescribeState<&LoginState::channel>(user, "Channel");
     DescribeState<&LoginState::archiveId>(user, "ArchiveId");
     DescribeState<&LoginState::session>(user, "m_userSession");
-    user.Property("LoginTimes", &Self::LoginTimes)
-        .Property("IsCheating", [](Self& self) { return self.m_isCheating; })
-        .Property("LoginTimeStamp", [](Self& self) { return self.m_loginTimeStamp; })
+    user.Property("LoginTimes", &Self::m_nLoginTimes)
+        .Property("IsCheating", [](Self& self) { return self.mIsCheating; })
+        .Property("LoginTimeStamp", [](Self& self) { return self.mLoginTimeStamp; })
         .Property("UserTag", [](Self& self) { return self.m_userTag; })
         .Method("OnLoginInit", &Self::OnLoginInit)
         .Method("LoginCheatCheck", &Self::LoginCheatCheck)

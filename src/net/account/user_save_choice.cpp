@@ -125,7 +125,7 @@ void UserComponent::GetUserData() {
     MessageTools::SendCSWsGetGoodsDataMessage();
     if (HasTaskText()) return;
     SendGetTaskData();
-    m_isNeedGetTaskCount = true;
+    isNeedGetTaskCount = true;
 }
 
 void UserComponent::SendGetTaskData() {
@@ -137,7 +137,7 @@ void UserComponent::SendGetTaskData() {
 void UserComponent::OnGetDataCallBack(S2CMessageBase& reply) {
     MessageHandler::UnRegisterMessageHandler(SCWsGetGoodCounts::MessageID, {this, &UserComponent::OnGetDataCallBack});
     if (reply.ResponseCode() != REQUEST_SUCCESS) return;
-    m_isGetGoodsCount = true;
+    isGetGoodsCount = true;
     progress::BagMananger::Instance().Init(reply.As<SCWsGetGoodCounts>().goodsCount);
     CheckIsGetGoodsCount();
 }
@@ -156,7 +156,7 @@ void UserComponent::OnGetTaskDataMessageCallBack(S2CMessageBase& reply) {
 
 void UserComponent::CheckIsGetGoodsCount() const {
     // Asking moves a task text that an old version left in the key-value store into the save.
-    if (m_isGetGoodsCount && m_isNeedGetTaskCount) Tasks().GetTaskData();
+    if (isGetGoodsCount && isNeedGetTaskCount) Tasks().GetTaskData();
 }
 
 void DescribeUserSaveChoice(TypeRegistry& types) {

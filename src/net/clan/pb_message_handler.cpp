@@ -9,8 +9,9 @@
 namespace brannock::net {
 namespace {
 
-std::unordered_map<int, Event<void(const IMessage&)>> g_handlersById;
-PBMessageHandler::Forwarder g_scriptForwarder;
+// An entry stays once made, also when its list is empty.
+std::unordered_map<int, Event<void(const IMessage&)>> m_messageHandlerDict;
+PBMessageHandler::Forwarder m_typescriptMessageHandler;
 
 }  // namespace
 
@@ -24,22 +25,24 @@ std::string PBMessageHandler::SerializePbMessage(int messageID, std::string_view
 
 void PBMessageHandler::RegisterMessageHandler(int messageID, const Handler& handler) {
     UnRegisterMessageHandler(messageID, handler);
-    g_handlersById[messageID].Add(handler);
+    m_messageHandlerDict[messageID].Add(handler);
 }
 
 void PBMessageHandler::UnRegisterMessageHandler(int messageID, const Handler& handler) {
-    if (const auto found = g_handlersById.find(messageID); found != g_handlersById.end()) found->second.Remove(handler);
+    if (const auto found = m_messageHandlerDict.find(messageID); found != m_messageHandlerDict.end())
+        found->second.Remove(handler);
 }
 
-void PBMessageHandler::SetTSMessageHandler(Forwarder forwarder) { g_scriptForwarder = std::move(forwarder); }
+void PBMessageHandler::SetTSMessageHandler(Forwarder forwarder) { m_typescriptMessageHandler = std::move(forwarder); }
 
 void PBMessageHandler::HandleProtobufMessage(int messageID, std::string_view payload) {
-    if (const auto found = g_handlersById.find(messageID); found != g_handlersById.end()) {
-        if (!MsgId::IsCSMessage(messageID)) return;
-        found->second(*MsgId::Parse(messageID, payload));
+    if (const auto found = m_messageHandlerDict.find(messageID); found != m_messageHandlerDict.end()) {
+        const std::unique_ptr<IMessage> message = MsgId::TryParse(messageID, payload);
+        if (!message) return;
+        found->second(*message);
         if (!MsgId::IsRouteMessage(messageID)) return;
     }
-    g_scriptForwarder.CallIfSet(messageID, ToBytes(payload));
+    m_typescriptMessageHandler.CallIfSet(messageID, ToBytes(payload));
 }
 
 }  // namespace brannock::net

@@ -57,13 +57,13 @@ void SendGMFixTask(ScriptTools&, const TaskIds& taskIds) {
 }
 
 template <class Reply>
-void DescribeSubscription(TypeBuilder<ScriptTools>& tools, const std::string& name) {
+void DescribeSubscription(TypeBuilder<ScriptTools>& tools, std::string_view subscribe, std::string_view unsubscribe) {
     tools
-        .Method("Register" + name,
+        .Method(subscribe,
                 [](ScriptTools&, const ReplyHandler& handler) {
                     MessageHandler::RegisterMessageHandler(Reply::MessageID, handler);
                 })
-        .Method("UnRegister" + name, [](ScriptTools&, const ReplyHandler& handler) {
+        .Method(unsubscribe, [](ScriptTools&, const ReplyHandler& handler) {
             MessageHandler::UnRegisterMessageHandler(Reply::MessageID, handler);
         });
 }
@@ -107,14 +107,20 @@ void DescribeMessageTools(TypeRegistry& types) {
         .Method("SendGMFixTask", &SendGMFixTask)
         .Method("SendGMClearTask", [](ScriptTools&) { SendEmpty<CSWsGMClearTask>(); })
         .Method("SendGMJumpTask", &SendTaskId<CSWsGMJumpTask>);
-    DescribeSubscription<SCWsGetTaskData>(tools, "OnScWsGetTaskDataMessageCallBack");
-    DescribeSubscription<SCWsGetGoodCounts>(tools, "CSWsTaskGoodsDataMessageCallBack");
-    DescribeSubscription<SCWsTaskSync>(tools, "WsTaskSyncMessage");
-    DescribeSubscription<SCWsTaskOp>(tools, "CSWsTaskOpMessageCallBack");
-    DescribeSubscription<SCWsCompleteTask>(tools, "CSWsTaskCompleteMessageCallBack");
-    DescribeSubscription<SCWsTaskReward>(tools, "OnSCWsRewardMessageCallBack");
-    DescribeSubscription<SCWsTaskStatus>(tools, "SCWsCheckTaskStateMessage");
-    DescribeSubscription<SCWsTaskVersion>(tools, "OnSCWsTaskVersionMessageCallBack");
+    DescribeSubscription<SCWsGetTaskData>(tools, "RegisterOnScWsGetTaskDataMessageCallBack",
+                                          "UnRegisterOnScWsGetTaskDataMessageCallBack");
+    DescribeSubscription<SCWsGetGoodCounts>(tools, "RegisterCSWsTaskGoodsDataMessageCallBack",
+                                            "UnRegisterCSWsTaskGoodsDataMessageCallBack");
+    DescribeSubscription<SCWsTaskSync>(tools, "RegisterWsTaskSyncMessage", "UnRegisterWsTaskSyncMessage");
+    DescribeSubscription<SCWsTaskOp>(tools, "RegisterCSWsTaskOpMessageCallBack", "UnRegisterCSWsTaskOpMessageCallBack");
+    DescribeSubscription<SCWsCompleteTask>(tools, "RegisterCSWsTaskCompleteMessageCallBack",
+                                           "UnRegisterCSWsTaskCompleteMessageCallBack");
+    DescribeSubscription<SCWsTaskReward>(tools, "RegisterOnSCWsRewardMessageCallBack",
+                                         "UnRegisterOnSCWsRewardMessageCallBack");
+    DescribeSubscription<SCWsTaskStatus>(tools, "RegisterSCWsCheckTaskStateMessage",
+                                         "UnRegisterSCWsCheckTaskStateMessage");
+    DescribeSubscription<SCWsTaskVersion>(tools, "RegisterOnSCWsTaskVersionMessageCallBack",
+                                          "UnRegisterOnSCWsTaskVersionMessageCallBack");
 }
 
 }  // namespace brannock::net

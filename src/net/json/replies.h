@@ -103,6 +103,8 @@ struct SCCheckDevice final : Reply<SCCheckDevice> {
 struct SCSyncPlayData final : Reply<SCSyncPlayData> {
     static constexpr auto MessageID = "SCSyncPlayData";
     std::string playdata;
+    // How the upload's answer reads in a log.
+    std::string ToString() const { return fmt::format("rev  code {}  playdata: {} ", ResponseCode(), playdata); }
     static void Fields(auto& self, auto&& field) { field("playdata", self.playdata); }
 };
 

@@ -13,9 +13,11 @@ namespace brannock::net {
 using Client = core::BrannockGameClient;
 
 ClanConnection::ClanConnection(std::string address, INetListener& listener)
-    : Connection(ConnectID::Clan, std::move(address), listener) {
-    Subscribe(UserGameWebsocketLoginSuccessEventArgs::EventId(), {this, &ClanConnection::OnGameLoginResult});
-    Subscribe(UserGameWebsocketLoginFailEventArgs::EventId(), {this, &ClanConnection::OnGameLoginResult});
+    : Connection(ConnectID::Clan, std::move(address), listener),
+      m_heartBeatMessageBuffer(PBMessageHandler::SerializePbMessage(CSPing())) {
+    Subscribe(UserGameWebsocketLoginSuccessEventArgs::EventId(),
+              {this, &ClanConnection::OnUserAccountLoginSuccessHandler});
+    Subscribe(UserGameWebsocketLoginFailEventArgs::EventId(), {this, &ClanConnection::OnUserAccountLoginFailedHandler});
     PBMessageHandler::RegisterMessageHandler(MsgId::SCLOGINV2, {this, &ClanConnection::OnUserLoginClanServerSuccessed});
     PBMessageHandler::RegisterMessageHandler(MsgId::SCPING, {this, &ClanConnection::OnReceivedHeartBeat});
 }
@@ -25,7 +27,7 @@ void ClanConnection::Dispose() {
     PBMessageHandler::UnRegisterMessageHandler(MsgId::SCLOGINV2,
                                                {this, &ClanConnection::OnUserLoginClanServerSuccessed});
     PBMessageHandler::UnRegisterMessageHandler(MsgId::SCPING, {this, &ClanConnection::OnReceivedHeartBeat});
-    m_received.clear();
+    m_receiveMessageQueue.clear();
 }
 
 bool ClanConnection::IsReconnect() const {
@@ -36,7 +38,7 @@ bool ClanConnection::IsReconnect() const {
 void ClanConnection::OnOpen() {
     Connection::OnOpen();
     m_sendNotificationOnClose = true;
-    if (m_mayLogIn) LoginToClansServer();
+    LoginToClansServer();
 }
 
 // Unlike the game connection, this one comes back even when it was told not to.
@@ -46,17 +48,17 @@ void ClanConnection::OnClosed() {
 }
 
 void ClanConnection::OnSocketLost() {
-    m_isAccountValid = false;
-    m_mayLogIn = LoginState::Instance().IsLoggedIn();
+    m_clanServerAccountStatus = LoginState::Instance().IsLoggedIn() ? E_ClanServerAccountStatus::E_CLAN_ACCOUNT_INVALID
+                                                                    : E_ClanServerAccountStatus::E_ACCOUNT_INVALID;
     if (std::exchange(m_sendNotificationOnClose, false) && Client::Event) {
         Client::Event->Fire(this, ClansServerDisconnectEventArgs::Create());
     }
 }
 
 void ClanConnection::ProcessRecv() {
-    while (!m_received.empty()) {
-        const ClanFrame frame = std::move(m_received.front());
-        m_received.pop_front();
+    while (!m_receiveMessageQueue.empty()) {
+        const ClanFrame frame = std::move(m_receiveMessageQueue.front());
+        m_receiveMessageQueue.pop_front();
         Guarded([&] { PBMessageHandler::HandleProtobufMessage(frame.id, frame.payload); });
     }
 }
@@ -70,11 +72,14 @@ void ClanConnection::ResetConnection() {
 }
 
 void ClanConnection::LoginToClansServer() {
+    if (!CheckIsSocketActive() || m_clanServerAccountStatus != E_ClanServerAccountStatus::E_CLAN_ACCOUNT_INVALID)
+        return;
     const LoginState& login = LoginState::Instance();
     CSLoginV2 request;
     request.set_id(login.userIdentifier);
     request.set_type(login.channel.value_or(""));
     Socket().SendBinary(PBMessageHandler::SerializePbMessage(request));
+    m_clanServerAccountStatus = E_ClanServerAccountStatus::E_CLAN_ACCOUNT_LOGINING;
 }
 
 void ClanConnection::OnUserLoginClanServerSuccessed(const IMessage& message) {
@@ -83,8 +88,8 @@ void ClanConnection::OnUserLoginClanServerSuccessed(const IMessage& message) {
     if (!CheckIsSocketActive()) return;
 
     LoginState::Instance().archiveId = reply.humanid();
-    m_isAccountValid = true;
-    StartHeartBeat(PBMessageHandler::SerializePbMessage(CSPing()));
+    m_clanServerAccountStatus = E_ClanServerAccountStatus::E_CLAN_ACCOUNT_VALID;
+    StartHeartBeat(m_heartBeatMessageBuffer);
     Client::Event->Fire(this, ClansServerConnectEventArgs::Create());
     Log::Info("登录Clan服务器成功");
 }

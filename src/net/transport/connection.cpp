@@ -15,19 +15,19 @@ namespace brannock::net {
 using Client = core::BrannockGameClient;
 using engine::WebSocketState;
 
-Connection::Connection(ConnectID id, std::string address, INetListener& listener)
-    : m_id(id), m_address(std::move(address)), m_listener(listener) {
-    core::Qel_Test::Log(fmt::format("服务器地址  ({})  :     {}", LogTimestamp(), m_address));
+Connection::Connection(ConnectID id, std::string url, INetListener& listener)
+    : connectID(id), address(std::move(url)), netListener(listener) {
+    core::Qel_Test::Log(fmt::format("服务器地址  ({})  :     {}", LogTimestamp(), address));
     SetHeartFrequency(core::GameConfig::Instance().heardFrequence);
 }
 
 void Connection::ReConnect() {
     DropSocket();
-    m_socket.emplace(m_address, static_cast<Listener&>(*this));
+    webSocket.emplace(address, static_cast<Listener&>(*this));
 }
 
 void Connection::CloseSer(bool isAutoConnect) {
-    if (m_socket) m_socket->Close();
+    if (webSocket) webSocket->Close();
     m_isAutoReconnect = isAutoConnect;
 }
 
@@ -40,12 +40,12 @@ void Connection::Dispose() {
 }
 
 void Connection::DropSocket() {
-    if (m_socket && m_socket->State() != WebSocketState::Closed) LoseSocket();
-    m_socket.reset();
+    if (webSocket && webSocket->State() != WebSocketState::Closed) LoseSocket();
+    webSocket.reset();
 }
 
 void Connection::LoseSocket() {
-    m_heartBeat = {};
+    StopHeartBeat();
     OnSocketLost();
 }
 
@@ -61,36 +61,41 @@ void Connection::OnUpdate() {
 
 void Connection::ProcessSend() {
     for (; !m_sendQueue.empty() && IsConnectionVaid(); m_sendQueue.pop_front()) {
-        m_socket->SendBinary(std::move(m_sendQueue.front()));
+        webSocket->SendBinary(std::move(m_sendQueue.front()));
     }
 }
 
 void Connection::SetHeartFrequency(float seconds) {
     if (const int whole = TruncateToInt(seconds); whole >= 1) {
-        m_heartBeatPeriod = std::chrono::seconds(whole);
+        m_heartBeatMilliSeconds = std::chrono::seconds(whole);
     } else {
-        Log::Error("A heartbeat period of {} s is unusable; it stays {} s.", seconds, m_heartBeatPeriod.count());
+        Log::Error("A heartbeat period of {} s is unusable; it stays {} ms.", seconds, m_heartBeatMilliSeconds.count());
     }
 }
 
 void Connection::StartHeartBeat(std::string message) {
     Log::Info("开启心跳线程:    ");
-    m_heartBeat = std::jthread(
-        [&socket = Socket(), message = std::move(message), period = m_heartBeatPeriod](const std::stop_token& stop) {
-            std::mutex mutex;
-            std::unique_lock lock(mutex);
-            std::condition_variable_any sleep;
+    m_heartBeatThread = std::jthread([&socket = Socket(), message = std::move(message),
+                                      period = m_heartBeatMilliSeconds](const std::stop_token& stop) {
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any sleep;
+        try {
             do {
                 socket.SendBinary(message);
             } while (!sleep.wait_for(lock, stop, period, [&] { return stop.stop_requested(); }));
-        });
+        } catch (const std::exception& failure) {
+            // This thread ends; the next open or clan login starts another.
+            Log::Error("{}", failure.what());
+        }
+    });
 }
 
-WebSocketState Connection::GetSocketState() const { return m_socket ? m_socket->State() : WebSocketState::Unknown; }
+WebSocketState Connection::GetSocketState() const { return webSocket ? webSocket->State() : WebSocketState::Unknown; }
 
 void Connection::OnOpen() {
-    Log::Info("链接服务器成功,当前连接ID:{}, 当前服务器地址：{}", ToText(m_id), m_address);
-    m_listener.OnOpen(m_id);
+    Log::Info("链接服务器成功,当前连接ID:{}, 当前服务器地址：{}", ToText(connectID), address);
+    netListener.OnOpen(connectID);
 }
 
 void Connection::OnMessageReceived(const std::string& text) {
@@ -99,13 +104,13 @@ void Connection::OnMessageReceived(const std::string& text) {
 
 void Connection::OnClosed() {
     LoseSocket();
-    m_listener.OnClosed(m_id);
+    netListener.OnClosed(connectID);
 }
 
 void Connection::OnError(const std::string& error) {
-    Log::Warning("The {} connection failed: {}", ToText(m_id), error);
+    Log::Warning("The {} connection failed: {}", ToText(connectID), error);
     LoseSocket();
-    m_listener.OnError(m_id);
+    netListener.OnError(connectID);
 }
 
 }  // namespace brannock::net

@@ -19,6 +19,8 @@ class INetListener {
 public:
     virtual void OnOpen(ConnectID id) = 0;
     virtual void OnClosed(ConnectID id) = 0;
+    // A heartbeat reply came too late.
+    virtual void OnPingOverTime(ConnectID id) = 0;
     virtual void OnError(ConnectID id) = 0;
     // Asks for a new attempt, unless one is pending.
     virtual void ResetConnection(ConnectID id) = 0;
@@ -49,6 +51,7 @@ public:
     virtual bool IsConnectionVaid() const { return CheckIsSocketActive(); }
     // Whether it wants a new socket after a close.
     virtual bool IsReconnect() const { return m_isAutoReconnect; }
+    ConnectID ConnectionID() const { return connectID; }
 
 protected:
     Connection(ConnectID id, std::string address, INetListener& listener);
@@ -58,6 +61,8 @@ protected:
     void OnBinaryReceived(const std::string&) override {}
     void OnClosed() override;
     void OnError(const std::string& error) override;
+    // Reports a late heartbeat reply to the manager. Nothing measures the replies yet.
+    void HeartBeatOverTime() { netListener.OnPingOverTime(connectID); }
 
     // Once for each socket: when it closes, fails or is replaced.
     virtual void OnSocketLost() = 0;
@@ -65,27 +70,28 @@ protected:
 
     // Sends the message now and after every period, until the socket is lost.
     void StartHeartBeat(std::string message);
+    // Ends the heartbeat thread at once, also out of its sleep.
+    void StopHeartBeat() { m_heartBeatThread = {}; }
     // Until `Dispose`.
     void Subscribe(int eventId, framework::EventHandler handler);
-    engine::WebSocket& Socket() { return Require(m_socket); }
-    INetListener& Manager() const { return m_listener; }
+    engine::WebSocket& Socket() { return Require(webSocket); }
+    INetListener& Manager() const { return netListener; }
 
 private:
     void ProcessSend();
     void LoseSocket();
     void DropSocket();
 
-    // `connectID`, `address` and `netListener`.
-    const ConnectID m_id;
-    const std::string m_address;
-    INetListener& m_listener;
+    const ConnectID connectID;
+    const std::string address;
+    INetListener& netListener;
     bool m_isAutoReconnect = true;
     std::deque<std::string> m_sendQueue;
     std::vector<std::pair<int, framework::EventHandler>> m_subscriptions;
-    // `m_heartBeatMilliSeconds`, `webSocket` and `m_heartBeatThread`, whose stop token is `m_enableHeartBeat`.
-    std::chrono::seconds m_heartBeatPeriod{10};
-    std::optional<engine::WebSocket> m_socket;
-    std::jthread m_heartBeat;  // After the socket, which it uses.
+    std::chrono::milliseconds m_heartBeatMilliSeconds{10'000};
+    std::optional<engine::WebSocket> webSocket;
+    // Its stop token stands for `m_enableHeartBeat`. After the socket, which it uses.
+    std::jthread m_heartBeatThread;
 };
 
 }  // namespace brannock::net

@@ -26,7 +26,7 @@ void TakeServerTime(const Json& reply) {
 }  // namespace
 
 GameConnection::GameConnection(std::string address, INetListener& listener)
-    : Connection(ConnectID::Game, std::move(address), listener) {
+    : Connection(ConnectID::Game, std::move(address), listener), cswsHeartBeat(CSWsHeartBeat().Serialize()) {
     Subscribe(UserHttpLoginSuccessEventArgs::EventId(), {this, &GameConnection::UserHttpLoginSuccessHandle});
     MessageHandler::RegisterMessageHandler(SCWsLogin::MessageID, {this, &GameConnection::OnWsLoginResponseHandler});
 }
@@ -38,7 +38,7 @@ void GameConnection::Dispose() {
 }
 
 void GameConnection::OnOpen() {
-    StartHeartBeat(CSWsHeartBeat().Serialize());
+    StartHeartBeat(cswsHeartBeat);
     Connection::OnOpen();
     LoginWebsocket();
 }
@@ -46,12 +46,14 @@ void GameConnection::OnOpen() {
 void GameConnection::OnMessageReceived(const std::string& text) {
     Connection::OnMessageReceived(text);
     if (Contains(text, SCWsHeartBeat::MessageID)) TakeServerTime(Json::Parse(text));
-    m_replies.Push(MessageParser::ParseMessage(text));
+    DealMessage(text);
 }
+
+void GameConnection::DealMessage(const std::string& text) { m_replies.Push(MessageParser::ParseMessage(text)); }
 
 void GameConnection::OnSocketLost() {
     LoginState::Instance().status = LoginStatus::LOGOUT;
-    m_isAccountValid = false;
+    e_GameServerAccountStatus = E_GameServerStatus::E_Game_Account_Invalid;
 }
 
 void GameConnection::LoginWebsocket() {
@@ -62,7 +64,10 @@ void GameConnection::LoginWebsocket() {
         if (login.httpState == HttpLoginState::Http_Login_Uninvalid) Client::User->StartHttpLogin(false);
         return;
     }
-    if (m_isAccountValid || login.status == LoginStatus::LOGINING) return;
+    if (e_GameServerAccountStatus != E_GameServerStatus::E_Game_Account_Invalid ||
+        login.status == LoginStatus::LOGINING) {
+        return;
+    }
 
     login.status = LoginStatus::LOGINING;
     const auto request = MakeRef<CSWsLogin>();
@@ -74,9 +79,11 @@ void GameConnection::OnWsLoginResponseHandler(S2CMessageBase& reply) {
     // The reply's socket was lost before its turn came, and the next socket must log in for itself.
     if (!CheckIsSocketActive()) return;
 
-    m_isAccountValid = reply.ResponseCode() == REQUEST_SUCCESS;
-    LoginState::Instance().status = m_isAccountValid ? LoginStatus::LOGINSUCESS : LoginStatus::LOGINFAIL;
-    if (m_isAccountValid) {
+    const bool isValid = reply.ResponseCode() == REQUEST_SUCCESS;
+    e_GameServerAccountStatus =
+        isValid ? E_GameServerStatus::E_Game_Account_Valid : E_GameServerStatus::E_Game_Account_Invalid;
+    LoginState::Instance().status = isValid ? LoginStatus::LOGINSUCESS : LoginStatus::LOGINFAIL;
+    if (isValid) {
         Client::Event->Fire(this, UserGameWebsocketLoginSuccessEventArgs::Create(reply.As<SCWsLogin>().playdata));
     } else {
         Client::Event->Fire(this, UserGameWebsocketLoginFailEventArgs::Create(reply.ResponseCode()));

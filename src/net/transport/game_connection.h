@@ -8,6 +8,9 @@ namespace brannock::net {
 
 class GameConnection final : public Connection {
 public:
+    // `E_Game_Account_Loging` is never assigned.
+    enum class E_GameServerStatus { E_Game_Account_Loging, E_Game_Account_Invalid, E_Game_Account_Valid };
+
     GameConnection(std::string address, INetListener& listener);
     void Dispose() override;
 
@@ -17,12 +20,17 @@ private:
     void OnSocketLost() override;
     void ProcessRecv() override { m_replies.Dispatch(); }
 
+    // Queues the reply for the next pump.
+    void DealMessage(const std::string& text);
     void LoginWebsocket();
     void UserHttpLoginSuccessHandle(const Ref<Object>&, framework::GameEventArgs&) { LoginWebsocket(); }
     void OnWsLoginResponseHandler(S2CMessageBase& reply);
 
+    // `m_responseMessageQueue`.
     ReplyQueue m_replies;
-    bool m_isAccountValid = false;
+    E_GameServerStatus e_GameServerAccountStatus = E_GameServerStatus::E_Game_Account_Invalid;
+    // Made once; the heartbeat thread only sends it.
+    const std::string cswsHeartBeat;
 };
 
 }  // namespace brannock::net

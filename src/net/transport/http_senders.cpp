@@ -10,60 +10,60 @@
 namespace brannock::net {
 
 IHttpSender::IHttpSender(ReplyHandler msgCallBack, Action timeoutCallBack, float timeout)
-    : m_msgCallBack(std::move(msgCallBack)), m_timeoutCallBack(std::move(timeoutCallBack)), m_timeout(timeout) {}
+    : msgCallBack(std::move(msgCallBack)), timeoutCallBack(std::move(timeoutCallBack)), timeout(timeout) {}
 
 void IHttpSender::Send() {
     if (!IsNetworkReachable()) return OnTimeout();
-    m_state = State::Sending;
-    m_leftTime = m_timeout;
+    httpState = State::Sending;
+    leftTime = timeout;
     Transmit();
 }
 
 void IHttpSender::OnUpdate(float deltaTime) {
-    if (m_state == State::Sending && m_leftTime > 0 && (m_leftTime -= deltaTime) <= 0) OnTimeout();
+    if (httpState == State::Sending && leftTime > 0 && (leftTime -= deltaTime) <= 0) OnTimeout();
 }
 
 void IHttpSender::OnTimeout() {
-    m_state = State::TimedOut;
-    m_timeoutCallBack.CallIfSet();
+    httpState = State::TimedOut;
+    timeoutCallBack.CallIfSet();
 }
 
 void IHttpSender::GetMsg(S2CMessageBase& reply) {
-    if (std::exchange(m_state, State::Done) != State::Done) m_msgCallBack.CallIfSet(reply);
+    if (std::exchange(httpState, State::Done) != State::Done) msgCallBack.CallIfSet(reply);
 }
 
 void IHttpSender::Destroy() {
-    m_msgCallBack = nullptr;
-    m_timeoutCallBack = nullptr;
+    msgCallBack = nullptr;
+    timeoutCallBack = nullptr;
 }
 
 HttpPostSender::HttpPostSender(Ref<C2SMessageBase> message, ReplyHandler msgCallBack, Action timeoutCallBack,
                                float timeout)
-    : IHttpSender(std::move(msgCallBack), std::move(timeoutCallBack), timeout), m_message(std::move(message)) {
+    : IHttpSender(std::move(msgCallBack), std::move(timeoutCallBack), timeout), message(std::move(message)) {
     MessageHandler::RegisterMessageHandler(SCGetConst::MessageID, {this, &HttpPostSender::GetMsg});
 }
 
-void HttpPostSender::Transmit() { core::BrannockGameClient::NetworkConnection->SendMessage(m_message); }
+void HttpPostSender::Transmit() { core::BrannockGameClient::NetworkConnection->SendMessage(message); }
 
 void HttpPostSender::Destroy() {
     IHttpSender::Destroy();
-    m_message = nullptr;
+    message = nullptr;
     MessageHandler::UnRegisterMessageHandler(SCGetConst::MessageID, {this, &HttpPostSender::GetMsg});
 }
 
 HttpGetSender::HttpGetSender(std::string url, ReplyHandler msgCallBack, Action timeoutCallBack, float timeout)
-    : IHttpSender(std::move(msgCallBack), std::move(timeoutCallBack), timeout), m_url(std::move(url)) {}
+    : IHttpSender(std::move(msgCallBack), std::move(timeoutCallBack), timeout), m_Url(std::move(url)) {}
 
 void HttpGetSender::Transmit() {
     Abort();
-    m_request = HTTPSNetworkComponent::CreateHttpRequest(m_url, engine::HttpMethod::Get);
-    m_request->Send([self = Ref(this)](const auto& response) {
+    messageRequest = HTTPSNetworkComponent::CreateHttpRequest(m_Url, engine::HttpMethod::Get);
+    messageRequest->Send([self = Ref(this)](const auto& response) {
         if (response) self->GetMsg(*MessageParser::ParseMessage(response->body));
     });
 }
 
 void HttpGetSender::Abort() {
-    if (const auto request = std::exchange(m_request, nullptr)) request->Abort();
+    if (const auto request = std::exchange(messageRequest, nullptr)) request->Abort();
 }
 
 void HttpGetSender::Destroy() {

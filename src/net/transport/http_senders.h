@@ -25,11 +25,11 @@ protected:
 private:
     enum class State { Idle, Sending, TimedOut, Done };
 
-    ReplyHandler m_msgCallBack;
-    Action m_timeoutCallBack;
-    const float m_timeout;
-    float m_leftTime = 0;
-    State m_state = State::Idle;
+    ReplyHandler msgCallBack;
+    Action timeoutCallBack;
+    const float timeout;
+    float leftTime = 0;
+    State httpState = State::Idle;
 };
 
 // Destroys the sender, if there is one, and forgets it.
@@ -46,7 +46,7 @@ public:
 private:
     void Transmit() override;
 
-    Ref<C2SMessageBase> m_message;
+    Ref<C2SMessageBase> message;
 };
 
 // A signed GET. Its reply goes to the callback alone.
@@ -59,8 +59,8 @@ private:
     void Transmit() override;
     void Abort();
 
-    const std::string m_url;
-    Ref<engine::HttpRequest> m_request;
+    const std::string m_Url;
+    Ref<engine::HttpRequest> messageRequest;
 };
 
 }  // namespace brannock::net

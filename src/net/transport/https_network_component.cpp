@@ -4,7 +4,6 @@
 #include "base/date_time.h"
 #include "core/config/game_config.h"
 #include "core/utils/debug_util.h"
-#include "net/account/login_state.h"
 #include "net/json/masking.h"
 #include "net/json/message_parser.h"
 #include "net/json/status_code.h"
@@ -13,7 +12,7 @@ namespace brannock::net {
 
 Ref<engine::HttpRequest> HTTPSNetworkComponent::CreateHttpRequest(std::string url, engine::HttpMethod method) {
     const std::string& appId = core::GameConfig::Instance().Appid;
-    const std::string time = ToText(DeviceClock::UnixSeconds()), session = LoginState::Instance().GetSessionKey();
+    const std::string time = ToText(DeviceClock::UnixSeconds()), session = GetUserSessionKey();
     const auto request = MakeRef<engine::HttpRequest>(method, std::move(url));
     request->AddHeader("Content-Type", "application/json");
     request->AddHeader("appid", appId);

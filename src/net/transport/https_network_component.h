@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/web/http.h"
+#include "net/account/login_state.h"
 #include "net/json/message_handler.h"
 
 namespace brannock::net {
@@ -10,6 +11,8 @@ class HTTPSNetworkComponent final : public Object {
 public:
     // A request with the signed headers and the session, for the caller to send.
     static Ref<engine::HttpRequest> CreateHttpRequest(std::string url, engine::HttpMethod method);
+    // "" while there is no session.
+    static std::string GetUserSessionKey() { return LoginState::Instance().GetSessionKey(); }
 
     // `body` is the message serialised. A request that ends without a response has no reply.
     void SendMessage(const C2SMessageBase& message, std::string body);

@@ -17,8 +17,9 @@ TypeBuilder<Record> DescribeRecord(TypeRegistry& types, std::string_view name) {
 
 Ref<OnNetworkStatusChangedEventArgs> OnNetworkStatusChangedEventArgs::Create(int currentStatus, int previousStatus) {
     const auto record = framework::ReferencePool::Acquire<OnNetworkStatusChangedEventArgs>();
-    record->CurrentNetworkStatus = currentStatus;
-    record->PreviousNetworkStatus = previousStatus;
+    record->m_currentNetworkStatus = currentStatus;
+    record->m_previousNetworkStatus = previousStatus;
+    record->m_isNetworkBecameAvailable = previousStatus == 0 && currentStatus > 0;
     return record;
 }
 
@@ -26,9 +27,7 @@ void DescribeNetworkEvents(TypeRegistry& types) {
     using StatusChanged = OnNetworkStatusChangedEventArgs;
     DescribeRecord<StatusChanged>(types, "OnNetworkStatusChangedEventArgs")
         .Property("CurrentNetworkStatus", &StatusChanged::CurrentNetworkStatus)
-        .ReadOnly()
         .Property("PreviousNetworkStatus", &StatusChanged::PreviousNetworkStatus)
-        .ReadOnly()
         .Property("IsNetworkBecameAvailable", &StatusChanged::IsNetworkBecameAvailable);
     DescribeRecord<ClansServerConnectEventArgs>(types, "ClansServerConnectEventArgs");
     DescribeRecord<ClansServerDisconnectEventArgs>(types, "ClansServerDisconnectEventArgs");

@@ -8,9 +8,16 @@ namespace brannock::net {
 // The statuses are the numbers of `engine::NetworkReachability`.
 struct OnNetworkStatusChangedEventArgs : framework::TypedEventArgs<OnNetworkStatusChangedEventArgs> {
     static Ref<OnNetworkStatusChangedEventArgs> Create(int currentStatus, int previousStatus);
-    bool IsNetworkBecameAvailable() const { return PreviousNetworkStatus == 0 && CurrentNetworkStatus > 0; }
 
-    int CurrentNetworkStatus = -1, PreviousNetworkStatus = -1;
+    int CurrentNetworkStatus() const { return m_currentNetworkStatus; }
+    int PreviousNetworkStatus() const { return m_previousNetworkStatus; }
+    // From none to some, as `Create` found it.
+    bool IsNetworkBecameAvailable() const { return m_isNetworkBecameAvailable; }
+    void SetIsNetworkBecameAvailable(bool isAvailable) { m_isNetworkBecameAvailable = isAvailable; }
+
+private:
+    int m_currentNetworkStatus = -1, m_previousNetworkStatus = -1;
+    bool m_isNetworkBecameAvailable = false;
 };
 
 struct ClansServerConnectEventArgs : framework::TypedEventArgs<ClansServerConnectEventArgs> {

@@ -26,19 +26,17 @@ void OnReceivedUniversalServerCode(const IMessage& message) {
 }  // namespace
 
 void NetworkMonitor::StartMonite() {
-    m_reachability = engine::Application::Reachability();
+    m_networkReachabilityCode = static_cast<int>(engine::Application::Reachability());
     PBMessageHandler::RegisterMessageHandler(MsgId::SCHINT, &OnReceivedUniversalServerCode);
 }
 
 void NetworkMonitor::Update() {
-    const auto current = engine::Application::Reachability();
-    const auto previous = std::exchange(m_reachability, current).value_or(current);
-    if (current == previous) return;
-    platform::BIComponent::LogCustomEvent(
-        "NetworkReachabilityChanged", "NetworkReachabilityChanged",
-        {{"currentStatus", ToText(static_cast<int>(current))}, {"preStatus", ToText(static_cast<int>(previous))}});
-    core::BrannockGameClient::Event->Fire(
-        this, OnNetworkStatusChangedEventArgs::Create(static_cast<int>(current), static_cast<int>(previous)));
+    const int current = static_cast<int>(engine::Application::Reachability());
+    const int previous = std::exchange(m_networkReachabilityCode, current);
+    if (previous == -1 || current == previous) return;
+    platform::BIComponent::LogCustomEvent("NetworkReachabilityChanged", "NetworkReachabilityChanged",
+                                          {{"currentStatus", ToText(current)}, {"preStatus", ToText(previous)}});
+    core::BrannockGameClient::Event->Fire(this, OnNetworkStatusChangedEventArgs::Create(current, previous));
 }
 
 }  // namespace brannock::net

@@ -16,8 +16,8 @@ public:
     void Update();
 
 private:
-    // `m_networkReachabilityCode`: none stands for its -1 before the first sample.
-    std::optional<engine::NetworkReachability> m_reachability;
+    // -1 before the first sample, then the last reachability seen.
+    int m_networkReachabilityCode = -1;
 };
 
 }  // namespace brannock::net

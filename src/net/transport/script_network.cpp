@@ -27,6 +27,21 @@ void SendPBMessage(int messageID, const std::optional<Bytes>& payload) {
     Network().SendMessage(messageID, payload ? AsText(*payload) : "");
 }
 
+// The scripts' handler of clan payloads, or none.
+PBMessageHandler::Forwarder TypescriptPbMessageHandler;
+
+// What the clan dispatcher calls for a payload meant for the scripts; with no handler set it drops it.
+void TSPbMessageHandlerInternal(int messageID, const Bytes& messageBuffer) {
+    if (TypescriptPbMessageHandler) TypescriptPbMessageHandler(messageID, messageBuffer);
+}
+
+void SetTSPBMessageHandler(const PBMessageHandler::Forwarder& tsMessageHandler) {
+    // Payloads reach the scripts from the first handler on.
+    static const bool isInstalled = (PBMessageHandler::SetTSMessageHandler(&TSPbMessageHandlerInternal), true);
+    (void)isInstalled;
+    TypescriptPbMessageHandler = tsMessageHandler;
+}
+
 void SetTSMessageHandler(const ReplyHandler& handler) {
     MessageHandler::RegisterMessageHandler(SCUniversal::MessageID, handler);
 }
@@ -45,15 +60,14 @@ void DescribeScriptNetwork(TypeRegistry& types) {
         .Static("SendPBMessage", &SendPBMessage)
         .Static("SetTSMessageHandler", &SetTSMessageHandler)
         .Static("ClearTSMessageHandler", &ClearTSMessageHandler)
-        .Static("SetTSPBMessageHandler", &PBMessageHandler::SetTSMessageHandler)
+        .Static("SetTSPBMessageHandler", &SetTSPBMessageHandler)
         .Static("RegisterSigninCallback",
                 [](NetCallBackType kind, const Action& callback) { Sockets().SignInCallBack(kind, callback); })
         .Static("ClearAllSigninListeners", [] { Sockets().RemoverAllCallBack(); })
         .Static("CheckConnectionStatus",
                 [](int id) { return Sockets().CheckSocketIsActive(static_cast<ConnectID>(id)); })
         .Static("CheckClanServerStatus", [] { return Sockets().CheckConnectionIsValid(ConnectID::Clan); })
-        // False although the connections do come back by themselves; the scripts act on this value.
-        .Constant("IsAutoConnect", false);
+        .StaticProperty("IsAutoConnect", [] { return Sockets().isAutoReconnect; });
 }
 
 }  // namespace brannock::net

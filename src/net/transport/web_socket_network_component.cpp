@@ -18,8 +18,6 @@
 namespace brannock::net {
 namespace {
 
-constexpr float kReconnectSeconds = 5;
-
 void LogHeld(ConnectID id) { Log::Info("当前发送消息异常，请查看连接状态:  需要发送消息为" + ToText(id)); }
 
 void MergeInto(CSWsChangeItem& merged, const CSWsChangeItem& change) {
@@ -39,12 +37,12 @@ void WebSocketNetworkComponent::Init() {
 }
 
 void WebSocketNetworkComponent::Destroy() {
-    for (Slot& slot : m_slots) {
-        slot.countdown.reset();
-        if (const Ref<Connection> retired = std::exchange(slot.connection, nullptr)) retired->Dispose();
+    reconnects = {};
+    for (Ref<Connection>& connection : connections) {
+        if (const Ref<Connection> retired = std::exchange(connection, nullptr)) retired->Dispose();
     }
-    m_callbacks.clear();
-    m_queuedKinds.clear();
+    callbacks.clear();
+    callbackTypes.clear();
 }
 
 void WebSocketNetworkComponent::ConnectService(ConnectID id) {
@@ -54,14 +52,13 @@ void WebSocketNetworkComponent::ConnectService(ConnectID id) {
                                                    ToText(core::GameConfig::Instance().serverType())));
     }
     INetListener& listener = *this;
-    Slot& slot = SlotOf(id);
-    slot.connection = id == ConnectID::Game ? Ref<Connection>(MakeRef<GameConnection>(url, listener))
-                                            : Ref<Connection>(MakeRef<ClanConnection>(url, listener));
-    Reconnect(slot);
+    connections[IndexOf(id)] = id == ConnectID::Game ? Ref<Connection>(MakeRef<GameConnection>(url, listener))
+                                                     : Ref<Connection>(MakeRef<ClanConnection>(url, listener));
+    Reconnect(id);
 }
 
 const std::string& WebSocketNetworkComponent::GetServerUrlByConnectionID(ConnectID id) {
-    OptionalText& url = SlotOf(id).url;
+    OptionalText& url = m_serverUrlDict.at(IndexOf(id));
     if (!url) {
         const auto& config = core::GameConfig::Instance();
         url = id == ConnectID::Game ? config.GetServerWSUrl() : config.GetClanServerUrl();
@@ -70,9 +67,9 @@ const std::string& WebSocketNetworkComponent::GetServerUrlByConnectionID(Connect
     return *url;
 }
 
-void WebSocketNetworkComponent::Reconnect(Slot& slot) {
-    slot.countdown = kReconnectSeconds;
-    if (IsNetworkReachable()) slot.connection->ReConnect();
+void WebSocketNetworkComponent::Reconnect(ConnectID id) {
+    reconnects[IndexOf(id)] = reconnectTime;
+    if (IsNetworkReachable()) connections[IndexOf(id)]->ReConnect();
 }
 
 void WebSocketNetworkComponent::CloseService(ConnectID id, bool isAutoConnect) {
@@ -123,7 +120,7 @@ void WebSocketNetworkComponent::SetTimeOut(int seconds) {
 
 Ref<Connection> WebSocketNetworkComponent::Find(ConnectID id) const {
     const auto index = static_cast<size_t>(id);
-    return index < m_slots.size() ? m_slots[index].connection : nullptr;
+    return index < connections.size() ? connections[index] : nullptr;
 }
 
 engine::WebSocketState WebSocketNetworkComponent::GetSocketState(ConnectID id) const {
@@ -145,44 +142,47 @@ void WebSocketNetworkComponent::InitializeComponentInternalServices() {
 void WebSocketNetworkComponent::OnNetworkStatusChangedHandler(const Ref<Object>&, framework::GameEventArgs& record) {
     const auto change = Ref(&record).As<OnNetworkStatusChangedEventArgs>();
     if (!change->IsNetworkBecameAvailable()) return;
-    for (Slot& slot : m_slots) {
-        if (slot.connection && slot.connection->IsReconnect()) Reconnect(slot);
+    for (const ConnectID id : {ConnectID::Game, ConnectID::Clan}) {
+        if (const Ref<Connection> connection = Find(id); connection && connection->IsReconnect()) Reconnect(id);
     }
 }
 
 void WebSocketNetworkComponent::Update() {
-    for (Slot& slot : m_slots) {
-        // A handler may call `Init`, which empties the slot.
-        if (const Ref<Connection> connection = slot.connection) connection->OnUpdate();
-        if (slot.countdown && (*slot.countdown -= engine::Time::Delta()) <= 0) Reconnect(slot);
+    for (const ConnectID id : {ConnectID::Game, ConnectID::Clan}) {
+        // A handler may call `Init`, which empties the table.
+        if (const Ref<Connection> connection = Find(id)) connection->OnUpdate();
+        std::optional<float>& countdown = reconnects[IndexOf(id)];
+        if (countdown && (*countdown -= engine::Time::Delta()) <= 0 && Find(id)) Reconnect(id);
     }
-    if (m_areCallbacksDue) RunCallbacks();
+    if (isStartActionCallBack) RunCallbacks();
 }
 
 void WebSocketNetworkComponent::RunCallbacks() {
-    m_areCallbacksDue = false;
-    while (!m_queuedKinds.empty()) {
-        const NetCallBackType kind = m_queuedKinds.back();
-        m_queuedKinds.pop_back();
-        Guarded([&] { m_callbacks[kind].CallIfSet(); });
+    isStartActionCallBack = false;
+    while (!callbackTypes.empty()) {
+        const NetCallBackType kind = callbackTypes.back();
+        callbackTypes.pop_back();
+        Guarded([&] { callbacks[kind].CallIfSet(); });
     }
 }
 
 void WebSocketNetworkComponent::ImplementCallBack(NetCallBackType kind) {
     Log::Info("执行时机回调  ({})  :     {}", LogTimestamp(), ToText(kind));
-    m_areCallbacksDue |= kind != NetCallBackType::OnOpen;
-    m_queuedKinds.push_back(kind);
+    isStartActionCallBack |= kind != NetCallBackType::OnOpen;
+    callbackTypes.push_back(kind);
 }
 
 void WebSocketNetworkComponent::OnOpen(ConnectID id) {
     ImplementCallBack(NetCallBackType::OnOpen);
-    SlotOf(id).countdown.reset();
+    reconnects.at(IndexOf(id)).reset();
 }
 
 void WebSocketNetworkComponent::OnClosed(ConnectID id) {
     ImplementCallBack(NetCallBackType::OnClose);
-    if (Slot& slot = SlotOf(id); !slot.countdown && slot.connection->IsReconnect()) Reconnect(slot);
+    if (!reconnects.at(IndexOf(id)) && Find(id) && Find(id)->IsReconnect()) Reconnect(id);
 }
+
+void WebSocketNetworkComponent::OnPingOverTime(ConnectID) { ImplementCallBack(NetCallBackType::OnPingOverTime); }
 
 void WebSocketNetworkComponent::OnError(ConnectID id) {
     ImplementCallBack(NetCallBackType::OnError);
@@ -190,7 +190,7 @@ void WebSocketNetworkComponent::OnError(ConnectID id) {
 }
 
 void WebSocketNetworkComponent::ResetConnection(ConnectID id) {
-    if (Slot& slot = SlotOf(id); slot.connection && !slot.countdown) Reconnect(slot);
+    if (Find(id) && !reconnects.at(IndexOf(id))) Reconnect(id);
 }
 
 void DescribeWebSocketNetwork(TypeRegistry& types) {

@@ -27,8 +27,8 @@ public:
     void SendNotSendYetMessages();
 
     // One callback a kind; null removes it. Callbacks run newest first, and `OnOpen` waits for another kind.
-    void SignInCallBack(NetCallBackType kind, Action callback) { m_callbacks[kind] = std::move(callback); }
-    void RemoverAllCallBack() { m_callbacks.clear(); }
+    void SignInCallBack(NetCallBackType kind, Action callback) { callbacks[kind] = std::move(callback); }
+    void RemoverAllCallBack() { callbacks.clear(); }
 
     // `isSetDefFre` also keeps the period as `heardFrequence`.
     void SetConnectHeartFrequency(float frequency, bool isSetDefFre, ConnectID id);
@@ -44,37 +44,38 @@ public:
     void Update();
     void Destroy();
 
-private:
-    struct Slot {
-        Ref<Connection> connection;
-        // Runs while an attempt is pending.
-        std::optional<float> countdown;
-        // Kept from the first lookup, whichever server type is selected later.
-        OptionalText url;
-    };
+    // No operation sets it, although the connections do come back by themselves; the scripts act on this value.
+    bool isAutoReconnect = false;
 
+private:
     void OnOpen(ConnectID id) override;
     void OnClosed(ConnectID id) override;
+    void OnPingOverTime(ConnectID id) override;
     void OnError(ConnectID id) override;
     void ResetConnection(ConnectID id) override;
 
-    Slot& SlotOf(ConnectID id) { return At(m_slots, static_cast<int>(id)); }
+    static size_t IndexOf(ConnectID id) { return static_cast<size_t>(id); }
     Ref<Connection> Find(ConnectID id) const;
     void ConnectService(ConnectID id);
+    // Kept from the first lookup, whichever server type is selected later.
     const std::string& GetServerUrlByConnectionID(ConnectID id);
-    void Reconnect(Slot& slot);
+    // Restarts the countdown, and opens a new socket when the device has a network.
+    void Reconnect(ConnectID id);
     void OnNetworkStatusChangedHandler(const Ref<Object>& sender, framework::GameEventArgs& record);
     void ImplementCallBack(NetCallBackType kind);
     void RunCallbacks();
 
-    // `connections`, `reconnects` and `m_serverUrlDict`, by connection.
-    std::array<Slot, 2> m_slots;
-    // `callbacks`.
-    std::map<NetCallBackType, Action> m_callbacks;
-    // `callbackTypes`, oldest first.
-    std::vector<NetCallBackType> m_queuedKinds;
-    // `isStartActionCallBack`.
-    bool m_areCallbacksDue = false;
+    // By connection, Game before Clan.
+    std::array<Ref<Connection>, 2> connections;
+    // A countdown runs while an attempt of that connection is pending.
+    std::array<std::optional<float>, 2> reconnects;
+    std::array<OptionalText, 2> m_serverUrlDict;
+    static constexpr float reconnectTime = 5;
+    std::map<NetCallBackType, Action> callbacks;
+    // Oldest first.
+    std::vector<NetCallBackType> callbackTypes;
+    // Set when a kind other than `OnOpen` is queued.
+    bool isStartActionCallBack = false;
     // `sendMessage`: only the game connection takes JSON messages.
     std::vector<Ref<MessageBase>> m_heldMessages;
     // `m_sendRawMessageDict`: only the clan connection takes frames.
