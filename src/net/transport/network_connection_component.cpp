@@ -73,7 +73,8 @@ void NetworkConnectionComponent::SendMessage(const Ref<MessageBase>& request) {
         m_https->SendMessage(*request.As<C2SMessageBase>(), std::move(text));
     }
     if (!trace) return;
-    core::Qel_Test::Log(fmt::format("发送{}消息；      ({})  {}", isForSocket ? "ws" : "http", LogTimestamp(), *trace));
+    const char* label = isForSocket ? "发送ws消息；      (" : "发送http消息；      (";
+    core::Qel_Test::Log(fmt::format("{}{})  {}", label, LogTimestamp(), *trace));
 }
 
 void NetworkConnectionComponent::SendMessage(const IMessage& message) {
