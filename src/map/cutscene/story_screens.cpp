@@ -88,8 +88,8 @@ void SetSkeletonGraphic(engine::SkeletonGraphic& graphic, int photoId, const Act
         if (!data) return onFailed();
         if (!shown) return;
         shown->SetData(data.As<engine::SkeletonData>());
-        shown->Initialize(true);
         shown->SetNativeSize();
+        shown->Initialize(true);
         callback ? callback() : Log::Error("null");
     };
     core::BrannockGameClient::Resource->LoadAsset(getPhotoSpinePathByName(tables::ConfPhoto::Get(photoId)->Photo),

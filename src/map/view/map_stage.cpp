@@ -200,13 +200,14 @@ void MapStage::StartCutscene(Cutscene& cutscene, bool isMain) {
         for (const Ref<MapViewActor>& actor : LoadedActors()) {
             if (!Contains(cast, actor)) actor->SetActorActive(false);
         }
-        mapCamera->SetCanControl(false);
+        // The control goes at the end of the zoom.
         mapCamera->SetOrthographicSize(kCutsceneCameraSize, kOpeningZoomSeconds, false);
     }
     for (const Ref<MapViewActor>& actor : cast) actor->CutsceneStart(cutscene);
 }
 
 void MapStage::EndCutscene(Cutscene& cutscene, bool isMain) {
+    miduse = &cutscene;
     if (isMain) {
         // An opening zoom that is still under way would take the control away again at its end.
         engine::KillTweens(*mapCamera->camera, true);
