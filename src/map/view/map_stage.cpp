@@ -77,6 +77,8 @@ void MapStage::Load(const std::string& actorId, bool show, std::string_view miss
     if (!role) return;
     Ref<SceneObject> instance;
     Guarded([&] { instance = core::ResourceExtensions::LoadSceneObject(ModelPath(role->ModelId)); });
+    // A miss of `LoadActorSync` is for the debug log; one of `LoadMapActor` for the engine's.
+    if (!instance && missingText == kNoModel) return LogError("{}{}", missingText, ModelPath(role->ModelId));
     if (!instance) return Log::Error("{}{}", missingText, ModelPath(role->ModelId));
     const Ref<MapViewActor> actor = CharacterOf(*instance, role->ModelId);
     if (!actor) return;
