@@ -2826,6 +2826,7 @@ declare module 'native' {
         GetCameraRightDir(): Vector3;
         WorldToScreenPoint(arg0: Vector3): Vector3;
         WorldToViewportPoint(arg0: Vector3): Vector3;
+        readonly IsGuide: boolean;
         refreshBorder(): void;
     }
     class MapView extends Behaviour {
@@ -3047,6 +3048,11 @@ declare module 'native' {
     class TriggerSpecialVisitEvent extends Behaviour {
         VisitTaskId: number;
         static CloseCallBack(): void;
+        Firetime: number;
+        readonly Skippable: boolean;
+        readonly Replayable: boolean;
+        readonly SegmentationRunTime: boolean;
+        readonly IntteruptSkipDialog: boolean;
     }
     class TSCutsceneeExtensions {
         static UIDialogHideEnd(): void;

@@ -41,6 +41,7 @@ TEST_F(CutsceneJourney, AStoryRunsThroughItsFormsASkinAndANightIntoTheNext) {
         "SetNameEvent": {"firetime": 3}, "SetSkinBySkinID": {"firetime": 3.1, "SkinId": 1, "Index": 1, "fadeTime": 5},
         "NightMode": {"firetime": 3.5}, "SendEvent": {"firetime": 4.5, "enventID": 60900}, "DayMode": {"firetime": 5})");
     WriteCutscene(m_overlay, "T_second", R"("duration": 0.2)");
+    // The player keeps the camera until the opening zoom has ended, after the first dialogue has opened.
     EXPECT_THAT(Lines(kStage + R"(
         const gate = map.viewRoot.GetMapViewRoomByRoomID('Garden').GetObj('Gate');
         await until(() => player.IsPlaying('R_lookAround'));
@@ -59,7 +60,7 @@ TEST_F(CutsceneJourney, AStoryRunsThroughItsFormsASkinAndANightIntoTheNext) {
         await until(() => !player.isInMain);
         await seconds(1);
         print('layer', gate.SceneObject.Layer, map.camControl, map.camSize);)"),
-                ElementsAre("60030 T_first", "60034 T_first", "60014 UIDialog,12,0,3,1,True", "[false,true] false",
+                ElementsAre("60030 T_first", "60034 T_first", "60014 UIDialog,12,0,3,1,True", "[false,true] true",
                             "60014 UIDialog,13,0,0,1,True", "true true", "60014 UISetName", "Gate_1 layer 3",
                             "60031 T_first", "60030 T_second", "60034 T_second", "60031 T_second", "layer 0 true 5.5"));
 }

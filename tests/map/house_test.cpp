@@ -249,6 +249,28 @@ TEST_F(HouseThreadTest, AFlickGlidesToRestUnlessFurnitureIsTouchedOrControlIsOff
     EXPECT_FALSE(view.enableInertia);
 }
 
+// On 1080 x 1920 at size 4 the view is 2.25 wide on each side, so both areas lose that much at each end along x.
+TEST_F(HouseThreadTest, ADragStopsAtTheBorderAndTheViewSpringsBackIntoItsRange) {
+    Boot();
+    MapCamera& view = *Areas().mapCamera;
+    view.SetOrthographicSize(4, 0);
+    view.camBorder = {-24, -60, 10, 40};
+    view.camRange = {-23, -60, 8, 40};
+    MapManager::SetCamControl(true);
+    view.SetTargetLocal({-19, 0, -40}, 0);
+    view.refreshBorder();
+
+    // Neither a glide nor a spring after the release, so that the drag's own end stays to be seen.
+    const float springback = std::exchange(view.Springback, 0.f);
+    view.MaxInertia = 0;
+    Drag({50, 900}, {1050, 900});
+    EXPECT_FLOAT_EQ(view.target->LocalPosition().x, -24 + 2.25f);
+    view.Springback = springback;
+    view.enableInertia = true;
+    EXPECT_TRUE(RunUntil([&] { return !view.enableInertia; }));
+    EXPECT_NEAR(view.target->LocalPosition().x, -23 + 2.25f, 0.01f);
+}
+
 TEST_F(HouseThreadTest, TheDelayedExitSparesAMapThatWasEnteredAgain) {
     Boot();
     MapManager::ExitMapWithDelay();

@@ -97,10 +97,11 @@ TEST(Bezier, IsClampedAndRefusesRemovalsFromFewerThanThreePoints) {
     EXPECT_EQ(curve.GetPoint(2), Vector3(4, 0, 0));
     EXPECT_TRUE(ErrorOf([&] { curve.RemovePointAt(0); }));
 
-    // Both ends go, though only three points were there; of two equal points in a row the second stays.
+    // Both ends go, though only three points were there, and the one left makes no segment to stand on; of two equal
+    // points in a row the second stays.
     map::Bezier ends({{1, 0, 0}, {2, 0, 0}, {1, 0, 0}});
     ends.RemovePoint({1, 0, 0});
-    EXPECT_EQ(ends.GetPoint(0.3f), Vector3(2, 0, 0));
+    EXPECT_THAT(MessageOf([&] { ends.GetPoint(0.3f); }), testing::HasSubstr("Current Line Count is:   0"));
     map::Bezier twins({{1, 0, 0}, {1, 0, 0}, {3, 0, 0}});
     twins.RemovePoint({1, 0, 0});
     EXPECT_EQ(twins.GetPoint(1), Vector3(3, 0, 0));

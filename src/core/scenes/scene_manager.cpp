@@ -158,7 +158,7 @@ void ReSceneManager::Bind(map::AreaRoot& root, const std::string& sceneName) {
 void ReSceneManager::ReSetMapCamera(float duration) {
     Qel_Test::Log("设置摄像机位置:2--------------------------------------------------------------" + mapCamera->Name());
     mapCamera->GetTransform().SetLocalEulerAngles(reSetdata->camRotation);
-    mapCamera->Apply(*reSetdata, duration);
+    mapCamera->BeforeSetData(*reSetdata, duration);
     BrannockGameClient::Input->ResetInputComponentCamera(mapCamera->camera);
     if (duration == 0) mapCamera->SetCanControl(true);
     ReSetCameraLookAt();

@@ -191,7 +191,14 @@ void DescribeTimeline(TypeRegistry& types) {
         .Field("rest", &TimelineItem::rest)
         .Field("replayable", &TimelineItem::replayable)
         .Field("segmentationRunTime", &TimelineItem::segmentationRunTime)
-        .Field("intteruptSkipDialog", &TimelineItem::intteruptSkipDialog);
+        .Field("intteruptSkipDialog", &TimelineItem::intteruptSkipDialog)
+        .Property(
+            "Firetime", [](TimelineItem& self) { return self.firetime; },
+            [](TimelineItem& self, float time) { self.firetime = time; })
+        .Property("Skippable", [](TimelineItem& self) { return self.skippable; })
+        .Property("Replayable", [](TimelineItem& self) { return self.replayable; })
+        .Property("SegmentationRunTime", [](TimelineItem& self) { return self.segmentationRunTime; })
+        .Property("IntteruptSkipDialog", [](TimelineItem& self) { return self.intteruptSkipDialog; });
     types.NativeClass<TimelineAction, TimelineItem>("TimelineAction").Field("duration", &TimelineAction::duration);
     types.NativeClass<TimelineTrack, Behaviour>("TimelineTrack").Field("ordinal", &TimelineTrack::ordinal);
     types.NativeClass<TrackGroup, Behaviour>("TrackGroup").Field("ordinal", &TrackGroup::ordinal);

@@ -22,21 +22,23 @@ constexpr float kDesignTallness = 1.7777778f;
 constexpr float kShortestTween = 0.01f, kShortestLook = 0.5f, kZoomSettleSeconds = 0.2f;
 constexpr float kSizeTolerance = 0.01f, kRestingSpeed = 1e-5f;
 
-// `dragAdjust`.
-float Tallness() { return static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width()); }
-// `screenAdjust`.
-float ScreenAdjust() { return Tallness() / kDesignTallness; }
+// Read from the screen each time, since a window may be resized after the camera is made.
+float dragAdjust() {
+    return static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width());
+}
+float screenAdjust() { return dragAdjust() / kDesignTallness; }
 
 void PickThrough(const Ref<engine::Camera>& camera) { TouchGestures::Instance()->SetCamera(camera); }
 
-// An area that is smaller than the view leaves its middle.
+// An area smaller than the view keeps a negative extent, and the clamps below then hold its near edge.
 Rect Shrunk(const Rect& area, Vector2 margin) {
-    const Vector2 size = glm::max(area.Size() - 2.f * margin, 0.f), corner = area.Center() - size / 2.f;
-    return {corner.x, corner.y, size.x, size.y};
+    return {area.x + margin.x, area.y + margin.y, area.width - 2 * margin.x, area.height - 2 * margin.y};
 }
 
-Vector3 ClampTo(const Rect& area, Vector3 position) {
-    return {Clamp(position.x, area.x, area.Max().x), position.y, Clamp(position.z, area.y, area.Max().y)};
+// The rectangles lie on the floor, with z as their y; `YOffset` moves them along z.
+Vector3 ClampTo(const Rect& area, float yOffset, Vector3 position) {
+    return {Clamp(position.x, area.x, area.x + area.width), position.y,
+            Clamp(position.z, area.y + yOffset, area.y + area.height + yOffset)};
 }
 
 void Raise(const MapCamera::TouchEvent& event, const Gesture& gesture) {
@@ -66,7 +68,7 @@ class SwitchCamera : public engine::Behaviour {
 
 void MapCamera::Awake() {
     if (!camera) ResetDefaultCamera();
-    TargetOrthographicSize = DefaultOrthographicSize = camera->orthographicSize;
+    TargetOrthographicSize = DefaultOrthographicSize = initialCamSize = camera->orthographicSize;
     engine::Shader::SetGlobalKeyword("DARK_NIGHT_ON", false);
     core::EventDispatcher::AddEventListener<bool>(core::EventKey::OnShowMapRoot, {this, &MapCamera::ShowMapRoot});
 }
@@ -78,6 +80,8 @@ void MapCamera::OnDestroy() {
 void MapCamera::DropReferences() {
     onClickObject = onTouchStart = onTouchUp = onDragStart = onDragEnd = {};
     m_zoom = nullptr;
+    halloweenMask = nullptr;
+    halloweenMaskTrans = nullptr;
 }
 
 std::vector<std::pair<engine::GestureKind, Delegate<void(const Gesture&)>>> MapCamera::Handlers() {
@@ -92,16 +96,12 @@ std::vector<std::pair<engine::GestureKind, Delegate<void(const Gesture&)>>> MapC
             {PinchEnd, {this, &MapCamera::IfInControl<&MapCamera::On_PinchEnd>}}};
 }
 
-void MapCamera::ListenToGestures() {
-    for (const auto& [kind, handler] : Handlers()) TouchGestures::Instance()->On(kind).Add(handler);
-    refreshBorder();
-}
-
 void MapCamera::OnEnable() {
     PickThrough(camera);
-    ListenToGestures();
+    for (const auto& [kind, handler] : Handlers()) TouchGestures::Instance()->On(kind).Add(handler);
     camera->SetEnabled(true);
     core::EventsExtension::SafeInvoke(CameraEvents::OnMainCameraDraggingEvent, TouchGestures::Instance()->Current());
+    refreshBorder();
 }
 
 void MapCamera::OnDisable() {
@@ -121,16 +121,16 @@ void MapCamera::SetCameraForBigMap(const Ref<engine::Camera>& bigMapCamera,
                                    const Ref<engine::Transform>& bigMapTarget) {
     camera = bigMapCamera;
     target = bigMapTarget;
-    m_isOnBigMap = true;
+    IsBigmapNew = true;
 }
 
 void MapCamera::ResetDefaultCamera() {
     camera = GetSceneObject().GetComponentInChildren<engine::Camera>();
     target = camera->GetTransform().Parent();
-    m_isOnBigMap = false;
+    IsBigmapNew = false;
 }
 
-void MapCamera::Apply(const MapViewConfig& config, float duration) {
+void MapCamera::BeforeSetData(const MapViewConfig& config, float duration) {
     SetTargetLocal(config.camPos, 0);
     Zooming = config.dragSpeed;
     ZoomRang = config.zoomRange;
@@ -140,18 +140,22 @@ void MapCamera::Apply(const MapViewConfig& config, float duration) {
     SetOrthographicSize(config.camSize, duration);
 }
 
-float MapCamera::OrthographicSize() const { return camera->orthographicSize / ScreenAdjust(); }
+float MapCamera::OrthographicSize() const { return camera->orthographicSize / screenAdjust(); }
 
-void MapCamera::SetOrthographicSize(float size, float duration, bool canControl) {
+void MapCamera::SetOrthographicSize(float size, float duration, bool canContrl) {
     TargetOrthographicSize = size;
     if (duration < kShortestTween) {
-        camera->orthographicSize = ScreenAdjust() * size;
+        camera->orthographicSize = screenAdjust() * size;
         return core::EventsExtension::SafeInvoke(CameraEvents::OnMainCameraSizeChangedEvent, camera->orthographicSize);
     }
     const auto resize = [zoomed = camera](float value) { zoomed->orthographicSize = value; };
-    m_zoom = engine::TweenValue(camera->orthographicSize, ScreenAdjust() * size, duration, resize)
+    isZoom = true;
+    m_zoom = engine::TweenValue(camera->orthographicSize, screenAdjust() * size, duration, resize)
                  .SetTarget(camera)
-                 .OnComplete([self = Ref(this), canControl] { self->SetCanControl(canControl); });
+                 .OnComplete([self = Ref(this), canContrl] {
+                     self->isZoom = false;
+                     self->SetCanControl(canContrl);
+                 });
 }
 
 void MapCamera::SetOrthographicLimitSize(float size) {
@@ -169,19 +173,17 @@ void MapCamera::SetTargetLocal(Vector3 position, float duration) {
 }
 
 void MapCamera::SetCanControl(bool canControl) {
-    m_canControl = canControl;
+    mCanControl = canControl;
     refreshBorder();
 }
 
 void MapCamera::refreshBorder() {
-    const float pitch = glm::radians(camera->GetTransform().LocalEulerAngles().x);
-    const Vector2 halfView = OrthographicSize() / Vector2(Tallness(), std::sin(pitch));
-    m_targetRange = Shrunk(camRange, halfView);
-    m_targetBorder = Shrunk(camBorder, halfView);
     // A raised target looks at the floor further on.
-    const float offset = -target->LocalPosition().y * Tallness();
-    m_targetRange.y += offset;
-    m_targetBorder.y += offset;
+    YOffset = -target->LocalPosition().y * dragAdjust();
+    const float size = OrthographicSize(), pitch = camera->GetTransform().LocalEulerAngles().x * 0.017453292f;
+    const Vector2 halfView{size / dragAdjust(), size / std::sin(pitch)};
+    camRangeSize = Shrunk(camRange, halfView);
+    camBorderSize = Shrunk(camBorder, halfView);
 }
 
 void MapCamera::Update() {
@@ -189,22 +191,23 @@ void MapCamera::Update() {
     if (enableInertia) Glide();
     // On a screen that is not 9:16 the two never agree, so the size is set and announced in every frame.
     const bool isOffSize = std::abs(TargetOrthographicSize - camera->orthographicSize) > kSizeTolerance;
-    if (isOffSize && !IsLockAutoMove && !(m_zoom && m_zoom->IsActive())) SetOrthographicSize(TargetOrthographicSize, 0);
+    if (isOffSize && !IsLockAutoMove && !IsZooming()) SetOrthographicSize(TargetOrthographicSize, 0);
 }
 
 // By frames and not by time, as the scenes' values are.
 void MapCamera::Glide() {
     const Vector3 position = target->LocalPosition();
-    const Vector3 spring = Springback * (ClampTo(m_targetRange, position) - position);
-    target->SetLocalPosition(position + spring + m_glide);
-    m_glide = glm::sign(m_glide) * glm::max(glm::abs(m_glide) - Damping, 0.f);
-    enableInertia = glm::length(m_glide) >= kRestingSpeed || glm::length(spring) >= kRestingSpeed;
+    const Vector3 spring = Springback * (ClampTo(camRangeSize, YOffset, position) - position);
+    target->SetLocalPosition(position + spring + inertiaVector);
+    inertiaVector = glm::sign(inertiaVector) * glm::max(glm::abs(inertiaVector) - Damping, 0.f);
+    // A spring by a share of the overshoot never reaches zero in floats, so a trace of it counts as rest.
+    enableInertia = glm::length(inertiaVector) >= kRestingSpeed || glm::length(spring) >= kRestingSpeed;
 }
 
 void MapCamera::On_TouchStart(const Gesture& gesture) {
     if (gesture.pickedObject) {
         enableInertia = false;
-        m_glide = Vector3(0);
+        inertiaVector = Vector3(0);
     }
     RaiseBeginning(onTouchStart, gesture);
     TellTriggers(gesture, EventTrigger::Notice::PointerDown);
@@ -218,16 +221,17 @@ void MapCamera::On_TouchUp(const Gesture& gesture) {
 void MapCamera::On_Tap(const Gesture& gesture) { Raise(onClickObject, gesture); }
 
 void MapCamera::On_DragStart(const Gesture& gesture) {
-    m_unitsPerPixel = 2 * OrthographicSize() / static_cast<float>(engine::Screen::Height());
+    cameraScale = OrthographicSize() / (static_cast<float>(engine::Screen::Height()) / 100 * 0.5f);
     RaiseBeginning(onDragStart, gesture);
     TellTriggers(gesture, EventTrigger::Notice::BeginDrag);
 }
 
 void MapCamera::On_Drag(const Gesture& gesture) {
     if (gesture.touchCount > 1) return;
-    const Vector3 step = -m_unitsPerPixel * Vector3(gesture.deltaPosition.x, 0, gesture.deltaPosition.y * Tallness());
-    m_glide = glm::min(glm::max(step, -MaxInertia), MaxInertia);
-    target->SetLocalPosition(ClampTo(m_targetBorder, target->LocalPosition() + step));
+    const Vector3 step =
+        -0.01f * cameraScale * Vector3(gesture.deltaPosition.x, 0, gesture.deltaPosition.y * dragAdjust());
+    inertiaVector = glm::min(glm::max(step, -MaxInertia), MaxInertia);
+    target->SetLocalPosition(ClampTo(camBorderSize, YOffset, target->LocalPosition() + step));
     core::EventsExtension::SafeInvoke(CameraEvents::OnMainCameraDraggingEvent, gesture);
 }
 
@@ -237,11 +241,11 @@ void MapCamera::On_DragEnd(const Gesture& gesture) {
 }
 
 void MapCamera::On_Pinch(const Gesture& gesture) {
-    if (!m_isOnBigMap) SetOrthographicLimitSize(OrthographicSize() - gesture.deltaPinch * Zooming);
+    if (!IsBigmapNew) SetOrthographicLimitSize(OrthographicSize() - gesture.deltaPinch * Zooming);
 }
 
 void MapCamera::On_PinchEnd(const Gesture&) {
-    if (m_isOnBigMap) return;
+    if (IsBigmapNew) return;
     refreshBorder();
     const float settled = Clamp(OrthographicSize(), ZoomRang.x, ZoomRang.y);
     if (settled != OrthographicSize()) SetOrthographicSize(settled, kZoomSettleSeconds);
@@ -250,14 +254,15 @@ void MapCamera::On_PinchEnd(const Gesture&) {
 void StoryEditorCamera::OnEnable() {
     if (engine::Scenes::Active().Name() == core::SceneName::MapScene) return MapCamera::OnEnable();
     PickThrough(engine::Camera::Main());
-    ListenToGestures();
+    for (const auto& [kind, handler] : Handlers()) TouchGestures::Instance()->On(kind).Add(handler);
+    refreshBorder();
 }
 
 void StoryEditorCamera::SetUpBefore() {
     for (const Ref<engine::SceneObject>& root : engine::Scenes::Active().Roots()) {
         if (!root->GetComponent<AreaRoot>()) continue;
         m_MapRoot = root;
-        return Apply(*root->GetComponent<MapViewConfig>(), 0);
+        return BeforeSetData(*root->GetComponent<MapViewConfig>(), 0);
     }
 }
 
@@ -290,6 +295,9 @@ void DescribeMapCamera(TypeRegistry& types) {
     view.Property("camera", &MapCamera::camera).Stored();
     view.Property("target", &MapCamera::target).Stored();
     view.Property("m_MapRoot", &MapCamera::m_MapRoot).Stored();
+    view.Field("halloweenMask", &MapCamera::halloweenMask);
+    view.Field("IsSettingBigMapNew", &MapCamera::IsSettingBigMapNew);
+    view.Field("HandleSpeed", &MapCamera::HandleSpeed);
     view.Property("camRange", &MapCamera::camRange).Stored();
     view.Property("camBorder", &MapCamera::camBorder).Stored();
     view.Property("ZoomRang", &MapCamera::ZoomRang).Stored();
@@ -324,6 +332,7 @@ void DescribeMapCamera(TypeRegistry& types) {
         .Method("WorldToScreenPoint", [](MapCamera& self, Vector3 at) { return self.camera->WorldToScreenPoint(at); })
         .Method("WorldToViewportPoint",
                 [](MapCamera& self, Vector3 at) { return self.camera->WorldToViewportPoint(at); })
+        .Property("IsGuide", &MapCamera::IsGuide)
         .Method("refreshBorder", &MapCamera::refreshBorder);
     types.NativeClass<StoryEditorCamera, MapCamera>("StoryEditorCamera");
     types.NativeClass<SwitchCamera, engine::Behaviour>("SwitchCamera");

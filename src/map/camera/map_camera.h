@@ -29,14 +29,16 @@ public:
     using TouchEvent = Event<void(const Ref<engine::SceneObject>&, Vector3)>;
 
     // Only a change that takes time sets the control, at its end.
-    void SetOrthographicSize(float size, float duration, bool canControl = true);
+    void SetOrthographicSize(float size, float duration, bool canContrl = true);
     void SetOrthographicLimitSize(float size);
     float OrthographicSize() const;
     // A world position. Under half a second, it jumps.
     void LookAtPos(Vector3 position, float duration);
     void SetTargetLocal(Vector3 position, float duration);
 
-    bool CanControl() const { return m_canControl; }
+    bool CanControl() const { return mCanControl; }
+    // No guide drives this camera.
+    bool IsGuide() const { return false; }
     void SetCanControl(bool canControl);
     // Fits the ranges to what the camera sees at its present size.
     void refreshBorder();
@@ -46,12 +48,19 @@ public:
     void SetCameraForBigMap(const Ref<engine::Camera>& bigMapCamera, const Ref<engine::Transform>& bigMapTarget);
     void ResetDefaultCamera();
     // All but the angles. The size is reached over the duration.
-    void Apply(const MapViewConfig& config, float duration);
+    void BeforeSetData(const MapViewConfig& config, float duration);
 
     Ref<engine::Camera> camera;
     Ref<engine::Transform> target;
     // Shown and hidden with the camera.
     Ref<engine::SceneObject> m_MapRoot;
+    // The seasonal overlay, which the scene places; the camera itself leaves it alone.
+    Ref<engine::SceneObject> halloweenMask;
+    Ref<engine::Transform> halloweenMaskTrans;
+    Vector3 halloweenMaskScale{1};
+    // Kept with the scene's values and not read here.
+    bool IsSettingBigMapNew = false;
+    Vector2 HandleSpeed{0};
 
     // On the floor, with z as y: what the view springs back into, and what a drag cannot leave.
     Rect camRange, camBorder;
@@ -67,13 +76,15 @@ public:
     float DefaultOrthographicSize = 0;
     bool IsLockAutoMove = false;
     bool enableInertia = false;
+    // The size found when the camera woke.
+    float initialCamSize = 0;
 
     TouchEvent onClickObject, onTouchStart, onTouchUp, onDragStart, onDragEnd;
 
 protected:
     void Awake() override;
     void OnEnable() override;
-    void ListenToGestures();
+    std::vector<std::pair<engine::GestureKind, Delegate<void(const engine::Gesture&)>>> Handlers();
 
 private:
     void Update() override;
@@ -84,9 +95,10 @@ private:
     void Glide();
     template <void (MapCamera::*kHandler)(const engine::Gesture&)>
     void IfInControl(const engine::Gesture& gesture) {
-        if (m_canControl) (this->*kHandler)(gesture);
+        if (mCanControl) (this->*kHandler)(gesture);
     }
-    std::vector<std::pair<engine::GestureKind, Delegate<void(const engine::Gesture&)>>> Handlers();
+    // `isZoom`, which also ends when a tween dies with its camera.
+    bool IsZooming() const { return isZoom && m_zoom && m_zoom->IsActive(); }
     void On_TouchStart(const engine::Gesture& gesture);
     void On_TouchUp(const engine::Gesture& gesture);
     void On_Tap(const engine::Gesture& gesture);
@@ -96,16 +108,17 @@ private:
     void On_Pinch(const engine::Gesture& gesture);
     void On_PinchEnd(const engine::Gesture& gesture);
 
-    // Where the target may be: `camRangeSize` and `camBorderSize`.
-    Rect m_targetRange, m_targetBorder;
-    // `inertiaVector`.
-    Vector3 m_glide{0};
-    float m_unitsPerPixel = 0;
+    // Where the target may be, and the shift of both along z.
+    Rect camRangeSize, camBorderSize;
+    float YOffset = 0;
+    // The glide of each frame.
+    Vector3 inertiaVector{0};
+    // World units for each hundredth of a pixel of drag.
+    float cameraScale = 0;
     Ref<engine::Tween> m_zoom;
-    // `mCanControl`.
-    bool m_canControl = true;
-    // `IsBigmapNew`.
-    bool m_isOnBigMap = false;
+    bool isZoom = false;
+    bool mCanControl = true;
+    bool IsBigmapNew = false;
 };
 
 // The map camera of the launch scene, with which a designer also tries out and keeps an area's settings.

@@ -35,11 +35,12 @@ SceneActorAnimationClipParser::SceneActorAnimationClipParser(std::string actorId
     const size_t mark = actorModelId.find('_');
     if (actorModelId.starts_with("46") && mark != actorModelId.npos) actorName += actorModelId.substr(mark + 1);
     m_actorName = actorName;
-    m_rootPath = "Assets/Brannock/Res/OrchelMap/Actions/" + actorId + "s/" + actorName;
+    m_actorAnimationRelativePath = "Actions/" + actorId + "s/" + actorName;
+    m_actorAnimationRootPath = "Assets/Brannock/Res/OrchelMap/" + m_actorAnimationRelativePath;
 }
 
 Ref<AnimationClip> SceneActorAnimationClipParser::GetAnimationClip(const std::string& animationName) {
-    const std::string path = m_rootPath + "/Animation/" + animationName + ".anim";
+    const std::string path = m_actorAnimationRootPath + "/Animation/" + animationName + ".anim";
     const auto clip = engine::Assets::Locate(path) ? core::ResourceExtensions::LoadAnimationClip(path) : nullptr;
     if (!clip) LogError("找不到角色：{}，动作:{}，完整路径为：{}", m_actorName, animationName, path);
     return clip;
@@ -95,6 +96,7 @@ void AnimationController::SetCurrentAnimationToEnd() {
 void AnimationController::OnAnimationPlayEndCallback() {
     const Ref<engine::ClipState> ended = m_mixer->CurrentState();
     RaiseGuarded(std::exchange(OnAnimationPlayFinishEvent, {}), ended->Clip()->Name());
+    if (AnimationClipParser) AnimationClipParser->DisposeAnimationClipOnFinish(ended);
     if (m_mixer && m_mixer->CurrentState() == ended) OnClipEnded();
 }
 

@@ -14,6 +14,8 @@ class IAnimationClipParser : public Object {
 public:
     virtual Ref<engine::AnimationClip> LoadDefaultAnimationClip() = 0;
     virtual Ref<engine::AnimationClip> GetAnimationClip(const std::string& animationName) = 0;
+    // Told of each clip that ends; whether it let the clip go.
+    virtual bool DisposeAnimationClipOnFinish(const Ref<engine::ClipState>& /*state*/) { return false; }
 };
 
 // The clips in the folder of a role.
@@ -24,10 +26,10 @@ public:
 
     Ref<engine::AnimationClip> LoadDefaultAnimationClip() override { return GetAnimationClip("idleloop"); }
     Ref<engine::AnimationClip> GetAnimationClip(const std::string& animationName) override;
-    const std::string& RootPath() const { return m_rootPath; }
+    const std::string& RootPath() const { return m_actorAnimationRootPath; }
 
 private:
-    std::string m_actorName, m_rootPath;
+    std::string m_actorName, m_actorAnimationRelativePath, m_actorAnimationRootPath;
 };
 
 class AnimationController : public Object {

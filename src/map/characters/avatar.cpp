@@ -30,7 +30,7 @@ void AvatarSystem::SetAvatarBaseObject(SceneObject& root) {
 
     Ref<engine::Transform> combined = root.GetTransform().Find(kCombined);
     if (combined) {
-        mainRenderer = combined->GetComponent<SkinnedMeshRenderer>();
+        m_mainSkinedMeshRenderer = combined->GetComponent<SkinnedMeshRenderer>();
     } else {
         for (const auto& renderer : root.GetComponentsInChildren<SkinnedMeshRenderer>()) DestroyImmediate(renderer);
         combined = SceneObject::Create(kCombined, root.GetTransform())->GetTransform();
@@ -42,18 +42,19 @@ void AvatarSystem::SetAvatarBaseObject(SceneObject& root) {
         copy->SetName(kBase);
         copy->SetActive(false);
     }
-    baseRenderer = root.GetTransform().Find(kBase)->GetComponent<SkinnedMeshRenderer>();
+    m_baseSkinedMeshRenderer = root.GetTransform().Find(kBase)->GetComponent<SkinnedMeshRenderer>();
 }
 
 void AvatarSystem::InitialAvatarBoneInfo(SceneObject& root) {
-    bones.Clear();
+    m_baseBoneDict.Clear();
     if (const Ref<engine::Transform> skeleton = root.GetTransform().Find("Bip001"))
-        skeleton->GetSceneObject().Walk(false, [&](SceneObject& bone) { bones.Add(bone.Name(), bone.GetTransform()); });
+        skeleton->GetSceneObject().Walk(
+            false, [&](SceneObject& bone) { m_baseBoneDict.Add(bone.Name(), bone.GetTransform()); });
 }
 
 Actor::Actor(SceneObject& root, const std::string& actorId, EAvatarPolyType type)
-    : m_root(root), m_avatarSystem(MakeRef<AvatarSystem>(actorId, type)) {
-    m_avatarSystem->SetAvatarBaseObject(root);
+    : m_actorRootObject(root), m_actorAvatarSystem(MakeRef<AvatarSystem>(actorId, type)) {
+    m_actorAvatarSystem->SetAvatarBaseObject(root);
 }
 
 SceneActor::SceneActor(SceneObject& root) : Actor(root, "1", EAvatarPolyType::E_AVATAR_TYPE_LOW) {

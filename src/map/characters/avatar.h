@@ -9,19 +9,23 @@ namespace brannock::map {
 
 enum class EAvatarPolyType { E_AVATAR_TYPE_LOW, E_AVATAR_TYPE_HIGH };
 
-// Readies a model for combined parts: it indexes the bones, and makes the two objects that hold the renderers.
+// Readies a model for combined parts: it indexes the m_baseBoneDict, and makes the two objects that hold the renderers.
 class AvatarSystem : public Object {
 public:
     static constexpr float FIXED_AVATAR_HEIGHT = 0.01f;
 
-    AvatarSystem(std::string actorId, EAvatarPolyType type) : AvatarSystemActorId(std::move(actorId)), polyType(type) {}
+    AvatarSystem(std::string actorId, EAvatarPolyType type)
+        : AvatarSystemActorId(std::move(actorId)), m_avatarSystemType(type) {}
 
     void SetAvatarBaseObject(engine::SceneObject& root);
+    // The parts are not taken apart here, and no set of avatar parts is worn.
+    void DestroyAvatarSystem() {}
 
+    // `m_avatarSystemActorId`.
     std::string AvatarSystemActorId;
-    EAvatarPolyType polyType;
-    Ref<engine::SkinnedMeshRenderer> mainRenderer, baseRenderer;
-    OrderedMap<std::string, Ref<engine::Transform>> bones;
+    EAvatarPolyType m_avatarSystemType;
+    Ref<engine::SkinnedMeshRenderer> m_mainSkinedMeshRenderer, m_baseSkinedMeshRenderer;
+    OrderedMap<std::string, Ref<engine::Transform>> m_baseBoneDict;
 
 private:
     void InitialAvatarBoneInfo(engine::SceneObject& root);
@@ -32,12 +36,12 @@ public:
     Actor(engine::SceneObject& root, const std::string& actorId,
           EAvatarPolyType type = EAvatarPolyType::E_AVATAR_TYPE_HIGH);
 
-    const Ref<engine::SceneObject>& ActorObject() const { return m_root; }
-    const Ref<AvatarSystem>& ActorAvatarSystem() const { return m_avatarSystem; }
+    const Ref<engine::SceneObject>& ActorObject() const { return m_actorRootObject; }
+    const Ref<AvatarSystem>& ActorAvatarSystem() const { return m_actorAvatarSystem; }
 
 private:
-    Ref<engine::SceneObject> m_root;
-    Ref<AvatarSystem> m_avatarSystem;
+    Ref<engine::SceneObject> m_actorRootObject;
+    Ref<AvatarSystem> m_actorAvatarSystem;
 };
 
 // The heroine as the map shows her.

@@ -73,58 +73,58 @@ void AICharacterControl::Awake() {
     if (!character) character = GetComponent<ThirdPersonCharacter>();
     agent->updateRotation = false;
     agent->updatePosition = true;
-    agent->SetEnabled(m_isMoving);
+    agent->SetEnabled(moving);
 }
 
 void AICharacterControl::SetTarget(Vector3 position) { SetTarget(position, GetTransform().Forward()); }
 
 void AICharacterControl::SetTarget(Vector3 position, Vector3 direct) {
-    m_position = position;
-    m_direct = Normalized(direct);
-    m_isMoving = true;
-    m_isTurning = false;
+    m_Position = position;
+    m_Direct = Normalized(direct);
+    moving = true;
+    turning = false;
     if (!IsAwake()) return;
     agent->SetEnabled(true);
     agent->SetDestination(position);
 }
 
 void AICharacterControl::SetTurnTarget(Vector3 direct) {
-    m_direct = Normalized(direct);
-    m_isTurning = true;
+    m_Direct = Normalized(direct);
+    turning = true;
 }
 
 void AICharacterControl::StopMoving() {
     if (character) character->StopMoving();
-    m_isMoving = false;
+    moving = false;
 }
 
 void AICharacterControl::StopTurning() {
     if (!GetSceneObject().IsActiveInHierarchy()) return;
-    Face(GetTransform(), std::exchange(m_direct, Vector3(0)));
-    m_isTurning = false;
-    if (!m_isMoving && agent) agent->SetEnabled(false);
+    Face(GetTransform(), std::exchange(m_Direct, Vector3(0)));
+    turning = false;
+    if (!moving && agent) agent->SetEnabled(false);
     std::exchange(moveDone, nullptr).CallIfSet();
 }
 
 void AICharacterControl::ResetMoving() {
     character->ResetMoving();
-    m_isMoving = true;
+    moving = true;
 }
 
 void AICharacterControl::SetActorMovingState(bool state) {
     agent->SetEnabled(state);
     if (!state) {
-        m_pausedTarget = m_position;
+        movingtarget_cache = m_Position;
         return StopMoving();
     }
-    agent->SetDestination(m_position = m_pausedTarget);
+    agent->SetDestination(m_Position = movingtarget_cache);
     ResetMoving();
 }
 
 void AICharacterControl::SetPositionImmediate(Vector3 position) { GetTransform().SetPosition(position); }
 
 void AICharacterControl::SetDirectImmediate(Vector3 eulerAngles) {
-    m_direct = Vector3(0);
+    m_Direct = Vector3(0);
     GetTransform().SetEulerAngles(eulerAngles);
 }
 
@@ -133,22 +133,23 @@ void AICharacterControl::SetCutEmpty() {
 }
 
 bool AICharacterControl::IsDisLessStopDis() const {
-    return agent->IsOnNavMesh() && agent->RemainingDistance() < std::max(2 * agent->stoppingDistance, 0.001f);
+    if (!agent->IsEnabled() || agent->PathPending() || !agent->IsOnNavMesh()) return false;
+    return agent->RemainingDistance() < std::max(2 * agent->stoppingDistance, 0.001f);
 }
 
 bool AICharacterControl::IsOnRightDirection() const {
-    return Level(m_direct) == Vector3(0) || std::abs(AngleTo(GetTransform(), m_direct)) < 5;
+    return Level(m_Direct) == Vector3(0) || std::abs(AngleTo(GetTransform(), m_Direct)) < 5;
 }
 
 void AICharacterControl::Update() {
     // The agent forgets its destination while the character is hidden.
-    if (m_isMoving && !agent->HasDestination()) agent->SetDestination(m_position);
-    if (m_isMoving && IsDisLessStopDis()) {
+    if (moving && !agent->HasDestination()) agent->SetDestination(m_Position);
+    if (moving && IsDisLessStopDis()) {
         StopMoving();
-        m_isTurning = true;
+        turning = true;
     }
-    if (m_isMoving) character->Move(agent->DesiredVelocity());
-    if (m_isTurning) IsOnRightDirection() ? StopTurning() : character->Turn(m_direct);
+    if (moving) character->Move(agent->DesiredVelocity());
+    if (turning) IsOnRightDirection() ? StopTurning() : character->Turn(m_Direct);
 }
 
 void MapActorController::Start() {
@@ -157,12 +158,12 @@ void MapActorController::Start() {
 
 void MapActorController::SetDestination(Vector3 target, const Action& arrivedAction) {
     Arrive();
-    m_isMoving = true;
+    moving = true;
     GetComponent<NavMeshAgent>()->SetDestination(target);
-    m_onFinished = arrivedAction;
+    finishedCallBack = arrivedAction;
 }
 
-void MapActorController::Arrive() { std::exchange(m_onFinished, nullptr).CallIfSet(); }
+void MapActorController::Arrive() { std::exchange(finishedCallBack, nullptr).CallIfSet(); }
 
 void MapActorController::Do(float newSpeed) {
     Animator& animator = *GetComponent<Animator>();
@@ -183,7 +184,7 @@ void MapActorController::Do(float newSpeed, float direction) {
 }
 
 void MapActorController::Update() {
-    if (!m_isMoving) return;
+    if (!moving) return;
     const auto agent = GetComponent<NavMeshAgent>();
     const auto animator = GetComponent<Animator>();
     if (!agent || !animator || agent->PathPending()) return;
@@ -192,7 +193,7 @@ void MapActorController::Update() {
         return Do(speed);
     }
     Do(0);
-    if (animator->GetFloat("Speed") < std::numeric_limits<float>::min()) m_isMoving = false;
+    if (animator->GetFloat("Speed") < std::numeric_limits<float>::min()) moving = false;
     Arrive();
 }
 
@@ -201,7 +202,7 @@ NavMeshAgent& MapAgent::Agent() const { return *GetComponent<NavMeshAgent>(); }
 bool MapAgent::SetDestination(Vector3 target, const Delegate<void(bool)>& onFinish) {
     FinishMove();
     SetStopped(false);
-    m_onMoveFinish = onFinish;
+    OnMoveFinish = onFinish;
     return Agent().SetDestination(target);
 }
 

@@ -53,8 +53,8 @@ private:
     void OnDisable() override { StopTurning(); }
     void DropReferences() override { moveDone = nullptr; }
 
-    Vector3 m_position{0}, m_direct{0}, m_pausedTarget{0};
-    bool m_isMoving = false, m_isTurning = false;
+    Vector3 m_Position{0}, m_Direct{0}, movingtarget_cache{0};
+    bool moving = false, turning = false;
 };
 
 // A mover that steers an animator's locomotion parameters.
@@ -72,10 +72,10 @@ private:
     void Start() override;
     void Update() override;
     void OnDestroy() override { Arrive(); }
-    void DropReferences() override { m_onFinished = nullptr; }
+    void DropReferences() override { finishedCallBack = nullptr; }
 
-    Action m_onFinished;
-    bool m_isMoving = false;
+    Action finishedCallBack;
+    bool moving = false;
 };
 
 // An agent with a finish callback, which also runs when a move is replaced or stopped.
@@ -90,11 +90,11 @@ public:
     engine::NavMeshAgent& Agent() const;
 
 private:
-    void FinishMove() { std::exchange(m_onMoveFinish, nullptr).CallIfSet(true); }
+    void FinishMove() { std::exchange(OnMoveFinish, nullptr).CallIfSet(true); }
     void Update() override;
-    void DropReferences() override { m_onMoveFinish = nullptr; }
+    void DropReferences() override { OnMoveFinish = nullptr; }
 
-    Delegate<void(bool)> m_onMoveFinish;
+    Delegate<void(bool)> OnMoveFinish;
 };
 
 void DescribeLocomotion(TypeRegistry& types);

@@ -26,16 +26,26 @@ Vector3 ToVector(const std::vector<float>& numbers) { return {At(numbers, 0), At
 
 void MapViewActor::Bind(const tables::ConfRole& role, const std::string& modelId,
                         const Ref<engine::Transform>& parent) {
-    m_actorId = role.id;
+    SetAcotrID(role.id);
     m_modelName = modelId;
     SetName(role.id);
     GetTransform().SetParent(parent);
     if (role.ModelScale != 0) GetTransform().SetLocalScale(GetTransform().LocalScale() * role.ModelScale);
     if (!actorControl) actorControl = GetComponent<AICharacterControl>();
-    if (!m_player)
-        m_player =
-            MakeRef<SceneActorAnimationPlayer>(MakeRef<SceneActorAnimationClipParser>(role.id, role.Name, modelId));
-    m_player->InitAnimationController(GetSceneObject());
+    InitSceneActorAnimationController(role.Name);
+}
+
+void MapViewActor::SetAcotrID(const std::string& value) {
+    m_actorId = value;
+    _confRoledata = tables::ConfRole::Get(value);
+}
+
+// A later call keeps the first parser.
+void MapViewActor::InitSceneActorAnimationController(const std::string& actorName) {
+    if (!m_actorAnimationController)
+        m_actorAnimationController = MakeRef<SceneActorAnimationPlayer>(
+            MakeRef<SceneActorAnimationClipParser>(m_actorId, actorName, m_modelName));
+    m_actorAnimationController->InitAnimationController(GetSceneObject());
 }
 
 void MapViewActor::Init(const std::string& dataId) {
@@ -44,8 +54,9 @@ void MapViewActor::Init(const std::string& dataId) {
 }
 
 void MapViewActor::Init() {
-    if (std::exchange(m_isInit, true)) return;
+    if (std::exchange(_isInit, true)) return;
     if (const auto agent = GetComponent<engine::NavMeshAgent>()) agent->SetEnabled(false);
+    myShaderCom = GetComponent<SwitchShader>();
     SetState(ReadyIdle);
     if (IdleSpot()) SetActorActive(true);
 }
@@ -68,7 +79,7 @@ void MapViewActor::CopyState(MapViewActor& old) {
     actorControl->SetDirectImmediate(old.GetTransform().EulerAngles());
     m_cutscene = std::exchange(old.m_cutscene, nullptr);
     SetState(m_cutscene ? Talk : ReadyIdle);
-    m_targetPoint = old.m_targetPoint;
+    targetPoint = old.targetPoint;
 }
 
 void MapViewActor::Destroy() {
@@ -110,16 +121,16 @@ void MapViewActor::SetActorMovingState(bool state) { actorControl->SetActorMovin
 void MapViewActor::SetState(EState state) {
     if (state == m_state) return;
     // Setting out ends the move before, which must not count as the arrival.
-    if (state == Walk && m_targetPoint) SetDestination(ToVector(m_targetPoint->pointPos));
+    if (state == Walk && targetPoint) SetDestination(ToVector(targetPoint->pointPos));
     m_state = state;
 
     if (state == Idle) {
         const auto spot = IdleSpot();
         if (!spot) return SetState(Freeze);
-        m_targetPoint = spot;
+        targetPoint = spot;
         if (actorControl) actorControl->SetCutEmpty();
         SetState(Walk);
-    } else if (const auto spot = m_targetPoint; spot && state == Arrived) {
+    } else if (const auto spot = targetPoint; spot && state == Arrived) {
         GetTransform().SetLocalEulerAngles(ToVector(spot->pointDirect));
         GetTransform().SetPosition(ToVector(spot->pointPos));
         CutsceneManager::Play(spot->cutSceneName);
@@ -146,7 +157,7 @@ void MapViewActor::SetActorActive(bool active) {
 }
 
 void MapViewActor::freeze() {
-    m_targetPoint = nullptr;
+    targetPoint = nullptr;
     actorControl->moveDone = nullptr;
     actorControl->StopMoving();
     actorControl->StopTurning();
@@ -166,8 +177,9 @@ void MapViewActor::speakAtPos(Vector3 position, Vector3 eulerAngles) {
 }
 
 void MapViewActor::repairShader() {
-    const auto shaders = GetComponent<SwitchShader>();
-    if (shaders && m_actorId != kHeroine) shaders->SwitchToA();
+    if (m_actorId == kHeroine) return;
+    if (!myShaderCom) myShaderCom = GetComponent<SwitchShader>();
+    if (myShaderCom) myShaderCom->SwitchToA();
 }
 
 void MapViewActor::CutsceneStart(Cutscene& cutscene) {
@@ -178,14 +190,14 @@ void MapViewActor::CutsceneStart(Cutscene& cutscene) {
 }
 
 void MapViewActor::CutsceneEnd() {
-    if (m_isPausing) return;
+    if (isPausing) return;
     m_cutscene = nullptr;
     SetState(ReadyIdle);
 }
 
 void MapViewActor::PauseRandomCutscene(bool pause) {
     if (CutsceneManager::isInMain()) return;
-    m_isPausing = pause;
+    isPausing = pause;
     if (m_cutscene) pause ? m_cutscene->Pause() : m_cutscene->Play();
     SetState(pause ? Talk : ReadyIdle);
 }
@@ -219,7 +231,8 @@ void MapViewActor::OnClickHeroNPC(const engine::Gesture& gesture) {
 
 void MapViewActor::DropReferences() {
     m_cutscene = nullptr;
-    if (const Ref<AnimationController> player = std::exchange(m_player, nullptr)) player->Destroy();
+    myShaderCom = nullptr;
+    if (const Ref<AnimationController> player = std::exchange(m_actorAnimationController, nullptr)) player->Destroy();
 }
 
 void DescribeMapActor(TypeRegistry& types) {

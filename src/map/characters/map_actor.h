@@ -14,6 +14,7 @@ namespace brannock::map {
 
 class AICharacterControl;
 class Cutscene;
+class SwitchShader;
 
 // The idle cycle is `ReadyIdle`, `Idle`, `Walk`, `Arrived`, `Talk` and round again. Without an idle spot it freezes.
 enum class EState { None, ReadyIdle, Idle, Walk, Arrived, Talk, Freeze };
@@ -41,7 +42,8 @@ public:
     void SetActorTrsActive(bool active) override;
     void SetRandomCutScene(int cutSceneId, bool placeAtOnce) override;
     void SetActorMovingState(bool state) override;
-    Ref<AnimationController> AnimationPlayer() const override { return m_player; }
+    // `SceneActorAnimationController`.
+    Ref<AnimationController> AnimationPlayer() const override { return m_actorAnimationController; }
 
     EState State() const { return m_state; }
     void SetState(EState state);
@@ -62,6 +64,13 @@ public:
 
     const std::string& ModelName() const { return m_modelName; }
     bool CheckIsHeroActor() const;
+    const Ref<engine::Transform>& GetHead() const { return Head; }
+    Vector3 GetWorldPos() { return GetTransform().Position(); }
+    std::string GetBubbleID() const { return m_actorId; }
+
+    void SetAcotrID(const std::string& value);
+    // The player is made once, from the role's id, this name and the model.
+    void InitSceneActorAnimationController(const std::string& actorName);
 
     // By default, the one beside it.
     Ref<AICharacterControl> actorControl;
@@ -83,10 +92,12 @@ private:
 
     std::string m_actorId, m_modelName;
     EState m_state = EState::None;
-    tables::ConfRandomCutScene::Record m_targetPoint;
+    tables::ConfRandomCutScene::Record targetPoint;
+    tables::ConfRole::Record _confRoledata;
+    Ref<SwitchShader> myShaderCom;
     Ref<Cutscene> m_cutscene;
-    Ref<AnimationController> m_player;
-    bool m_isInit = false, m_isPausing = false;
+    Ref<AnimationController> m_actorAnimationController;
+    bool _isInit = false, isPausing = false;
 };
 
 void DescribeMapActor(TypeRegistry& types);

@@ -26,16 +26,16 @@ std::vector<engine::NavMeshSource> NavMeshSourceTag::Collect() {
 }
 
 void LocalNavMeshBuilder::UpdateNavMesh(bool asyncUpdate) {
-    if (!m_navMesh) m_navMesh = MakeRef<engine::NavMesh>();
+    if (!m_NavMesh) m_NavMesh = MakeRef<engine::NavMesh>();
     const engine::NavMeshSettings settings{AgentRadius, AgentHeight, MaxSlop, StepHeight};
     const auto build = asyncUpdate ? &engine::NavMesh::BuildAsync : &engine::NavMesh::Build;
-    std::invoke(build, *m_navMesh, settings, NavMeshSourceTag::Collect(), QuantizedBounds());
+    std::invoke(build, *m_NavMesh, settings, NavMeshSourceTag::Collect(), QuantizedBounds());
 }
 
 // In steps of a tenth of the size, so that a small move leaves the box where it is.
 Bounds LocalNavMeshBuilder::QuantizedBounds() const {
-    const Vector3 step = glm::max(size * 0.1f, 1e-3f);
-    return {step * glm::floor((tracked ? *tracked : GetTransform()).Position() / step), size};
+    const Vector3 step = glm::max(m_Size * 0.1f, 1e-3f);
+    return {step * glm::floor((m_Tracked ? *m_Tracked : GetTransform()).Position() / step), m_Size};
 }
 
 void LocalNavMeshBuilder::Update() {
@@ -45,8 +45,8 @@ void LocalNavMeshBuilder::Update() {
 void DescribeNavMeshBuilder(TypeRegistry& types) {
     types.NativeClass<NavMeshSourceTag, engine::Behaviour>("NavMeshSourceTag");
     types.NativeClass<LocalNavMeshBuilder, engine::Behaviour>("LocalNavMeshBuilder")
-        .Field("m_Tracked", &LocalNavMeshBuilder::tracked)
-        .Field("m_Size", &LocalNavMeshBuilder::size)
+        .Field("m_Tracked", &LocalNavMeshBuilder::m_Tracked)
+        .Field("m_Size", &LocalNavMeshBuilder::m_Size)
         .Field("AgentRadius", &LocalNavMeshBuilder::AgentRadius)
         .Field("AgentHeight", &LocalNavMeshBuilder::AgentHeight)
         .Field("MaxSlop", &LocalNavMeshBuilder::MaxSlop)

@@ -19,19 +19,19 @@ class LocalNavMeshBuilder : public engine::Behaviour {
 public:
     void UpdateNavMesh(bool asyncUpdate);
     // -1 when no build runs.
-    float UpdateProgress() const { return m_navMesh ? m_navMesh->Progress().value_or(-1) : -1; }
+    float UpdateProgress() const { return m_NavMesh ? m_NavMesh->Progress().value_or(-1) : -1; }
 
     // The middle of the box that is built; by default its own transform.
-    Ref<engine::Transform> tracked;
-    Vector3 size{80, 20, 80};
+    Ref<engine::Transform> m_Tracked;
+    Vector3 m_Size{80, 20, 80};
     float AgentRadius = 0.5f, AgentHeight = 2, MaxSlop = 45, StepHeight = 0.4f;
 
 private:
     Bounds QuantizedBounds() const;
     void Update() override;
-    void DropReferences() override { m_navMesh = nullptr; }
+    void DropReferences() override { m_NavMesh = nullptr; }
 
-    Ref<engine::NavMesh> m_navMesh;
+    Ref<engine::NavMesh> m_NavMesh;
 };
 
 void DescribeNavMeshBuilder(TypeRegistry& types);

@@ -29,25 +29,52 @@ constexpr Color _unActiveColor{0.32941177f, 0.2901961f, 0.2901961f, 1};
 std::pair<std::string, std::string> GetDialogRoleSpinePathAndSkinName(const std::string& roleID, int stranger) {
     const std::string skin = roleID == kHeroine ? "zeraru_hair_00" : "normal";
     const ConfRole::Record role = ConfRole::Get(roleID);
-    const std::string unknown =
-        fmt::format("Roles/Others/DarkNPC/ui_talking_{}_SkeletonData", role->Sex == kMan ? 6 : 5);
+    const std::string unknown = role->Sex == kMan ? "Roles/Others/DarkNPC/ui_talking_6_SkeletonData"
+                                                  : "Roles/Others/DarkNPC/ui_talking_5_SkeletonData";
     return {"Assets/Brannock/Res/DialogHeadSpine/" + (stranger == 1 ? unknown : role->HeadSpineName) + ".asset", skin};
 }
 
 }  // namespace
 
-RoleController::RoleController(Transform& portrait, Transform& nameText, Transform& namePlate, int dialogPos,
-                               Delegate<void(const std::string&)> setDialogContent, Action clearDialogContent)
-    : _roleSpine(portrait.GetComponent<engine::SkeletonGraphic>()),
-      mSpineTrans(portrait.Parent()->Parent().As<engine::RectTransform>()),
-      _roleNameText(nameText.GetComponent<engine::Text>()),
-      _roleNameBgObj(namePlate.GetComponent<Image>()),
+RoleController::RoleController(Transform& riTrans, Transform& nameTextTextTrans, Transform& roleNameBgObjTrans,
+                               int dialogPos, Delegate<void(const std::string&)> setDialogContent,
+                               Action clearDialogContent)
+    : _roleSpine(riTrans.GetComponent<engine::SkeletonGraphic>()),
+      mSpineTrans(riTrans.Parent()->Parent().As<engine::RectTransform>()),
+      _roleNameText(nameTextTextTrans.GetComponent<engine::Text>()),
+      _roleNameBgObj(roleNameBgObjTrans.GetComponent<Image>()),
       _oriLocalScale(mSpineTrans->LocalScale()),
       _oriAnchorX(mSpineTrans->AnchoredPosition().x),
       _activeAnchorX(dialogPos == 1 ? 180 : -190),
       _unActiveAnchorX(dialogPos == 1 ? -450 : 450),
       mSetDialogContent(std::move(setDialogContent)),
-      mClearDialogContent(std::move(clearDialogContent)) {}
+      mClearDialogContent(std::move(clearDialogContent)) {
+    SetActorSprite();
+}
+
+// A part that the screen lacks stays null, and fails when a speaker first needs it.
+void RoleController::SetActorSprite() {
+    const auto imageAt = [](Ref<Transform> at, std::string_view path) {
+        const Ref<Transform> found = at ? at->Find(path) : nullptr;
+        return found ? found->GetComponent<Image>() : nullptr;
+    };
+    const auto spriteAt = [&](std::string_view path) {
+        const Ref<Image> sample = imageAt(_roleNameBgObj->GetTransform().Parent(), path);
+        return sample ? sample->GetSprite() : nullptr;
+    };
+    SpineBg_Img = imageAt(mSpineTrans, "Bg");
+    Frame_Img = imageAt(mSpineTrans, "Bg/Frame");
+    NameBg_Img = _roleNameBgObj;
+    nzSpineBg_Sprite = spriteAt("spriteSort/nz/SpineBg");
+    nzFrame_Sprite = spriteAt("spriteSort/nz/Frame");
+    nzNameBg_Sprite = spriteAt("spriteSort/nz/NameBg");
+    manSpineBg_Sprite = spriteAt("spriteSort/man/SpineBg");
+    manFrame_Sprite = spriteAt("spriteSort/man/Frame");
+    manNameBg_Sprite = spriteAt("spriteSort/man/NameBg");
+    womenSpineBg_Sprite = spriteAt("spriteSort/woman/SpineBg");
+    womenFrame_Sprite = spriteAt("spriteSort/woman/Frame");
+    womenNameBg_Sprite = spriteAt("spriteSort/woman/NameBg");
+}
 
 void RoleController::Speak(DialogData& line, const Action& beginSpeakCall) {
     _curDialogData = line;
@@ -148,14 +175,15 @@ void RoleController::SetSpineDataNew(const DialogData& line) {
 
 void RoleController::SetSpriteByActor() {
     const ConfRole::Record role = _roleId == kHeroine ? nullptr : ConfRole::Get(_roleId);
-    const std::string set = _roleId == kHeroine ? "nz" : role && role->Sex == kWoman ? "woman" : "man";
-    Transform& samples = *_roleNameBgObj->GetTransform().Parent()->Find("spriteSort/" + set);
-    const auto dress = [&](const Transform& target, const char* part) {
-        target.GetComponent<Image>()->SetSprite(samples.Find(part)->GetComponent<Image>()->GetSprite());
+    const auto dress = [&](const Ref<engine::Sprite>& spineBg, const Ref<engine::Sprite>& frame,
+                           const Ref<engine::Sprite>& nameBg) {
+        SpineBg_Img->SetSprite(spineBg);
+        Frame_Img->SetSprite(frame);
+        NameBg_Img->SetSprite(nameBg);
     };
-    dress(*mSpineTrans->Find("Bg"), "SpineBg");
-    dress(*mSpineTrans->Find("Bg/Frame"), "Frame");
-    dress(_roleNameBgObj->GetTransform(), "NameBg");
+    if (_roleId == kHeroine) return dress(nzSpineBg_Sprite, nzFrame_Sprite, nzNameBg_Sprite);
+    if (role && role->Sex == kWoman) return dress(womenSpineBg_Sprite, womenFrame_Sprite, womenNameBg_Sprite);
+    dress(manSpineBg_Sprite, manFrame_Sprite, manNameBg_Sprite);
 }
 
 std::string RoleController::SpeakerName() const {
@@ -179,9 +207,8 @@ void DescribeRoleController(TypeRegistry& types) {
         .Property("Animating", &RoleController::Animating)
         .Method("HasRole", &RoleController::HasRole)
         .Method("Speak",
-                [](RoleController& self, DialogData& line, const Ref<DialogData>& /*lastLine*/, const Action& onBegin) {
-                    self.Speak(line, onBegin);
-                },
+                [](RoleController& self, DialogData& tableDialog, const Ref<DialogData>& /*lastTableDialog*/,
+                   const Action& beginSpeakCall) { self.Speak(tableDialog, beginSpeakCall); },
                 {nullptr, nullptr})
         .Method("Out", &RoleController::Out, {nullptr})
         .Method("Active", &RoleController::Active, {nullptr})

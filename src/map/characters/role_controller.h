@@ -10,6 +10,7 @@ class Image;
 class RectTransform;
 class SkeletonData;
 class SkeletonGraphic;
+class Sprite;
 class Text;
 class Transform;
 class Tween;
@@ -25,9 +26,10 @@ class RoleController : public Object {
 public:
     static constexpr float ChangeDurationTime = 0.3f;
 
-    // `portrait` has the skeleton graphic, two levels below the root that slides. Position 1 is the left.
-    RoleController(engine::Transform& portrait, engine::Transform& nameText, engine::Transform& namePlate,
-                   int dialogPos, Delegate<void(const std::string&)> setDialogContent, Action clearDialogContent);
+    // `riTrans` has the skeleton graphic, two levels below the root that slides. Position 1 is the left.
+    RoleController(engine::Transform& riTrans, engine::Transform& nameTextTextTrans,
+                   engine::Transform& roleNameBgObjTrans, int dialogPos,
+                   Delegate<void(const std::string&)> setDialogContent, Action clearDialogContent);
 
     bool HasRole() const { return !_roleId.empty(); }
     // Another role than the last slides out first. Calls back once the portrait is in place.
@@ -43,6 +45,7 @@ public:
 
 private:
     void SetSpineDataNew(const progress::DialogData& line);
+    void SetActorSprite();
     void SetSpriteByActor();
     std::string SpeakerName() const;
     void SetContent();
@@ -58,6 +61,12 @@ private:
     float _oriAnchorX, _activeAnchorX, _unActiveAnchorX;
     Delegate<void(const std::string&)> mSetDialogContent;
     Action mClearDialogContent;
+
+    // The portrait's background and frame, and the name plate; and the sets that dress them for each kind of role.
+    Ref<engine::Image> SpineBg_Img, Frame_Img, NameBg_Img;
+    Ref<engine::Sprite> nzSpineBg_Sprite, nzFrame_Sprite, nzNameBg_Sprite;
+    Ref<engine::Sprite> manSpineBg_Sprite, manFrame_Sprite, manNameBg_Sprite;
+    Ref<engine::Sprite> womenSpineBg_Sprite, womenFrame_Sprite, womenNameBg_Sprite;
 
     Ref<progress::DialogData> _curDialogData;
     std::string _roleId;

@@ -71,7 +71,7 @@ struct ActorBubbleEvent : TimelineItem {
     void Trigger() override {
         const Ref<Cutscene> cutscene = CutsceneInGame(*this);
         if (!cutscene) return;
-        if (cutscene->IsClickedSkipDialog) return cutscene->CutToNextMilestone();
+        if (cutscene->m_ClickSkipDialog) return cutscene->CutToNextMilestone();
         const std::string line = AnyOf(ContextRange);
         if (line.empty() && ActorId.empty()) return Log::Error("ActorId|Context is null !");
         ui::BubbleItemCtrl::ShowUIBubbleDialog(line, ActorId);
@@ -94,7 +94,7 @@ struct ChangeModleTMPEvent : TimelineItem {
         if (!cutscene) return;
         MapViewRoot& root = *MapManager::ViewRoot();
         cutscene->Pause();
-        cutscene->IsClickedSkipDialog = false;
+        cutscene->m_ClickSkipDialog = false;
         root.ChangeModel(actorId, modleId, [cutscene](bool hasChanged) {
             if (!hasChanged) Log::Error(" CutsceneItem GameEvent ChangeModleTMPEvent ----- change failure !!! ");
             core::RoutineManager::Instance().StartRoutine(GoOn(cutscene));

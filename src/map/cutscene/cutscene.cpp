@@ -45,7 +45,7 @@ void Cutscene::ForEachGroup(auto&& visit) {
 }
 
 void Cutscene::Play() {
-    if (m_state == Paused || (m_state == Scrubbing && IsClickedSkipDialog)) {
+    if (m_state == Paused || (m_state == Scrubbing && m_ClickSkipDialog)) {
         Continue();
     } else if (m_state == Inactive) {
         StartAfresh();
@@ -83,12 +83,12 @@ void Cutscene::CancelStart() {
 }
 
 void Cutscene::Prepare() {
-    if (std::exchange(m_hasBeenInitialized, true)) return;
+    if (std::exchange(hasBeenInitialized, true)) return;
     Optimize();
     for (engine::Revertable* item : FindBelow<engine::Revertable>(*this)) {
         const Action revert = item->CacheState();
         if (!revert) Log::Info("The state of '{}' was not cached.", dynamic_cast<Behaviour&>(*item).Name());
-        if (revert && item->revertsAtRuntime) m_revertCache.push_back(revert);
+        if (revert && item->revertsAtRuntime) revertCache.push_back(revert);
     }
     ForEachGroup(&TrackGroup::Initialize);
 }
@@ -116,7 +116,7 @@ void Cutscene::Stop() {
     for (const Ref<TrackGroup>& group : GetTrackGroups())
         group ? group->Stop() : Log::Error("随机剧情error:         {} (Cutscene)", Name());
     if (before != Inactive) {
-        for (const Action& revert : std::vector(m_revertCache)) revert();
+        for (const Action& revert : std::vector(revertCache)) revert();
     }
     if (before == Playing && isLooping) Play();
     CutsceneFinished(*this);
@@ -156,7 +156,7 @@ void Cutscene::AdvanceTo(float time) {
     const float before = std::exchange(m_runningTime, Clamp(time, 0, m_duration));
     // A copy, since an item may stop or destroy the cut-scene; but in a buffer that serves every frame.
     std::vector<Ref<TrackGroup>> groups = std::move(m_spareGroups);
-    m_trackGroupCache ? groups = *m_trackGroupCache : groups = GetTrackGroups();
+    trackGroupCache ? groups = *trackGroupCache : groups = GetTrackGroups();
     TrackGroup::UpdateTrackGroups(groups, m_runningTime, m_runningTime - before, m_runningTime >= m_duration);
     groups.clear();
     m_spareGroups = std::move(groups);
@@ -192,31 +192,34 @@ void Cutscene::CutToNextMilestone() {
 }
 
 bool Cutscene::OnClickSkipDialog() {
-    if (isSkippable) IsClickedSkipDialog = true;
+    if (isSkippable) m_ClickSkipDialog = true;
     return isSkippable;
 }
 
 void Cutscene::SkipDialog() {
-    if (!isSkippable || !IsClickedSkipDialog) return;
+    if (!isSkippable || !m_ClickSkipDialog) return;
     const Ref<Cutscene> held = this;
     const float time = GetSkipToTime();
     ScrubToTime(time);
     if (held && m_state != Inactive) time == m_duration ? Stop() : Play();
 }
 
-float Cutscene::GetSkipToTime() const {
-    float time = m_duration;
-    for (const Ref<TimelineItem>& item : GetSceneObject().GetComponentsInChildren<TimelineItem>(true)) {
-        if (item->intteruptSkipDialog && item->firetime > m_runningTime) time = std::min(time, item->firetime);
+float Cutscene::GetSkipToTime() {
+    if (interruptFireTimeList.empty()) {
+        for (const Ref<TimelineItem>& item : GetSceneObject().GetComponentsInChildren<TimelineItem>(true)) {
+            if (item->intteruptSkipDialog) interruptFireTimeList.push_back(item->firetime);
+        }
+        std::ranges::sort(interruptFireTimeList);
     }
-    return time;
+    const auto next = std::ranges::upper_bound(interruptFireTimeList, m_runningTime);
+    return next == interruptFireTimeList.end() ? m_duration : *next;
 }
 
 void Cutscene::reduceMoving() {
     if (--movingCount > 0) {
-        m_waitsForMoves = true;
+        hasPaused = true;
         Pause();
-    } else if (std::exchange(m_waitsForMoves, false)) {
+    } else if (std::exchange(hasPaused, false)) {
         Play();
     }
 }
@@ -317,12 +320,12 @@ void Cutscene::SetSibling() {
 }
 
 void Cutscene::Optimize() {
-    if (canOptimize) m_trackGroupCache = GetTrackGroups();
+    if (canOptimize && !hasBeenOptimized()) trackGroupCache = GetTrackGroups();
     ForEachGroup(&TrackGroup::Optimize);
 }
 
 std::vector<Ref<TrackGroup>> Cutscene::GetTrackGroups() const {
-    return m_trackGroupCache ? *m_trackGroupCache : GetSceneObject().GetComponentsInChildren<TrackGroup>();
+    return trackGroupCache ? *trackGroupCache : GetSceneObject().GetComponentsInChildren<TrackGroup>();
 }
 
 Ref<engine::DirectorGroup> Cutscene::GetDirectorGroup() const {
@@ -336,8 +339,8 @@ void Cutscene::SetCloned(bool wanted) {
 }
 
 void Cutscene::DropReferences() {
-    m_trackGroupCache.emplace();
-    m_revertCache.clear();
+    trackGroupCache.emplace();
+    revertCache.clear();
     m_start = nullptr;
     CutsceneStarted.Clear();
     CutsceneFinished.Clear();
@@ -367,7 +370,7 @@ void DescribeCutscene(TypeRegistry& types) {
         .Property("IsSkippable", &Cutscene::isSkippable)
         .Property("IsLooping", &Cutscene::isLooping)
         .Property("CanOptimize", &Cutscene::canOptimize)
-        .Property("IsClickedSkipDialog", &Cutscene::IsClickedSkipDialog)
+        .Property("IsClickedSkipDialog", &Cutscene::m_ClickSkipDialog)
         .Property("isCloned", &Cutscene::isCloned, &Cutscene::SetCloned)
         .Property("filterMapActors", &Cutscene::filterMapActors)
         .Method("Play", Overload<>(&Cutscene::Play))

@@ -51,6 +51,7 @@ public:
 
     void Optimize();
     std::vector<Ref<engine::TrackGroup>> GetTrackGroups() const;
+    bool hasBeenOptimized() const { return trackGroupCache.has_value(); }
     Ref<engine::DirectorGroup> GetDirectorGroup() const;
 
     float Duration() const { return m_duration; }
@@ -64,7 +65,7 @@ public:
 
     float playbackSpeed = 1;
     bool isSkippable = true, isLooping = false, canOptimize = true;
-    bool IsClickedSkipDialog = false;
+    bool m_ClickSkipDialog = false;
     int pauseCount = 0, movingCount = 0;
     // What the player starts after this one.
     std::string LinkCutscene;
@@ -84,7 +85,7 @@ private:
     void StepOncePerFrame();
     void AdvanceTo(float time);
     void ScrubToTime(float time);
-    float GetSkipToTime() const;
+    float GetSkipToTime();
     std::vector<float> GetMilestones(float to) const;
     void ForEachGroup(auto&& visit);
     void Animate() override;
@@ -93,11 +94,13 @@ private:
     float m_duration = 30, m_runningTime = 0;
     CutsceneState m_state = CutsceneState::Inactive;
     int m_steppedFrame = -1;
-    bool m_hasBeenInitialized = false, m_waitsForMoves = false;
+    bool hasBeenInitialized = false, hasPaused = false;
     Ref<engine::RunningRoutine> m_start;
-    std::optional<std::vector<Ref<engine::TrackGroup>>> m_trackGroupCache;
+    std::optional<std::vector<Ref<engine::TrackGroup>>> trackGroupCache;
     std::vector<Ref<engine::TrackGroup>> m_spareGroups;
-    std::vector<Action> m_revertCache;
+    std::vector<Action> revertCache;
+    // The fire times of the items that a dialogue skip stops at, in order; filled when first needed.
+    std::vector<float> interruptFireTimeList;
     std::optional<std::vector<std::string>> m_cast;
 };
 

@@ -15,7 +15,7 @@ using engine::SpriteRenderer;
 
 constexpr int kDefaultLayer = 0;
 
-// Resources without such a layer have their nights on the default one.
+// `NightModeLayer`. Resources without such a layer have their nights on the default one.
 int NightLayer() { return std::max(engine::NameToLayer("NightLayer"), kDefaultLayer); }
 
 void SetAlpha(SpriteRenderer& light, float alpha) { light.SetColor(light.GetColor().WithAlpha(alpha)); }
@@ -53,8 +53,9 @@ public:
 
 void DayCycleController::ChangeToNightMode(float fadeTime, const Action& callback) {
     CompleteChange();
+    m_isDirty = true;
     SetUpNightCamera();
-    ReBuildNightModeWidgets();
+    if (m_isDirty) ReBuildNightModeWidgets();
     SetNight(true);
     Blend(0, 1, fadeTime, callback);
 }
@@ -69,39 +70,41 @@ void DayCycleController::ChangeToDayMode(float fadeTime, const Action& callback)
 
 void DayCycleController::SetUpNightCamera() {
     const engine::Camera& main = *MapManager::mapCamera();
-    if (!m_camera) {
+    if (!m_nightModeCamera) {
         const auto object = engine::SceneObject::Create("NightCamera", main.GetTransform());
-        m_camera = object->AddComponent<engine::Camera>();
-        m_volume = object->AddComponent<engine::PostProcessVolume>();
-        m_volume->isGlobal = true;
-        m_volume->weight = 0;
+        m_nightModeCamera = object->AddComponent<engine::Camera>();
+        m_postEffectController = object->AddComponent<engine::PostProcessVolume>();
+        m_postEffectController->isGlobal = true;
+        m_postEffectController->weight = 0;
     }
-    m_camera->isOrthographic = main.isOrthographic;
-    m_camera->orthographicSize = main.orthographicSize;
-    m_camera->nearClipPlane = main.nearClipPlane;
-    m_camera->farClipPlane = main.farClipPlane;
-    m_camera->depth = main.depth + 1;
+    m_nightModeCamera->isOrthographic = main.isOrthographic;
+    m_nightModeCamera->orthographicSize = main.orthographicSize;
+    m_nightModeCamera->nearClipPlane = main.nearClipPlane;
+    m_nightModeCamera->farClipPlane = main.farClipPlane;
+    m_nightModeCamera->depth = main.depth + 1;
     // It paints the whole picture anew, since the rooms alone would cover the characters.
-    m_camera->backgroundColor = main.backgroundColor;
-    m_camera->cullingMask = main.cullingMask | static_cast<int>(1u << NightLayer());
+    m_nightModeCamera->backgroundColor = main.backgroundColor;
+    m_nightModeCamera->cullingMask = main.cullingMask | static_cast<int>(1u << NightLayer());
 }
 
 void DayCycleController::ReBuildNightModeWidgets() {
-    m_objects = MapManager::ViewRoot()->GetMapAllRoomObjects();
-    m_lights.clear();
+    m_isDirty = false;
+    m_nightModeObjectList = MapManager::ViewRoot()->GetMapAllRoomObjects();
+    m_nightModeLightRenders.clear();
     for (const Ref<engine::SceneObject>& object : engine::Scenes::FindAllWithTag("NightModeLight")) {
-        if (const auto light = object->GetComponent<SpriteRenderer>()) SetAlpha(*m_lights.emplace_back(light), 0);
+        if (const auto light = object->GetComponent<SpriteRenderer>())
+            SetAlpha(*m_nightModeLightRenders.emplace_back(light), 0);
     }
 }
 
 void DayCycleController::SetNight(bool isNight) {
     engine::Shader::SetGlobalKeyword("DARK_NIGHT_ON", isNight);
-    if (m_camera) m_camera->SetEnabled(isNight);
-    if (m_volume) m_volume->SetEnabled(isNight);
-    for (const Ref<engine::SceneObject>& object : m_objects) {
+    if (m_nightModeCamera) m_nightModeCamera->SetEnabled(isNight);
+    if (m_postEffectController) m_postEffectController->SetEnabled(isNight);
+    for (const Ref<engine::SceneObject>& object : m_nightModeObjectList) {
         if (object) core::SceneObjectUtil::SetLayer(*object, isNight ? NightLayer() : kDefaultLayer);
     }
-    for (const Ref<SpriteRenderer>& light : m_lights) {
+    for (const Ref<SpriteRenderer>& light : m_nightModeLightRenders) {
         if (light) light->GetSceneObject().SetLayer(kDefaultLayer);
     }
     OnMainCameraSizeChangedEvent.Remove({this, &DayCycleController::OnCameraSizeChangedHandler});
@@ -109,47 +112,47 @@ void DayCycleController::SetNight(bool isNight) {
 }
 
 void DayCycleController::Blend(float from, float to, float fadeTime, const Action& onComplete) {
-    for (const Ref<SpriteRenderer>& light : m_lights) {
+    for (const Ref<SpriteRenderer>& light : m_nightModeLightRenders) {
         if (!light) continue;
         engine::TweenValue(light->GetColor().a, to, fadeTime, [light](float alpha) {
             SetAlpha(*light, alpha);
         }).SetTarget(light);
     }
-    m_blend = engine::TweenValue(from, to, fadeTime, [volume = m_volume](float weight) {
-                  if (volume) volume->weight = weight;
-              }).OnComplete(onComplete);
+    m_cycleBlendTweener = engine::TweenValue(from, to, fadeTime, [volume = m_postEffectController](float weight) {
+                              if (volume) volume->weight = weight;
+                          }).OnComplete(onComplete);
 }
 
 void DayCycleController::CompleteChange() {
-    for (const Ref<SpriteRenderer>& light : m_lights) {
+    for (const Ref<SpriteRenderer>& light : m_nightModeLightRenders) {
         if (light) engine::KillTweens(*light, true);
     }
-    if (const Ref<engine::Tween> blend = std::exchange(m_blend, nullptr)) blend->Kill(true);
+    if (const Ref<engine::Tween> blend = std::exchange(m_cycleBlendTweener, nullptr)) blend->Kill(true);
 }
 
 void DayCycleController::OnCameraSizeChangedHandler(float size) {
-    if (m_camera) m_camera->orthographicSize = size;
+    if (m_nightModeCamera) m_nightModeCamera->orthographicSize = size;
 }
 
 void DayCycleController::EnableDayNightCycle(float cycleDuration) {
     // Or the end of a half that is under way would start a second cycle.
-    m_isCycling = false;
+    m_enableDayNightCycle = false;
     CompleteChange();
     m_cycleDuration = cycleDuration;
-    m_isCycling = true;
+    m_enableDayNightCycle = true;
     ExecuteDayNightCycle();
 }
 
 void DayCycleController::ExecuteDayNightCycle() {
-    if (!m_isCycling) return;
+    if (!m_enableDayNightCycle) return;
     ChangeToNightMode(m_cycleDuration, [self = Ref(this)] {
-        if (self->m_isCycling)
+        if (self->m_enableDayNightCycle)
             self->ChangeToDayMode(self->m_cycleDuration, {self.Get(), &DayCycleController::ExecuteDayNightCycle});
     });
 }
 
 void DayCycleController::DisableDayNightCycle(bool immediately) {
-    m_isCycling = false;
+    m_enableDayNightCycle = false;
     if (immediately) ChangeToDayMode(0);
 }
 

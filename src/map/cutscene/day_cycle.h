@@ -19,9 +19,12 @@ public:
     // Either at day now, or wherever the present half ends.
     void DisableDayNightCycle(bool immediately);
 
+    // The lists are taken anew at the next night.
+    bool IsDirty() const { return m_isDirty; }
+
     // These two stand on a child of the map camera, from the first night on.
-    const Ref<engine::Camera>& NightCamera() const { return m_camera; }
-    const Ref<engine::PostProcessVolume>& Volume() const { return m_volume; }
+    const Ref<engine::Camera>& NightCamera() const { return m_nightModeCamera; }
+    const Ref<engine::PostProcessVolume>& Volume() const { return m_postEffectController; }
 
 private:
     void ExecuteDayNightCycle();
@@ -32,13 +35,15 @@ private:
     void CompleteChange();
     void OnCameraSizeChangedHandler(float size);
 
-    Ref<engine::Camera> m_camera;
-    Ref<engine::PostProcessVolume> m_volume;
-    std::vector<Ref<engine::SceneObject>> m_objects;
-    std::vector<Ref<engine::SpriteRenderer>> m_lights;
-    Ref<engine::Tween> m_blend;
+    Ref<engine::Camera> m_nightModeCamera;
+    Ref<engine::PostProcessVolume> m_postEffectController;
+    std::vector<Ref<engine::SceneObject>> m_nightModeObjectList;
+    std::vector<Ref<engine::SpriteRenderer>> m_nightModeLightRenders;
+    // The lamps' own tweens are found by their targets, and stand for `m_fakeLightTweener`.
+    Ref<engine::Tween> m_cycleBlendTweener;
+    bool m_isDirty = true;
     float m_cycleDuration = 0.6f;
-    bool m_isCycling = false;
+    bool m_enableDayNightCycle = false;
 };
 
 void DescribeDayCycle(TypeRegistry& types);

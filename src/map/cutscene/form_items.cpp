@@ -19,13 +19,14 @@ using engine::TimelineItem;
 template <class Kind, bool kStopsSkip = false>
 class FormEvent : public TimelineItem {
 public:
+    // Called `curCutscene` in the name and photo events.
     static inline Ref<Cutscene> CurrentCutScene;
 
     static void Resume() {
         if (const Ref<Cutscene> cutscene = CurrentCutScene) cutscene->Play();
     }
     static void EndSkipAndResume() {
-        if (CurrentCutScene) CurrentCutScene->IsClickedSkipDialog = false;
+        if (CurrentCutScene) CurrentCutScene->m_ClickSkipDialog = false;
         Resume();
     }
 
@@ -50,7 +51,7 @@ struct DialogEvent : FormEvent<DialogEvent> {
     static inline bool EventSkippable = true;
 
     static void Close() {
-        if (CurrentCutScene && !CurrentCutScene->IsClickedSkipDialog) Resume();
+        if (CurrentCutScene && !CurrentCutScene->m_ClickSkipDialog) Resume();
     }
     static bool AskForSkip() { return EventSkippable && CurrentCutScene && CurrentCutScene->OnClickSkipDialog(); }
     static bool Skip() {
@@ -66,7 +67,7 @@ struct DialogEvent : FormEvent<DialogEvent> {
     }
     void Trigger() override {
         const Ref<Cutscene> cutscene = CutsceneInGame(*this);
-        if (!cutscene || cutscene->IsClickedSkipDialog) return;
+        if (!cutscene || cutscene->m_ClickSkipDialog) return;
         HoldAndOpen(fmt::format("UIDialog,{},{},{},{},{}", DialogId, ConfPostfixId, ChooseGroupID,
                                 ChooseAppearAtDialogIndex, ToText(DialogEventSkippable)));
     }
@@ -81,9 +82,11 @@ struct SetNameEvent : FormEvent<SetNameEvent, true> {
 
 struct SetSkinEvent : FormEvent<SetSkinEvent, true> {
     void Trigger() override {
-        if (!Hold(CutsceneInGame(*this))) return;
+        const Ref<Cutscene> cutscene = CutsceneInGame(*this);
+        if (!cutscene) return;
         core::BrannockGameClient::Event->Fire(this, OpenSetSkinUIEventArgs::Create("", SkinId, "Cutscene"));
         CutsceneManager::SetMapChangingSkinBlinkEF(VFX);
+        Hold(cutscene);
     }
     void Stop() override {
         if (CutsceneManager::IsInGame()) CutsceneManager::SetMapChangingSkinBlinkEF(nullptr);

@@ -97,7 +97,7 @@ struct CameraShakeEvent : TimelineItem {
 struct BlackScreenEvent : TimelineItem {
     void Trigger() override {
         if (!CutsceneManager::IsInGame()) return Log::Info("BlackScreenEvent");
-        if (const auto cutscene = Cutscene::Of(*this); !cutscene || cutscene->IsClickedSkipDialog) return;
+        if (const auto cutscene = Cutscene::Of(*this); !cutscene || cutscene->m_ClickSkipDialog) return;
         SceneObject& camera = *engine::Scenes::FindWithTag("UI Camera");
         if (const auto playing = camera.GetComponent<core::BlackScreen>()) {
             playing->DestroyWidges();
@@ -174,9 +174,12 @@ struct StopBGMusicEvent : TimelineItem {};
 
 // Plays a file of the built-in "Videos" folder on the video player beside it.
 struct CutSceneVideoPlayer : engine::Behaviour {
+    // The built-in resources' folder, read when a video starts, since a test may change it.
+    static std::string VideoRootPath() { return engine::Assets::Folders().front().string() + "/Videos/"; }
+
     void Start() override {
         engine::VideoPlayer& player = *GetComponent<engine::VideoPlayer>();
-        player.url = fmt::format("{}/Videos/{}.{}", engine::Assets::Folders().front().string(), FileName, FileType);
+        player.url = VideoRootPath() + FileName + "." + FileType;
         player.isPlaying = true;
     }
 

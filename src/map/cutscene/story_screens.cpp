@@ -46,8 +46,9 @@ void SetTaskTipImage(const Ref<engine::Image>& image, const std::string& iconNam
 std::string getTaskIconByName(const std::string& name) {
     constexpr int kLastBaseSet = 10;
     if (name.empty()) return "";
-    return fmt::format("{}OrchelMap/Texture/TaskIcons/{}/{}.png", rootPath,
-                       NumberIn(name, 2) > kLastBaseSet ? "Addition" : "Base", name);
+    if (NumberIn(name, 2) > kLastBaseSet)
+        return "Assets/Brannock/Res/OrchelMap/Texture/TaskIcons/Addition/" + name + ".png";
+    return rootPath + std::string("OrchelMap/Texture/TaskIcons/Base/") + name + ".png";
 }
 
 std::string getRoomNameOfSkinIcon(const std::string& icon) {
@@ -78,7 +79,7 @@ std::string getPhotoSpinePathByName(const std::string& name) {
     constexpr int64_t kFirstPhoto = 10001, kPhotosInFolder = 5;
     const std::optional<int> number = NumberIn(name, 3);
     if (!number) return "";
-    return fmt::format("{}Spine/PhotoSpines/Photo{:03}/{}.asset", rootPath,
+    return fmt::format("Assets/Brannock/Res/Spine/PhotoSpines/Photo{:03}/{}.asset",
                        (*number - kFirstPhoto) / kPhotosInFolder + 1, name);
 }
 
@@ -88,8 +89,8 @@ void SetSkeletonGraphic(engine::SkeletonGraphic& graphic, int photoId, const Act
         if (!data) return onFailed();
         if (!shown) return;
         shown->SetData(data.As<engine::SkeletonData>());
-        shown->Initialize(true);
         shown->SetNativeSize();
+        shown->Initialize(true);
         callback ? callback() : Log::Error("null");
     };
     core::BrannockGameClient::Resource->LoadAsset(getPhotoSpinePathByName(tables::ConfPhoto::Get(photoId)->Photo),

@@ -46,6 +46,11 @@ Bezier::Bezier(std::vector<Vector3> points) : m_Points(std::move(points)), m_scr
 }
 
 Vector3 Bezier::GetPoint(float t) const {
+    // Removals may leave a single point, and so no segment to stand on.
+    if (m_Points.size() < 2)
+        throw Error(ErrorKind::InvalidOperation, fmt::format("Program Error : Current Line Count is:   {}",
+                                                             m_Points.empty() ? 0 : m_Points.size() - 1));
+    t = Clamp01(t);
     m_scratch = m_Points;
     for (size_t count = m_scratch.size() - 1; count > 0; --count) {
         for (size_t i = 0; i < count; ++i) m_scratch[i] = Lerp(m_scratch[i], m_scratch[i + 1], t);

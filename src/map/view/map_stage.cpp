@@ -77,6 +77,8 @@ void MapStage::Load(const std::string& actorId, bool show, std::string_view miss
     if (!role) return;
     Ref<SceneObject> instance;
     Guarded([&] { instance = core::ResourceExtensions::LoadSceneObject(ModelPath(role->ModelId)); });
+    // A miss of `LoadActorSync` is for the debug log; one of `LoadMapActor` for the engine's.
+    if (!instance && missingText == kNoModel) return LogError("{}{}", missingText, ModelPath(role->ModelId));
     if (!instance) return Log::Error("{}{}", missingText, ModelPath(role->ModelId));
     const Ref<MapViewActor> actor = CharacterOf(*instance, role->ModelId);
     if (!actor) return;
@@ -200,13 +202,14 @@ void MapStage::StartCutscene(Cutscene& cutscene, bool isMain) {
         for (const Ref<MapViewActor>& actor : LoadedActors()) {
             if (!Contains(cast, actor)) actor->SetActorActive(false);
         }
-        mapCamera->SetCanControl(false);
+        // The control goes at the end of the zoom.
         mapCamera->SetOrthographicSize(kCutsceneCameraSize, kOpeningZoomSeconds, false);
     }
     for (const Ref<MapViewActor>& actor : cast) actor->CutsceneStart(cutscene);
 }
 
 void MapStage::EndCutscene(Cutscene& cutscene, bool isMain) {
+    miduse = &cutscene;
     if (isMain) {
         // An opening zoom that is still under way would take the control away again at its end.
         engine::KillTweens(*mapCamera->camera, true);

@@ -42,7 +42,10 @@ public:
     Ref<engine::Transform> actorParent;
 
 protected:
-    void DropReferences() override { m_actors = nullptr; }
+    void DropReferences() override {
+        m_actors = nullptr;
+        miduse = nullptr;
+    }
 
 private:
     friend void DescribeMapStage(TypeRegistry& types);
@@ -53,6 +56,8 @@ private:
     std::vector<Ref<MapViewActor>> CastOf(Cutscene& cutscene) const;
     bool isCurrentMainActor() const;
 
+    // The cut-scene that ended last.
+    Ref<Cutscene> miduse;
     // A load that failed leaves null here.
     Ref<Actors> m_actors = MakeRef<Actors>();
 };

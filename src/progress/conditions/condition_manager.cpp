@@ -17,17 +17,7 @@ using Row = tables::ConfSubCondition;
 // A sub-condition with its argument parsed.
 using Test = Delegate<bool()>;
 
-bool Compare2Num(int64_t value, int64_t argument, int operation) {
-    switch (operation) {
-        case 0: return value == argument;
-        case 1: return value < argument;
-        case 2: return value > argument;
-        case 3: return value <= argument;
-        case 4: return value >= argument;
-        case 5: return value != argument;
-        default: return false;
-    }
-}
+using ConditionManager::Compare2Num;
 
 Test Comparison(const Row& row, int argument, auto readValue) {
     return [=, operation = row.operation] { return Compare2Num(readValue(), argument, operation); };
@@ -110,26 +100,46 @@ Test ConditionPurchaseLimit(const Row& row) {
                       [storeId] { return Player().UserData().LimitBuyTimes().ValueOr(storeId); });
 }
 
-// By `conditionType`, from 1.
-constexpr std::array kTypes{&CommonLevelCondition, &TaskCondition,         &GoodsExistCondition,
-                            &ResourceCondition,    &ConditionCombine,      &ConditionContinueFail,
-                            &ConditionUserLayer,   &ConditionPurchaseLimit};
+// The numbers of `conditionType`, each named after the test that it selects.
+enum class ConditionTypeEnum {
+    CommonLevelCondition = 1,
+    TaskCondition,
+    GoodsExistCondition,
+    ResourceCondition,
+    ConditionCombine,
+    ConditionContinueFail,
+    ConditionUserLayer,
+    ConditionPurchaseLimit
+};
+
+// By `ConditionTypeEnum`, from 1: what builds each type's test.
+constexpr std::array dicType{&CommonLevelCondition, &TaskCondition,         &GoodsExistCondition,
+                             &ResourceCondition,    &ConditionCombine,      &ConditionContinueFail,
+                             &ConditionUserLayer,   &ConditionPurchaseLimit};
 
 struct ConditionData {
+    // `logicType`: other than 0.
     bool needsAll = false;
     std::vector<Row::Record> subConditions{};
     bool isBeingChecked = false;
 };
 
-std::unordered_map<int, ConditionData> g_conditions;
+std::unordered_map<int, ConditionData> dicConditionData;
 // Each is built when a check first reaches it.
-std::unordered_map<int, Test> g_tests;
+std::unordered_map<int, Test> dicConditions;
 
-bool Passes(const Row::Record& row) {
-    Test& test = g_tests[row->id];
-    if (!test) test = kTypes[row->conditionType - 1](*row);
-    return test();
+bool IsKnownType(int conditionType) {
+    return conditionType >= static_cast<int>(ConditionTypeEnum::CommonLevelCondition) &&
+           conditionType <= static_cast<int>(ConditionTypeEnum::ConditionPurchaseLimit);
 }
+
+Test& GetCondition(const Row& row) {
+    Test& test = dicConditions[row.id];
+    if (!test) test = dicType[row.conditionType - 1](row);
+    return test;
+}
+
+bool Passes(const Row::Record& row) { return GetCondition(*row)(); }
 
 bool Holds(ConditionData& condition) {
     struct Checking {
@@ -142,24 +152,36 @@ bool Holds(ConditionData& condition) {
 
 }  // namespace
 
+bool ConditionManager::Compare2Num(int64_t num1, int64_t num2, int op) {
+    switch (op) {
+        case 0: return num1 == num2;
+        case 1: return num1 < num2;
+        case 2: return num1 > num2;
+        case 3: return num1 <= num2;
+        case 4: return num1 >= num2;
+        case 5: return num1 != num2;
+        default: return false;
+    }
+}
+
 void ConditionManager::Init() {
-    g_conditions.clear();
-    g_tests.clear();
+    dicConditionData.clear();
+    dicConditions.clear();
     for (const auto& row : tables::ConfCondition::GetAll()) {
         // A repeated id adds to the first row's list.
-        ConditionData& condition = g_conditions.try_emplace(row->id, ConditionData{row->logicType != 0}).first->second;
+        ConditionData& condition =
+            dicConditionData.try_emplace(row->id, ConditionData{row->logicType != 0}).first->second;
         for (const int id : row->subConditionIDs) {
             const Row::Record sub = Row::Get(id);
-            if (sub && sub->conditionType >= 1 && sub->conditionType <= std::ssize(kTypes))
-                condition.subConditions.push_back(sub);
+            if (sub && IsKnownType(sub->conditionType)) condition.subConditions.push_back(sub);
         }
     }
 }
 
 bool ConditionManager::CheckCondition(int id) {
     if (id == 0 || id == -1) return id == 0;
-    const auto found = g_conditions.find(id);
-    if (found == g_conditions.end()) return false;
+    const auto found = dicConditionData.find(id);
+    if (found == dicConditionData.end()) return false;
     if (!found->second.isBeingChecked) return Holds(found->second);
     Log::Error("Condition {} depends on itself.", id);
     return false;

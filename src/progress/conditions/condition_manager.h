@@ -10,6 +10,8 @@ namespace ConditionManager {
 void Init();
 // 0 always holds; -1 and unknown ids never do. A malformed argument is an error once a check reaches it.
 bool CheckCondition(int id);
+// The player's value on the left; an unknown operator is false.
+bool Compare2Num(int64_t num1, int64_t num2, int op);
 
 }  // namespace ConditionManager
 

@@ -22,7 +22,7 @@ constexpr std::array elementColor = {"red", "yellow", "blue", "green", "violet",
 constexpr std::array elementType = {"normal", "rocket_h", "rocket_v", "boom", "perfume"};
 constexpr int kLargestMask = 15;
 
-Sprites g_decorators, g_bulbs, g_pieces;
+Sprites ChessboardDecoratorSpriteDict, BulbSpriteDict, elementSprite;
 
 // A file that the resources lack must not keep the rest of the board from loading.
 Ref<engine::Sprite> LoadOrNull(const std::string& path) {
@@ -37,11 +37,11 @@ void LoadMasks(Sprites& sprites, std::string_view folder) {
 }
 
 void InitializeLevelChessboardHelper() {
-    if (!g_decorators.empty()) return;
-    LoadMasks(g_decorators, DecoratorSpritePathPrefix);
+    if (!ChessboardDecoratorSpriteDict.empty()) return;
+    LoadMasks(ChessboardDecoratorSpriteDict, DecoratorSpritePathPrefix);
     for (int color = 0; color < std::ssize(elementColor); ++color) {
         for (int type = 0; type < std::ssize(elementType); ++type) {
-            g_pieces.Add(
+            elementSprite.Add(
                 100 * (color + 1) + 10 * type,
                 LoadOrNull(fmt::format("{}{}_{}.png", ElementsPathPre, elementColor[color], elementType[type])));
         }
@@ -49,7 +49,7 @@ void InitializeLevelChessboardHelper() {
 }
 
 void InitializeLevelBulbHelper() {
-    if (g_bulbs.empty()) LoadMasks(g_bulbs, BulbObs);
+    if (BulbSpriteDict.empty()) LoadMasks(BulbSpriteDict, BulbObs);
 }
 
 template <Sprites& kSprites>
@@ -70,11 +70,21 @@ struct AnchorGrid : engine::Behaviour {
     Transform& Row(int row) const { return *GetTransform().Find(fmt::format("row_{0}", row)); }
     Transform& Anchor(int row, int column) const { return *Row(row).Find(fmt::format("col{0}", column)); }
     float ColumnOffset(int column) const { return ELEMENT_CELL_X / 100 * static_cast<float>(column); }
-    void PlaceColumn(int row, int column) const {
-        core::SceneObjectUtil::SetLocalX(Anchor(row, column), Anchor(0, 0).LocalPosition().x + ColumnOffset(column));
+    // Takes the corner, the first row and the root that the layout measures from.
+    void FindAnchors() {
+        m_topLeftTransform = GetTransform().Find("row_0/col0");
+        m_firstRowTransfrom = GetTransform().Find("row_0");
+        m_chessboardRootTransfrom = &GetTransform();
+        if (!m_topLeftTransform || !m_firstRowTransfrom) throw Error(ErrorKind::NullReference, "row_0/col0");
     }
+    void PlaceColumn(int row, int column) const {
+        core::SceneObjectUtil::SetLocalX(Anchor(row, column),
+                                         m_topLeftTransform->LocalPosition().x + ColumnOffset(column));
+    }
+    void DropReferences() override { m_topLeftTransform = m_chessboardRootTransfrom = m_firstRowTransfrom = nullptr; }
 
     float ELEMENT_CELL_X, ELEMENT_CELL_Y;
+    Ref<Transform> m_topLeftTransform, m_chessboardRootTransfrom, m_firstRowTransfrom;
 };
 
 struct LevelAnchorAdjuster : AnchorGrid {
@@ -83,17 +93,20 @@ struct LevelAnchorAdjuster : AnchorGrid {
 
     LevelAnchorAdjuster() : AnchorGrid(70) {}
 
-    void Set() const {
-        for (int row = 0; row < ROW_COUNT; ++row) {
-            if (row > 0) {
-                const Vector3 above = Row(row - 1).LocalPosition();
-                Row(row).SetLocalPosition(
-                    {above.x, above.y - ELEMENT_CELL_Y / 100 + ROW_SPACING / 100, Row(row).LocalPosition().z});
-            }
-            for (int column = 0; column < COL_COUNT; ++column) {
-                PlaceColumn(row, column);
-                core::SceneObjectUtil::SetLocalY(Anchor(row, column), 0);
-            }
+    void Set() {
+        FindAnchors();
+        for (int row = 0; row < ROW_COUNT; ++row) AdjuestRowAnchor(row);
+    }
+
+    void AdjuestRowAnchor(int row) const {
+        if (row > 0) {
+            const Vector3 above = Row(row - 1).LocalPosition();
+            Row(row).SetLocalPosition(
+                {above.x, above.y - ELEMENT_CELL_Y / 100 + ROW_SPACING / 100, Row(row).LocalPosition().z});
+        }
+        for (int column = 0; column < COL_COUNT; ++column) {
+            PlaceColumn(row, column);
+            core::SceneObjectUtil::SetLocalY(Anchor(row, column), 0);
         }
     }
 
@@ -118,10 +131,11 @@ struct LevelCellBorderAnchorAdjuster : AnchorGrid {
 
     LevelCellBorderAnchorAdjuster() : AnchorGrid(144) {}
 
-    void Set() const {
+    void Set() {
+        FindAnchors();
+        const float firstRowY = m_firstRowTransfrom->LocalPosition().y;
         for (int row = 0; row < ROW_COUNT; ++row) {
-            core::SceneObjectUtil::SetLocalY(Row(row),
-                                             Row(0).LocalPosition().y - ELEMENT_CELL_Y / 100 * static_cast<float>(row));
+            core::SceneObjectUtil::SetLocalY(Row(row), firstRowY - ELEMENT_CELL_Y / 100 * static_cast<float>(row));
             for (int column = 0; column < COL_COUNT; ++column) PlaceColumn(row, column);
         }
     }
@@ -133,9 +147,9 @@ void DescribeBoard(TypeRegistry& types) {
     types.Facade("LevelChessboardHelper")
         .Static("InitializeLevelChessboardHelper", &InitializeLevelChessboardHelper)
         .Static("InitializeLevelBulbHelper", &InitializeLevelBulbHelper)
-        .Static("SetDecorator", &SetMask<g_decorators>)
-        .Static("SetBulbObs", &SetMask<g_bulbs>)
-        .Static("SetElementProfile", &SetSprite<g_pieces>);
+        .Static("SetDecorator", &SetMask<ChessboardDecoratorSpriteDict>)
+        .Static("SetBulbObs", &SetMask<BulbSpriteDict>)
+        .Static("SetElementProfile", &SetSprite<elementSprite>);
     types.NativeClass<AnchorGrid, engine::Behaviour>("AnchorGrid")
         .Field("ELEMENT_CELL_X", &AnchorGrid::ELEMENT_CELL_X)
         .Field("ELEMENT_CELL_Y", &AnchorGrid::ELEMENT_CELL_Y);

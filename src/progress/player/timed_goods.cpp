@@ -42,10 +42,10 @@ void LifeModule::RecoverFullLife() { ChangeLife(DataConst::MaxLife); }
 
 void PropTimeSpanModule::Init() {
     m_text = m_userInfo.UserData().PropTimeSpanInfo();
-    m_record = {};
+    _timespanInfo = {};
     if (IsNullOrEmpty(m_text)) return;
     try {
-        m_record = FromJson<ResTimespanInfo>(Json::Parse(*m_text));
+        _timespanInfo = FromJson<ResTimespanInfo>(Json::Parse(*m_text));
     } catch (const Error& error) {
         Log::Error("The saved time spans cannot be read: {}", error.what());
     }
@@ -53,11 +53,11 @@ void PropTimeSpanModule::Init() {
 
 OrderedMap<int, core::Int2>& PropTimeSpanModule::Spans() {
     if (m_text != m_userInfo.UserData().PropTimeSpanInfo()) Init();
-    return m_record.info;
+    return _timespanInfo.info;
 }
 
 void PropTimeSpanModule::Save() {
-    m_text = ToJson(m_record);
+    m_text = ToJson(_timespanInfo);
     m_userInfo.UserData().PropTimeSpanInfo.Set(m_text);
 }
 
@@ -78,15 +78,18 @@ int PropTimeSpanModule::GetCountDown(int id) {
 }
 
 void PropTimeSpanModule::ChangeTime(int id, int timeSpan) {
-    if (timeSpan == 0) {
-        Spans().Remove(id);
-    } else {
-        const int now = Now();
-        core::Int2& span = GetTimespan(id, now);
-        span = {now, Saturated(int64_t{span.field2} + timeSpan)};
-    }
+    if (timeSpan == 0) return RemoveTime(id);
+    const int now = Now();
+    core::Int2& span = GetTimespan(id, now);
+    span = {now, Saturated(int64_t{span.field2} + timeSpan)};
     Save();
     GoodsCountEventArgs::Announce(id, timeSpan);
+}
+
+void PropTimeSpanModule::RemoveTime(int id) {
+    Spans().Remove(id);
+    Save();
+    GoodsCountEventArgs::Announce(id, 0);
 }
 
 }  // namespace brannock::progress

@@ -38,6 +38,7 @@ public:
     int GetCountDown(int id);
     // Adds seconds; 0 removes the span.
     void ChangeTime(int id, int timeSpan);
+    void RemoveTime(int id);
 
 private:
     struct ResTimespanInfo {
@@ -51,8 +52,9 @@ private:
     void Save();
 
     C_UserInfo& m_userInfo;
-    ResTimespanInfo m_record;
-    // The text that `m_record` was read from or written as. A script or a switch of saves may replace the stored one.
+    ResTimespanInfo _timespanInfo;
+    // The text that `_timespanInfo` was read from or written as. A script or a switch of saves may replace the stored
+    // one.
     OptionalText m_text;
 };
 

@@ -97,7 +97,7 @@ private:
     Ref<data::StorageUserInfo> m_storageUserInfo;
     LifeModule m_lifeModule{*this};
     PropTimeSpanModule m_propTimeSpan{*this};
-    float m_subsidyCountdown = 0;
+    float _updateNewTicketCountdown = 0;
 };
 
 // The current player; a null-reference error before one is loaded.

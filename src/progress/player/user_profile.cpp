@@ -78,9 +78,9 @@ void C_UserInfo::SetUserDefaultData() {
 }
 
 void C_UserInfo::Update() {
-    m_subsidyCountdown -= engine::Time::Delta();
-    if (m_subsidyCountdown > 0) return;
-    m_subsidyCountdown = 1;
+    _updateNewTicketCountdown -= engine::Time::Delta();
+    if (_updateNewTicketCountdown > 0) return;
+    _updateNewTicketCountdown = 1;
     ResetSubsidyWhenDue();
 }
 

@@ -97,15 +97,15 @@ void GameTaskManager::ResetTriggerDoneTaskBaseNowTaskId() {
     triggerDoneTaskInfo->swap(done);
 }
 
-void GameTaskManager::SetNowTaskInfo(const std::vector<int>& taskIDs,
-                                     const std::optional<std::vector<GameTaskStateType>>& states) {
+void GameTaskManager::SetNowTaskInfo(const std::vector<int>& temp,
+                                     const std::optional<std::vector<GameTaskStateType>>& taskstateType) {
     Starts starts;
-    for (int i = 0; i < std::ssize(taskIDs); ++i) {
-        if (!starts.Contains(taskIDs[i]))
-            starts.Add(taskIDs[i], states ? At(*states, i) : GameTaskStateType::Processing);
+    for (int i = 0; i < std::ssize(temp); ++i) {
+        if (!starts.Contains(temp[i]))
+            starts.Add(temp[i], taskstateType ? At(*taskstateType, i) : GameTaskStateType::Processing);
     }
-    const auto lead = std::ranges::find_if(taskIDs, [](int id) { return TaskRow(id).Type == kChapterTask; });
-    Instance().ResumeChapter(lead == taskIDs.end() ? 0 : TaskRow(*lead).Chapter, starts);
+    const auto lead = std::ranges::find_if(temp, [](int id) { return TaskRow(id).Type == kChapterTask; });
+    Instance().ResumeChapter(lead == temp.end() ? 0 : TaskRow(*lead).Chapter, starts);
     Instance().OnTaskLocalDataChange(true);
 }
 

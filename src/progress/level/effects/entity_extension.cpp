@@ -18,19 +18,19 @@ using Callback = const Action&;
 
 constexpr const char* kGroup = "LevelEffect";
 // Far outside the board.
-constexpr Vector3 kPrewarmPosition{-1000, 0, 0};
+constexpr Vector3 startPos{-1000, 0, 0};
 constexpr float kPrewarmLifeTime = 0.01f;
 constexpr Vector3 kNoTurn{0, 0, 0}, kFullSize{1, 1, 1};
 
-int g_serialEntityID = 0;
-std::unordered_set<int> g_preWarmSet;
+int SerialEntityID = 0;
+std::unordered_set<int> preWarmSet;
 
 int GenerateSerialEntityID() {
-    if (g_serialEntityID == INT32_MIN) {
+    if (SerialEntityID == INT32_MIN) {
         Log::Info("重置本地EntityID");
-        g_serialEntityID = 0;
+        SerialEntityID = 0;
     }
-    return --g_serialEntityID;
+    return --SerialEntityID;
 }
 
 template <class Record>
@@ -50,24 +50,29 @@ int Show(Text path, const Ref<EntityData>& record, Text group = kGroup) {
     return id;
 }
 
+bool isRegister = false;
+
 // Scripts count on hearing this again at every later show.
-template <class Report>
-void RemovePreWarmEntity(const Ref<Object>&, framework::GameEventArgs& report) {
-    g_preWarmSet.erase(dynamic_cast<Report&>(report).EntityId);
-    if (g_preWarmSet.empty()) core::FireScriptEvent(core::HotFixBridgeEvents::ON_ENTITY_SUCCESS_FAILED_EVENT);
+void RemovePreWarmEntity(int entityId) {
+    preWarmSet.erase(entityId);
+    if (preWarmSet.empty()) core::FireScriptEvent(core::HotFixBridgeEvents::ON_ENTITY_SUCCESS_FAILED_EVENT);
 }
 
-template <class Report>
-void ListenOnce() {
-    if (!Client::Event->Check(Report::EventId(), &RemovePreWarmEntity<Report>))
-        Client::Event->Subscribe(Report::EventId(), &RemovePreWarmEntity<Report>);
+void OnShowEntitySuccessHandler(const Ref<Object>&, framework::GameEventArgs& report) {
+    RemovePreWarmEntity(dynamic_cast<framework::ShowEntitySuccessEventArgs&>(report).EntityId);
+}
+
+void OnShowEntityFailureHandler(const Ref<Object>&, framework::GameEventArgs& report) {
+    RemovePreWarmEntity(dynamic_cast<framework::ShowEntityFailureEventArgs&>(report).EntityId);
 }
 
 int PrewarmEffect(Text path, Text group) {
-    ListenOnce<framework::ShowEntitySuccessEventArgs>();
-    ListenOnce<framework::ShowEntityFailureEventArgs>();
-    const auto record = MakeRecord<EffectEntityData>(kPrewarmPosition, kNoTurn, kFullSize, kPrewarmLifeTime);
-    return *g_preWarmSet.insert(Show<EffectEntity>(path, record, group)).first;
+    if (!std::exchange(isRegister, true)) {
+        Client::Event->Subscribe(framework::ShowEntitySuccessEventArgs::EventId(), &OnShowEntitySuccessHandler);
+        Client::Event->Subscribe(framework::ShowEntityFailureEventArgs::EventId(), &OnShowEntityFailureHandler);
+    }
+    const auto record = MakeRecord<EffectEntityData>(startPos, kNoTurn, kFullSize, kPrewarmLifeTime);
+    return *preWarmSet.insert(Show<EffectEntity>(path, record, group)).first;
 }
 
 int ShowEffect(Text path, Vector3 position, Vector3 rotation, Vector3 scale, float lifeTime) {
@@ -148,7 +153,7 @@ void HideEffect(Text group) {
 void DescribeEntityExtension(TypeRegistry& types) {
     types.Facade("EntityExtension")
         .Static("PrewarmEffect", &PrewarmEffect, {kGroup})
-        .Static("PreWarmCount", [] { return static_cast<int>(g_preWarmSet.size()); })
+        .Static("PreWarmCount", [] { return static_cast<int>(preWarmSet.size()); })
         .Static("ReleaseAllUnused", [](Text group) { Client::Entity->ReleaseAllUnused(group); }, {kGroup})
         .Static("ShowEffect", &ShowEffect)
         .Static("ShowEffect",

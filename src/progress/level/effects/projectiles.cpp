@@ -24,10 +24,10 @@ void MoveForward(engine::Transform& transform, float distance) {
 void LockonMissileEntityLogic::OnShow(const Ref<Object>& userData) {
     EffectEntity::OnShow(userData);
     Data<LockOnEntityData>();
-    m_launchCountDown = config->launchTime;
+    launchCountDown = config->launchTime;
     m_turnRate = config->turnRate;
     m_speed = config->laserSpeed;
-    m_hasArrived = false;
+    _isArr = false;
     GetComponent<engine::Animator>()->Play("empty");
 }
 
@@ -35,8 +35,8 @@ void LockonMissileEntityLogic::OnUpdate(float elapseSeconds, float realElapseSec
     const Ref<LockOnEntityData> data = Data<LockOnEntityData>();
     if ((data->delay -= elapseSeconds) > 0) return;
 
-    if (!m_hasArrived && data->Target && Steer(data->Target->Position(), elapseSeconds)) {
-        m_hasArrived = true;
+    if (!_isArr && data->Target && Steer(data->Target->Position(), elapseSeconds)) {
+        _isArr = true;
         GetTransform().SetPosition(data->Target->Position());
         GetComponent<engine::Animator>()->Play("missile_trailsAnim");
         // Last, since it may destroy the target or hide this entity.
@@ -47,7 +47,7 @@ void LockonMissileEntityLogic::OnUpdate(float elapseSeconds, float realElapseSec
 
 bool LockonMissileEntityLogic::Steer(Vector3 target, float seconds) {
     engine::Transform& transform = GetTransform();
-    if ((m_launchCountDown -= seconds) <= 0) {
+    if ((launchCountDown -= seconds) <= 0) {
         const float current = transform.EulerAngles().z,
                     wanted = ToEuler(engine::FromToRotation(kUp, target - transform.Position())).z;
         transform.SetEulerAngles({0, 0, current + DeltaAngle(current, wanted) * Clamp01(m_turnRate * seconds)});
@@ -63,33 +63,34 @@ void Projectile::Awake() {
 }
 
 void Projectile::SetTarget(const Ref<engine::Transform>& target, float delay, const Action& callback) {
-    m_launchCountDown = config->launchTime;
+    launchCountDown = config->launchTime;
     SwitchTarget(target);
-    m_callback = callback;
-    m_delay = delay;
+    _callback = callback;
+    _delay = delay;
 }
 
 void Projectile::SwitchTarget(const Ref<engine::Transform>& target) {
-    m_target = target;
-    m_hasArrived = false;
+    targetTrans = target;
+    _isArr = false;
     m_time = 0;
 }
 
-void Projectile::Update() {
-    const float seconds = engine::Time::Delta();
-    if ((m_delay -= seconds) > 0 || m_hasArrived || !m_target) return;
-    m_launchCountDown -= seconds;
+void Projectile::Update() { ForwardLaser(engine::Time::Delta()); }
+
+void Projectile::ForwardLaser(float seconds) {
+    if ((_delay -= seconds) > 0 || _isArr || !targetTrans) return;
+    launchCountDown -= seconds;
 
     engine::Transform& transform = GetTransform();
-    const auto way = [&] { return Vector2(m_target->LocalPosition() - transform.LocalPosition()); };
-    const Vector3 aim(m_launchCountDown <= 0 ? way().x : LaunchAim(way().x), way().y, 0);
+    const auto way = [&] { return Vector2(targetTrans->LocalPosition() - transform.LocalPosition()); };
+    const Vector3 aim(launchCountDown <= 0 ? way().x : LaunchAim(way().x), way().y, 0);
     transform.SetRotation(Turn(transform.Rotation(), engine::FromToRotation(kUp, aim),
                                Require(config->TurnRateCurve).Evaluate(m_time) * seconds));
     MoveForward(transform, Require(config->SpeedCurve).Evaluate(m_time) * seconds);
     m_time += seconds;
 
-    m_hasArrived = m_launchCountDown < 0 && glm::length(way()) < kProjectileReach;
-    if (m_hasArrived) m_callback.CallIfSet();
+    _isArr = launchCountDown < 0 && glm::length(way()) < kProjectileReach;
+    if (_isArr) _callback.CallIfSet();
 }
 
 void MissileComponent::SetTarget(const Ref<engine::Transform>& target, float delay, const Action& callback) {

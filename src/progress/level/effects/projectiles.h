@@ -28,8 +28,8 @@ private:
     // Returns whether it has come close enough.
     bool Steer(Vector3 target, float seconds);
 
-    float m_launchCountDown = 0, m_turnRate = 0, m_speed = 0;
-    bool m_hasArrived = false;
+    float launchCountDown = 0, m_turnRate = 0, m_speed = 0;
+    bool _isArr = false;
 };
 
 // What the missile and the plane share. They compare local positions, so both must have like parents.
@@ -43,21 +43,23 @@ public:
     Ref<engine::Animator> anim;
 
 protected:
+    // One frame's steering.
+    void ForwardLaser(float seconds);
     // Where it aims during the launch, given the way to the target along x.
     virtual float LaunchAim(float dx) const = 0;
     virtual Quaternion Turn(const Quaternion& from, const Quaternion& to, float t) const = 0;
 
     void Awake() override;
-    void OnDisable() override { m_target = nullptr; }
+    void OnDisable() override { targetTrans = nullptr; }
 
 private:
     void Update() override;
-    void DropReferences() override { m_callback = nullptr; }
+    void DropReferences() override { _callback = nullptr; }
 
-    Ref<engine::Transform> m_target;
-    Action m_callback;
-    float m_delay = 0, m_launchCountDown = 0, m_time = 0;
-    bool m_hasArrived = false;
+    Ref<engine::Transform> targetTrans;
+    Action _callback;
+    float _delay = 0, launchCountDown = 0, m_time = 0;
+    bool _isArr = false;
 };
 
 class MissileComponent : public Projectile {
