@@ -175,6 +175,20 @@ TEST_F(ServiceThreads, WorkersHandTheirResultsToTheMainThread) {
     EXPECT_TRUE(RunUntil([&] { return m_notes.size() == 20; }));
 }
 
+TEST_F(Services, AFailingMainThreadActionIsLoggedAndTheOthersAndTheLaterServicesStillRun) {
+    MainThreadDispatcher& dispatcher = MainThreadDispatcher::Instance();
+    dispatcher.ExecuteOnMainThread(Note('a'));
+    dispatcher.ExecuteOnMainThread([] { throw Error("broken action"); });
+    dispatcher.ExecuteOnMainThread(Note('b'));
+    dispatcher.ExecuteOnMainThread(Note('d'), 0.001f);
+    TimeModule::Instance().SetTimeout(Note('t'), 0.001f, false, false);
+    Frames(1);
+    EXPECT_EQ(m_notes, "abd");
+    EXPECT_EQ(m_log.Count("broken action"), 1);
+    Frames(1);
+    EXPECT_EQ(m_notes, "abdt");
+}
+
 TEST(NamedEvents, ListenersShareOneShapeAndOutliveEachOthersErrors) {
     EventController events;
     std::vector<bool> heard;

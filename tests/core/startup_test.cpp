@@ -13,6 +13,7 @@
 #include "engine/assets/assets.h"
 #include "framework/procedure_component.h"
 #include "framework/updates/resource_updater.h"
+#include "net/account/server_constants.h"
 #include "support/client_test.h"
 #include "support/journal.h"
 #include "support/touch.h"
@@ -221,6 +222,27 @@ TEST_F(StartupThreadTest, MaintenanceIsAnnouncedInTheZoneOffsetOfItsOwnTime) {
     Tap(*Shown("Announcement(Clone)/Panel/Confirm"));
     EXPECT_EQ(Procedure(), "ProcedureCheckVersion");
     EXPECT_FALSE(UIAnnouncement::GetVisible());
+}
+
+// The constants that the login fetches come back under the same name as those that the notice was waiting for.
+TEST_F(StartupThreadTest, AConstantsReplyAfterTheNoticeWasConfirmedDoesNotRestartTheStart) {
+    m_options.clock = 1'688'198'400;
+    m_resources.Write("Settings/GameConfig.json", fmt::format(R"({{"GLOBAL_GM":"{}gm"}})", m_server.HttpUrl()));
+    m_server.AnswerWith("/gm/v1/gm/getMaintain",
+                        R"({"name":"SCGetMaintain","code":0,"startTimeStamp":1688198400,"endTimeStamp":1688202000})");
+    m_server.AnswerWith("CSGetConst", std::nullopt);
+    EditScene("ProcedureLaunch", "ProcedureInMaintenance");
+    Launch();
+    ASSERT_TRUE(Receives("CSGetConst", 1));
+    Tap(*Shown("Announcement(Clone)/Panel/Confirm"));
+    m_server.Answer("CSGetConst", {});
+
+    // Without the launch's requests the version check waits out its time.
+    ASSERT_TRUE(RunUntil([&] { return Procedure() == "ProcedureMain"; }));
+    ASSERT_TRUE(Until([] { return net::TSServerConstExtension::HasConst("NetheardFrequence"); }));
+    Frames(2);
+    EXPECT_EQ(Procedure(), "ProcedureMain");
+    EXPECT_EQ(std::ranges::count(m_journal.LaunchReports(), "3"), 1);
 }
 
 TEST_F(StartupThreadTest, TheNoticeOfAPastWindowAsksForTheConstantsEveryTenSecondsOffline) {

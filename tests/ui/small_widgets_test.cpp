@@ -240,6 +240,17 @@ TEST_F(SmallWidgets, ACountdownAndARewardCountToTheirEnds) {
     EXPECT_FALSE(Node("Prize/Ok").IsActiveSelf());
 }
 
+TEST_F(SmallWidgets, ACountdownLookedAtLongAfterItsEndShowsNoTimeBelowZero) {
+    Open(R"({"name": "Time", "components": {"RectTransform": {}, "Text": {}, "UICountDown": {"m_TimeText": ""}}})");
+    int ends = 0;
+    Get<UICountDown>("Time").SetData(
+        static_cast<int>(DeviceClock::UnixSeconds()) + 2, [&] { ++ends; }, false);
+    Frames(1, 70);
+    Frames(15);
+    EXPECT_EQ(Get<Text>("Time").GetText(), "0s");
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(SmallWidgets, ACountFollowsItsRuleHalfwayThrough) {
     Open(R"({"name": "Score", "components": {"RectTransform": {}, "Text": {"text": "0"}, "TextNumberChange": {}}})");
     auto& counter = Get<TextNumberChange>("Score");
