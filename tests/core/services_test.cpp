@@ -132,7 +132,10 @@ TEST_F(Services, GestureListenersHearNewestFirstOnceEachEvenWhenOneRemovesAnothe
     const InputComponent::Listener a = [&](const engine::Gesture&) { m_notes += 'a'; };
     const InputComponent::Listener b = [&](const engine::Gesture&) { m_notes += 'b'; };
     InputComponent::Listener c;
-    c = [&](const engine::Gesture&) { m_notes += 'c', input.RemoveOnPinchCallBack(a); };
+    c = [&](const engine::Gesture&) {
+        m_notes += 'c';
+        input.RemoveOnPinchCallBack(a);
+    };
     input.AddOnPinchCallBack(a);
     input.AddOnPinchCallBack(b);
     input.AddOnPinchCallBack(a);

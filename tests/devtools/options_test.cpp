@@ -205,7 +205,8 @@ TEST_F(Options, PingSendsOneEchoAfterAnotherUntilItIsSwitchedOff) {
 
     // A start that fails leaves the test off, so the next press tries again.
     GameConfig::Instance().SetServerType(ServerType::None);
-    Press("EnablePing"), Press("EnablePing");
+    Press("EnablePing");
+    Press("EnablePing");
     EXPECT_EQ(m_log.Count("无法解析域名IP:"), 2);
 }
 

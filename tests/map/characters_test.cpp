@@ -227,7 +227,10 @@ TEST_F(EngineTest, APortraitSlidesOutOnlyForAnotherSpeaker) {
     std::vector<bool> animating;
     portrait = MakeRef<RoleController>(
         skeleton->GetTransform(), name->GetTransform(), add("Plate", form), 1,
-        [&](const std::string& text) { shown.push_back(text), animating.push_back(portrait->Animating); },
+        [&](const std::string& text) {
+            shown.push_back(text);
+            animating.push_back(portrait->Animating);
+        },
         [&] { animating.push_back(portrait->Animating); });
     const auto line = MakeRef<progress::DialogData>();
     line->RoleId = "5";

@@ -105,7 +105,8 @@ TEST_F(HouseThreadTest, TheSkinAskedForLastIsShownAndEveryRequestIsAnswered) {
 
 TEST_F(HouseThreadTest, AResetDuringAResetCountsTheLateSlotsAndARemovedSkinEndsItsAnimation) {
     Boot();
-    Finish(29999), Finish(101);
+    Finish(29999);
+    Finish(101);
     MapViewRoom& garden = *MapManager::ViewRoot()->GetMapViewRoomByRoomID("Garden");
     int completions = 0;
     garden.AsyncLoadRoomWidgets([&](const std::string&) { ++completions; });

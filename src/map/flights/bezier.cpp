@@ -103,8 +103,10 @@ std::vector<Vector3> BezierTools::GetPoints(Vector3 start, Vector3 end, float ra
 void BezierTools::Update() {
     // One that a callback starts waits for the next frame.
     auto path = m_movePaths.begin();
-    for (size_t count = m_movePaths.size(); count > 0; --count, ++path)
+    for (size_t count = m_movePaths.size(); count > 0; --count) {
         Guarded([&] { path->Step(engine::Time::Delta()); });
+        ++path;
+    }
     m_movePaths.remove_if([](const MovePath& flight) { return !flight.target; });
 }
 

@@ -92,7 +92,10 @@ void FillRegistry() {
 }
 
 const Registry& Filled() {
-    static const bool isFilled = (FillRegistry(), true);
+    static const bool isFilled = [] {
+        FillRegistry();
+        return true;
+    }();
     (void)isFilled;
     return Tables();
 }

@@ -37,7 +37,10 @@ void TSPbMessageHandlerInternal(int messageID, const Bytes& messageBuffer) {
 
 void SetTSPBMessageHandler(const PBMessageHandler::Forwarder& tsMessageHandler) {
     // Payloads reach the scripts from the first handler on.
-    static const bool isInstalled = (PBMessageHandler::SetTSMessageHandler(&TSPbMessageHandlerInternal), true);
+    static const bool isInstalled = [] {
+        PBMessageHandler::SetTSMessageHandler(&TSPbMessageHandlerInternal);
+        return true;
+    }();
     (void)isInstalled;
     TypescriptPbMessageHandler = tsMessageHandler;
 }

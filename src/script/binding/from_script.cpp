@@ -283,8 +283,9 @@ private:
 
     static Distance MeasureWrapper(const Type& actual, const Type& type) {
         Distance steps = 0;
-        for (const Type* ancestor = &actual; ancestor; ancestor = ancestor->base, ++steps) {
+        for (const Type* ancestor = &actual; ancestor; ancestor = ancestor->base) {
             if (ancestor == &type) return steps;
+            ++steps;
         }
         if (const Form form = CollectionForm(type); form != Form::Plain) {
             const Type& visible = VisibleClass(actual);

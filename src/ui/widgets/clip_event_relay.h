@@ -23,7 +23,10 @@ public:
     KeyFrameCallback keyFrameCallBack;
 
 private:
-    void DropReferences() override { callback = {}, keyFrameCallBack = {}; }
+    void DropReferences() override {
+        callback = {};
+        keyFrameCallBack = {};
+    }
 };
 
 void DescribeClipEventRelay(TypeRegistry& types);
