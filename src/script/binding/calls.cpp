@@ -163,7 +163,9 @@ void ReadAndKeep(JSContext* cx, const JS::CallArgs& args) {
     // The result takes the callee's place.
     const Callee& callee = CalleeOf(args.callee());
     CallMethod(cx, args);
-    if (!args.thisv().isObject()) return;
+    const Object* object = Wrappers::Unwrap(args.thisv());
+    if (!object) return;
+    callee.realm.Identities().Preserve(*object);
     const JS::RootedObject self(cx, &args.thisv().toObject());
     Check(cx, JS_DefineProperty(cx, self, callee.member->name.c_str(), args.rval(), JSPROP_ENUMERATE));
 }
