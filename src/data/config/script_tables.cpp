@@ -37,7 +37,7 @@ Cell ToId(std::string_view table, const Value& id) {
 // their writes stay in the view while the cached row keeps its bytes for the native readers.
 class TSDataRowAdapter : public Object {
 public:
-    explicit TSDataRowAdapter(Ref<DataRow> row) : m_row(std::move(row)) {}
+    explicit TSDataRowAdapter(Ref<DataRow> rowDatas) : m_row(std::move(rowDatas)) {}
 
     Value::Items RowDatas() const {
         Value::Items cells;
