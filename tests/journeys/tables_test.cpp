@@ -29,12 +29,15 @@ TEST_F(TablesJourney, AScriptReadsRowsByIdWholeAndByCondition) {
         new Float32Array(read()[5]).fill(0);
         const cells = read();
         print(typeof cells[0], cells[1], [...new Float32Array(cells[5])].join(), cells[8], cells[9] === null);
+        const view = tables.GetDataRowByUniqueID('ConfElement', 905);
+        view.RowDatas[1] = 'box';
+        print(view.RowDatas[1], view.RowDatas === view.RowDatas, read()[1]);
 
         const ids = rows => [...rows].map(row => row.RowDatas[0]).join();
         print(ids(tables.GetDataTableAll('Scores')), ids(tables.GetDataRowsBySqlCondition('Scores', 'Score > 2')));
         print(tables.GetDataRowByUniqueID('Scores', '5') === null, tables.GetDataTableAll('Absent').Count);
         try { tables.GetDataRowByUniqueID('Scores', true); } catch (error) { print(error.message.split(',')[0]); })"),
-                ElementsAre("number crate 1,2,0.5 1.5 true", "9,4,6 4,9", "true 0",
+                ElementsAre("number crate 1,2,0.5 1.5 true", "box true crate", "9,4,6 4,9", "true 0",
                             "主键类型不支持：Scores，主键类型：boolean"));
 }
 

@@ -119,6 +119,32 @@ TEST_F(CutsceneTest, AResumeFiresNothingEarlierButPlacesTheActorUntilItIsReverte
     EXPECT_EQ(actor->GetTransform().Position(), Vector3(0));
 }
 
+TEST_F(CutsceneTest, ACountedResumeGoesOnOnceEveryPauseIsUsedUpAndStepsAtOnce) {
+    int started = 0;
+    m_cutscene->CutsceneStarted.Add([&](Cutscene&) { ++started; });
+    m_cutscene->Play();
+    Frames(4);
+    m_cutscene->Pause();
+    Frames();
+    m_cutscene->pauseCount = 2;
+    m_cutscene->Play(false);
+    EXPECT_EQ(m_cutscene->State(), CutsceneState::Paused) << "only a cloned cut-scene takes a counted resume";
+
+    m_cutscene->SetCloned(true);
+    const float pausedAt = m_cutscene->RunningTime();
+    m_cutscene->Play(true);
+    EXPECT_EQ(m_cutscene->State(), CutsceneState::Paused);
+    EXPECT_EQ(m_cutscene->pauseCount, 1);
+    m_cutscene->Play(true);
+    EXPECT_EQ(m_cutscene->State(), CutsceneState::Playing);
+    EXPECT_TRUE(m_cutscene->updating);
+    EXPECT_EQ(m_cutscene->RunningTime(), pausedAt + float(kStep));
+    Frames();
+    EXPECT_EQ(m_cutscene->RunningTime(), pausedAt + float(2 * kStep));
+    m_cutscene->Play(true);
+    EXPECT_EQ(started, 2) << "a playing cut-scene takes no counted resume";
+}
+
 TEST_F(CutsceneTest, WaitsFromTheFirstArrivalToTheLastWithItsSoundHeld) {
     auto& sound = Add<AudioClipItem>(0);
     sound.duration = 2;

@@ -104,6 +104,20 @@ TEST_F(StoryRules, RebuiltDoneListsHoldNeitherTriggerTasksNorTasksAhead) {
     EXPECT_FALSE(m_tasks.SetNowTaskId(5, 203));
 }
 
+TEST_F(StoryRules, RepairedTriggerListsGainThePassedTasksUpToTheChapterCount) {
+    BootWith(R"({"ConfChapter_0": [{"id": 1001, "firstTaskID": [911], "TotleTaskCounts": 2},
+                                   {"id": 1002, "firstTaskID": [921], "TotleTaskCounts": 0}],
+                 "ConfTask": [{"id": 911, "Type": 4, "Chapter": 1001, "RearTaskIDs": [912]},
+                              {"id": 912, "Type": 4, "Chapter": 1001, "RearTaskIDs": [913]},
+                              {"id": 913, "Type": 4, "Chapter": 1001, "RearTaskIDs": [914]},
+                              {"id": 914, "Type": 4, "Chapter": 1001},
+                              {"id": 921, "Type": 4, "Chapter": 1002, "RearTaskIDs": [922]},
+                              {"id": 922, "Type": 4, "Chapter": 1002}]})");
+    m_tasks.Init(0, {103, 914, 922}, {}, {}, {}, false, MakeRef<List<int>>(Ids{912}));
+    m_tasks.ResetTriggerDoneTaskBaseNowTaskId();
+    EXPECT_EQ(Ids(*m_tasks.triggerDoneTaskInfo), (Ids{912, 911}));
+}
+
 TEST_F(StoryRules, AFailingListenerStopsNeitherTheOthersNorTheSave) {
     BootWith();
     EXPECT_EQ(Eval(R"(const heard = [];

@@ -1,3 +1,4 @@
+#include "base/reflection/kept_by_scripts.h"
 #include "base/reflection/type_registry.h"
 #include "script/api_listing.h"
 #include "script/environment.h"
@@ -15,6 +16,11 @@ struct Hinge {
     int secret = 7;
 };
 
+// Its lines are the script's own from the first reading.
+struct Page : Object {
+    Value::Items Lines() const { return {Value::Real(1), Value::Real(2)}; }
+};
+
 int g_doors = 0;
 
 struct Door : Object {
@@ -25,6 +31,7 @@ struct Door : Object {
     int width;
     Ref<List<int>> marks = MakeRef<List<int>>();
     Ref<Dictionary<std::string, int>> keys;
+    Ref<List<Ref<Page>>> pages = MakeRef<List<Ref<Page>>>();
     Event<void(int)> knocked;
 };
 
@@ -46,12 +53,14 @@ void DescribeDoors(TypeRegistry& types) {
     DescribeBase(types);
     types.Enum<Wood>("Wood", {{"Oak", Wood::Oak}, {"Ash", Wood::Ash}});
     types.Class<Hinge>("Hinge").Constructor<>().Property("angle", &Hinge::angle).Field("secret", &Hinge::secret);
+    types.Class<Page>("Page").Constructor<>().Property("Lines", &Page::Lines).Annotate(KeptByScripts{});
     types.Class<Door>("Door")
         .Constructor<int>({1})
         .Constant("KIND", "door")
         .Property("Width", &Door::width)
         .Property("Marks", &Door::marks)
         .Property("Keys", &Door::keys)
+        .Property("Pages", &Door::pages)
         .Method("Destroy", &Door::Destroy)
         .Method("Listen", [](Door& door, Delegate<void(int)> listener) { door.knocked.Add(listener); })
         .Method("Ignore", [](Door& door, Delegate<void(int)> listener) { return door.knocked.Remove(listener); })
@@ -171,6 +180,13 @@ TEST_F(Binding, IdentitySurvivesCollectionsAndDroppedObjectsAreReleased) {
     EXPECT_EQ(g_doors, 1);
     ExpectResults({{"[Lab.Door(door) === door, Lab.Callback(listener) === listener]", "true,true"},
                    {"(door.Knock(), door.Ignore(listener), door.Knock(1), heard)", "3,-3,-1"}});
+}
+
+TEST_F(Binding, AKeptValueTakesWritesAndOutlivesTheWrapperWhileNativeCodeHoldsItsObject) {
+    m_scripts.Eval(
+        "door.Pages.Add(new native.Page()); door.Pages.get(0).Lines[0] = 5; door.Pages.get(0).Lines.push(3);");
+    m_scripts.CollectGarbage();
+    ExpectResults({{"[...door.Pages.get(0).Lines, new native.Page().Lines]", "5,2,3,1,2"}});
 }
 
 TEST_F(Binding, BadCallsAreScriptExceptions) {

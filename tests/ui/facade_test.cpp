@@ -28,7 +28,7 @@ constexpr const char* kScreen = R"({"name": "Screen",
     {"name": "Grid", "components": {"RectTransform": {}, "GridLayoutGroup": {},
       "RecordTransformProertyGroup": {"list": [""]},
       "RecordTransformProertyElement": {"state": 1, "list": [{}, {"anchoredPosition": [7, 8, 0], "sizeDelta": [1, 1]}]}}},
-    {"name": "Pet", "components": {"RectTransform": {}, "SkeletonGraphic": {"raycastTarget": false, "data":
+    {"name": "Pet", "components": {"RectTransform": {}, "RectMask2D": {}, "SkeletonGraphic": {"raycastTarget": false, "data":
       {"animations": {"hop": {"duration": 0.25}, "nap": {"duration": 1}}}}}},
     {"name": "Door", "components": {"OnAnimationClipOverCallBack": {}, "Animation": {"clips": {"open": {"events": [
       {"time": 0.1, "function": "OnKeyFrameCallBack", "intParameter": 4, "stringParameter": "creak"},
@@ -249,6 +249,23 @@ TEST_F(UiFacade, TweensReportAndOnlyAFadeReplacesTheOneBefore) {
     EXPECT_EQ(Eval("ui.TweenAmation(label, 1, 'Done', hear('typed')); ui.DOComplete(label); ui.GetText(label)"),
               "Done");
     EXPECT_EQ(Heard(), "typed");
+}
+
+TEST_F(UiFacade, AnImageFadeAndAPaddingTweenMoveTheWholeValueTowardsWhatItHeldAtTheCall) {
+    Eval(R"(var image = make('IMAGE', 'Bar'), mask = make('RECTMASK2D', 'Pet');
+            ui.SetImageColor(image, '#F00');
+            ui.SetPadding(mask, 1, 2, 3, 4);
+            ui.TweenImageFrade(image, 0, 0.5, 0.5, null, hear('faded'), 1);
+            ui.TweenReckMask2DPadding(mask, 10, 20, 0.5, null, hear('padded'));
+            var colour = () => { const c = ui.GetImageColor(image); return [c.r, c.g, c.b, c.a].join(); };
+            var padding = () => { const p = ui.GetPadding(mask); return [p.x, p.y, p.z, p.w].join(); };)");
+    EXPECT_EQ(Eval("[colour(), padding()].join(' ')"), "1,0,0,0 1,2,10,4");
+    Seconds(0.25);
+    EXPECT_EQ(Eval("[colour(), padding()].join(' ')"), "1,0,0,0.25 1,2,17.5,4");
+    Eval("ui.SetImageColor(image, 0, 1, 0); ui.SetPadding(mask, 5, 6, 7, 8);");
+    Seconds(0.5);
+    EXPECT_EQ(Eval("[colour(), padding()].join(' ')"), "1,0,0,0.5 1,2,20,4");
+    EXPECT_EQ(Heard(), "faded,padded");
 }
 
 TEST_F(UiFacade, ACountShowsItsLimitUntilItEnds) {

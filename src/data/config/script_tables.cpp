@@ -1,6 +1,7 @@
 #include "data/config/script_tables.h"
 
 #include "base/log.h"
+#include "base/reflection/kept_by_scripts.h"
 #include "base/reflection/type_registry.h"
 #include "core/config/constants.h"
 #include "core/resources/resource_extensions.h"
@@ -32,10 +33,11 @@ Cell ToId(std::string_view table, const Value& id) {
     }
 }
 
-// A script's view of a row. Each reading of the cells copies them, so the cached row never changes.
+// A script's view of a row. The scripts keep the cells from the first reading, a copy of the cached row's, so
+// their writes stay in the view while the cached row keeps its bytes for the native readers.
 class TSDataRowAdapter : public Object {
 public:
-    explicit TSDataRowAdapter(Ref<DataRow> row) : m_row(std::move(row)) {}
+    explicit TSDataRowAdapter(Ref<DataRow> rowDatas) : m_row(std::move(rowDatas)) {}
 
     Value::Items RowDatas() const {
         Value::Items cells;
@@ -93,7 +95,9 @@ const ITableDataProvider& DataTableExtension::TableDataProvider() {
 }
 
 void DescribeScriptTables(TypeRegistry& types) {
-    types.Class<TSDataRowAdapter>("TSDataRowAdapter").Property("RowDatas", &TSDataRowAdapter::RowDatas);
+    types.Class<TSDataRowAdapter>("TSDataRowAdapter")
+        .Property("RowDatas", &TSDataRowAdapter::RowDatas)
+        .Annotate(KeptByScripts{});
     types.Facade("TSConfigExtension")
         .Static("GetDataRowByUniqueID", &GetDataRowByUniqueID)
         .Static("GetDataTableAll", &GetDataTableAll)

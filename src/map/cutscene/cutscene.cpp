@@ -47,6 +47,7 @@ void Cutscene::ForEachGroup(auto&& visit) {
 void Cutscene::Play() {
     if (m_state == Paused || (m_state == Scrubbing && m_ClickSkipDialog)) {
         Continue();
+        StepOncePerFrame();
     } else if (m_state == Inactive) {
         StartAfresh();
     }
@@ -59,6 +60,7 @@ void Cutscene::Play(bool resume) {
         pauseCount = std::max(pauseCount - 1, 0);
         if (pauseCount > 0) return;
         Continue();
+        StartUpdate();
     } else if (m_state == Inactive) {
         pauseCount = 0;
         StartAfresh();
@@ -98,6 +100,11 @@ void Cutscene::Continue() {
     Prepare();
     m_state = Playing;
     ForEachGroup(&TrackGroup::Resume);
+}
+
+// The game is always running here, so the frame callback takes over after this first step.
+void Cutscene::StartUpdate() {
+    updating = true;
     StepOncePerFrame();
 }
 
@@ -138,6 +145,8 @@ void Cutscene::SetRunningTime(float time) {
 
 void Cutscene::Replay() { ForEachGroup(&TrackGroup::Replay); }
 
+// Both the update routine and the stepping that `updating` switches on step only a playing cut-scene, once a
+// frame, so this one check serves for the two.
 void Cutscene::Animate() {
     if (m_state == Playing || m_state == PreviewPlaying) StepOncePerFrame();
 }

@@ -25,6 +25,8 @@ public:
     void SetRunningTime(float time);
     void Replay();
     void UpdateCutscene(float deltaTime);
+    // Steps once now and then every frame while playing; the counted resume goes on with it.
+    void StartUpdate();
 
     // Asks for a dialogue skip, which `SkipDialog` carries out: on to the next interrupting item, or to the end.
     bool OnClickSkipDialog();
@@ -66,6 +68,8 @@ public:
     float playbackSpeed = 1;
     bool isSkippable = true, isLooping = false, canOptimize = true;
     bool m_ClickSkipDialog = false;
+    // Per-frame stepping, switched on by `StartUpdate`.
+    bool updating = false;
     int pauseCount = 0, movingCount = 0;
     // What the player starts after this one.
     std::string LinkCutscene;

@@ -52,6 +52,8 @@ public:
     // Whether it wants a new socket after a close.
     virtual bool IsReconnect() const { return m_isAutoReconnect; }
     ConnectID ConnectionID() const { return connectID; }
+    // A pause of the app leaves the socket as it is: the heartbeat and the reconnection look after it.
+    virtual void OnApplicationPase(bool /*isPause*/) {}
 
 protected:
     Connection(ConnectID id, std::string address, INetListener& listener);

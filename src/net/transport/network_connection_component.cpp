@@ -58,6 +58,8 @@ void NetworkConnectionComponent::Update() {
     m_monitor->Update();
 }
 
+void NetworkConnectionComponent::OnApplicationPause(bool isPaused) { m_webSockets->OnApplicationPase(isPaused); }
+
 void NetworkConnectionComponent::OnDestroy() { m_webSockets->Destroy(); }
 
 WebSocketNetworkComponent& NetworkConnectionComponent::WebSocketComponent() const { return *m_webSockets; }

@@ -23,6 +23,8 @@ public:
 
     int UpdateOrder() const override { return framework::kNetworkOrder; }
     void Update() override;
+    // Only the websockets hear of it.
+    void OnApplicationPause(bool isPaused) override;
 
 private:
     void Awake() override;

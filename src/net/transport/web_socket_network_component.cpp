@@ -147,6 +147,12 @@ void WebSocketNetworkComponent::OnNetworkStatusChangedHandler(const Ref<Object>&
     }
 }
 
+void WebSocketNetworkComponent::OnApplicationPase(bool isPause) {
+    for (const Ref<Connection>& connection : connections) {
+        if (connection) connection->OnApplicationPase(isPause);
+    }
+}
+
 void WebSocketNetworkComponent::Update() {
     for (const ConnectID id : {ConnectID::Game, ConnectID::Clan}) {
         // A handler may call `Init`, which empties the table.

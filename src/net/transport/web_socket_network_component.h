@@ -42,6 +42,8 @@ public:
 
     void InitializeComponentInternalServices();
     void Update();
+    // Tells each connection of a pause of the app.
+    void OnApplicationPase(bool isPause);
     void Destroy();
 
     // No operation sets it, although the connections do come back by themselves; the scripts act on this value.

@@ -116,6 +116,8 @@ private:
     void RemoveHead(int taskID);
     bool IsConfirmed(int taskID) const;
     int CountTasksLeft(const std::vector<int>& done) const;
+    // The trigger tasks that the player has passed in a chapter.
+    std::vector<int> GetDoneTriggerTaskNotInData(int chapter) const;
 
     static net::SCWsTaskOp TaskOpReply(const tables::ConfTask& task, int status);
     void OnTaskOpMessageCallBack(const net::S2CMessageBase& value);

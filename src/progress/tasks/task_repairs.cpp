@@ -85,16 +85,24 @@ void GameTaskManager::ResetDoneTaskBaseNowTaskID() {
     doneTaskInfo->swap(done);
 }
 
-// The chapter of a trigger task is one line of tasks.
 void GameTaskManager::ResetTriggerDoneTaskBaseNowTaskId() {
     boost::unordered_flat_set<int> chapters;
     std::vector<int> done = *triggerDoneTaskInfo;
     for (const Ref<GameTask>& task : GetProcessingTaskIDs_triggerTask()) {
-        if (!chapters.insert(task->ChapterID()).second) continue;
-        const ConfChapter::Record chapter = ConfChapter::Get(task->ChapterID());
-        AddMissing(done, LineOfTasks(At(chapter->firstTaskID, 0), task->GameTaskID(), chapter->TotleTaskCounts));
+        if (chapters.insert(task->ChapterID()).second) AddMissing(done, GetDoneTriggerTaskNotInData(task->ChapterID()));
     }
     triggerDoneTaskInfo->swap(done);
+}
+
+// The chapter of a trigger task is one line of tasks: those before the one in hand are passed.
+std::vector<int> GameTaskManager::GetDoneTriggerTaskNotInData(int chapter) const {
+    const Tasks open = GetProcessingTaskIDs_triggerTask();
+    const auto inHand =
+        std::ranges::find_if(open, [&](const Ref<GameTask>& task) { return task->ChapterID() == chapter; });
+    const int stop = inHand == open.end() ? -1 : (*inHand)->GameTaskID();
+    const ConfChapter::Record row = ConfChapter::Get(chapter);
+    if (row->TotleTaskCounts <= 0) return {};
+    return LineOfTasks(At(row->firstTaskID, 0), stop, row->TotleTaskCounts);
 }
 
 void GameTaskManager::SetNowTaskInfo(const std::vector<int>& temp,

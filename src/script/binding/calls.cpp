@@ -159,6 +159,17 @@ void CallMethod(JSContext*, const JS::CallArgs& args) {
     ToScript(callee.realm, result, args.rval());
 }
 
+void ReadAndKeep(JSContext* cx, const JS::CallArgs& args) {
+    // The result takes the callee's place.
+    const Callee& callee = CalleeOf(args.callee());
+    CallMethod(cx, args);
+    const Object* object = Wrappers::Unwrap(args.thisv());
+    if (!object) return;
+    callee.realm.Identities().Preserve(*object);
+    const JS::RootedObject self(cx, &args.thisv().toObject());
+    Check(cx, JS_DefineProperty(cx, self, callee.member->name.c_str(), args.rval(), JSPROP_ENUMERATE));
+}
+
 void Construct(JSContext*, const JS::CallArgs& args) {
     const Callee& callee = CalleeOf(args.callee());
     if (!callee.member) Refuse(callee, "Scripts cannot make objects of this class.");
@@ -187,6 +198,10 @@ void CallDelegate(JSContext* cx, const JS::CallArgs& args) {
 
 JSObject* NewMethod(const Callee& callee) {
     return NewFunction(callee.realm.Context(), Native<CallMethod>, callee.member->name.c_str(), &callee);
+}
+
+JSObject* NewKeptGetter(const Callee& callee) {
+    return NewFunction(callee.realm.Context(), Native<ReadAndKeep>, callee.member->name.c_str(), &callee);
 }
 
 JSObject* NewConstructor(const Callee& callee) {

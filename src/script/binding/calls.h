@@ -17,6 +17,8 @@ struct Callee {
 
 // The callee must live as long as its realm.
 JSObject* NewMethod(const Callee& callee);
+// A getter that leaves its first result on the object itself, as a plain value that hides the getter.
+JSObject* NewKeptGetter(const Callee& callee);
 JSObject* NewConstructor(const Callee& callee);
 // The class of such a constructor, or null for any other value.
 const Type* ClassOfConstructor(const JS::Value& value);

@@ -2,6 +2,7 @@
 
 #include <js/Symbol.h>
 
+#include "base/reflection/kept_by_scripts.h"
 #include "base/reflection/type_registry.h"
 #include "script/binding/conversions.h"
 #include "script/runtime/realm.h"
@@ -122,7 +123,9 @@ void ClassTable::Make(const Type& type) {
 void ClassTable::DefineMember(const Type& type, const MemberGroup& group, JS::HandleObject holder) {
     JSContext* cx = m_realm.Context();
     const Member& member = *group[0];
-    const JS::RootedObject function(cx, NewMethod(AddCallee(type, group)));
+    const Callee& getter = AddCallee(type, group);
+    const bool isKept = member.role == Member::Role::Property && member.Annotation<KeptByScripts>();
+    const JS::RootedObject function(cx, isKept ? NewKeptGetter(getter) : NewMethod(getter));
     if (member.role == Member::Role::Method) {
         Check(cx, JS_DefineProperty(cx, holder, member.name.c_str(), function, 0));
         return;

@@ -105,6 +105,10 @@ void Wrappers::ForgetUnused() {
 void Wrappers::Trace(JSTracer* tracer) {
     JS::TraceEdge(tracer, &m_ids, "ids");
     for (auto& [id, pair] : m_standIns) JS::TraceEdge(tracer, &pair.script, "held by native code");
+    for (const Object* object : m_preserved) {
+        Pair& pair = m_wrappers.at(object);
+        if (!pair.native.IsOnlyReference()) JS::TraceEdge(tracer, &pair.script, "preserved while native code holds it");
+    }
 }
 
 void Wrappers::Sweep(JSTracer* tracer) {
@@ -112,6 +116,7 @@ void Wrappers::Sweep(JSTracer* tracer) {
         if (JS_UpdateWeakPointerAfterGC(tracer, &entry->second.script)) {
             ++entry;
         } else {
+            m_preserved.erase(entry->first);
             m_dropped.push_back(std::move(entry->second.native));
             entry = m_wrappers.erase(entry);
             m_needsTidying = true;
@@ -122,6 +127,7 @@ void Wrappers::Sweep(JSTracer* tracer) {
 std::vector<Ref<Object>> Wrappers::Clear() {
     for (auto& [object, pair] : m_wrappers) m_dropped.push_back(std::move(pair.native));
     m_wrappers.clear();
+    m_preserved.clear();
     m_standIns.clear();
     m_ids = nullptr;
     return std::exchange(m_dropped, {});

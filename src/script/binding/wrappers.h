@@ -1,6 +1,8 @@
 // Identity across the border: one wrapper for each native object, and one stand-in for each script object.
 #pragma once
 
+#include <unordered_set>
+
 #include "base/reflection/value.h"
 #include "script/runtime/runtime.h"
 
@@ -29,6 +31,9 @@ public:
     JSObject* WrapConstructed(Object& object, const JS::CallArgs& args);
     // Null for anything but a wrapper.
     static Object* Unwrap(const JS::Value& value);
+
+    // Keeps the object's wrapper, and what a script left on it, for as long as native code also holds the object.
+    void Preserve(const Object& object) { m_preserved.insert(&object); }
 
     Ref<StandIn> Hold(JS::HandleObject object);
     // Null unless the object is one of this realm's stand-ins.
@@ -64,6 +69,8 @@ private:
     // Weak towards the wrapper.
     std::unordered_map<const Object*, Pair> m_wrappers;
     std::unordered_map<uint64_t, Pair> m_standIns;
+    // Among the wrapped objects.
+    std::unordered_set<const Object*> m_preserved;
     // A `WeakMap` from script object to the id of its stand-in. Addresses cannot serve, since objects move.
     JS::Heap<JSObject*> m_ids;
     uint64_t m_lastId = 0;

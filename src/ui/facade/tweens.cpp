@@ -65,7 +65,13 @@ void TweenCanvasGroupFade(GameCanvasGroup& group, float start, float end, float 
 
 void TweenImageFrade(GameImage& image, float start, float end, float duration, Callback onStart, Callback onCompleted,
                      Ease ease, float delay) {
-    Stage(AlphaOf(image.Widget()).FromTo(start, end, duration), image, onStart, onCompleted, ease, delay);
+    // The whole colour moves, towards the red, green and blue that it has now.
+    engine::Image& widget = image.Widget();
+    const Color colour = widget.GetColor();
+    widget.SetColor(colour.WithAlpha(start));
+    Tween& fade = engine::TweenProperty(widget, &engine::Image::GetColor, &engine::Image::SetColor,
+                                        colour.WithAlpha(end), duration);
+    Stage(fade, image, onStart, onCompleted, ease, delay);
 }
 
 void TweenImageFillAmount(GameImage& image, float start, float end, float duration, Callback onStart,
@@ -82,10 +88,15 @@ void TweenSpriteRendererFade(GameSpriteRenderer& renderer, float endA, float dur
 
 void TweenReckMask2DPadding(GameRectMask2D& mask, float start, float end, float duration, Callback onStart,
                             Callback onCompleted) {
-    const Channel right(
-        mask.Widget(), [](engine::RectMask2D& widget) { return widget.padding.z; },
-        [](engine::RectMask2D& widget, float value) { widget.padding.z = value; });
-    Stage(right.FromTo(start, end, duration), mask, onStart, onCompleted);
+    // All four sides move, towards the left, bottom and top that they have now.
+    engine::RectMask2D& widget = mask.Widget();
+    Vector4 to = widget.padding;
+    to.z = end;
+    widget.padding.z = start;
+    const auto from = std::make_shared<Vector4>();
+    const auto write = [=, &widget](float t) { widget.padding = t == 1 ? to : LerpUnclamped(*from, to, t); };
+    Tween& tween = Tween::Start(duration, write, [=, &widget] { *from = widget.padding; }).SetTarget(widget);
+    Stage(tween, mask, onStart, onCompleted);
 }
 
 template <int kAxis>
