@@ -41,11 +41,15 @@ struct EaseoutType final : TweenTextBase {
     }
 };
 
-std::unique_ptr<TweenTextBase> RuleOf(TextNumberChange::ChangeType type) {
+// The rules keep no state, so every count shares one of each, asked for at every frame.
+const TweenTextBase& RuleOf(TextNumberChange::ChangeType type) {
+    static const LinearType linear;
+    static const EaseinType easeIn;
+    static const EaseoutType easeOut;
     using enum TextNumberChange::ChangeType;
-    if (type == Ease_In) return std::make_unique<EaseinType>();
-    if (type == Ease_Out) return std::make_unique<EaseoutType>();
-    return std::make_unique<LinearType>();
+    if (type == Ease_In) return easeIn;
+    if (type == Ease_Out) return easeOut;
+    return linear;
 }
 
 }  // namespace
@@ -78,7 +82,7 @@ void TextNumberChange::UpdateText() {
         return m_endCallBack.CallIfSet();
     }
     const int offset =
-        RuleOf(tweenType)->GetCurNumber(m_nStartNum, m_nTargetNum, m_fTime, m_fDuration, m_fFixedIncValue);
+        RuleOf(tweenType).GetCurNumber(m_nStartNum, m_nTargetNum, m_fTime, m_fDuration, m_fFixedIncValue);
     m_nCurNum = WrappingAdd(m_nStartNum, offset);
     const bool showsLimit = m_nLimitNum != 0 && m_nCurNum < m_nLimitNum;
     m_text->SetText(showsLimit ? fmt::format("{}/{}", m_nCurNum, m_nLimitNum) : ToText(m_nCurNum));
