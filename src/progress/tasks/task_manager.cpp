@@ -331,7 +331,6 @@ void DescribeTaskManager(TypeRegistry& types) {
         .Method("SetCostTaskDone", &Self::SetCostTaskDone)
         .Method("AddATask", &Self::AddATask)
         // Scripts have no table classes, so they name the row by its id.
-        // Scripts have no table classes, so they name the row by its id.
         .Method("GetATask", [](Self& self, int taskID) { return self.GetATask(TaskRow(taskID)); })
         .Method("IsActiveTaskDone", &Self::IsActiveTaskDone)
         .Method("CheckTaskIsDone", &Self::CheckTaskIsDone)
