@@ -1,6 +1,6 @@
 #include "map/view/room.h"
 
-#include <set>
+#include <algorithm>
 
 #include "base/reflection/type_registry.h"
 #include "core/game_client.h"
@@ -68,8 +68,11 @@ void MapViewRoom::ResetSkins() {
     }
 }
 
+// Runs once for every slot, so it counts the slots that are there without listing them.
 void MapViewRoom::Load() {
-    if (++preloadCount == static_cast<int>(Slots().size())) Finish();
+    const auto present =
+        std::ranges::count_if(objects, [](const Ref<MapViewObject>& slot) { return static_cast<bool>(slot); });
+    if (++preloadCount == present) Finish();
 }
 
 // A room counts as loaded once all its slots have had their skins.
