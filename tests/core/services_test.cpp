@@ -102,6 +102,14 @@ TEST_F(Services, AssetsAreCleanedUpAfterASceneOnlyOnceAThousandFramesHavePassedO
     EXPECT_EQ(m_log.Count("GCCollect On:"), 2);
 }
 
+TEST_F(Services, TheAssetCleanerStopsListeningForLowMemoryWhenTheServicesGo) {
+    const size_t listening = engine::Application::LowMemory().Count();
+    const auto registry = framework::GetFrameworkComponent<GlobalSingletonComponent>();
+    ASSERT_TRUE(registry);
+    DestroyImmediate(registry);
+    EXPECT_EQ(engine::Application::LowMemory().Count(), listening - 1);
+}
+
 TEST_F(Services, ASceneSingletonIsMadeAgainOnceDestroyed) {
     const Ref<RoutineManager> first = RoutineManager::Instance();
     EXPECT_EQ(first->Name(), "MonoSingleton:RoutineManager");

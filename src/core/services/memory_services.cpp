@@ -34,6 +34,16 @@ void ResourcesCleaner::Update() {
     Log::Info("GCCollect On:{}", m_lastTimeCleanupFrame);
 }
 
+void ResourcesCleaner::Destroy() {
+    if (m_eventComponent) {
+        m_eventComponent->Unsubscribe(framework::UnloadSceneSuccessEventArgs::EventId(),
+                                      {this, &ResourcesCleaner::OnSceneUnloaded});
+    }
+    engine::Application::LowMemory().Remove({this, &ResourcesCleaner::OnLowMemory});
+    m_resourceComponent = nullptr;
+    m_eventComponent = nullptr;
+}
+
 void ResourcesCleaner::OnSceneUnloaded(const Ref<Object>&, framework::GameEventArgs&) {
     if (m_needCleanup) UnloadUnusedAssets();
 }

@@ -11,6 +11,8 @@ class ResourcesCleaner : public Object, public IGlobalSingletonComponent {
 public:
     void Initialize() override;
     void Update() override;
+    // Stops listening, which the listeners' hold on this object would otherwise outlive.
+    void Destroy() override;
 
 private:
     static constexpr int CLEANUP_FRAME_COUNT = 1000;

@@ -85,7 +85,12 @@ private:
 
     void Awake() override { _instance = this; }
     void Update() override;
-    void DropReferences() override { SetOnLoadDoneCallBack(nullptr, nullptr); }
+    // The last load's record holds this object as its user data.
+    void DropReferences() override {
+        SetOnLoadDoneCallBack(nullptr, nullptr);
+        m_loadSceneDoneResult_obj = nullptr;
+        m_loadSceneDoneResult_args = nullptr;
+    }
     void EndFirstSceneLoad(bool isLoaded, const Ref<Object>& sender, const Ref<framework::GameEventArgs>& record,
                            std::string failure = "");
     void OnVersionReply(net::S2CMessageBase& reply);
