@@ -16,9 +16,14 @@ std::string UnknownAssetText(const std::string& assetName) {
     return fmt::format("Can not load asset '{0}'.", assetName);
 }
 
+// One in memory is there without asking the disk again.
+bool Exists(const std::string& assetName) {
+    return engine::Assets::IsLoaded(assetName) || engine::Assets::Locate(assetName);
+}
+
 void FinishLoad(const std::string& assetName, const Type* assetType, const LoadAssetCallbacks& callbacks,
                 const Value& userData, float startTime) {
-    if (!engine::Assets::Locate(assetName)) {
+    if (!Exists(assetName)) {
         return callbacks.onFailure.CallIfSet(assetName, LoadResourceStatus::NotExist, UnknownAssetText(assetName),
                                              userData);
     }
@@ -53,7 +58,7 @@ void ResourceComponent::InitResources(Action onComplete) {
 ResourceUpdater& ResourceComponent::Updater() const { return *m_updater; }
 
 bool ResourceComponent::HasAsset(const std::string& assetName) const {
-    return assetName.starts_with(kRoot) && engine::Assets::Locate(assetName);
+    return assetName.starts_with(kRoot) && Exists(assetName);
 }
 
 Ref<engine::EngineObject> ResourceComponent::LoadAssetSync(const std::string& assetName, const Type* assetType) {

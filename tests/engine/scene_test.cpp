@@ -118,6 +118,16 @@ TEST_F(SceneTest, ACloneRefersIntoItselfAndSharesWhatLiesOutside) {
     EXPECT_TRUE(copy->links[1].to == Assets::Load("Assets/Part.prefab"));
 }
 
+TEST_F(SceneTest, ALoadedTemplateIsServedFromMemoryAfterItsFileHasGone) {
+    m_resources.Write("Assets/Part.prefab", R"({"components": {"Probe": {"order": 4}}})");
+    EXPECT_FALSE(Assets::IsLoaded("Assets/Part.prefab"));
+    const Ref<EngineObject> part = Assets::Load("Assets/Part.prefab");
+    std::filesystem::remove(m_resources / "Assets/Part.prefab");
+    EXPECT_TRUE(Assets::IsLoaded("Assets/Part.prefab"));
+    EXPECT_TRUE(Assets::Load("Assets/Part.prefab") == part);
+    EXPECT_FALSE(Assets::Locate("Assets/Part.prefab"));
+}
+
 TEST_F(SceneTest, ABadFileNamesItselfAndTheField) {
     const std::pair<const char*, const char*> cases[] = {
         {"{", "Malformed JSON"},

@@ -105,6 +105,11 @@ Ref<EngineObject> Assets::Load(const std::string& path, const Type* wanted) {
     return match;
 }
 
+bool Assets::IsLoaded(const std::string& path) {
+    const auto found = g_loaded.find(path);
+    return found != g_loaded.end() && !found->second.empty();
+}
+
 void Assets::UnloadUnused() {
     for (auto& [path, assets] : g_loaded) {
         std::erase_if(assets, [](const Ref<EngineObject>& asset) { return !asset || asset.IsOnlyReference(); });

@@ -52,6 +52,8 @@ void SetLoader(std::string_view extension, Loader loader);
 // The same object for as long as it stays loaded; null when the file holds no asset of the wanted class. For a
 // template that may be the class of a component of its root. A missing or bad file is an error that names it.
 Ref<EngineObject> Load(const std::string& path, const Type* wanted = nullptr);
+// While it is, `Load` reads no file for it, even one that has since gone.
+bool IsLoaded(const std::string& path);
 
 // Forgets the assets that nothing else refers to. Templates stay, since their parts refer to one another.
 void UnloadUnused();
