@@ -50,11 +50,19 @@ struct Probe : Behaviour {
     Action onUpdate, onDestroy;
 };
 
+// Leaves its steps to `Behaviour`; the class below it does not.
+struct Quiet : Behaviour {};
+struct Loud : Quiet {
+    void LateUpdate() override { g_heard.push_back(Name() + ".LateUpdate"); }
+};
+
 class SceneTest : public EngineTest {
 protected:
     SceneTest() {
         TypeRegistry& types = TypeRegistry::Instance();
         types.NativeClass<Link>("Link").Field("to", &Link::to);
+        types.NativeClass<Quiet, Behaviour>("Quiet");
+        types.NativeClass<Loud, Quiet>("Loud");
         types.NativeClass<Probe, Behaviour>("Probe")
             .Field("order", &Probe::order)
             .Field("peer", &Probe::peer)
@@ -79,6 +87,15 @@ TEST_F(SceneTest, AllWakeBeforeAnyStartsAndAllHearTheQuitBeforeAnyIsDestroyed) {
 
     Application::Shutdown();
     EXPECT_THAT(Heard(), ElementsAre("B.Quit", "A.Quit", "A.OnDisable", "A.OnDestroy", "B.OnDisable", "B.OnDestroy"));
+}
+
+TEST_F(SceneTest, AStepThatOneClassLeavesOutIsStillTakenByTheClassesBelowIt) {
+    SceneObject::Create("First")->AddComponent<Quiet>();
+    Frames();
+    SceneObject::Create("Second")->AddComponent<Quiet>();
+    SceneObject::Create("Third")->AddComponent<Loud>();
+    Frames(2);
+    EXPECT_THAT(Heard(), ElementsAre("Third.LateUpdate", "Third.LateUpdate"));
 }
 
 TEST_F(SceneTest, AFailingUpdateDoesNotStopTheFrameAndDestructionWaitsForItsEnd) {

@@ -1,5 +1,7 @@
 #include "engine/assets/assets.h"
 
+#include <boost/unordered/unordered_flat_map.hpp>
+
 #include "base/log.h"
 #include "base/reflection/type_registry.h"
 #include "engine/assets/object_reader.h"
@@ -16,7 +18,7 @@ std::vector<Path> g_folders;
 std::unordered_map<std::string, Path> g_overrides;
 std::unordered_map<std::string, Assets::Loader> g_loaders = {
     {".prefab", LoadTemplate}, {".txt", LoadText}, {".bytes", LoadText}, {".json", LoadText}, {".xml", LoadText}};
-std::unordered_map<std::string, std::vector<Ref<EngineObject>>> g_loaded;
+boost::unordered_flat_map<std::string, std::vector<Ref<EngineObject>>> g_loaded;
 std::vector<std::string> g_loading;
 
 Ref<EngineObject> AsWanted(const Ref<EngineObject>& asset, const Type& wanted) {

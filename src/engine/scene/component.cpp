@@ -1,5 +1,10 @@
 #include "engine/scene/component.h"
 
+#include <array>
+#include <typeinfo>
+
+#include <boost/unordered/unordered_flat_map.hpp>
+
 #include "base/log.h"
 #include "base/reflection/type_registry.h"
 #include "engine/frame.h"
@@ -16,16 +21,24 @@ Routine KeepingInMemory([[maybe_unused]] Ref<Behaviour> owner, Routine routine) 
 // The behaviours that one step of the frame visits.
 class BehaviourList {
 public:
+    // A class's steps that only its first behaviour was listed for: a house of furniture is made of thousands.
+    using Steps = std::array<bool, Behaviour::kStepCount>;
+    static boost::unordered_flat_map<const std::type_info*, Steps>& Forgone() {
+        static boost::unordered_flat_map<const std::type_info*, Steps> forgone;
+        return forgone;
+    }
+
     static void Enlist(Behaviour& behaviour) {
         static BehaviourList lists[] = {{Behaviour::kFixedUpdate, Phase::FixedStep, &Behaviour::FixedUpdate},
                                         {Behaviour::kStart, Phase::Start, &Behaviour::Start},
                                         {Behaviour::kUpdate, Phase::Update, &Behaviour::Update},
                                         {Behaviour::kAnimate, Phase::Animation, &Behaviour::Animate},
                                         {Behaviour::kLateUpdate, Phase::LateUpdate, &Behaviour::LateUpdate}};
+        const auto forgone = Forgone().find(&typeid(behaviour));
         for (BehaviourList& list : lists) {
-            if (behaviour.m_wantsStep[list.m_step] && !std::exchange(behaviour.m_isListed[list.m_step], true)) {
-                list.m_newcomers.push_back(behaviour);
-            }
+            bool& wants = behaviour.m_wantsStep[list.m_step];
+            if (forgone != Forgone().end() && forgone->second[list.m_step]) wants = false;
+            if (wants && !std::exchange(behaviour.m_isListed[list.m_step], true)) list.m_newcomers.push_back(behaviour);
         }
     }
 
@@ -39,9 +52,12 @@ private:
         do {
             Admit();
             for (const Ref<Behaviour>& behaviour : m_behaviours) Visit(*behaviour.Get());
+            // Writes only to those that leave, so that the others' memory stays as it is.
             std::erase_if(m_behaviours, [&](const Ref<Behaviour>& listed) {
                 Behaviour& behaviour = *listed.Get();
-                return !(behaviour.m_isListed[m_step] = behaviour.m_isLive && behaviour.m_wantsStep[m_step]);
+                if (behaviour.m_isLive && behaviour.m_wantsStep[m_step]) return false;
+                behaviour.m_isListed[m_step] = false;
+                return true;
             });
         } while (m_step == Behaviour::kStart && !m_newcomers.empty());
     }
@@ -65,6 +81,11 @@ private:
     void (Behaviour::*m_notice)();
     std::vector<Ref<Behaviour>> m_behaviours, m_newcomers;
 };
+
+void Behaviour::Forgo(Step step) {
+    m_wantsStep[step] = false;
+    BehaviourList::Forgone()[&typeid(*this)][step] = true;
+}
 
 SceneObject& Component::GetSceneObject() const { return *m_sceneObject; }
 

@@ -81,12 +81,14 @@ private:
 
     enum Step { kFixedUpdate, kStart, kUpdate, kAnimate, kLateUpdate, kStepCount };
 
-    // A behaviour that does not override a step says so on its first visit, and is never visited again.
-    virtual void FixedUpdate() { m_wantsStep[kFixedUpdate] = false; }
-    virtual void Update() { m_wantsStep[kUpdate] = false; }
+    // A behaviour that does not override a step says so on its first visit, and is never visited again; nor is any
+    // later one of its class. These are private, so an override cannot call them.
+    virtual void FixedUpdate() { Forgo(kFixedUpdate); }
+    virtual void Update() { Forgo(kUpdate); }
     // With the engine's animation, timelines and agents: after tweens and routines.
-    virtual void Animate() { m_wantsStep[kAnimate] = false; }
-    virtual void LateUpdate() { m_wantsStep[kLateUpdate] = false; }
+    virtual void Animate() { Forgo(kAnimate); }
+    virtual void LateUpdate() { Forgo(kLateUpdate); }
+    void Forgo(Step step);
 
     // Wakes, enables or disables, as the state of the object asks.
     void FollowState();

@@ -1,5 +1,7 @@
 #include "engine/scene/instantiate.h"
 
+#include <boost/unordered/unordered_flat_map.hpp>
+
 #include "base/reflection/type_registry.h"
 #include "engine/scene/scene.h"
 
@@ -76,7 +78,7 @@ private:
         return copy;
     }
 
-    std::unordered_map<Object*, Ref<Object>> m_copies;
+    boost::unordered_flat_map<Object*, Ref<Object>> m_copies;
     std::vector<std::pair<Ref<Component>, Ref<Component>>> m_components;
 };
 
