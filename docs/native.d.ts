@@ -1324,25 +1324,15 @@ declare module 'native' {
     class SubsOrder extends Object {
         constructor();
         id: string;
-        Id: string;
         orderId: string;
-        OrderId: string;
         userId: string;
-        UserId: string;
         appId: string;
-        AppId: string;
         productId: string;
-        ProductId: string;
         packageName: string;
-        PackageName: string;
         env: string;
-        Env: string;
         isTrialPeriod: string;
-        IsTrialPeriod: string;
         paymentType: string;
-        PaymentType: string;
         expiryTime: number;
-        ExpiryTime: number;
     }
     class PaymentResult extends Object {
         constructor();

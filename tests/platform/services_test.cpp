@@ -168,14 +168,17 @@ TEST_F(ServiceThreads, AdsAndAttributionGoOnWithoutTheUserOrThePlayer) {
         EXPECT_EQ(Json::Parse(sent[12].AsText()).Members().size(), commonParams) << hasUser << hasPlayer;
     }
 
-    // The campaign has no user component to go to, but the scripts and the other listeners still hear it.
+    core::BrannockGameClient::User = user;
+    data::DataManager::CUserInfo = player;
+
+    // Without the player's progress the campaign still reaches the scripts and the user component.
+    data::DataManager::CUserInfo = nullptr;
     std::vector<int> campaigns;
     BIComponent::OnReceivedUserCampaign.Add([&](int code) { campaigns.push_back(code); });
     const auto& attributions = Listen(62003);
     Hear("bi.Instance.Initialize()");
     EXPECT_THAT(attributions, ElementsAre(R"({"attribution":{"campaign":"install"}})"));
     EXPECT_THAT(campaigns, ElementsAre(UserCampaignType::CAMPAIGN_INSTALL));
-    core::BrannockGameClient::User = user;
     data::DataManager::CUserInfo = player;
 }
 

@@ -13,15 +13,25 @@ constexpr const char *kModeKey = "IsOnlineLevelMode", *kServerKey = "EServer";
 
 }  // namespace
 
-bool OnlineLevelConfig::IsOnlineLevelMode() const { return Prefs::GetOrSetInt(kModeKey, m_isOnlineLevelMode) != 0; }
-
-void OnlineLevelConfig::SetIsOnlineLevelMode(bool isOn) { Prefs::SetInt(kModeKey, isOn); }
-
-E_OnlineServer OnlineLevelConfig::EServer() const {
-    return static_cast<E_OnlineServer>(Prefs::GetOrSetInt(kServerKey, static_cast<int>(m_server)));
+bool OnlineLevelConfig::IsOnlineLevelMode() {
+    m_isOnlineLevelMode = Prefs::GetOrSetInt(kModeKey, m_isOnlineLevelMode) != 0;
+    return m_isOnlineLevelMode;
 }
 
-void OnlineLevelConfig::SetEServer(E_OnlineServer server) { Prefs::SetInt(kServerKey, static_cast<int>(server)); }
+void OnlineLevelConfig::SetIsOnlineLevelMode(bool isOn) {
+    Prefs::SetInt(kModeKey, isOn);
+    m_isOnlineLevelMode = isOn;
+}
+
+E_OnlineServer OnlineLevelConfig::EServer() {
+    m_server = static_cast<E_OnlineServer>(Prefs::GetOrSetInt(kServerKey, static_cast<int>(m_server)));
+    return m_server;
+}
+
+void OnlineLevelConfig::SetEServer(E_OnlineServer server) {
+    Prefs::SetInt(kServerKey, static_cast<int>(server));
+    m_server = server;
+}
 
 const std::string& OnlineLevelConfig::GetServerUrl() {
     if (m_onlineServerDomain.empty() && EServer() == E_OnlineServer::E_INTRANET)

@@ -13,9 +13,9 @@ enum class E_OnlineServer { E_INTRANET };
 class OnlineLevelConfig : public core::ConfigBase<OnlineLevelConfig> {
 public:
     // These two are kept in the key-value store, to which the first read writes the record's value.
-    bool IsOnlineLevelMode() const;
+    bool IsOnlineLevelMode();
     void SetIsOnlineLevelMode(bool isOn);
-    E_OnlineServer EServer() const;
+    E_OnlineServer EServer();
     void SetEServer(E_OnlineServer server);
 
     const std::string& GetServerUrl();
@@ -65,6 +65,10 @@ class OnlineLevelComponent final : public core::GlobalService<OnlineLevelCompone
                                    public core::IGlobalComponentRegisterChecker {
 public:
     bool CheckComponentNeedRegister() override { return OnlineLevelConfig::Instance().IsOnlineLevelMode(); }
+
+private:
+    // Nothing fetches the manifest, so this stays empty.
+    OnlineLevelManifest m_onlineManifestData;
 };
 
 void DescribeOnlineLevels(TypeRegistry& types);

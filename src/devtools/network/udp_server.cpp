@@ -51,6 +51,7 @@ private:
         pollfd watched[] = {{socket.Get(), POLLIN}, {m_wakeUp.Get(), POLLIN}};
         while (poll(watched, std::size(watched), -1) < 0 || !watched[1].revents) {
             socklen_t size = sizeof clientEnd;
+            recvData = std::vector<char>(ByteSize);
             const ssize_t length =
                 recvfrom(socket.Get(), recvData.data(), recvData.size(), MSG_DONTWAIT, Generic(clientEnd), &size);
             if (length < 0) continue;
@@ -64,8 +65,8 @@ private:
     sockaddr_in ipEnd;
     // The thread's, until it has been joined.
     sockaddr_in clientEnd{};
-    // One buffer serves every datagram in turn.
-    std::vector<char> recvData = std::vector<char>(ByteSize);
+    // New for every datagram.
+    std::vector<char> recvData;
     int recvLen = 0;
     std::vector<char> sendData;
     std::thread connectThread;

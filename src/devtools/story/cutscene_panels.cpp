@@ -51,6 +51,8 @@ void TestTaskPlay::TaskPlay() { map::CutsceneManager::Play("T_task" + inputTaskI
 void DescribeCutscenePanels(TypeRegistry& types) {
     types.NativeClass<CutsceneTest, engine::Behaviour>("CutsceneTest")
         .Field("controls", &CutsceneTest::controls)
+        .Field("currentModified", &CutsceneTest::currentModified)
+        .StaticProperty("Task", &CutsceneTest::Task, &CutsceneTest::SetTask)
         .Field("taskInput", &CutsceneTest::taskInput)
         .Field("cutsceneInput", &CutsceneTest::cutsceneInput)
         .Field("sideToggle", &CutsceneTest::sideToggle)

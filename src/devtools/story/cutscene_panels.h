@@ -18,7 +18,12 @@ public:
     // Stops every cut-scene and leaves the house, if the task field holds a number.
     void reloadTask();
 
-    Ref<engine::SceneObject> controls;
+    // Reads 0, and takes no value.
+    static int Task() { return 0; }
+    static void SetTask(int) {}
+
+    // Nothing uses `currentModified`.
+    Ref<engine::SceneObject> controls, currentModified;
     Ref<engine::InputField> taskInput, cutsceneInput;
     // On for side tasks.
     Ref<engine::Toggle> sideToggle;

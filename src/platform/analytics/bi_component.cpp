@@ -47,10 +47,8 @@ void OnAttribution(const std::string& json) {
 }
 
 void OnReceiveRawUserCampaignHandler(int userRawCampaign) {
-    if (const auto& user = core::BrannockGameClient::User) {
-        user->OnReceivedUserCampaignHandler(&BIComponent::Instance(),
-                                            *UserCampaignReceivedEventArgs::Create(userRawCampaign));
-    }
+    core::BrannockGameClient::User->OnReceivedUserCampaignHandler(
+        &BIComponent::Instance(), *UserCampaignReceivedEventArgs::Create(userRawCampaign));
 }
 
 void OnHttpStatus(int code) {

@@ -32,7 +32,7 @@ void AddIdentity(EventParams& params, const net::UserComponent& user) {
     Offer(params, "playerid", ToText(user.GetUID()) + "-" + user.UserIdentifier());
 }
 
-void AddProgress(EventParams& params, const progress::C_UserInfo& player) {
+void AddProgress(EventParams& params, progress::C_UserInfo& player) {
     namespace Goods = progress::DataConst;
     static constexpr std::pair<const char*, int> kReportedGoods[] = {
         {"Coin", Goods::Coin},           {"Life", Goods::Life},
@@ -41,7 +41,7 @@ void AddProgress(EventParams& params, const progress::C_UserInfo& player) {
         {"Clover", Goods::Clover},       {"Star", Goods::Star}};
 
     const data::StorageUserInfo& saved = player.UserData();
-    Offer(params, "GameLevel", ToText(std::max(saved.Level(), 1)));
+    Offer(params, "GameLevel", ToText(player.Level()));
     std::string tasks;
     for (const int id : progress::GameTaskManager::GetNowTaskInfo()) tasks += ToText(id) + ",";
     Offer(params, "CurTaskID", tasks);

@@ -23,7 +23,9 @@ ProductsById Serialization::ToDictionary(std::string_view json) {
 
 void DescribePaymentRecords(TypeRegistry& types) {
     DescribeMembers<Product>(types.Class<Product>("Product").Constructor<>());
-    DescribeMembers<SubsOrder>(types.Class<SubsOrder>("SubsOrder").Constructor<>());
+    // An order has no properties beside its fields.
+    auto subsOrder = types.Class<SubsOrder>("SubsOrder").Constructor<>();
+    SubsOrder::Members([&](std::string_view name, auto member) { subsOrder.Property(name, member); });
     DescribeMembers<PaymentResult>(types.Class<PaymentResult>("PaymentResult").Constructor<>());
     types.Class<PaymentResult>("PaymentResult")
         .Constant("PAYMENT_SUCCESS", PaymentResult::PAYMENT_SUCCESS)

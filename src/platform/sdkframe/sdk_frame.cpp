@@ -35,15 +35,16 @@ private:
     SdkFrame& m_frame;
 };
 
+// An object of that name that is already there is taken as it is: without a facade on it, none drains the answers.
 void SdkFrame::getInstance() {
     if (m_facade) return;
     Ref<engine::SceneObject> object = engine::Scenes::Find(m_traits.name);
     if (!object) {
         object = engine::SceneObject::Create(m_traits.name);
         engine::DontDestroyOnLoad(*object);
+        object->Attach(MakeRef<Facade>(*this));
     }
-    m_facade = MakeRef<Facade>(*this);
-    object->Attach(m_facade);
+    m_facade = object->GetComponent<Facade>();
 }
 
 bool SdkFrame::checkInitParams(std::initializer_list<OptionalText> parameters) const {

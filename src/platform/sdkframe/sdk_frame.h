@@ -8,7 +8,7 @@
 
 namespace brannock::platform {
 
-// Work that any thread hands to the main one.
+// Work that any thread hands to the main one. The drain's game-time text, which every action ignores, is left out.
 class ActionList {
 public:
     using FailureLog = void (*)(const std::exception&);
@@ -81,6 +81,7 @@ private:
     class Facade;
 
     const Traits m_traits;
+    // `instance`.
     Ref<engine::Behaviour> m_facade;
 };
 

@@ -24,8 +24,7 @@ void UIRate::openAPPinMarket(const std::string& appid) {
 }
 
 void OpenEmail::Open() {
-    const auto& user = core::BrannockGameClient::User;
-    const int uid = user ? user->GetUID() : 0;
+    const int uid = core::BrannockGameClient::User->GetUID();
     engine::Device().shell->OpenUrl(AbsoluteUri(fmt::format("mailto:{}?subject=UID:{}", email, uid)));
 }
 

@@ -42,7 +42,6 @@ void ZendeskComponent::Start() {
 
 void ZendeskComponent::SetZendeskActive(bool isActive) {
     m_isActive = isActive;
-    if (!m_view) return;
     m_view->GetSceneObject().SetActive(true);
     if (m_isOpenPass) OpenZendesk();
 }
