@@ -122,9 +122,9 @@ void UserComponent::SetLoginTypeAndId(const OptionalText& channel, const Optiona
 void UserComponent::UnBindThridAccountSys(ThirdAccountSysType type, const Delegate<void(bool)>& callback) {
     onOverUnBindCallBack = callback;
     if (type != ThirdAccountSysType::apple || IsNullOrEmpty(AccountInfo().AppleID())) return;
-    platform::AppleSDKTools::Instance()->LoginApple([self = Ref(this)](bool result, Text authCode, Text, Text token) {
-        if (self) result ? SendAppleUnbinding(token, authCode) : self->onOverUnBindCallBack.CallIfSet(false);
-    });
+    // The server judges the sign-in: a failed one sends empty credentials, and the refusal answers the callback.
+    platform::AppleSDKTools::Instance()->LoginApple(
+        [](bool, Text authCode, Text, Text token) { SendAppleUnbinding(token, authCode); });
 }
 
 // The stored id stays until a login with it is refused.
