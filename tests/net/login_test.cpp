@@ -226,6 +226,12 @@ TEST_F(LoginThreadTest, AnOwnersSaveIsOfferedWithItsOwnTasksUnlessItIsBad) {
     EXPECT_EQ(data::Saved<data::StorageUserInfo>().goodsCount().ValueOr(progress::DataConst::Coin), 500);
 }
 
+TEST_F(LoginThreadTest, ABindingIsAnsweredEvenWhenTheOwnersSaveCannotBeRead) {
+    Eval("var bound = []; client.User.BindThridAccountSys(0, result => bound.push(result))");
+    Receive(R"({"name":"SCBindUser","code":-10010,"playdata":"StorageUserInfo:{;"})");
+    EXPECT_EQ(Eval("bound.join()"), "2");
+}
+
 TEST_F(LoginThreadTest, TheClockCountsAsTurnedBackUpToTheLastQuit) {
     for (const auto& [lead, isCheating] : {std::pair(0, "true"), {-1, "false"}}) {
         engine::Prefs::SetInt("LogoutTimeStamp", Parse<int>(Eval("client.User.LoginTimeStamp")) + lead);
