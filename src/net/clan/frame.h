@@ -23,6 +23,7 @@ struct ClanFrame {
         return {static_cast<int>(id), std::string(data.substr(kHeaderSize))};
     }
 
+    // Straight into an array of the frame's own length, which stands for `m_sendStream` and its writer.
     std::string Write() const {
         const size_t length = kHeaderSize + payload.size();
         if (length > kLargestSent) throw Error(ErrorKind::Overflow, "The clan message does not fit a frame.");

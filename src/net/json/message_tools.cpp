@@ -16,6 +16,7 @@ using TaskIds = std::optional<std::vector<int>>;
 // What the scripts call these operations on.
 struct ScriptTools : Object {};
 
+// `_networkConnectionComponent` is the client's handle of the facade, which is made once at start-up.
 template <class Request>
 void Send(auto&& fill) {
     const auto request = MakeRef<Request>();
