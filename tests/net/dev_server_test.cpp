@@ -11,7 +11,10 @@ namespace {
 
 class DevBackend : public testing::Test {
 protected:
-    DevBackend() { m_backend.signingKey = "key"; }
+    DevBackend() {
+        MessageParser::InitializeMessageParser();
+        m_backend.signingKey = "key";
+    }
 
     Ref<S2CMessageBase> Post(const MessageBase& request, const std::string& session = "",
                              const std::string& key = "key") {

@@ -51,6 +51,7 @@ TEST(JsonRequests, SocketRequestsAreExactAndPureAscii) {
 }
 
 TEST(JsonReplies, MembersMatchInAnyCaseButNamesDoNot) {
+    MessageParser::InitializeMessageParser();  // as the HTTPS transport does when it starts
     const auto parsed = ParseMessage(
         R"({"name":"SCWsItemChanged","code":"-201","VERSION":7,"additems":[{"ID":3}],"goodsCount":{"1":50},"x":[]})");
     const auto& reply = parsed->As<SCWsItemChanged>();
@@ -71,6 +72,7 @@ TEST(JsonReplies, MembersMatchInAnyCaseButNamesDoNot) {
 }
 
 TEST(JsonReplies, WhatIsNoReplyIsAnError) {
+    MessageParser::InitializeMessageParser();  // as the HTTPS transport does when it starts
     for (const std::string& text : std::vector<std::string>{
              "", "[]", R"({"name":"SCLogin"})", R"({"code":0})", R"({"name":"A","code":"x"})",
              R"({"name":"A","code":3000000000})", R"({"name":"SCLogin","code":0,"pid":{}})",

@@ -41,20 +41,23 @@ Ref<S2CMessageBase> ReadReply(const Json& json) {
     return reply;
 }
 
-template <class... Replies>
-std::unordered_map<std::string_view, Reader> ReadersOf() {
-    return {{Replies::MessageID, &ReadReply<Replies>}...};
+// `m_messageMapper`. Empty until the HTTPS transport starts: a reply parsed before then arrives as `SCUniversal`.
+std::unordered_map<std::string_view, Reader>& MessageMapper() {
+    static std::unordered_map<std::string_view, Reader> mapper;
+    return mapper;
 }
 
-// `m_messageMapper`: being listed here is what `BrannockMessageAttribute` marks.
+template <class... Replies>
+void Register() {
+    for (const auto& [name, reader] :
+         {std::pair<std::string_view, Reader>{Replies::MessageID, &ReadReply<Replies>}...}) {
+        if (!MessageMapper().emplace(name, reader).second) throw Error(ErrorKind::DuplicateKey, std::string(name));
+    }
+}
+
 Reader FindReader(std::string_view name) {
-    static const auto readers =
-        ReadersOf<SCLogin, SCBindUser, SCUnboundUser, SCGetConst, SCGetMaintain, SCCheckVersion, SCCheckDevice,
-                  SCSyncPlayData, SCGMGetPlayData, SCWsLogin, SCWsHeartBeat, SCWsKickOffClient, SCWsItemChanged,
-                  SCWsFirebaseToken, SCWsGetGoodCounts, SCWsGetTaskData, SCWsTaskOp, SCWsCompleteTask, SCWsTaskReward,
-                  SCWsTaskStatus, SCWsTaskSync, SCWsTaskVersion, SCTriggerTask>();
-    const auto found = readers.find(name);
-    return found == readers.end() ? nullptr : found->second;
+    const auto found = MessageMapper().find(name);
+    return found == MessageMapper().end() ? nullptr : found->second;
 }
 
 Ref<S2CMessageBase> Wrap(std::string_view text) {
@@ -64,6 +67,14 @@ Ref<S2CMessageBase> Wrap(std::string_view text) {
 }
 
 }  // namespace
+
+// Being listed here is what `BrannockMessageAttribute` marks.
+void MessageParser::InitializeMessageParser() {
+    Register<SCLogin, SCBindUser, SCUnboundUser, SCGetConst, SCGetMaintain, SCCheckVersion, SCCheckDevice,
+             SCSyncPlayData, SCGMGetPlayData, SCWsLogin, SCWsHeartBeat, SCWsKickOffClient, SCWsItemChanged,
+             SCWsFirebaseToken, SCWsGetGoodCounts, SCWsGetTaskData, SCWsTaskOp, SCWsCompleteTask, SCWsTaskReward,
+             SCWsTaskStatus, SCWsTaskSync, SCWsTaskVersion, SCTriggerTask>();
+}
 
 Ref<S2CMessageBase> MessageParser::ParseMessage(std::string_view text) {
     const Json json = Json::Parse(text), name = json["name"], code = json["code"];

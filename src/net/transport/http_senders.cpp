@@ -20,7 +20,9 @@ void IHttpSender::Send() {
 }
 
 void IHttpSender::OnUpdate(float deltaTime) {
-    if (httpState == State::Sending && leftTime > 0 && (leftTime -= deltaTime) <= 0) OnTimeout();
+    if (httpState != State::Sending || leftTime <= 0 || (leftTime -= deltaTime) > 0) return;
+    leftTime = 0;
+    OnTimeout();
 }
 
 void IHttpSender::OnTimeout() {
@@ -60,6 +62,11 @@ void HttpGetSender::Transmit() {
     messageRequest->Send([self = Ref(this)](const auto& response) {
         if (response) self->GetMsg(*MessageParser::ParseMessage(response->body));
     });
+}
+
+void HttpGetSender::GetMsg(S2CMessageBase& reply) {
+    Abort();
+    IHttpSender::GetMsg(reply);
 }
 
 void HttpGetSender::Abort() {

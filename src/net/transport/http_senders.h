@@ -58,6 +58,8 @@ public:
 private:
     void Transmit() override;
     void Abort();
+    // The request is let go before the callback hears its reply.
+    void GetMsg(S2CMessageBase& reply);
 
     const std::string m_Url;
     Ref<engine::HttpRequest> messageRequest;

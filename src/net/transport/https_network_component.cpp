@@ -23,13 +23,18 @@ Ref<engine::HttpRequest> HTTPSNetworkComponent::CreateHttpRequest(std::string ur
     return request;
 }
 
-void HTTPSNetworkComponent::SendMessage(const C2SMessageBase& message, std::string body) {
+void HTTPSNetworkComponent::Start() {
+    MessageParser::InitializeMessageParser();
+    m_replies.Clear();
+}
+
+// A request that ends without a response reaches no handler.
+void HTTPSNetworkComponent::SendMessage(const C2SMessageBase&, std::string body) {
     if (!m_url) m_url = core::GameConfig::Instance().GetServerUrl();
     const auto request = CreateHttpRequest(*m_url, engine::HttpMethod::Post);
     request->SetBody(std::move(body));
-    request->Send([self = Ref(this), request, name = message.name.value_or("")](const auto& response) {
-        response ? self->OnReceivedMessage(*response)
-                 : Log::Warning("{} got no response: {}", name, request->Failure());
+    request->Send([self = Ref(this)](const auto& response) {
+        if (response) self->OnReceivedMessage(*response);
     });
 }
 

@@ -14,15 +14,23 @@ public:
     // "" while there is no session.
     static std::string GetUserSessionKey() { return LoginState::Instance().GetSessionKey(); }
 
+    // The facade's steps of this transport; it is not a registered service.
+    void Initialize() {}
+    // Builds the parser's table of reply classes.
+    void Start();
+    void Update() { m_replies.Dispatch(); }
+    void Destroy() {}
+    void OnPause(bool) {}
+
     // `body` is the message serialised. A request that ends without a response has no reply.
     void SendMessage(const C2SMessageBase& message, std::string body);
-    void Update() { m_replies.Dispatch(); }
 
 private:
     void OnReceivedMessage(const engine::HttpResponse& response);
 
-    // Kept from the first request, whichever server type is selected later.
+    // Kept from the first request, whichever server type is selected later; so `m_serverKey` is not kept.
     OptionalText m_url;
+    // `m_responseMessageQueue`.
     ReplyQueue m_replies;
 };
 

@@ -29,6 +29,7 @@ void TrustConfiguredAuthorities() {
 void NetworkConnectionComponent::Awake() {
     FrameworkComponent::Awake();
     m_https = MakeRef<HTTPSNetworkComponent>();
+    m_https->Start();
     m_webSockets = MakeRef<WebSocketNetworkComponent>();
     m_monitor = MakeRef<NetworkMonitor>();
     Client::OnGameClientComponentInitializedEvent.Add(
@@ -60,11 +61,19 @@ void NetworkConnectionComponent::Update() {
 
 void NetworkConnectionComponent::OnApplicationPause(bool isPaused) { m_webSockets->OnApplicationPase(isPaused); }
 
-void NetworkConnectionComponent::OnDestroy() { m_webSockets->Destroy(); }
+void NetworkConnectionComponent::OnApplicationQuit() { DestroyTransports(); }
+
+void NetworkConnectionComponent::OnDestroy() { DestroyTransports(); }
+
+void NetworkConnectionComponent::DestroyTransports() {
+    m_https->Destroy();
+    m_webSockets->Destroy();
+}
 
 WebSocketNetworkComponent& NetworkConnectionComponent::WebSocketComponent() const { return *m_webSockets; }
 
 void NetworkConnectionComponent::SendMessage(const Ref<MessageBase>& request) {
+    // The class tells the transport, which stands for `m_wsMessageTypeSet`.
     const bool isForSocket = static_cast<bool>(request.As<C2SWSMessagebase>());
     // One text goes to the wire and, masked, to the send trace.
     std::string text = request->Serialize();

@@ -28,12 +28,13 @@ public:
 
 private:
     void Awake() override;
-    // Not at the quit notice, during which others still send.
+    void OnApplicationQuit() override;
     void OnDestroy() override;
+    // The connection table and the countdowns go; the sockets are left to close with the process.
+    void DestroyTransports();
     void OnComponentInitializedHandler();
 
-    // `HTTPSComponent`, `WebSocketComponent` and `m_networkMonitor`. Whether a request goes on the socket is its
-    // class's base, which stands for `m_wsMessageTypeSet`.
+    // `HTTPSComponent`, `WebSocketComponent` and `m_networkMonitor`.
     Ref<HTTPSNetworkComponent> m_https;
     Ref<WebSocketNetworkComponent> m_webSockets;
     Ref<NetworkMonitor> m_monitor;
