@@ -1,6 +1,7 @@
 #include "devtools/skins/skin_position_recorder.h"
 #include "devtools/skins/skin_suit_preview.h"
 #include "engine/device/device.h"
+#include "engine/input/collider.h"
 #include "engine/input/input.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -81,11 +82,16 @@ TEST_F(SkinTools, TheRecorderAveragesGroupsTakesAdjustmentsAndExports) {
         [](const std::string& name) { return Named(name, R"("Button": {})"); });
     add("RoomNameText ObjNameText Xpos_Text Ypos_Text Zpos_Text Wpos_Text Xpos_Cam Ypos_Cam Zpos_Cam Wpos_Cam", &Label);
     Open(Named("Tool", R"("GetSelectSkinPos": {)" + fields + "}", controls) + "," +
-         Named("ClickArea", R"("BoxCollider": {"size": [40, 0.0001, 40]})"));
+         Named("ClickArea", R"("BoxCollider": {"size": [40, 0.0001, 40]})") + "," +
+         Named("Wall", R"("BoxCollider": {"enabled": false})"));
     Camera().target->SetLocalPosition({0, 0, 0});
+    // A second Init binds no button twice, else each press would act twice.
+    Get<GetSelectSkinPos>("").Init();
     Get<GetSelectSkinPos>("").Init();
 
     Click("StartBtn");
+    // The colliders come back as they were: one that was off stays off.
+    EXPECT_FALSE(engine::Scenes::Find("Wall")->GetComponent<engine::BoxCollider>()->IsEnabled());
     EXPECT_EQ(TextOf("ObjNameText"), "捆绑物品： Chair(chair)    Desk(desk)    ");
     EXPECT_FALSE(IsShown("Dust"));
     Click("SaveBtn");
