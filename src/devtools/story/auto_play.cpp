@@ -46,12 +46,12 @@ void AutoPlotTools::CheckAndGoOn(const Action& callback, bool isFromTaskBoard, A
 bool AutoPlotTools::AutoPlotEvent::UpdateAndCheck() {
     nowTime += engine::Time::Delta();
     if (nowTime < delayTime) return false;
-    Guarded([&] { callback.CallIfSet(); });
+    callback.CallIfSet();
     return true;
 }
 
 // Newest first. What a callback queues waits for the next frame. An entry is out of the list while its callback
-// runs, since the callback may change the list.
+// runs, since the callback may change the list, and so one whose callback fails does not run again every frame.
 void AutoPlotTools::Update() {
     if (!isStartCheck) return;
     eventLengthTemp = static_cast<int>(m_events.size()) - 1;
