@@ -89,15 +89,15 @@ TEST_F(DeveloperTools, AutoPlayGoesOnOnlyWithWhatIsSwitchedOn) {
 }
 
 TEST_F(DeveloperTools, TheClickThroughKeepsItsPaceEvenWhenALookFails) {
-    Open(R"({"name": "UIFinishTask", "children": [{"name": "Bg", "children": [
-                {"name": "Button_NeedCoin", "components": {"Button": {}}}]}]},
+    Open(R"({"name": "UIFinishTask", "children": [{"name": "Bg", "components": {"Button": {}}},
+                {"name": "Button_NeedCoin", "components": {"Button": {}}}]},
             {"name": "UIDialog", "children": [{"name": "SkipDialogBtn", "components": {"Button": {}}}]})");
     int skips = 0, finishes = 0;
     Get<engine::Button>("UIDialog/SkipDialogBtn").onClick.Add([&] {
         ++skips;
         Throw(ErrorKind::Cast);
     });
-    Get<engine::Button>("UIFinishTask/Bg/Button_NeedCoin").onClick.Add([&] { ++finishes; });
+    Get<engine::Button>("UIFinishTask/Button_NeedCoin").onClick.Add([&] { ++finishes; });
     CutsceneAutoRun::Instance().commonLayer = m_form->GetTransform();
     CutsceneAutoRun::Instance().startRunning();
     Seconds(1.1);

@@ -13,11 +13,9 @@ Ref<AutoPlotTools> g_autoPlotTools;
 
 void Click(const Ref<engine::Transform>& button) { button->GetComponent<engine::Button>()->onClick(); }
 
-// The button may lie on the background, which need not be a button itself.
 void FinishTask(engine::Transform& screen) {
-    const Ref<engine::Transform> background = screen.Find("Bg"), onBackground = background->Find("Button_NeedCoin");
-    if (background->GetComponent<engine::Button>()) Click(background);
-    Click(onBackground ? onBackground : screen.Find("Button_NeedCoin"));
+    Click(screen.Find("Bg"));
+    Click(screen.Find("Button_NeedCoin"));
 }
 
 }  // namespace
