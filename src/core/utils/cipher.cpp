@@ -19,6 +19,7 @@ Bytes ReadKey() {
 }
 
 Bytes Transform(std::span<const uint8_t> input, bool encrypts) {
+    // Read on first use, which stands for `Init`; each call makes its own transform from it.
     static const Bytes key = ReadKey();
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
                                                                                  EVP_CIPHER_CTX_free);

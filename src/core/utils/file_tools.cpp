@@ -52,6 +52,7 @@ std::string ForPlatform(const Path& folder) { return (folder / GameConfig::Targe
 
 namespace FilePathTools {
 
+// The path table is worked out at each call: its folders do not change while the client runs.
 std::string persistentDataPath_Platform() {
     return engine::Application::DataFolder().string() + "/DownLoad/" + GameConfig::TargetPlatformName;
 }
