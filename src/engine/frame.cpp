@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <thread>
 
 #include "base/date_time.h"
 #include "base/log.h"
@@ -12,6 +13,8 @@ namespace brannock::engine {
 namespace {
 
 constexpr int kPhaseCount = static_cast<int>(Phase::Draw) + 1;
+// Set as the process starts, before any other thread runs.
+const std::thread::id g_mainThread = std::this_thread::get_id();
 // After a stall the game slows down rather than leaps.
 constexpr double kLongestDelta = 1.0 / 3;
 // A frame that a test stretches over hours need not replay every fixed step.
@@ -67,6 +70,8 @@ Event<void()>& OnPhase(Phase phase) {
     static Event<void()> events[kPhaseCount];
     return events[static_cast<int>(phase)];
 }
+
+bool IsMainThread() { return std::this_thread::get_id() == g_mainThread; }
 
 void Post(Action action) {
     const std::scoped_lock lock(g_postedMutex);

@@ -29,6 +29,8 @@ Event<void()>& OnPhase(Phase phase);
 
 // From any thread: runs the action at the next frame's arrivals.
 void Post(Action action);
+// Whether the caller is the thread that runs the frames, which is the process's first.
+bool IsMainThread();
 
 // With a fixed step, every clock advances by exactly that much; without one, by the time that has passed.
 void RunFrame(std::optional<double> fixedStep);

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "base/reflection/type_registry.h"
 #include "core/config/game_config.h"
 #include "core/events/event_controller.h"
@@ -162,7 +164,9 @@ TEST_F(Services, AnUpdateFailureIsRepeatedOnceInThirtySecondsAndAnyOtherEveryTim
     ExceptionHandling::SetupExceptionHandling();
     const auto fail = [](const char* trace) { Log::Write(LogType::Exception, "broke", trace); };
     for (const char* trace : {"at Update", "at Start", "at Update\n", "at Start"}) fail(trace);
+    std::jthread([&] { fail("at Start on another thread"); }).join();
     Frames(1);
+    EXPECT_EQ(m_log.Count("on another thread\""), 0);
     EXPECT_EQ(m_log.Count("catch update handler: \"broke-at Update\""), 1);
     EXPECT_EQ(m_log.Count("catch handler: \"broke-at Start\""), 2);
     Frames(29, 1);

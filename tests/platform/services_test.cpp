@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "core/game_client.h"
 #include "data/player/data_manager.h"
 #include "engine/device/device.h"

@@ -27,9 +27,10 @@ void Report(const std::string& condition, const std::string& stackTrace) {
     CommonUtil::DelayCall(interval, [] { isUploadUpdateError = true; });
 }
 
-// Any thread may log, but only the main one may read the debug switch.
+// Only the main thread's messages are heard, as the engine's log notice gives them. The report waits for the next
+// frame, since a line written while the log notifies its hooks reaches none of them.
 void HandleException(const std::string& condition, const std::string& stackTrace, LogType type) {
-    if (type == LogType::Exception) engine::Post([=] { Report(condition, stackTrace); });
+    if (type == LogType::Exception && engine::IsMainThread()) engine::Post([=] { Report(condition, stackTrace); });
 }
 
 }  // namespace

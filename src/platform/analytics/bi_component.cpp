@@ -146,7 +146,7 @@ bool BIComponent::ErrorData::IsSimilar(const std::string& content) const {
 
 void BIComponent::EngineLogCallback(const std::string& message, const std::string&, LogType logType) {
     const char* type = ReportedTypeOf(logType);
-    if (!type || std::this_thread::get_id() != m_mainThread) return;
+    if (!type || !engine::IsMainThread()) return;
     if (errorData.type != type || !errorData.IsSimilar(message)) errorData = {type, message};
     if (errorData.errorNum >= kMostSimilarReports) return;
     ++errorData.errorNum;

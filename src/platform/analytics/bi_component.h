@@ -1,8 +1,6 @@
 // The game's analytics: events with the common parameters, error reports, and the data SDK's answers for the scripts.
 #pragma once
 
-#include <thread>
-
 #include "base/log.h"
 #include "core/services/global_service.h"
 #include "platform/datasdk/event_params.h"
@@ -44,7 +42,6 @@ private:
 
     void EngineLogCallback(const std::string& message, const std::string& trace, LogType logType);
 
-    const std::thread::id m_mainThread = std::this_thread::get_id();
     ErrorData errorData;
     // Passed to the SDK's init; nothing sets it.
     bool isDebug = false;

@@ -16,7 +16,6 @@ struct DelayedQueueItem {
     Action action;
 };
 
-const std::thread::id mainThreadId = std::this_thread::get_id();
 std::atomic<bool> initialized = false;
 // The engine's clock is for the main thread; the others read this copy.
 std::atomic<float> g_gameTime = 0;
@@ -84,7 +83,8 @@ void LoomUtil::Initialize() {
     engine::DontDestroyOnLoad(*object);
 }
 
-bool LoomUtil::IsMainThread() { return std::this_thread::get_id() == mainThreadId; }
+// `mainThreadId` is the engine's.
+bool LoomUtil::IsMainThread() { return engine::IsMainThread(); }
 
 void LoomUtil::QueueOnMainThread(Action action, float time) {
     Initialize();
