@@ -21,13 +21,13 @@ constexpr const char* kLaunchScene = "Assets/Brannock/Scenes/Launch.scene";
 
 std::atomic<bool> g_isInterrupted = false;
 
+}  // namespace
+
 void HandleSignals() {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { g_isInterrupted = true; });
     // A closed pipe or a full quota is an error of the write, not the end of the game.
     for (const int signal : {SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
 }
-
-}  // namespace
 
 void Launch(const Options& options) {
     if (options.clock) DeviceClock::SetUnixSeconds(*options.clock);
@@ -51,7 +51,6 @@ void Launch(const Options& options) {
 
 int RunUntilQuit(const Options& options) {
     using namespace std::chrono;
-    HandleSignals();
     while (!Application::QuitStatus()) {
         const auto frameStart = steady_clock::now();
         engine::RunFrame(options.fixedStep);
