@@ -8,6 +8,7 @@
 #include "core/config/game_config.h"
 #include "devtools/options/debug_options.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/object_reader.h"
 #include "engine/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/window/window.h"
@@ -43,7 +44,11 @@ void Launch(const Options& options) {
     core::Servers::Instance();
     InstallSandbox(options.journal);
 
-    engine::Scenes::Load(kLaunchScene);
+    {
+        // The launch scene and its templates are what shows that the game is starting.
+        const engine::WholeOrNothing whole;
+        engine::Scenes::Load(kLaunchScene);
+    }
     devtools::DebugOptions::OnStartup();
     if (!options.headless && engine::OpenWindow("Brannock"))
         Log::Info("The save is in {}", Application::DataFolder().string());

@@ -26,12 +26,15 @@ const Type& ClassNamed(std::string_view name, const Type& expected) {
     return *type;
 }
 
+int g_wholeOrNothing = 0;
+
 // False, with the reason in the log, when the resource at `path` is missing or cannot be read.
 bool LoadOrLeaveOut(const std::string& path, auto&& load) {
     try {
         load();
         return true;
     } catch (const Error& error) {
+        if (g_wholeOrNothing > 0) throw;
         const std::string_view what = error.what();
         Log::Error("{}{}{} It is left out.", what.find(path) == what.npos ? path + ": " : "", what,
                    what.ends_with('.') ? "" : ".");
@@ -237,6 +240,10 @@ private:
 };
 
 }  // namespace
+
+WholeOrNothing::WholeOrNothing() { ++g_wholeOrNothing; }
+
+WholeOrNothing::~WholeOrNothing() { --g_wholeOrNothing; }
 
 std::vector<Ref<SceneObject>> ReadScene(const std::string& path) {
     const Json json = Assets::ReadJson(path);
