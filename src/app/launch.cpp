@@ -8,6 +8,7 @@
 #include "core/config/game_config.h"
 #include "devtools/options/debug_options.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/object_reader.h"
 #include "engine/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/window/window.h"
@@ -21,13 +22,13 @@ constexpr const char* kLaunchScene = "Assets/Brannock/Scenes/Launch.scene";
 
 std::atomic<bool> g_isInterrupted = false;
 
+}  // namespace
+
 void HandleSignals() {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { g_isInterrupted = true; });
     // A closed pipe or a full quota is an error of the write, not the end of the game.
     for (const int signal : {SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
 }
-
-}  // namespace
 
 void Launch(const Options& options) {
     if (options.clock) DeviceClock::SetUnixSeconds(*options.clock);
@@ -43,7 +44,11 @@ void Launch(const Options& options) {
     core::Servers::Instance();
     InstallSandbox(options.journal);
 
-    engine::Scenes::Load(kLaunchScene);
+    {
+        // The launch scene and its templates are what shows that the game is starting.
+        const engine::WholeOrNothing whole;
+        engine::Scenes::Load(kLaunchScene);
+    }
     devtools::DebugOptions::OnStartup();
     if (!options.headless && engine::OpenWindow("Brannock"))
         Log::Info("The save is in {}", Application::DataFolder().string());
@@ -51,7 +56,6 @@ void Launch(const Options& options) {
 
 int RunUntilQuit(const Options& options) {
     using namespace std::chrono;
-    HandleSignals();
     while (!Application::QuitStatus()) {
         const auto frameStart = steady_clock::now();
         engine::RunFrame(options.fixedStep);

@@ -5,6 +5,10 @@
 
 namespace brannock::app {
 
+// Makes SIGINT and SIGTERM ask for a quit, which the frames carry out, in order, once they run; before anything else,
+// so that a signal at any moment quits in order.
+void HandleSignals();
+
 // Sets the device up and loads the launch scene; the types must have been described. Unusable resources or an
 // unusable data folder are an error that names the file.
 void Launch(const Options& options);

@@ -25,6 +25,7 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace brannock;
+    app::HandleSignals();
     int status = app::kUnusable;
     try {
         const std::optional<app::Options> options = app::ParseOptions(argc, argv);

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace brannock::inline base {
 
@@ -11,8 +13,31 @@ using Path = std::filesystem::path;
 
 bool IsFile(const Path& path);
 std::string ReadFile(const Path& path);
-// Makes the folders it needs. A reader, or the next run after a crash, finds the old contents or the new.
+// Makes the folders it needs. A reader, or the next run after a crash, finds the old contents or the new: the file is
+// written under a name of this writer's own and renamed into place, so that two writers never share a half-written
+// file.
 void WriteFile(const Path& path, std::string_view contents);
+// Whether the file is there and holds exactly `contents`.
+bool HoldsExactly(const Path& path, std::string_view contents);
+
+// An exclusive lock on a file, which is made if need be, held until the lock is destroyed or the process ends.
+class FileLock {
+public:
+    // None while another holder has it; an I/O error when the file can be neither made nor opened.
+    static std::optional<FileLock> TryLock(const Path& file);
+
+    FileLock(FileLock&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+    FileLock& operator=(FileLock other) noexcept {
+        std::swap(m_descriptor, other.m_descriptor);
+        return *this;
+    }
+    ~FileLock();
+
+private:
+    explicit FileLock(int descriptor) : m_descriptor(descriptor) {}
+
+    int m_descriptor;
+};
 
 // A free name beside `file` for a damaged copy of it, which a person can find: "prefs.db.damaged-20261229T101500",
 // the time being the device's, in UTC.

@@ -13,6 +13,9 @@ namespace brannock::engine {
 namespace {
 
 Path g_dataFolder;
+// One client at a time uses a data folder, for its whole run: two would each overwrite the other's save.
+std::optional<FileLock> g_dataFolderLock;
+constexpr const char* kLockFile = "client.lock";
 NetworkReachability g_reachability = NetworkReachability::ViaLocalNetwork;
 int g_targetFrameRate = 60;
 std::optional<int> g_quitStatus;
@@ -44,7 +47,14 @@ void Application::SetDataFolder(const Path& folder) {
     std::error_code error;
     create_directories(folder, error);
     if (error) throw Error(ErrorKind::Io, fmt::format("Cannot make '{}': {}", folder.string(), error.message()));
-    g_dataFolder = absolute(folder);
+    const Path absoluteFolder = absolute(folder);
+    g_dataFolderLock.reset();
+    g_dataFolderLock = FileLock::TryLock(absoluteFolder / kLockFile);
+    if (!g_dataFolderLock) {
+        throw Error(ErrorKind::Io, fmt::format("Another client uses the data folder '{}'.",
+                                               absoluteFolder.lexically_normal().string()));
+    }
+    g_dataFolder = absoluteFolder;
     Prefs::Open(g_dataFolder / "prefs.db");
 }
 

@@ -22,7 +22,8 @@ std::string DeviceIdentifier();
 // zone cannot be read.
 std::optional<std::string> TimeZoneStandardName();
 
-// The persistent data folder. Setting it makes the folder and opens the key-value store in it.
+// The persistent data folder. Setting it makes the folder, locks it for this process and opens the key-value store in
+// it; a folder that another process has locked is an I/O error that names it.
 const Path& DataFolder();
 void SetDataFolder(const Path& folder);
 

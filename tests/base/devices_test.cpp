@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "base/delegate.h"
 #include "base/ordered_map.h"
 #include "support/checks.h"
@@ -13,6 +15,26 @@ struct Lamp : Object {
     void Negate(int value) { notes.push_back(-value); }
     std::vector<int> notes;
 };
+
+// Two writers of one file once shared a draft, and one of them renamed the other's half-written file into place.
+TEST(WriteFileThread, WritersAtOnceEachLeaveTheFileWholeAndNoDraft) {
+    const TempFolder folder;
+    const Path file = folder / "shared.bytes";
+    const std::string contents[] = {std::string(1 << 20, 'a'), std::string(1 << 19, 'b')};
+    std::vector<std::jthread> writers;
+    for (const std::string& text : contents) {
+        writers.emplace_back([&] {
+            for (int i = 0; i < 20; ++i) WriteFile(file, text);
+        });
+    }
+    for (int read = 0; read < 40; ++read) {
+        if (!IsFile(file)) continue;
+        const std::string found = ReadFile(file);
+        EXPECT_TRUE(found == contents[0] || found == contents[1]) << found.size();
+    }
+    writers.clear();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Root()), {}), 1);
+}
 
 TEST(Ref, ADestroyedObjectKeepsItsIdentityButIsGone) {
     const Ref<Lamp> lamp = MakeRef<Lamp>();

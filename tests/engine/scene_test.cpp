@@ -153,12 +153,41 @@ TEST_F(SceneTest, ABadFileNamesItselfAndTheField) {
         {R"({"components": {"Probe": {"peer": "Nobody"}}})", "peer: There is no Probe at 'Nobody'"},
         {R"({"components": {"Transform": {"position": [1]}}})", "position"},
         {R"({"children": [{"name": "Kid", "actve": true}]})", "Kid: actve"},
-        {R"({"template": "Assets/Bad.prefab"})", "refers to itself"},
-        {R"({"template": "Assets/../../etc/passwd"})", "does not exist"}};
+        {R"({"components": {"Probe": {"peer": "Assets/Plain.prefab"}}})", "peer: There is no Probe at"}};
+    m_resources.Write("Assets/Plain.prefab", "{}");
     for (const auto& [text, expected] : cases) {
         m_resources.Write("Assets/Bad.prefab", text);
         EXPECT_THAT(MessageOf([] { Assets::Load("Assets/Bad.prefab"); }),
                     testing::AllOf(testing::StartsWith("Assets/Bad.prefab"), HasSubstr(expected)));
+    }
+}
+
+// Only the file itself is essential to it: what it refers to may be missing or damaged.
+TEST_F(SceneTest, AResourceThatCannotBeLoadedIsNamedAndLeftOut) {
+    const struct {
+        std::optional<std::string> part;
+        const char* named;
+        bool isPartLoaded = false;
+    } cases[] = {{std::nullopt, "Assets/Part.prefab"},
+                 {"{", "Assets/Part.prefab"},
+                 {R"({"components": {"Prob": {}}})", "Assets/Part.prefab"},
+                 {R"({"template": "Assets/../../etc/passwd"})", "Assets/../../etc/passwd", true}};
+    m_resources.Write("Assets/Whole.prefab", R"({"template": "Assets/Part.prefab", "components": {"Probe":
+        {"order": 4, "links": [{"to": "Assets/Part.prefab"}]}}, "children": [{"name": "Kid"}]})");
+    for (const auto& [part, named, isPartLoaded] : cases) {
+        SCOPED_TRACE(part.value_or("missing"));
+        std::filesystem::remove(m_resources / "Assets/Part.prefab");
+        if (part) m_resources.Write("Assets/Part.prefab", *part);
+        const int leftOut = m_log.Count("It is left out.");
+        const Ref<SceneObject> whole = Instantiate(*Assets::Load("Assets/Whole.prefab").As<SceneObject>());
+        const Ref<Probe> probe = whole->GetComponent<Probe>();
+        ASSERT_TRUE(probe);
+        EXPECT_EQ(probe->order, 4);
+        EXPECT_TRUE(whole->GetTransform().Find("Kid"));
+        EXPECT_EQ(static_cast<bool>(probe->links.at(0).to), isPartLoaded);
+        EXPECT_GT(m_log.Count("It is left out."), leftOut);
+        EXPECT_GT(m_log.Count(named), 0);
+        Assets::UnloadAll();
     }
 }
 

@@ -100,12 +100,16 @@ TEST_F(UpdaterThreadTest, ABadDownloadIsTriedAgainAndLeavesTheOldSetWhole) {
 TEST_F(UpdaterThreadTest, AFailedWriteLeavesTheOldSetWhole) {
     ASSERT_EQ(Update({{"Assets/a", "a1"}}, 1), "");
     for (const Path& file : {StoredFile("b2"), m_data / "updates/installed.json"}) {
-        // A folder stands where the draft would be written.
-        const Path draft = file.string() + ".writing";
-        WriteFile(draft / "obstacle", "");
+        // A folder that is not empty stands where the file would be renamed into place.
+        const Path obstacle = file;
+        const bool wasFile = IsFile(file);
+        const std::string before = wasFile ? ReadFile(file) : "";
+        remove(file);
+        WriteFile(obstacle / "obstacle", "");
         EXPECT_THAT(Update({{"Assets/a", "a2"}, {"Assets/b", "b2"}}, 2), HasSubstr("Cannot write"));
+        remove_all(obstacle);
+        if (wasFile) WriteFile(file, before);
         EXPECT_EQ(AfterRestart(), "v1 a1 0 0");
-        remove_all(draft);
     }
 }
 

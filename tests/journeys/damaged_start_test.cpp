@@ -271,6 +271,39 @@ TEST_F(DamagedStartCase, AServerTypeWithoutAddressesStartsOffline) {
     }
 }
 
+// Only the scene itself is essential to the first area: what it refers to is named and left out.
+TEST_F(DamagedStartCase, AResourceOfTheFirstAreaThatIsMissingOrDamagedIsNamedAndLeftOut) {
+    const std::string scene = "Assets/Brannock/Scenes/Main.scene", parts = "Assets/Brannock/Res/OrchelMap/Parts/";
+    const std::string tree = "Assets/Brannock/Res/OrchelMap/Art/Tree.svg", sound = "Assets/Test/Chime.wav";
+    // The sample's first area has no sound, so the test's own copy of the scene gives it one.
+    std::string withSound = ReadFile(app::BuiltSample() / scene);
+    withSound.insert(withSound.find('[', withSound.find(R"("objects")")) + 1,
+                     R"({"name": "Chime", "components": {"AudioSource": {"clip": ")" + sound + R"("}}},)");
+    m_overlay.Write(scene, withSound);
+    constexpr const char* kPngThenGarbage = "\x89PNG\r\n\x1a\ngarbage";
+    const struct {
+        std::string file;
+        std::optional<std::string> contents;
+    } cases[] = {{tree, std::nullopt},
+                 {tree, "<svg"},
+                 {tree, kPngThenGarbage},
+                 {parts + "Upright.prefab", std::nullopt},
+                 {parts + "Upright.prefab", "{"},
+                 {parts + "appear.anim", R"({"type": "AnimationClip", "length": "long"})"},
+                 {sound, std::nullopt},
+                 {sound, "RIFF"}};
+    for (const auto& [file, contents] : cases) {
+        SCOPED_TRACE(file + " " + contents.value_or("missing"));
+        const TempFolder resources, data;
+        std::filesystem::copy(app::BuiltSample(), resources.Root(), std::filesystem::copy_options::recursive);
+        std::filesystem::remove(resources / file);
+        if (contents) WriteFile(resources / file, *contents);
+        const auto result = Play({"--resources", resources.Root(), "--data", data.Root(), "--frames", "1500"});
+        EXPECT_THAT(result.lines, testing::ElementsAre("main")) << result.log;
+        EXPECT_THAT(result.log, testing::ContainsRegex(file + ".* It is left out."));
+    }
+}
+
 class DamagedSaveThread : public Journey {
 protected:
     DamagedSaveThread() { m_server.WriteOverlay(m_overlay.Root()); }

@@ -1,5 +1,11 @@
 #include <csignal>
+#include <fstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "base/text.h"
 #include "support/journey.h"
 
 namespace brannock {
@@ -41,6 +47,34 @@ TEST_F(Foundation, ASignalQuitsInOrderAndSaves) {
     EXPECT_THAT(Lines("print(native.Prefs.GetInt('kept'), native.DatetimeHelper.GetCurrentTimeUnixSeconds() / 1000n)",
                       {"--clock", "86000"}),
                 ElementsAre("5 86"));
+}
+
+// Whether the process holds a lock on some file.
+bool HoldsALock(pid_t process) {
+    std::ifstream locks("/proc/locks");
+    const std::string held(std::istreambuf_iterator<char>(locks), {});
+    return Contains(held, fmt::format(" {} ", process));
+}
+
+// The client holds the data folder from early in the start, and opening a journal that is a pipe waits for a reader,
+// so a signal sent between the two comes before the first frame, at a moment the test can know.
+TEST_F(Foundation, ASignalBeforeTheFirstFrameQuitsInOrder) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const TempFolder data;
+        const Path journal = data / "journal";
+        ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0);
+        Script("print('main');");
+        const auto client = Start({"--data", data.Root(), "--journal", journal});
+        ASSERT_TRUE(Await([&] { return HoldsALock(client->Pid()); }));
+        client->Signal(signal);
+        const int reader = open(journal.c_str(), O_RDONLY | O_NONBLOCK);
+        const auto result = client->Wait();
+        close(reader);
+        EXPECT_EQ(result.status, 0) << result.log;
+        EXPECT_THAT(result.lines, ElementsAre());
+        EXPECT_TRUE(IsFile(data / "prefs.db"));
+    }
 }
 
 TEST_F(Foundation, WhatIsUnusableGivesOneLineAndStatus2) {

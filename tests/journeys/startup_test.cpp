@@ -45,13 +45,6 @@ protected:
     }
     std::string BundleTarget() const { return "/files/Android/" + Sha256(m_newBundle) + ".gz"; }
 
-    static bool Await(const Delegate<bool()>& condition) {
-        using namespace std::chrono;
-        for (const auto deadline = steady_clock::now() + 60s; !condition(); std::this_thread::sleep_for(2ms)) {
-            if (steady_clock::now() > deadline) return false;
-        }
-        return true;
-    }
     bool AwaitReport(const std::string& progress) const {
         return Await([&] { return IsFile(m_journal.File()) && Contains(m_journal.LaunchReports(), progress); });
     }

@@ -122,6 +122,14 @@ std::unique_ptr<ClientProcess> Journey::Start(Options options) {
     return std::make_unique<ClientProcess>(std::move(options));
 }
 
+bool Journey::Await(const Delegate<bool()>& condition) {
+    using namespace std::chrono;
+    for (const auto deadline = steady_clock::now() + 60s; !condition(); std::this_thread::sleep_for(2ms)) {
+        if (steady_clock::now() > deadline) return false;
+    }
+    return true;
+}
+
 std::vector<std::string> Journey::Lines(const std::string& main, Options options) {
     Script(main);
     const ClientProcess::Result result = Play(std::move(options));

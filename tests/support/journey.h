@@ -27,6 +27,7 @@ public:
     // Waits for the line after the one that it last gave; none once the program has ended.
     std::optional<std::string> NextLine();
     void Signal(int signal) const;
+    pid_t Pid() const { return m_pid; }
     Result Wait();
 
 private:
@@ -55,6 +56,9 @@ protected:
     ClientProcess::Result Play(Options options = {}) { return Start(std::move(options))->Wait(); }
     // Plays the script, expects it to end well, and returns what it printed.
     std::vector<std::string> Lines(const std::string& main, Options options = {});
+
+    // Whether the condition comes to hold within a minute.
+    static bool Await(const Delegate<bool()>& condition);
 
     TempFolder m_overlay, m_data;
 };

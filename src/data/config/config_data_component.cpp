@@ -10,7 +10,8 @@
 namespace brannock::data {
 namespace {
 
-// Copies the asset to the data folder on every open, so a stale or damaged copy is never used.
+// Copies the asset to the data folder unless the copy there is the same, byte for byte, so that a stale or damaged
+// copy is never used.
 class SQLiteDatabaseLoader final : public IDatabaseLoader {
 public:
     Path LoadSQLiteDb(std::string_view dbName) override {
@@ -19,7 +20,7 @@ public:
         const Ref<engine::TextAsset> asset =
             core::ResourceLoader::Instance().LoadAssetSync(path, &TypeOf<engine::TextAsset>()).As<engine::TextAsset>();
         if (!asset) throw Error(ErrorKind::KeyNotFound, "The configuration database " + path + " is missing.");
-        WriteFile(copy, asset->Text());
+        if (!HoldsExactly(copy, asset->Text())) WriteFile(copy, asset->Text());
         // The copy is what is read from now on, so the asset need not stay loaded.
         core::ResourceExtensions::UnloadResource(asset);
         return copy;

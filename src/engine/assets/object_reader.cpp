@@ -1,5 +1,6 @@
 #include "engine/assets/object_reader.h"
 
+#include "base/log.h"
 #include "base/number.h"
 #include "base/reflection/type_registry.h"
 #include "engine/assets/assets.h"
@@ -23,6 +24,22 @@ const Type& ClassNamed(std::string_view name, const Type& expected) {
     const Type* type = TypeRegistry::Instance().Find(name);
     if (!type || !type->IsA(expected)) Fail(fmt::format("'{}' is not a kind of {}.", name, expected.name));
     return *type;
+}
+
+int g_wholeOrNothing = 0;
+
+// False, with the reason in the log, when the resource at `path` is missing or cannot be read.
+bool LoadOrLeaveOut(const std::string& path, auto&& load) {
+    try {
+        load();
+        return true;
+    } catch (const Error& error) {
+        if (g_wholeOrNothing > 0) throw;
+        const std::string_view what = error.what();
+        Log::Error("{}{}{} It is left out.", what.find(path) == what.npos ? path + ": " : "", what,
+                   what.ends_with('.') ? "" : ".");
+        return false;
+    }
 }
 
 // Reads values for the fields of one object. `holder` is where paths start, and null outside a tree.
@@ -110,7 +127,17 @@ private:
             return ReadObject(json, type);
         }
         const std::string path(json.AsText());
-        const Ref<Object> found = path.starts_with("Assets/") ? Assets::Load(path, &type) : FindInTree(path, type);
+        if (path.starts_with("Assets/")) return LoadResource(path, type);
+        const Ref<Object> found = FindInTree(path, type);
+        if (!found) Fail(fmt::format("There is no {} at '{}'.", type.name, path));
+        return found;
+    }
+
+    // Only the file that refers to a resource is essential to itself: a resource that is missing or damaged is
+    // named and left out. One of the wrong kind is a fault of the referring file.
+    static Ref<Object> LoadResource(const std::string& path, const Type& type) {
+        Ref<Object> found;
+        if (!LoadOrLeaveOut(path, [&] { found = Assets::Load(path, &type); })) return nullptr;
         if (!found) Fail(fmt::format("There is no {} at '{}'.", type.name, path));
         return found;
     }
@@ -153,9 +180,10 @@ private:
         if (!json.IsObject()) Fail("Expected an object.");
         const std::string name = json.Has("name") ? std::string(json["name"].AsText()) : unnamed;
         Within(name, [&] {
-            const Ref<SceneObject> object =
-                json.Has("template") ? CopyTemplate(std::string(json["template"].AsText()))
-                                     : SceneObject::CreateDetached(name, json["components"].Has("RectTransform"));
+            const bool isRect = json["components"].Has("RectTransform");
+            const Ref<SceneObject> object = json.Has("template")
+                                                ? CopyTemplate(std::string(json["template"].AsText()), name, isRect)
+                                                : SceneObject::CreateDetached(name, isRect);
             object->SetName(name);
             object->Place(parent);
             if (!parent) m_roots.push_back(object);
@@ -166,8 +194,13 @@ private:
         });
     }
 
-    static Ref<SceneObject> CopyTemplate(const std::string& path) {
-        const Ref<SceneObject> original = Assets::Load(path).As<SceneObject>();
+    // A template that cannot be loaded leaves a plain object in its place, so that the paths into the tree still lead
+    // somewhere and what the referring file adds to it still stands.
+    static Ref<SceneObject> CopyTemplate(const std::string& path, const std::string& name, bool isRect) {
+        Ref<EngineObject> loaded;
+        if (!LoadOrLeaveOut(path, [&] { loaded = Assets::Load(path); }))
+            return SceneObject::CreateDetached(name, isRect);
+        const Ref<SceneObject> original = loaded.As<SceneObject>();
         if (!original) Fail("'" + path + "' is not a template.");
         return CopyDetached(*original);
     }
@@ -207,6 +240,10 @@ private:
 };
 
 }  // namespace
+
+WholeOrNothing::WholeOrNothing() { ++g_wholeOrNothing; }
+
+WholeOrNothing::~WholeOrNothing() { --g_wholeOrNothing; }
 
 std::vector<Ref<SceneObject>> ReadScene(const std::string& path) {
     const Json json = Assets::ReadJson(path);

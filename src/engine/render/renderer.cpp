@@ -64,7 +64,8 @@ SpriteRenderer::SpriteRenderer() {
 }
 
 void SpriteRenderer::BuildGeometry(Geometry& geometry) {
-    if (!m_sprite) return;
+    // A sprite whose picture was left out shows nothing.
+    if (!m_sprite || !m_sprite->GetTexture()) return;
     const Sprite& sprite = *m_sprite;
     const Vector2 size = m_drawMode == DrawMode::Simple ? sprite.SizeInUnits() : Size();
     const Rect rect{-size.x * sprite.Pivot().x, -size.y * sprite.Pivot().y, size.x, size.y};
