@@ -70,14 +70,12 @@ void UserComponent::OnReceiveUserDataHandler(const std::string& userData, bool i
 
     if (!cloudWins) {
         Storage().SaveDataToRemote();
-    } else if (!save.user.module) {
-        RefuseCloudSave(Error(ErrorKind::Format, "It has no user module."));
     } else if (isFromFacebook || tools.IshasPopDataDifferent()) {
-        UseCloudDataAndLogin(save, isFromFacebook);
+        return UseCloudDataAndLogin(save);
     } else {
         tools.isLocalDataDifferentCloud = true;
-        tools.SetCloudData(
-            userData, [self = Ref(this), userData] { self->UseCloudDataAndLogin(CloudSave::Parse(userData), false); });
+        tools.SetCloudData(userData,
+                           [self = Ref(this), userData] { self->UseCloudDataAndLogin(CloudSave::Parse(userData)); });
     }
     ReloadUserData();
 }
@@ -88,7 +86,7 @@ int UserComponent::GetVersionCompareRes(uint64_t localVer, uint64_t localSavVer)
     return ownSaved < localSavVer || own < localVer;
 }
 
-void UserComponent::UseCloudDataAndLogin(const CloudSave& save, bool isAccountSwitch) {
+void UserComponent::UseCloudDataAndLogin(const CloudSave& save) {
     Cover(save.task.module);
     Cover(save.user.module);
     Cover(save.version.module);
@@ -97,8 +95,6 @@ void UserComponent::UseCloudDataAndLogin(const CloudSave& save, bool isAccountSw
     // Whatever still held the old save's state would write it over the adopted one with its next change.
     progress::Player().Init();
     progress::BagMananger::Instance().Init(progress::Player().UserData().goodsCount().Entries());
-    // An account switch has restored its tasks already. Tables that lack a task must not leave the adoption half done.
-    if (!isAccountSwitch) Guarded([this] { SetTaskData(); });
     map::MapManager::InitData();
 
     ApplySoundSettings();
