@@ -110,7 +110,7 @@ private:
     void GetServerMangerConsts();
     void OnConstCallBack(S2CMessageBase& reply);
 
-    void UseCloudDataAndLogin(const CloudSave& save);
+    void UseCloudDataAndLogin(const CloudSave& save, bool isAccountSwitch);
     void GetUserData();
     void SendGetTaskData();
     void OnGetDataCallBack(S2CMessageBase& reply);

@@ -71,11 +71,11 @@ void UserComponent::OnReceiveUserDataHandler(const std::string& userData, bool i
     if (!cloudWins) {
         Storage().SaveDataToRemote();
     } else if (isFromFacebook || tools.IshasPopDataDifferent()) {
-        return UseCloudDataAndLogin(save);
+        return UseCloudDataAndLogin(save, isFromFacebook);
     } else {
         tools.isLocalDataDifferentCloud = true;
-        tools.SetCloudData(userData,
-                           [self = Ref(this), userData] { self->UseCloudDataAndLogin(CloudSave::Parse(userData)); });
+        tools.SetCloudData(
+            userData, [self = Ref(this), userData] { self->UseCloudDataAndLogin(CloudSave::Parse(userData), false); });
     }
     ReloadUserData();
 }
@@ -86,7 +86,7 @@ int UserComponent::GetVersionCompareRes(uint64_t localVer, uint64_t localSavVer)
     return ownSaved < localSavVer || own < localVer;
 }
 
-void UserComponent::UseCloudDataAndLogin(const CloudSave& save) {
+void UserComponent::UseCloudDataAndLogin(const CloudSave& save, bool isAccountSwitch) {
     Cover(save.task.module);
     Cover(save.user.module);
     Cover(save.version.module);
@@ -95,6 +95,9 @@ void UserComponent::UseCloudDataAndLogin(const CloudSave& save) {
     // Whatever still held the old save's state would write it over the adopted one with its next change.
     progress::Player().Init();
     progress::BagMananger::Instance().Init(progress::Player().UserData().goodsCount().Entries());
+    // The task manager would write the old save's tasks over the adopted ones. An account switch has restored its
+    // tasks already, and tables that lack a task must not leave the adoption half done.
+    if (!isAccountSwitch) Guarded([this] { SetTaskData(); });
     map::MapManager::InitData();
 
     ApplySoundSettings();
