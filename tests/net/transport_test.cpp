@@ -27,6 +27,7 @@ using Client = core::BrannockGameClient;
 using dev_server::Service;
 using engine::NetworkReachability;
 using testing::ElementsAre;
+constexpr auto Closed = engine::WebSocketState::Closed;
 
 constexpr int kPing = 1, kClanLogin = 1001, kChat = 5001;
 
@@ -64,8 +65,20 @@ protected:
     }
     void GoOnline() {
         Connect();
-        ASSERT_TRUE(Until(&IsOnline));
+        AwaitTheClan();
         Frames();
+    }
+    // After a game login the clan socket is reset, and again by the late close of the socket it replaced; the
+    // countdown then brings it back.
+    void AwaitTheClan() {
+        ASSERT_TRUE(Until([] { return Login().IsLoggedIn() && Sockets().GetSocketState(ConnectID::Clan) == Closed; }));
+        Seconds(5.1);
+        ASSERT_TRUE(Until(&IsOnline));
+    }
+    // The server's last words reach the client before the next frame.
+    void AwaitServerClosing(Service service) {
+        m_server.CloseSockets(service);
+        while (m_server.OpenSockets(service) > 0) std::this_thread::yield();
     }
     size_t Count(std::string_view request) const { return m_server.Requests(request).size(); }
 
@@ -127,30 +140,46 @@ TEST_F(TransportThreadTest, ADropIsReconnectedAndCallbacksRunOnceNewestFirst) {
         calls += 'E';
         throw Error("broken callback");
     });
-    ASSERT_TRUE(Until(&IsOnline));
-    EXPECT_EQ(calls, "");
+    AwaitTheClan();
+    // The resets of the clan socket have run the callbacks of its opens.
+    calls.clear();
 
     m_server.DropConnections();
-    ASSERT_TRUE(Until([&] { return Count("CSWsLogin") == 2 && m_log.Count("登录Clan服务器成功") >= 2 && IsOnline(); }));
+    ASSERT_TRUE(Until([&] { return Count("CSWsLogin") == 2; }));
+    AwaitTheClan();
     Frames(3);
-    EXPECT_THAT(calls, testing::MatchesRegex("E+oo[oE]*"));
+    EXPECT_THAT(calls, testing::MatchesRegex("E+o+[oE]*"));
     EXPECT_EQ(m_log.Count("broken callback"), 2);
     EXPECT_THAT(m_clanEvents, testing::StartsWith("+-+"));
 }
 
-TEST_F(TransportThreadTest, AReplacedSocketIsNotHeardOfAgain) {
+TEST_F(TransportThreadTest, AReplacedGameSocketLogsOutAtOnceAndTheClanWaitsForItsCountdown) {
     GoOnline();
     SetNetwork(NetworkReachability::NotReachable);
     EXPECT_TRUE(IsOnline());
-    SetNetwork(NetworkReachability::ViaCarrier);
+    // The change is handled before any socket can report.
+    engine::Application::SetReachability(NetworkReachability::ViaCarrier);
+    Client::Event->FireNow(
+        nullptr, OnNetworkStatusChangedEventArgs::Create(static_cast<int>(NetworkReachability::ViaCarrier),
+                                                         static_cast<int>(NetworkReachability::NotReachable)));
     EXPECT_EQ(Login().status, LoginStatus::LOGOUT);
 
-    ASSERT_TRUE(Until([&] {
-        return IsOnline() && m_server.OpenSockets(Service::Game) == 1 && m_server.OpenSockets(Service::Clan) == 1;
-    }));
+    ASSERT_TRUE(Until([&] { return Count("CSWsLogin") >= 2 && Login().IsLoggedIn(); }));
+    AwaitTheClan();
     Frames(10);
-    EXPECT_TRUE(IsOnline());
+    EXPECT_TRUE(Login().IsLoggedIn());
+    EXPECT_EQ(m_server.OpenSockets(Service::Game) + m_server.OpenSockets(Service::Clan), 2);
     EXPECT_EQ(m_clanEvents, "+-+");
+}
+
+TEST_F(TransportThreadTest, AGameLoginReplyThatArrivesWithItsSocketsCloseIsForgotten) {
+    m_server.AnswerWith("CSWsLogin", std::nullopt);
+    Connect();
+    ASSERT_TRUE(Until([&] { return Count("CSWsLogin") == 1; }));
+    m_server.Push(Service::Game, R"({"name":"SCWsLogin","code":0,"playdata":""})");
+    AwaitServerClosing(Service::Game);
+    m_server.Answer("CSWsLogin", {});
+    EXPECT_TRUE(Until([&] { return m_server.LoggedInSockets(Service::Game) == 1 && Login().IsLoggedIn(); }));
 }
 
 TEST_F(TransportThreadTest, AnAttemptIsRepeatedEveryFiveSecondsUnlessTheCloseWasFinal) {
@@ -162,7 +191,7 @@ TEST_F(TransportThreadTest, AnAttemptIsRepeatedEveryFiveSecondsUnlessTheCloseWas
     Seconds(4.9);
     EXPECT_EQ(Sockets().GetSocketState(ConnectID::Game), engine::WebSocketState::Unknown);
     Seconds(0.2);
-    ASSERT_TRUE(Until(&IsOnline));
+    AwaitTheClan();
 
     Sockets().CloseService(ConnectID::Game, false);
     ASSERT_TRUE(Until([] { return !Login().IsLoggedIn(); }));
@@ -170,6 +199,12 @@ TEST_F(TransportThreadTest, AnAttemptIsRepeatedEveryFiveSecondsUnlessTheCloseWas
     SetNetwork(NetworkReachability::ViaCarrier);
     Seconds(6);
     EXPECT_EQ(Sockets().GetSocketState(ConnectID::Game), engine::WebSocketState::Closed);
+}
+
+TEST_F(TransportThreadTest, AConnectTimeOutUnderASecondIsRefused) {
+    Sockets().SetTimeOut(0);
+    GoOnline();
+    EXPECT_EQ(m_log.Count("A connect time-out of 0 s is unusable."), 1);
 }
 
 TEST_F(TransportThreadTest, RefusedLoginsLeaveTheClanClosedToTraffic) {
@@ -180,10 +215,10 @@ TEST_F(TransportThreadTest, RefusedLoginsLeaveTheClanClosedToTraffic) {
     PBMessageHandler::SetTSMessageHandler([&](int id, const Bytes&) { forwarded.push_back(id); });
     m_server.AnswerWith("CSWsLogin", R"({"name":"SCWsLogin","code":-4})");
     Connect();
-    ASSERT_TRUE(Until([&] {
-        return !codes.empty() && m_server.OpenSockets(Service::Clan) == 1 &&
-               Sockets().CheckSocketIsActive(ConnectID::Clan);
-    }));
+    ASSERT_TRUE(Until([&] { return !codes.empty() && Sockets().GetSocketState(ConnectID::Clan) == Closed; }));
+    Seconds(5.1);
+    ASSERT_TRUE(Until(
+        [&] { return m_server.OpenSockets(Service::Clan) == 1 && Sockets().CheckSocketIsActive(ConnectID::Clan); }));
     EXPECT_THAT(codes, ElementsAre(-4));
     EXPECT_EQ(Login().status, LoginStatus::LOGINFAIL);
 

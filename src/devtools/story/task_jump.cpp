@@ -1,6 +1,7 @@
 #include "devtools/story/task_jump.h"
 
 #include "base/log.h"
+#include "map/house/map_manager.h"
 #include "map/house/skin_state.h"
 #include "progress/tasks/task_manager.h"
 
@@ -17,8 +18,8 @@ void FinishJump(const tables::ConfTask::Records& tasks, const Delegate<bool(int)
     for (const auto& task : tasks) {
         isDone(task->id) ? map::MapManager::OnTaskConfirmOverCallBack(task->id) : undone.push_back(task->id);
     }
-    // This also refreshes the rooms.
     map::MapManager::LockMapObjByTaskID(undone);
+    map::MapManager::RefreshAllMapObj();
     progress::GameTaskManager::Instance().OnTaskLocalDataChange(true);
 }
 

@@ -10,6 +10,7 @@ void ReadIfNamed(CloudSave::Part<T>& part, std::string_view name, std::string_vi
     if (name != T::StorageModukeKey || json.empty()) return;
     try {
         part = {T::Parse(json), std::string(json)};
+        if (!part.module) throw Error(ErrorKind::Format, "It reads as nothing.");
     } catch (const Error& error) {
         throw Error(ErrorKind::Format, fmt::format("{}: {}", name, error.what()));
     }
@@ -26,7 +27,9 @@ CloudSave CloudSave::Parse(std::string_view text) {
         const std::string_view name = std::string_view(item).substr(0, colon),
                                json = std::string_view(item).substr(colon + 1);
         const auto read = [&](auto&... parts) { (ReadIfNamed(parts, name, json), ...); };
-        read(save.version, save.user, save.task, save.map, save.account, save.chat);
+        // The choice goes by the first version record.
+        if (!save.version.module) read(save.version);
+        read(save.user, save.task, save.map, save.account, save.chat);
     }
     if (const auto& user = save.user.module; user && !IsNullOrEmpty(user->taskData())) {
         save.tasks = progress::TaskData::Parse(*user->taskData());

@@ -13,13 +13,21 @@ enum class HttpLoginState { Http_Login_Uninvalid, Http_Login_ing, Http_Login_Inv
 
 class UserSession : public Object {
 public:
+    // Only `E_LOGIN_SUCCESS` is ever held.
+    enum class E_USERSESSION_STATUS { E_EMPTY_SESSION, E_LOGINING, E_LOGIN_FAIL, E_LOGIN_SUCCESS, E_SESSION_EXPIRED };
+
     explicit UserSession(std::string key) : m_key(std::move(key)) {}
 
     const std::string& UserSessionKey() const { return m_key; }
-    void SetSessionKey(std::string key) { m_key = std::move(key); }
+    void SetSessionKey(std::string key) {
+        m_key = std::move(key);
+        m_sessionStatus = E_USERSESSION_STATUS::E_LOGIN_SUCCESS;
+    }
 
 private:
+    // `m_userSessionKey`.
     std::string m_key;
+    E_USERSESSION_STATUS m_sessionStatus = E_USERSESSION_STATUS::E_LOGIN_SUCCESS;
 };
 
 // One record for the whole process, so that the connections need not know the user component. Who writes what:

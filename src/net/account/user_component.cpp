@@ -60,15 +60,12 @@ void UserComponent::InitializeUserData() {
     MessageHeader::UserID = AccountInfo().Uid();
     MessageHeader::UserIdentifierID = LoginState::Instance().userIdentifier = GetCurrentServerIdentifier();
     MessageHeader::DeviceID = core::DeviceHelper::GetDeviceId();
-    // Asked before the player exists, since a first change of the save would make the answer no.
-    const bool isNewUser = IsNewUser();
-
     auto& user = data::Saved<data::StorageUserInfo>();
     data::DataManager::CUserInfo = MakeRef<progress::C_UserInfo>(user);
     progress::Player().Init();
     progress::BagMananger::Instance().Init(user.goodsCount().Entries());
     core::PublicTools::Instance().SetIsMustLogin(false);
-    if (isNewUser) {
+    if (IsNewUser()) {
         AccountInfo().StorageVersion.Set(core::GameConfig::Instance().StorageDataTargetVersion);
         progress::Player().SetUserDefaultData();
     } else {

@@ -48,6 +48,8 @@ public:
     // Also sets the log filter. False, and not settable, before a player is loaded.
     bool IsDebug() const;
     void SetIsDebug(bool isDebug);
+    // Kept for the scripts; nothing calls it.
+    void SetonHttpsLoginCallBack(Action callback) { onHttpsLoginCallBack = std::move(callback); }
     void OnReceivedUserCampaignHandler(const Ref<Object>& sender,
                                        const platform::UserCampaignReceivedEventArgs& record);
     int UserCampaign() const { return m_userCampaign; }
@@ -125,6 +127,7 @@ private:
     // The last successful reply of the HTTPS login. The account takes it over once the websocket login holds.
     Ref<SCLogin> sclogin;
     OptionalText m_userTag;
+    Action onHttpsLoginCallBack;
     int mLoginTimeStamp = 0;
     bool mIsCheating = false;
 

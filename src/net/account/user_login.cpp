@@ -1,6 +1,7 @@
 // The login: over HTTPS for a session, then on the game websocket, whose reply brings the cloud save.
 #include "core/config/game_config.h"
 #include "core/scripting/script_events.h"
+#include "core/tools/public_tools.h"
 #include "core/utils/common_util.h"
 #include "core/utils/device_helper.h"
 #include "data/storage/storage_component.h"
@@ -212,13 +213,16 @@ void UserComponent::GetServerMangerConsts() {
 
 void UserComponent::OnConstCallBack(S2CMessageBase& reply) {
     if (reply.ResponseCode() != REQUEST_SUCCESS) return;
-    ApplyServerConstants(reply.As<SCGetConst>().data);
+    TSServerConstExtension::SetServerConstData(reply.As<SCGetConst>().data);
     const std::string period = TSServerConstExtension::GetServerConst("NetheardFrequence").value_or("");
     if (const auto seconds = TryParse<float>(period)) {
         Client::NetworkConnection->WebSocketComponent().SetConnectHeartFrequency(*seconds, true, ConnectID::Game);
     } else {
         Log::Error("The server constant NetheardFrequence is no number: \"{}\"", period);
     }
+    core::PublicTools& tools = core::PublicTools::Instance();
+    tools.SetNetBiLogState(TSServerConstExtension::GetServerConst("NetStateBiLog"));
+    tools.SetConnectTimeOut(TSServerConstExtension::GetServerConst("WebSocketConnectTimeOutLimit"));
 }
 
 void DescribeUserLogin(TypeRegistry& types) {
@@ -244,8 +248,7 @@ void DescribeUserLogin(TypeRegistry& types) {
         .Method("OnWebsocketLoginSuccess", &Self::OnWebsocketLoginSuccess)
         .Method("WebSocketLoginFailed", &Self::WebSocketLoginFailed)
         .Method("GetSessionKey", [](Self&) { return Login().GetSessionKey(); })
-        // The scripts still call it; nothing ever ran the callback.
-        .Method("SetonHttpsLoginCallBack", [](Self&, const Action&) {});
+        .Method("SetonHttpsLoginCallBack", &Self::SetonHttpsLoginCallBack);
 }
 
 }  // namespace brannock::net

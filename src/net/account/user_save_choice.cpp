@@ -70,10 +70,8 @@ void UserComponent::OnReceiveUserDataHandler(const std::string& userData, bool i
 
     if (!cloudWins) {
         Storage().SaveDataToRemote();
-    } else if (!save.user.module) {
-        RefuseCloudSave(Error(ErrorKind::Format, "It has no user module."));
     } else if (isFromFacebook || tools.IshasPopDataDifferent()) {
-        UseCloudDataAndLogin(save, isFromFacebook);
+        return UseCloudDataAndLogin(save, isFromFacebook);
     } else {
         tools.isLocalDataDifferentCloud = true;
         tools.SetCloudData(
@@ -97,7 +95,8 @@ void UserComponent::UseCloudDataAndLogin(const CloudSave& save, bool isAccountSw
     // Whatever still held the old save's state would write it over the adopted one with its next change.
     progress::Player().Init();
     progress::BagMananger::Instance().Init(progress::Player().UserData().goodsCount().Entries());
-    // An account switch has restored its tasks already. Tables that lack a task must not leave the adoption half done.
+    // The task manager would write the old save's tasks over the adopted ones. An account switch has restored its
+    // tasks already, and tables that lack a task must not leave the adoption half done.
     if (!isAccountSwitch) Guarded([this] { SetTaskData(); });
     map::MapManager::InitData();
 

@@ -11,10 +11,10 @@
 namespace brannock::net {
 
 using Client = core::BrannockGameClient;
+using Status = ClanConnection::E_ClanServerAccountStatus;
 
-ClanConnection::ClanConnection(std::string address, INetListener& listener)
-    : Connection(ConnectID::Clan, std::move(address), listener),
-      m_heartBeatMessageBuffer(PBMessageHandler::SerializePbMessage(CSPing())) {
+ClanConnection::ClanConnection()
+    : Connection(ConnectID::Clan), m_heartBeatMessageBuffer(PBMessageHandler::SerializePbMessage(CSPing())) {
     Subscribe(UserGameWebsocketLoginSuccessEventArgs::EventId(),
               {this, &ClanConnection::OnUserAccountLoginSuccessHandler});
     Subscribe(UserGameWebsocketLoginFailEventArgs::EventId(), {this, &ClanConnection::OnUserAccountLoginFailedHandler});
@@ -35,61 +35,85 @@ bool ClanConnection::IsReconnect() const {
     return Connection::IsReconnect();
 }
 
-void ClanConnection::OnOpen() {
-    Connection::OnOpen();
+// Its text replies are parsed and kept, and never dispatched.
+void ClanConnection::OnUpdate() {
+    Connection::OnUpdate();
+    ProcessRecv();
+}
+
+bool ClanConnection::IsHeartBeatEnable() {
+    const bool isOpen = Connection::IsHeartBeatEnable();
+    return isOpen && m_clanServerAccountStatus == Status::E_CLAN_ACCOUNT_VALID;
+}
+
+void ClanConnection::OnOpen(const engine::WebSocket& socket) {
+    Connection::OnOpen(socket);
     m_sendNotificationOnClose = true;
     LoginToClansServer();
 }
 
-// Unlike the game connection, this one comes back even when it was told not to.
-void ClanConnection::OnClosed() {
-    Connection::OnClosed();
-    Manager().ResetConnection(ConnectID::Clan);
+void ClanConnection::OnClosed(const engine::WebSocket& socket) {
+    OnSocketLost([&] { Connection::OnClosed(socket); });
 }
 
-void ClanConnection::OnSocketLost() {
-    m_clanServerAccountStatus = LoginState::Instance().IsLoggedIn() ? E_ClanServerAccountStatus::E_CLAN_ACCOUNT_INVALID
-                                                                    : E_ClanServerAccountStatus::E_ACCOUNT_INVALID;
-    if (std::exchange(m_sendNotificationOnClose, false) && Client::Event) {
-        Client::Event->Fire(this, ClansServerDisconnectEventArgs::Create());
-    }
+void ClanConnection::OnError(const engine::WebSocket& socket, const std::string& error) {
+    OnSocketLost([&] { Connection::OnError(socket, error); });
+}
+
+// Also for a socket that a reset has replaced: it resets once more, and the manager's countdown brings the next one.
+void ClanConnection::OnSocketLost(const auto& reportToBase) {
+    const bool sendNotification = m_sendNotificationOnClose;
+    m_clanServerAccountStatus = Status::E_CLAN_ACCOUNT_INVALID;
+    if (sendNotification && Client::Event) Client::Event->Fire(this, ClansServerDisconnectEventArgs::Create());
+    reportToBase();
+    ResetConnection();
 }
 
 void ClanConnection::ProcessRecv() {
     while (!m_receiveMessageQueue.empty()) {
         const ClanFrame frame = std::move(m_receiveMessageQueue.front());
         m_receiveMessageQueue.pop_front();
-        Guarded([&] { PBMessageHandler::HandleProtobufMessage(frame.id, frame.payload); });
+        PBMessageHandler::HandleProtobufMessage(frame.id, frame.payload);
     }
 }
 
-// A socket that is still opening has said nothing yet, and serves as the fresh one.
 void ClanConnection::ResetConnection() {
     m_sendNotificationOnClose = false;
-    OnSocketLost();
-    if (CheckIsSocketActive()) Socket().Close();
+    CloseSocket();
+    m_clanServerAccountStatus =
+        LoginState::Instance().IsLoggedIn() ? Status::E_CLAN_ACCOUNT_INVALID : Status::E_ACCOUNT_INVALID;
     Manager().ResetConnection(ConnectID::Clan);
 }
 
+void ClanConnection::OnUserAccountLoginSuccessHandler(const Ref<Object>&, framework::GameEventArgs&) {
+    ResetConnection();
+    m_clanServerAccountStatus = Status::E_CLAN_ACCOUNT_INVALID;
+    // Nothing goes on the socket just closed; the login leaves at the next open.
+    LoginToClansServer();
+}
+
+void ClanConnection::OnUserAccountLoginFailedHandler(const Ref<Object>&, framework::GameEventArgs&) {
+    m_clanServerAccountStatus = Status::E_ACCOUNT_INVALID;
+    ResetConnection();
+}
+
 void ClanConnection::LoginToClansServer() {
-    if (!CheckIsSocketActive() || m_clanServerAccountStatus != E_ClanServerAccountStatus::E_CLAN_ACCOUNT_INVALID)
-        return;
+    if (!CheckIsSocketActive() || m_clanServerAccountStatus != Status::E_CLAN_ACCOUNT_INVALID) return;
     const LoginState& login = LoginState::Instance();
     CSLoginV2 request;
     request.set_id(login.userIdentifier);
     request.set_type(login.channel.value_or(""));
     Socket().SendBinary(PBMessageHandler::SerializePbMessage(request));
-    m_clanServerAccountStatus = E_ClanServerAccountStatus::E_CLAN_ACCOUNT_LOGINING;
+    m_clanServerAccountStatus = Status::E_CLAN_ACCOUNT_LOGINING;
 }
 
 void ClanConnection::OnUserLoginClanServerSuccessed(const IMessage& message) {
     const auto& reply = static_cast<const SCLoginV2&>(message);
     if (reply.code() < 0) return Log::Warning("The clan server refused the login with code {}.", reply.code());
-    if (!CheckIsSocketActive()) return;
 
     LoginState::Instance().archiveId = reply.humanid();
-    m_clanServerAccountStatus = E_ClanServerAccountStatus::E_CLAN_ACCOUNT_VALID;
-    StartHeartBeat(m_heartBeatMessageBuffer);
+    m_clanServerAccountStatus = Status::E_CLAN_ACCOUNT_VALID;
+    StartHeartBeat();
     Client::Event->Fire(this, ClansServerConnectEventArgs::Create());
     Log::Info("登录Clan服务器成功");
 }

@@ -16,32 +16,41 @@ public:
         E_CLAN_ACCOUNT_VALID,     // Frames and heartbeats flow.
     };
 
-    ClanConnection(std::string address, INetListener& listener);
+    ClanConnection();
+    ~ClanConnection() override { StopHeartBeat(); }
     void Dispose() override;
 
+    void OnUpdate() override;
     bool IsConnectionVaid() const override {
         return CheckIsSocketActive() && m_clanServerAccountStatus == E_ClanServerAccountStatus::E_CLAN_ACCOUNT_VALID;
     }
     bool IsReconnect() const override;
 
 private:
-    void OnOpen() override;
-    void OnBinaryReceived(const std::string& data) override { m_receiveMessageQueue.push_back(ClanFrame::Read(data)); }
-    void OnClosed() override;
-    void OnSocketLost() override;
-    void ProcessRecv() override;
+    bool IsHeartBeatEnable() override;
+    void RunHeartBeat() override { Socket().SendBinary(m_heartBeatMessageBuffer); }
+    void OnOpen(const engine::WebSocket& socket) override;
+    void OnBinaryReceived(const engine::WebSocket&, const std::string& data) override {
+        m_receiveMessageQueue.push_back(ClanFrame::Read(data));
+    }
+    void OnClosed(const engine::WebSocket& socket) override;
+    void OnError(const engine::WebSocket& socket, const std::string& error) override;
+    // What a close and an error of any of its sockets both do, before and after the base's part.
+    void OnSocketLost(const auto& reportToBase);
 
+    void ProcessRecv();
     void ResetConnection();
-    // Either way the socket starts again; only after a success does its next open log in.
-    void OnUserAccountLoginSuccessHandler(const Ref<Object>&, framework::GameEventArgs&) { ResetConnection(); }
-    void OnUserAccountLoginFailedHandler(const Ref<Object>&, framework::GameEventArgs&) { ResetConnection(); }
+    void OnUserAccountLoginSuccessHandler(const Ref<Object>&, framework::GameEventArgs&);
+    void OnUserAccountLoginFailedHandler(const Ref<Object>&, framework::GameEventArgs&);
     void LoginToClansServer();
     void OnUserLoginClanServerSuccessed(const IMessage& message);
     // Having a handler is what keeps the heartbeat's reply from the scripts.
     void OnReceivedHeartBeat(const IMessage&) {}
 
+    // `ClanFrame` stands for `MessageWrapper`.
     std::deque<ClanFrame> m_receiveMessageQueue;
-    E_ClanServerAccountStatus m_clanServerAccountStatus = E_ClanServerAccountStatus::E_ACCOUNT_INVALID;
+    // The heartbeat thread reads it.
+    std::atomic<E_ClanServerAccountStatus> m_clanServerAccountStatus = E_ClanServerAccountStatus::E_ACCOUNT_INVALID;
     bool m_sendNotificationOnClose = true;
     // The framed `CSPing`, made once; the heartbeat thread only sends it.
     const std::string m_heartBeatMessageBuffer;

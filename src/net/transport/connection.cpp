@@ -8,45 +8,95 @@
 #include "core/config/game_config.h"
 #include "core/game_client.h"
 #include "core/utils/debug_util.h"
+#include "net/clock/system_clock.h"
 #include "net/json/masking.h"
+#include "net/json/message_parser.h"
+#include "net/json/replies.h"
 
 namespace brannock::net {
 
 using Client = core::BrannockGameClient;
 using engine::WebSocketState;
 
-Connection::Connection(ConnectID id, std::string url, INetListener& listener)
-    : connectID(id), address(std::move(url)), netListener(listener) {
-    core::Qel_Test::Log(fmt::format("服务器地址  ({})  :     {}", LogTimestamp(), address));
+namespace {
+
+void TakeServerTime(const Json& reply) {
+    if (!reply["name"].IsText() || reply["name"].AsText() != SCWsHeartBeat::MessageID) return;
+    const auto time = FromJson<int64_t>(reply["time"]);
+    if (time > 0) Client::SystemClock->SetServerTime(static_cast<int>(time), true);
+}
+
+}  // namespace
+
+struct Connection::Hooks final : engine::WebSocket::Listener {
+    Hooks(Connection& connection, const std::string& url) : owner(connection), socket(url, *this) {}
+
+    void OnOpen() override { owner.OnOpen(socket); }
+    void OnMessageReceived(const std::string& text) override { owner.OnMessageReceived(socket, text); }
+    void OnBinaryReceived(const std::string& data) override { owner.OnBinaryReceived(socket, data); }
+    void OnClosed() override {
+        owner.OnClosed(socket);
+        isOver = true;
+    }
+    void OnError(const std::string& error) override {
+        owner.OnError(socket, error);
+        isOver = true;
+    }
+
+    Connection& owner;
+    engine::WebSocket socket;
+    // Its last event has been heard.
+    bool isOver = false;
+};
+
+Connection::Connection(ConnectID id) : connectID(id) {}
+
+Connection::~Connection() = default;
+
+bool Connection::IsCurrent(const engine::WebSocket& socket) const { return webSocket && &webSocket->socket == &socket; }
+
+engine::WebSocket& Connection::Socket() const { return Require(webSocket).socket; }
+
+void Connection::InitializeConnection(std::string url, INetListener& listener, ConnectID id) {
+    m_sendQueue.clear();
+    m_responseMessageQueue.Clear();
+    core::Qel_Test::Log(fmt::format("服务器地址  ({})  :     {}", LogTimestamp(), url));
+    netListener = &listener;
+    address = std::move(url);
+    connectID = id;
     SetHeartFrequency(core::GameConfig::Instance().heardFrequence);
 }
 
-void Connection::ReConnect() {
-    DropSocket();
-    webSocket.emplace(address, static_cast<Listener&>(*this));
+void Connection::Connect(std::string url, std::chrono::milliseconds heartBeatMilliSeconds) {
+    m_address = std::move(url);
+    m_heartBeatMilliSeconds = heartBeatMilliSeconds;
+    // The heartbeat thread reads the current socket, so it ends before that changes.
+    StopHeartBeat();
+    if (webSocket) {
+        webSocket->socket.Close();
+        m_replacedSockets.push_back(std::move(webSocket));
+        OnSocketReplaced();
+    }
+    webSocket = std::make_unique<Hooks>(*this, m_address);
 }
 
 void Connection::CloseSer(bool isAutoConnect) {
-    if (webSocket) webSocket->Close();
+    CloseSocket();
     m_isAutoReconnect = isAutoConnect;
+}
+
+void Connection::CloseSocket() {
+    if (webSocket) webSocket->socket.Close();
 }
 
 void Connection::Dispose() {
     ProcessSend();
-    DropSocket();
+    StopHeartBeat();
+    webSocket.reset();
+    m_replacedSockets.clear();
     for (const auto& [eventId, handler] : std::exchange(m_subscriptions, {})) {
         if (Client::Event) Client::Event->Unsubscribe(eventId, handler);
     }
-}
-
-void Connection::DropSocket() {
-    if (webSocket && webSocket->State() != WebSocketState::Closed) LoseSocket();
-    webSocket.reset();
-}
-
-void Connection::LoseSocket() {
-    StopHeartBeat();
-    OnSocketLost();
 }
 
 void Connection::Subscribe(int eventId, framework::EventHandler handler) {
@@ -55,13 +105,15 @@ void Connection::Subscribe(int eventId, framework::EventHandler handler) {
 }
 
 void Connection::OnUpdate() {
+    // Outside the sockets' events, a replaced socket that has said its last can go.
+    std::erase_if(m_replacedSockets, [](const std::unique_ptr<Hooks>& hooks) { return hooks->isOver; });
     ProcessSend();
-    ProcessRecv();
+    m_responseMessageQueue.Dispatch();
 }
 
 void Connection::ProcessSend() {
     for (; !m_sendQueue.empty() && IsConnectionVaid(); m_sendQueue.pop_front()) {
-        webSocket->SendBinary(std::move(m_sendQueue.front()));
+        Socket().SendBinary(std::move(m_sendQueue.front()));
     }
 }
 
@@ -73,17 +125,23 @@ void Connection::SetHeartFrequency(float seconds) {
     }
 }
 
-void Connection::StartHeartBeat(std::string message) {
-    Log::Info("开启心跳线程:    ");
-    m_heartBeatThread = std::jthread([&socket = Socket(), message = std::move(message),
-                                      period = m_heartBeatMilliSeconds](const std::stop_token& stop) {
+bool Connection::IsHeartBeatEnable() {
+    if (CheckIsSocketActive()) return true;
+    m_enableHeartBeat = false;
+    return false;
+}
+
+void Connection::StartHeartBeat() {
+    m_enableHeartBeat = true;
+    m_heartBeatThread = std::jthread([this, period = m_heartBeatMilliSeconds](const std::stop_token& stop) {
         std::mutex mutex;
         std::unique_lock lock(mutex);
         std::condition_variable_any sleep;
         try {
-            do {
-                socket.SendBinary(message);
-            } while (!sleep.wait_for(lock, stop, period, [&] { return stop.stop_requested(); }));
+            while (IsHeartBeatEnable() && m_enableHeartBeat) {
+                RunHeartBeat();
+                if (sleep.wait_for(lock, stop, period, [&] { return stop.stop_requested(); })) return;
+            }
         } catch (const std::exception& failure) {
             // This thread ends; the next open or clan login starts another.
             Log::Error("{}", failure.what());
@@ -91,26 +149,40 @@ void Connection::StartHeartBeat(std::string message) {
     });
 }
 
-WebSocketState Connection::GetSocketState() const { return webSocket ? webSocket->State() : WebSocketState::Unknown; }
+void Connection::StopHeartBeat() {
+    m_enableHeartBeat = false;
+    m_heartBeatThread = {};
+}
 
-void Connection::OnOpen() {
+WebSocketState Connection::GetSocketState() const {
+    return webSocket ? webSocket->socket.State() : WebSocketState::Unknown;
+}
+
+void Connection::OnOpen(const engine::WebSocket& socket) {
+    if (!IsCurrent(socket)) return;
+    Log::Info("开启心跳线程:    ");
+    StartHeartBeat();
     Log::Info("链接服务器成功,当前连接ID:{}, 当前服务器地址：{}", ToText(connectID), address);
-    netListener.OnOpen(connectID);
+    netListener->OnOpen(connectID);
 }
 
-void Connection::OnMessageReceived(const std::string& text) {
+void Connection::OnMessageReceived(const engine::WebSocket& socket, const std::string& text) {
+    if (!IsCurrent(socket)) return;
     if (Log::IsEnabled()) core::Qel_Test::Log("接收ws消息:     " + MaskCredentials(text));
+    if (Contains(text, SCWsHeartBeat::MessageID)) TakeServerTime(Json::Parse(text));
+    m_responseMessageQueue.Push(MessageParser::ParseMessage(text));
 }
 
-void Connection::OnClosed() {
-    LoseSocket();
-    netListener.OnClosed(connectID);
+void Connection::OnClosed(const engine::WebSocket& socket) {
+    if (!IsCurrent(socket)) return;
+    netListener->OnClosed(connectID);
+    StopHeartBeat();
 }
 
-void Connection::OnError(const std::string& error) {
-    Log::Warning("The {} connection failed: {}", ToText(connectID), error);
-    LoseSocket();
-    netListener.OnError(connectID);
+void Connection::OnError(const engine::WebSocket& socket, const std::string&) {
+    if (!IsCurrent(socket)) return;
+    netListener->OnError(connectID);
+    StopHeartBeat();
 }
 
 }  // namespace brannock::net

@@ -1,13 +1,15 @@
 // What the game and the clan connection share: one socket after another, a send queue and a heartbeat.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <deque>
-#include <optional>
+#include <memory>
 #include <thread>
 
 #include "engine/web/web_socket.h"
 #include "framework/event_component.h"
+#include "net/json/message_handler.h"
 
 namespace brannock::net {
 
@@ -30,17 +32,21 @@ protected:
 };
 
 // `NetFrame` and `Connection` in one class: the socket and its heartbeat thread, and the queues above them.
-class Connection : public Object, protected engine::WebSocket::Listener {
+class Connection : public Object {
 public:
-    // Opens a socket in place of the present one, of which nothing more is heard.
-    void ReConnect();
+    // Empties both queues and takes the address, the manager and the period of the build settings.
+    void InitializeConnection(std::string url, INetListener& listener, ConnectID id);
+    // Opens a socket in place of the present one. The replaced one still reports its close.
+    void Connect(std::string url, std::chrono::milliseconds heartBeatMilliSeconds);
+    void ReConnect() { Connect(address, m_heartBeatMilliSeconds); }
     void CloseSer(bool isAutoConnect);
-    // Sends what can still be sent and lets go of the socket, the thread and every subscription, for good.
+    // Sends what can still be sent and lets go of the sockets, the thread and every subscription, for good.
     virtual void Dispose();
 
     // Sends what is queued, then dispatches what has arrived.
-    void OnUpdate();
-    // The queue outlives a socket: what it holds leaves on the next one.
+    virtual void OnUpdate();
+    // Serialised now; the queue outlives a socket, and what it holds leaves on the next one.
+    void SendMessage(const MessageBase& message) { Enqueue(message.Serialize()); }
     void Enqueue(std::string data) { m_sendQueue.push_back(std::move(data)); }
     // Whole seconds count, from the next heartbeat thread on. A period under a second is logged and refused.
     void SetHeartFrequency(float seconds);
@@ -56,43 +62,58 @@ public:
     virtual void OnApplicationPase(bool /*isPause*/) {}
 
 protected:
-    Connection(ConnectID id, std::string address, INetListener& listener);
+    explicit Connection(ConnectID id);
+    ~Connection() override;
 
-    void OnOpen() override;
-    void OnMessageReceived(const std::string& text) override;
-    void OnBinaryReceived(const std::string&) override {}
-    void OnClosed() override;
-    void OnError(const std::string& error) override;
+    // The events of every socket this connection has opened; `IsCurrent` tells the present one from the others.
+    virtual void OnOpen(const engine::WebSocket& socket);
+    virtual void OnMessageReceived(const engine::WebSocket& socket, const std::string& text);
+    virtual void OnBinaryReceived(const engine::WebSocket&, const std::string&) {}
+    virtual void OnClosed(const engine::WebSocket& socket);
+    virtual void OnError(const engine::WebSocket& socket, const std::string& error);
+    bool IsCurrent(const engine::WebSocket& socket) const;
+    // `Connect` has put another socket in this one's place.
+    virtual void OnSocketReplaced() {}
     // Reports a late heartbeat reply to the manager. Nothing measures the replies yet.
-    void HeartBeatOverTime() { netListener.OnPingOverTime(connectID); }
+    void HeartBeatOverTime() { netListener->OnPingOverTime(connectID); }
 
-    // Once for each socket: when it closes, fails or is replaced.
-    virtual void OnSocketLost() = 0;
-    virtual void ProcessRecv() = 0;
-
-    // Sends the message now and after every period, until the socket is lost.
-    void StartHeartBeat(std::string message);
+    // Read by the heartbeat thread before each beat: the socket is open. When it is not, the beats stop.
+    virtual bool IsHeartBeatEnable();
+    // Sends one beat, from the heartbeat thread.
+    virtual void RunHeartBeat() = 0;
+    // Beats now and after every period while `IsHeartBeatEnable` and `m_enableHeartBeat` hold.
+    void StartHeartBeat();
     // Ends the heartbeat thread at once, also out of its sleep.
-    void StopHeartBeat() { m_heartBeatThread = {}; }
+    void StopHeartBeat();
     // Until `Dispose`.
     void Subscribe(int eventId, framework::EventHandler handler);
-    engine::WebSocket& Socket() { return Require(webSocket); }
-    INetListener& Manager() const { return netListener; }
+    engine::WebSocket& Socket() const;
+    // The current socket, if there is one. Its close event follows.
+    void CloseSocket();
+    INetListener& Manager() const { return *netListener; }
+    // Cleared in a new connection, never dispatched in the clan's.
+    ReplyQueue m_responseMessageQueue;
 
 private:
-    void ProcessSend();
-    void LoseSocket();
-    void DropSocket();
+    // One socket, and the hooks that name it in its events.
+    struct Hooks;
 
-    const ConnectID connectID;
-    const std::string address;
-    INetListener& netListener;
+    void ProcessSend();
+
+    ConnectID connectID;
+    std::string address;
+    // The address of the last `Connect`.
+    std::string m_address;
+    INetListener* netListener = nullptr;
     bool m_isAutoReconnect = true;
     std::deque<std::string> m_sendQueue;
     std::vector<std::pair<int, framework::EventHandler>> m_subscriptions;
     std::chrono::milliseconds m_heartBeatMilliSeconds{10'000};
-    std::optional<engine::WebSocket> webSocket;
-    // Its stop token stands for `m_enableHeartBeat`. After the socket, which it uses.
+    std::unique_ptr<Hooks> webSocket;
+    // Sockets that `Connect` has replaced, until their close or error arrives.
+    std::vector<std::unique_ptr<Hooks>> m_replacedSockets;
+    std::atomic<bool> m_enableHeartBeat = false;
+    // After the sockets, which it uses.
     std::jthread m_heartBeatThread;
 };
 

@@ -4,8 +4,6 @@
 #include "net/account/login_events.h"
 #include "net/account/login_state.h"
 #include "net/account/user_component.h"
-#include "net/clock/system_clock.h"
-#include "net/json/message_parser.h"
 #include "net/json/replies.h"
 #include "net/json/requests.h"
 #include "net/json/status_code.h"
@@ -15,18 +13,7 @@ namespace brannock::net {
 
 using Client = core::BrannockGameClient;
 
-namespace {
-
-void TakeServerTime(const Json& reply) {
-    if (!reply["name"].IsText() || reply["name"].AsText() != SCWsHeartBeat::MessageID) return;
-    const auto time = FromJson<int64_t>(reply["time"]);
-    if (time > 0) Client::SystemClock->SetServerTime(static_cast<int>(time), true);
-}
-
-}  // namespace
-
-GameConnection::GameConnection(std::string address, INetListener& listener)
-    : Connection(ConnectID::Game, std::move(address), listener), cswsHeartBeat(CSWsHeartBeat().Serialize()) {
+GameConnection::GameConnection() : Connection(ConnectID::Game), cswsHeartBeat(CSWsHeartBeat().Serialize()) {
     Subscribe(UserHttpLoginSuccessEventArgs::EventId(), {this, &GameConnection::UserHttpLoginSuccessHandle});
     MessageHandler::RegisterMessageHandler(SCWsLogin::MessageID, {this, &GameConnection::OnWsLoginResponseHandler});
 }
@@ -34,24 +21,25 @@ GameConnection::GameConnection(std::string address, INetListener& listener)
 void GameConnection::Dispose() {
     Connection::Dispose();
     MessageHandler::UnRegisterMessageHandler(SCWsLogin::MessageID, {this, &GameConnection::OnWsLoginResponseHandler});
-    m_replies.Clear();
+    m_responseMessageQueue.Clear();
 }
 
-void GameConnection::OnOpen() {
-    StartHeartBeat(cswsHeartBeat);
-    Connection::OnOpen();
+void GameConnection::OnOpen(const engine::WebSocket& socket) {
+    Connection::OnOpen(socket);
     LoginWebsocket();
 }
 
-void GameConnection::OnMessageReceived(const std::string& text) {
-    Connection::OnMessageReceived(text);
-    if (Contains(text, SCWsHeartBeat::MessageID)) TakeServerTime(Json::Parse(text));
-    DealMessage(text);
+void GameConnection::OnClosed(const engine::WebSocket& socket) {
+    Connection::OnClosed(socket);
+    if (IsCurrent(socket)) LogOut();
 }
 
-void GameConnection::DealMessage(const std::string& text) { m_replies.Push(MessageParser::ParseMessage(text)); }
+void GameConnection::OnError(const engine::WebSocket& socket, const std::string& error) {
+    Connection::OnError(socket, error);
+    if (IsCurrent(socket)) LogOut();
+}
 
-void GameConnection::OnSocketLost() {
+void GameConnection::LogOut() {
     LoginState::Instance().status = LoginStatus::LOGOUT;
     e_GameServerAccountStatus = E_GameServerStatus::E_Game_Account_Invalid;
 }

@@ -1,7 +1,6 @@
 // The websocket to the game server. It carries JSON, and logs in with the session of the HTTPS login.
 #pragma once
 
-#include "net/json/message_handler.h"
 #include "net/transport/connection.h"
 
 namespace brannock::net {
@@ -11,23 +10,24 @@ public:
     // `E_Game_Account_Loging` is never assigned.
     enum class E_GameServerStatus { E_Game_Account_Loging, E_Game_Account_Invalid, E_Game_Account_Valid };
 
-    GameConnection(std::string address, INetListener& listener);
+    GameConnection();
+    ~GameConnection() override { StopHeartBeat(); }
     void Dispose() override;
 
 private:
-    void OnOpen() override;
-    void OnMessageReceived(const std::string& text) override;
-    void OnSocketLost() override;
-    void ProcessRecv() override { m_replies.Dispatch(); }
+    void RunHeartBeat() override { Socket().SendBinary(cswsHeartBeat); }
+    void OnOpen(const engine::WebSocket& socket) override;
+    void OnClosed(const engine::WebSocket& socket) override;
+    void OnError(const engine::WebSocket& socket, const std::string& error) override;
+    // The login is the current socket's: it ends when that socket closes, fails or is replaced. The late close of
+    // a replaced socket may come after its successor has logged in, and leaves that login alone.
+    void OnSocketReplaced() override { LogOut(); }
+    void LogOut();
 
-    // Queues the reply for the next pump.
-    void DealMessage(const std::string& text);
     void LoginWebsocket();
     void UserHttpLoginSuccessHandle(const Ref<Object>&, framework::GameEventArgs&) { LoginWebsocket(); }
     void OnWsLoginResponseHandler(S2CMessageBase& reply);
 
-    // `m_responseMessageQueue`.
-    ReplyQueue m_replies;
     E_GameServerStatus e_GameServerAccountStatus = E_GameServerStatus::E_Game_Account_Invalid;
     // Made once; the heartbeat thread only sends it.
     const std::string cswsHeartBeat;

@@ -45,16 +45,21 @@ void WebSocketNetworkComponent::Destroy() {
     callbackTypes.clear();
 }
 
-void WebSocketNetworkComponent::ConnectService(ConnectID id) {
+bool WebSocketNetworkComponent::ConnectService(ConnectID id) {
     const std::string& url = GetServerUrlByConnectionID(id);
     if (url.empty()) {
         throw Error(ErrorKind::Format, fmt::format("连接:{}的服务器地址为空,当前服务器类型：{}", ToText(id),
                                                    ToText(core::GameConfig::Instance().serverType())));
     }
-    INetListener& listener = *this;
-    connections[IndexOf(id)] = id == ConnectID::Game ? Ref<Connection>(MakeRef<GameConnection>(url, listener))
-                                                     : Ref<Connection>(MakeRef<ClanConnection>(url, listener));
+    Ref<Connection>& connection = connections[IndexOf(id)];
+    if (connection && connection->CheckIsSocketActive()) return false;
+    if (!connection) {
+        connection = id == ConnectID::Game ? Ref<Connection>(MakeRef<GameConnection>())
+                                           : Ref<Connection>(MakeRef<ClanConnection>());
+    }
+    connection->InitializeConnection(url, *this, id);
     Reconnect(id);
+    return true;
 }
 
 const std::string& WebSocketNetworkComponent::GetServerUrlByConnectionID(ConnectID id) {
@@ -99,10 +104,10 @@ void WebSocketNetworkComponent::SendNotSendYetMessages() {
         if (const auto change = message.As<CSWsChangeItem>()) {
             MergeInto(merged, *change);
         } else {
-            Guarded([&] { game->Enqueue(message->Serialize()); });
+            game->SendMessage(*message);
         }
     }
-    if (!merged.addItems.empty() || !merged.subItems.empty()) game->Enqueue(merged.Serialize());
+    if (!merged.addItems.empty() || !merged.subItems.empty()) game->SendMessage(merged);
     if (!clan) return;
     for (std::string& frame : std::exchange(m_heldFrames, {})) clan->Enqueue(std::move(frame));
 }
@@ -163,13 +168,18 @@ void WebSocketNetworkComponent::Update() {
     if (isStartActionCallBack) RunCallbacks();
 }
 
+// A callback that fails is logged and costs only itself: left to the frame, it would run again every frame.
 void WebSocketNetworkComponent::RunCallbacks() {
-    isStartActionCallBack = false;
-    while (!callbackTypes.empty()) {
-        const NetCallBackType kind = callbackTypes.back();
-        callbackTypes.pop_back();
-        Guarded([&] { callbacks[kind].CallIfSet(); });
+    for (size_t i = callbackTypes.size(); i-- > 0;) {
+        // A callback has emptied the list, by `Init`.
+        if (i >= callbackTypes.size()) return;
+        const auto found = callbacks.find(callbackTypes[i]);
+        if (found == callbacks.end()) continue;
+        const Action callback = found->second;
+        Guarded([&] { callback.CallIfSet(); });
     }
+    isStartActionCallBack = false;
+    callbackTypes.clear();
 }
 
 void WebSocketNetworkComponent::ImplementCallBack(NetCallBackType kind) {

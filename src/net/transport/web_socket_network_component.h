@@ -17,6 +17,8 @@ public:
     // Retires the present connections and the scripts' callbacks, and connects both anew. Held messages stay.
     // A format error when the selected server type lacks an address.
     void Init();
+    // Creates the connection, or takes the one there is when its socket is not open, and starts to connect it.
+    bool ConnectService(ConnectID id);
     void CloseService(ConnectID id, bool isAutoConnect);
 
     // `text` is the message as serialised now. On a socket that is not open, the message is held until
@@ -58,7 +60,6 @@ private:
 
     static size_t IndexOf(ConnectID id) { return static_cast<size_t>(id); }
     Ref<Connection> Find(ConnectID id) const;
-    void ConnectService(ConnectID id);
     // Kept from the first lookup, whichever server type is selected later.
     const std::string& GetServerUrlByConnectionID(ConnectID id);
     // Restarts the countdown, and opens a new socket when the device has a network.
