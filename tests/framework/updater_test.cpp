@@ -99,13 +99,12 @@ TEST_F(UpdaterThreadTest, ABadDownloadIsTriedAgainAndLeavesTheOldSetWhole) {
 
 TEST_F(UpdaterThreadTest, AFailedWriteLeavesTheOldSetWhole) {
     ASSERT_EQ(Update({{"Assets/a", "a1"}}, 1), "");
-    for (const Path& file : {StoredFile("b2"), m_data / "updates/installed.json"}) {
-        // A folder stands where the draft would be written.
-        const Path draft = file.string() + ".writing";
-        WriteFile(draft / "obstacle", "");
+    // A folder stands where a download would be put, or where the record's draft would be written.
+    for (const Path& obstacle : {StoredFile("b2"), m_data / "updates/installed.json.writing"}) {
+        WriteFile(obstacle / "obstacle", "");
         EXPECT_THAT(Update({{"Assets/a", "a2"}, {"Assets/b", "b2"}}, 2), HasSubstr("Cannot write"));
         EXPECT_EQ(AfterRestart(), "v1 a1 0 0");
-        remove_all(draft);
+        remove_all(obstacle);
     }
 }
 
