@@ -27,6 +27,8 @@ public:
     // Waits for the line after the one that it last gave; none once the program has ended.
     std::optional<std::string> NextLine();
     void Signal(int signal) const;
+    // The most resident memory that the running program has had, in bytes.
+    int64_t PeakMemory() const;
     Result Wait();
 
 private:

@@ -105,7 +105,11 @@ void DevServer::AnswerWith(const std::string& name, OptionalText reply) {
 
 void DevServer::AnswerForever(const std::string& target, std::string piece, std::optional<uint64_t> announcedLength) {
     const std::scoped_lock lock(m_mutex);
-    m_endlessAnswers[target] = {kOk, std::move(piece), true, announcedLength};
+    if (piece.empty()) {
+        m_endlessAnswers.erase(target);
+    } else {
+        m_endlessAnswers[target] = {kOk, std::move(piece), true, announcedLength};
+    }
 }
 
 void DevServer::Push(Service service, const std::string& data) {

@@ -66,6 +66,7 @@ public:
     void Answer(const std::string& name, Answerer answerer);
     void AnswerWith(const std::string& name, OptionalText reply);
     // A GET of the target is answered with the piece over and over, without end, under that Content-Length or none.
+    // An empty piece brings the answer of before back.
     void AnswerForever(const std::string& target, std::string piece, std::optional<uint64_t> announcedLength = {});
     // To every open socket of the service: text to the game's, binary to the clan's.
     void Push(Service service, const std::string& data);

@@ -182,9 +182,7 @@ void HttpRequest::Finish(int result) {
     if (result != CURLE_OK) m_failure = curl_easy_strerror(static_cast<CURLcode>(result));
     if (!transfer->refusal.empty()) m_failure = transfer->refusal;
     if (result == CURLE_FILESIZE_EXCEEDED) {
-        curl_off_t announced = 0;
-        curl_easy_getinfo(transfer->handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-        m_failure = fmt::format("The server announces {} bytes, past the limit of {}.", announced, m_largestBody);
+        m_failure = fmt::format("The server announces a body that passes the limit of {} bytes.", m_largestBody);
     }
 
     std::optional<HttpResponse> response;
