@@ -8,7 +8,24 @@ namespace {
 
 using dev_server::Service;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using NetworkThread = Journey;
+
+// The status codes of the close frames among what a client sent, which is masked.
+std::vector<int> CloseCodes(std::string_view sent) {
+    std::vector<int> codes;
+    while (sent.size() >= 6) {
+        const auto byte = [&](size_t at) { return static_cast<uint8_t>(sent[at]); };
+        const bool isShort = (byte(1) & 0x7f) < 126;
+        const size_t start = isShort ? 2 : 4;
+        const size_t length = isShort ? byte(1) & 0x7f : byte(2) << 8 | byte(3);
+        if ((byte(0) & 0x0f) == 8 && length >= 2) {
+            codes.push_back((byte(start + 4) ^ byte(start)) << 8 | (byte(start + 5) ^ byte(start + 1)));
+        }
+        sent.remove_prefix(std::min(sent.size(), start + 4 + length));
+    }
+    return codes;
+}
 
 TEST_F(NetworkThread, ScriptsTalkOverTlsSurviveADropAndTheirLastRequestLeaves) {
     dev_server::DevServer server({.certifiedAddress = "127.0.0.1"});
@@ -49,6 +66,39 @@ TEST_F(NetworkThread, ScriptsTalkOverTlsSurviveADropAndTheirLastRequestLeaves) {
     EXPECT_EQ(result.status, 0);
     EXPECT_FALSE(Contains(result.log, "hush"));
     EXPECT_EQ(server.Requests("CSStar").at(0)["content"].AsText(), "fine");
+}
+
+TEST_F(NetworkThread, AFrameThatBreaksTheProtocolFailsTheGameSocketWhichThenLogsInAgain) {
+    using namespace std::literals;
+    const struct {
+        std::string_view frame, error;
+    } cases[] = {
+        {"\x83\x00"sv, "frame contained an illegal opcode"},      // opcode 3, reserved
+        {"\xa1\x00"sv, "frame contained illegal reserved bits"},  // a text frame with a bit of no extension
+        {"\x09\x00"sv, "control frame was fragmented"},           // a ping without its final bit
+        {"\x82\x80\x01\x02\x03\x04"sv, "frame was masked"},       // as only a client's may be
+    };
+    dev_server::DevServer server;
+    server.WriteOverlay(m_overlay.Root());
+    Script(R"(
+        const loggedIn = n => until(() => client.User.LoginTimes >= n && native.TSNetworkExtension.CheckConnectionStatus(0));
+        for (let n = 1; n <= 5; ++n) await loggedIn(n), print(`login ${n}`);)");
+
+    const auto client = Start({"--real-time", "--network", "lan"});
+    for (int login = 1; const auto& [frame, error] : cases) {
+        ASSERT_TRUE(client->WaitForLine(fmt::format("login {}", login++)));
+        server.Derail(Service::Game, std::string(frame));
+    }
+    const auto result = client->Wait();
+
+    EXPECT_EQ(result.status, 0) << result.log;
+    const std::vector<std::string> heard = server.HeardAfterDerailing();
+    ASSERT_EQ(heard.size(), std::size(cases));
+    for (size_t index = 0; index < heard.size(); ++index) {
+        EXPECT_THAT(result.log,
+                    HasSubstr(fmt::format("The Game connection failed: The WebSocket {}", cases[index].error)));
+        EXPECT_THAT(CloseCodes(heard[index]), ElementsAre(1002)) << cases[index].error;
+    }
 }
 
 }  // namespace

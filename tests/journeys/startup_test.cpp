@@ -39,17 +39,24 @@ protected:
         const TempFolder update;
         update.Write(kBundle, m_newBundle);
         update.Write("Assets/Note.txt", "fresh");
-        m_server.PublishUpdate(update.Root(), 7);
+        m_package = dev_server::PackUpdate(update.Root(), 7);
+        m_server.Publish(m_package);
         Script("print('old'" + rest);
         m_overlay.Write("Assets/Note.txt", "stale");
     }
     std::string BundleTarget() const { return "/files/Android/" + Sha256(m_newBundle) + ".gz"; }
+    std::string ListTarget() const {
+        const auto list =
+            std::ranges::find_if(m_package, [](const auto& file) { return Contains(file.first, "List"); });
+        return "/files/" + list->first;
+    }
 
     bool AwaitReport(const std::string& progress) const {
         return Await([&] { return IsFile(m_journal.File()) && Contains(m_journal.LaunchReports(), progress); });
     }
 
     dev_server::DevServer m_server;
+    dev_server::UpdatePackage m_package;
     std::string m_newBundle;
 };
 
@@ -79,6 +86,50 @@ TEST_F(StartupThread, ACorruptedDownloadNeverRuns) {
     const auto result = client->Wait();
     EXPECT_THAT(result.lines, ElementsAre());
     EXPECT_THAT(result.log, HasSubstr("The resources cannot be updated."));
+    EXPECT_THAT(Play().lines, ElementsAre("old stale 0"));
+}
+
+TEST_F(StartupThread, ADownloadThatGoesOnPastItsLengthFailsThereAndHoldsNoMoreMemory) {
+    PublishUpdate();
+    // What a start takes that fails on a short download.
+    m_server.AnswerWith(BundleTarget(), "short");
+    auto client = Start(Online());
+    ASSERT_TRUE(AwaitReport("6.2"));
+    const int64_t ownPeak = client->PeakMemory();
+    client.reset();
+
+    const std::string bundle = m_package.at(BundleTarget().substr(7)), list = m_package.at(ListTarget().substr(7));
+    const struct {
+        std::string target, piece;
+        std::optional<uint64_t> contentLength;
+        std::string report, failure;
+    } cases[] = {
+        {BundleTarget(),
+         bundle,
+         {},
+         "6.2",
+         fmt::format("'{}': The body passes its limit of {} bytes.", kBundle, bundle.size())},
+        {BundleTarget(), bundle, uint64_t{1} << 40, "6.2",
+         fmt::format("'{}': The server announces a body that passes the limit of {} bytes.", kBundle, bundle.size())},
+        {ListTarget(),
+         list,
+         {},
+         "4.2",
+         fmt::format("The version list cannot be updated. The body passes its limit of {} bytes.", list.size())},
+    };
+    m_server.Answer(BundleTarget(), {});
+    for (const auto& [target, piece, contentLength, report, failure] : cases) {
+        m_server.AnswerForever(target, piece, contentLength);
+        std::filesystem::remove(m_journal.File());
+        client = Start(Online());
+        ASSERT_TRUE(AwaitReport(report)) << failure;
+        EXPECT_LT(client->PeakMemory(), ownPeak + (64 << 20)) << failure;
+        client->Signal(SIGTERM);
+        const auto result = client->Wait();
+        EXPECT_THAT(result.log, HasSubstr(failure));
+        EXPECT_THAT(result.lines, ElementsAre());
+        m_server.AnswerForever(target, "");
+    }
     EXPECT_THAT(Play().lines, ElementsAre("old stale 0"));
 }
 

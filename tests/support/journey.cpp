@@ -1,6 +1,7 @@
 #include "support/journey.h"
 
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -90,6 +91,15 @@ std::optional<std::string> ClientProcess::NextLine() {
 
 void ClientProcess::Signal(int signal) const {
     if (!m_status) kill(m_pid, signal);
+}
+
+int64_t ClientProcess::PeakMemory() const {
+    // The file has no size to read by.
+    std::ifstream status(fmt::format("/proc/{}/status", m_pid));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6)) * 1024;
+    }
+    throw Error("The peak memory of the program is unknown.");
 }
 
 ClientProcess::Result ClientProcess::Wait() {

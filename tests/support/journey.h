@@ -28,6 +28,8 @@ public:
     std::optional<std::string> NextLine();
     void Signal(int signal) const;
     pid_t Pid() const { return m_pid; }
+    // The most resident memory that the running program has had, in bytes.
+    int64_t PeakMemory() const;
     Result Wait();
 
 private:

@@ -103,6 +103,15 @@ void DevServer::AnswerWith(const std::string& name, OptionalText reply) {
     Answer(name, [reply = std::move(reply)](const Json&) { return reply; });
 }
 
+void DevServer::AnswerForever(const std::string& target, std::string piece, std::optional<uint64_t> announcedLength) {
+    const std::scoped_lock lock(m_mutex);
+    if (piece.empty()) {
+        m_endlessAnswers.erase(target);
+    } else {
+        m_endlessAnswers[target] = {kOk, std::move(piece), true, announcedLength};
+    }
+}
+
 void DevServer::Push(Service service, const std::string& data) {
     for (const int socket : SocketsOf(service)) m_listener.Send(socket, data, service == Service::Game);
 }
@@ -114,6 +123,23 @@ void DevServer::SetSilent(bool isSilent) {
 
 void DevServer::CloseSockets(Service service) {
     for (const int socket : SocketsOf(service)) m_listener.Close(socket);
+}
+
+void DevServer::Derail(Service service, const std::string& bytes) {
+    for (const int socket : SocketsOf(service)) {
+        const std::scoped_lock lock(m_mutex);
+        const size_t index = m_heardAfterDerailing.size();
+        m_heardAfterDerailing.emplace_back();
+        m_listener.Derail(socket, bytes, [this, index](std::string_view heard) {
+            const std::scoped_lock lock(m_mutex);
+            m_heardAfterDerailing[index] += heard;
+        });
+    }
+}
+
+std::vector<std::string> DevServer::HeardAfterDerailing() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_heardAfterDerailing;
 }
 
 OptionalText DevServer::Respond(const std::string& name, Request request, const Json& json, auto&& byDefault) {
@@ -129,6 +155,10 @@ std::optional<HttpAnswer> DevServer::OnHttp(const HttpCall& call) {
     const bool isPost = call.method == "POST";
     const Json json = isPost ? Json::Parse(call.body) : Json();
     const std::string name = isPost ? FromJson<std::string>(json["name"]) : call.target;
+    if (const auto endless = m_endlessAnswers.find(name); !isPost && endless != m_endlessAnswers.end()) {
+        if (m_options.keepsRecord) m_requests.emplace_back(name, Request{call.body, call});
+        return endless->second;
+    }
     int status = kOk;
     OptionalText body = Respond(name, {call.body, call}, json, [&] {
         if (isPost) return m_backend.AnswerPost(call, json);

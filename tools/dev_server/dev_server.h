@@ -65,11 +65,18 @@ public:
     // Replaces the answer to the requests of a name; an empty answerer brings the server's own back.
     void Answer(const std::string& name, Answerer answerer);
     void AnswerWith(const std::string& name, OptionalText reply);
+    // A GET of the target is answered with the piece over and over, without end, under that Content-Length or none.
+    // An empty piece brings the answer of before back.
+    void AnswerForever(const std::string& target, std::string piece, std::optional<uint64_t> announcedLength = {});
     // To every open socket of the service: text to the game's, binary to the clan's.
     void Push(Service service, const std::string& data);
     // A silent server still records, but answers nothing.
     void SetSilent(bool isSilent);
     void CloseSockets(Service service);
+    // Writes the bytes to every open socket of the service past the websocket, and then answers them no more.
+    void Derail(Service service, const std::string& bytes);
+    // What each derailed socket has heard since, as it came over the wire, the oldest socket first.
+    std::vector<std::string> HeardAfterDerailing() const;
     // Cuts every connection as a failing network would. The server goes on listening.
     void DropConnections() { m_listener.CutAll(); }
 
@@ -97,8 +104,10 @@ private:
     UpdatePackage m_update;
     std::map<int, Socket> m_sockets;
     std::map<std::string, Answerer> m_answerers;
+    std::map<std::string, HttpAnswer> m_endlessAnswers;
     std::vector<std::pair<std::string, Request>> m_requests;
     std::vector<net::ClanFrame> m_clanFrames;
+    std::vector<std::string> m_heardAfterDerailing;
     bool m_isSilent = false;
     Listener m_listener;  // Last, so that its thread ends first.
 };

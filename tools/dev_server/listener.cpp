@@ -2,6 +2,9 @@
 
 #include <thread>
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/web/channel.h"
@@ -45,7 +48,22 @@ public:
         m_thread = std::jthread([this] { m_context.run(); });
     }
 
-    // With no number, for every connection.
+    // The connection stays open until the listener ends.
+    void Derail(int id, std::string bytes, std::function<void(std::string_view)> hear) {
+        asio::post(m_context, [this, id, bytes = std::move(bytes), hear = std::move(hear)] {
+            const auto found = m_channels.find(id);
+            if (found == m_channels.end()) return;
+            auto kept =
+                std::make_shared<Tcp::socket>(m_context, Tcp::v4(), dup(found->second->Socket().native_handle()));
+            found->second->Cut();
+            m_derailed.push_back(kept);
+            beast::error_code ignored;
+            asio::write(*kept, asio::buffer(bytes), ignored);
+            asio::co_spawn(m_context, Overhear(kept, hear), asio::detached);
+        });
+    }
+
+    // With no number, for every connection.    // With no number, for every connection.
     void WithChannel(std::optional<int> id, std::function<void(Channel&)> action) {
         asio::post(m_context, [this, id, action = std::move(action)] {
             for (const auto& [key, channel] : m_channels) {
@@ -84,11 +102,32 @@ private:
             std::optional<HttpAnswer> answer = HttpAnswer{static_cast<int>(http::status::bad_request)};
             Guarded([&] { answer = m_handler.OnHttp(ToCall(parser.get())); });
             if (!answer) continue;
+            if (answer->isEndless) {
+                co_await SendForever(wire, *answer);
+                co_return;
+            }
             http::response<http::string_body> response(http::int_to_status(answer->status), kHttp11,
                                                        std::move(answer->body));
             response.prepare_payload();
             co_await http::async_write(wire, response, asio::use_awaitable);
         }
+    }
+
+    static asio::awaitable<void> Overhear(std::shared_ptr<Tcp::socket> socket,
+                                          std::function<void(std::string_view)> hear) {
+        for (char piece[4096];;)
+            hear({piece, co_await socket->async_read_some(asio::buffer(piece), asio::use_awaitable)});
+    }
+
+    // Until the write fails.
+    static asio::awaitable<void> SendForever(engine::Wire& wire, const HttpAnswer& answer) {
+        const auto& length = answer.announcedLength;
+        const std::string head = fmt::format(
+            "HTTP/1.1 {} {}\r\n{}\r\n\r\n", answer.status, http::obsolete_reason(http::int_to_status(answer.status)),
+            length ? fmt::format("Content-Length: {}", *length) : "Transfer-Encoding: chunked");
+        const std::string piece = length ? answer.body : fmt::format("{:x}\r\n{}\r\n", answer.body.size(), answer.body);
+        co_await asio::async_write(wire, asio::buffer(head), asio::use_awaitable);
+        for (;;) co_await asio::async_write(wire, asio::buffer(piece), asio::use_awaitable);
     }
 
     asio::awaitable<void> ServeSocket(int id, Channel& channel, const Request& upgrade) {
@@ -107,6 +146,7 @@ private:
     Tcp::acceptor m_acceptor;
     const int m_port = m_acceptor.local_endpoint().port();
     std::map<int, std::shared_ptr<Channel>> m_channels;
+    std::vector<std::shared_ptr<Tcp::socket>> m_derailed;
     std::jthread m_thread;
 };
 
@@ -126,6 +166,10 @@ void Listener::Send(int socket, std::string data, bool isText) {
 }
 
 void Listener::Close(int socket) { m_loop->WithChannel(socket, &Channel::Close); }
+
+void Listener::Derail(int socket, std::string bytes, std::function<void(std::string_view)> hear) {
+    m_loop->Derail(socket, std::move(bytes), std::move(hear));
+}
 
 void Listener::CutAll() { m_loop->WithChannel(std::nullopt, &Channel::Cut); }
 

@@ -1,6 +1,7 @@
 // Serves HTTP and websockets on one port of 127.0.0.1, from a thread of its own. It knows nothing of the game.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +22,9 @@ struct HttpCall {
 struct HttpAnswer {
     int status = 200;
     std::string body;
+    // The body is sent again and again until the peer goes: under that length when there is one, else in chunks.
+    bool isEndless = false;
+    std::optional<uint64_t> announcedLength;
 };
 
 class Listener {
@@ -48,6 +52,10 @@ public:
     // From any thread.
     void Send(int socket, std::string data, bool isText);
     void Close(int socket);
+    // Writes the bytes past the websocket, as they stand, and from then on neither answers the connection nor ends it,
+    // as a server that has lost its way would; what still arrives goes to `hear`, on the listener's thread. Without
+    // TLS only.
+    void Derail(int socket, std::string bytes, std::function<void(std::string_view)> hear);
     // Ends every connection, HTTP ones too, without a word.
     void CutAll();
 

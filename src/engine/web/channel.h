@@ -20,13 +20,16 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 using Tcp = asio::ip::tcp;
 
+// How long a closing connection waits for its peer.
+constexpr std::chrono::seconds kClosingGrace{2};
+
 // TCP with or without TLS as one stream type, so that the websocket above it is compiled once.
 class Wire {
 public:
     using executor_type = Tcp::socket::executor_type;
     using Tls = asio::ssl::stream<Tcp::socket&>;
 
-    explicit Wire(Tcp::socket socket) : m_socket(std::move(socket)) {}
+    explicit Wire(Tcp::socket socket) : m_socket(std::move(socket)), m_teardownDeadline(m_socket.get_executor()) {}
     Wire(Wire&&) = delete;
 
     Tls& UseTls(asio::ssl::context& context) { return m_tls.emplace(m_socket, context); }
@@ -45,14 +48,29 @@ public:
               : m_socket.async_write_some(buffers, std::forward<Handler>(handler));
     }
     // The websocket's closing handshake has shown already that nothing was cut off, so TLS needs none of its own.
+    // The peer then has a grace to end the connection, after a close or after a frame of ours that fails it for
+    // breaking the protocol; a peer that never does is cut, and the websocket goes on to report what it had found.
     template <class Handler>
     friend void async_teardown(beast::role_type role, Wire& wire, Handler&& handler) {
-        beast::websocket::async_teardown(role, wire.m_socket, std::forward<Handler>(handler));
+        wire.m_teardownDeadline.expires_after(kClosingGrace);
+        wire.m_teardownDeadline.async_wait([&wire](beast::error_code cancelled) {
+            if (cancelled) return;
+            wire.m_isTornDown = true;
+            beast::error_code ignored;
+            wire.m_socket.close(ignored);
+        });
+        beast::websocket::async_teardown(
+            role, wire.m_socket, [&wire, handler = std::forward<Handler>(handler)](beast::error_code error) mutable {
+                wire.m_teardownDeadline.cancel();
+                std::move(handler)(wire.m_isTornDown ? beast::error_code() : error);
+            });
     }
 
 private:
     Tcp::socket m_socket;
     std::optional<Tls> m_tls;
+    asio::steady_timer m_teardownDeadline;
+    bool m_isTornDown = false;
 };
 
 // Belongs to the thread that runs its socket's context.
@@ -119,7 +137,6 @@ public:
 
 private:
     static constexpr size_t kLargestMessage = 16 << 20;
-    static constexpr std::chrono::seconds kClosingGrace{2};
 
     void Flush() {
         if (!m_outbox.empty()) {

@@ -19,19 +19,15 @@ constexpr int kShutdownPollMilliseconds = 50;
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
-size_t AppendToBody(char* data, size_t, size_t size, void* target) {
-    auto& body = *static_cast<std::string*>(target);
-    if (body.size() + size > kLargestBody) return 0;
-    body.append(data, size);
-    return size;
-}
-
 }  // namespace
 
 struct HttpRequest::Transfer {
     Owned<curl_slist, &curl_slist_free_all> headers;
     Owned<CURL, &curl_easy_cleanup> handle{curl_easy_init()};
     std::string sent, received;
+    size_t receivedBytes = 0;
+    // Why the body was not taken.
+    std::string refusal;
     Completion completion;
 };
 
@@ -94,7 +90,8 @@ private:
     std::vector<Ref<HttpRequest>> m_inFlight;
 };
 
-HttpRequest::HttpRequest(HttpMethod method, std::string url) : m_method(method), m_url(std::move(url)) {}
+HttpRequest::HttpRequest(HttpMethod method, std::string url)
+    : m_method(method), m_url(std::move(url)), m_largestBody(kLargestBody) {}
 
 HttpRequest::~HttpRequest() = default;
 
@@ -134,8 +131,9 @@ void HttpRequest::Configure() {
     set(CURLOPT_FOLLOWLOCATION, long{m_headers.empty()});
     set(CURLOPT_MAXREDIRS, kMostRedirects);
     if (m_url.starts_with("https:")) set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    set(CURLOPT_WRITEFUNCTION, &AppendToBody);
-    set(CURLOPT_WRITEDATA, &m_transfer->received);
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_largestBody));
+    set(CURLOPT_WRITEFUNCTION, &HttpRequest::Receive);
+    set(CURLOPT_WRITEDATA, this);
     if (!settings.caFile.empty()) {
         set(CURLOPT_CAINFO, settings.caFile.c_str());
         set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
@@ -151,12 +149,41 @@ void HttpRequest::Configure() {
     set(CURLOPT_HTTPHEADER, m_transfer->headers.get());
 }
 
+// Called from inside the transfer, where no exception may pass.
+size_t HttpRequest::Receive(char* data, size_t, size_t size, void* request) {
+    HttpRequest& self = *static_cast<HttpRequest*>(request);
+    Transfer& transfer = *self.m_transfer;
+    if (transfer.receivedBytes + size > self.m_largestBody) {
+        transfer.refusal = fmt::format("The body passes its limit of {} bytes.", self.m_largestBody);
+        return CURL_WRITEFUNC_ERROR;
+    }
+    transfer.receivedBytes += size;
+    const std::string_view piece(data, size);
+    long status = 0;
+    curl_easy_getinfo(transfer.handle.get(), CURLINFO_RESPONSE_CODE, &status);
+    if (!self.m_receiver || status / 100 != 2) {
+        transfer.received += piece;
+        return size;
+    }
+    try {
+        self.m_receiver(piece);
+        return size;
+    } catch (const std::exception& error) {
+        transfer.refusal = error.what();
+        return CURL_WRITEFUNC_ERROR;
+    }
+}
+
 void HttpRequest::Finish(int result) {
     const auto transfer = HttpClient::Instance().Remove(*this);
     long status = 0;
     curl_easy_getinfo(transfer->handle.get(), CURLINFO_RESPONSE_CODE, &status);
     const bool isTimedOut = result == CURLE_OPERATION_TIMEDOUT;
     if (result != CURLE_OK) m_failure = curl_easy_strerror(static_cast<CURLcode>(result));
+    if (!transfer->refusal.empty()) m_failure = transfer->refusal;
+    if (result == CURLE_FILESIZE_EXCEEDED) {
+        m_failure = fmt::format("The server announces a body that passes the limit of {} bytes.", m_largestBody);
+    }
 
     std::optional<HttpResponse> response;
     if (result == CURLE_OK || (isTimedOut && status != 0)) {
@@ -169,6 +196,6 @@ void HttpRequest::Abort() {
     if (m_transfer) HttpClient::Instance().Remove(*this);
 }
 
-size_t HttpRequest::ReceivedBytes() const { return m_transfer ? m_transfer->received.size() : 0; }
+size_t HttpRequest::ReceivedBytes() const { return m_transfer ? m_transfer->receivedBytes : 0; }
 
 }  // namespace brannock::engine

@@ -36,6 +36,12 @@ public:
     void SetBody(std::string body) { m_body = std::move(body); }
     // How long the transfer may stand still. A slow download is not cut short.
     void SetStallTimeout(std::chrono::seconds timeout) { m_stallTimeout = timeout; }
+    // A body that passes this, or that the server announces as longer, fails the request as soon as that is known.
+    void SetLargestBody(size_t bytes) { m_largestBody = bytes; }
+    // The body of a successful answer goes to the receiver as it arrives, piece by piece, and is not kept. An error
+    // that the receiver throws ends the request as a failure with its text.
+    using Receiver = Delegate<void(std::string_view piece)>;
+    void ReceiveInto(Receiver receiver) { m_receiver = std::move(receiver); }
 
     // The completion runs among a later frame's arrivals.
     void Send(Completion completion);
@@ -49,6 +55,7 @@ private:
     friend class HttpClient;
     struct Transfer;
 
+    static size_t Receive(char* data, size_t, size_t size, void* request);
     void Configure();
     void Finish(int result);
 
@@ -56,6 +63,8 @@ private:
     std::string m_url, m_body, m_failure;
     std::vector<std::string> m_headers;
     std::chrono::seconds m_stallTimeout{60};
+    size_t m_largestBody;
+    Receiver m_receiver;
     std::unique_ptr<Transfer> m_transfer;
 };
 

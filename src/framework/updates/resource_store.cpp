@@ -1,5 +1,6 @@
 #include "framework/updates/resource_store.h"
 
+#include <cstring>
 #include <unordered_set>
 
 #include "base/codec.h"
@@ -33,6 +34,56 @@ void Validate(const VersionList& list) {
     }
 }
 
+// Two resources of the same contents may arrive at once, so each draft has a name of its own. One that is left behind
+// goes with the next installation.
+ArrivingResource::ArrivingResource(ListedResource resource, Path file)
+    : m_resource(std::move(resource)),
+      m_file(std::move(file)),
+      m_draft(m_file.string() + "." + ToHex(AsText(SecureRandomBytes(4))) + ".download") {
+    std::error_code ignored;
+    create_directories(m_file.parent_path(), ignored);
+    m_output.open(m_draft, std::ios::binary | std::ios::trunc);
+    if (!m_output) throw WriteError();
+}
+
+ArrivingResource::~ArrivingResource() {
+    if (m_isKept) return;
+    m_output.close();
+    std::error_code ignored;
+    remove(m_draft, ignored);
+}
+
+void ArrivingResource::Add(std::string_view packed) {
+    m_packedLength += std::ssize(packed);
+    m_unpacking.Add(packed, [this](std::string_view contents) { Write(contents); });
+}
+
+void ArrivingResource::Write(std::string_view contents) {
+    m_length += std::ssize(contents);
+    if (m_length > m_resource.Length) {
+        throw Error(ErrorKind::Format,
+                    fmt::format("The contents pass their listed length of {} bytes.", m_resource.Length));
+    }
+    m_digest.Add(contents);
+    if (!m_output.write(contents.data(), std::ssize(contents))) throw WriteError();
+}
+
+void ArrivingResource::Keep() {
+    const bool isIntact = m_unpacking.IsComplete() && m_packedLength == m_resource.CompressedLength &&
+                          m_length == m_resource.Length && m_digest.Finish() == m_resource.Sha256;
+    if (!isIntact) throw Error(ErrorKind::Format, "The download differs from what was announced.");
+    m_output.close();
+    if (!m_output) throw WriteError();
+    std::error_code error;
+    rename(m_draft, m_file, error);
+    if (error) throw Error(ErrorKind::Io, fmt::format("Cannot write '{}': {}", m_file.string(), error.message()));
+    m_isKept = true;
+}
+
+Error ArrivingResource::WriteError() const {
+    return {ErrorKind::Io, fmt::format("Cannot write '{}': {}", m_draft.string(), std::strerror(errno))};
+}
+
 ResourceStore::ResourceStore(Path folder, int builtInVersion)
     : m_record(folder / "installed.json"), m_files(folder / "files"), m_installed{builtInVersion, {builtInVersion}} {
     try {
@@ -57,8 +108,8 @@ bool ResourceStore::Holds(const ListedResource& resource) const {
     return IsFile(file) && Matches(resource, ReadFile(file));
 }
 
-void ResourceStore::Keep(const ListedResource& resource, std::string_view contents) const {
-    WriteFile(FileOf(resource), contents);
+std::unique_ptr<ArrivingResource> ResourceStore::Receive(const ListedResource& resource) const {
+    return std::make_unique<ArrivingResource>(resource, FileOf(resource));
 }
 
 void ResourceStore::Install(VersionList list) {

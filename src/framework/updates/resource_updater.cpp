@@ -43,13 +43,6 @@ VersionList UnpackList(std::string_view packed, const VersionListStamp& stamp) {
     return list;
 }
 
-std::string UnpackResource(std::string_view packed, const ListedResource& resource) {
-    ExpectIntact(std::ssize(packed) == resource.CompressedLength);
-    std::string contents = Gunzip(packed, resource.Length);
-    ExpectIntact(Matches(resource, contents));
-    return contents;
-}
-
 // Nothing is mounted yet, so the engine finds the built-in file.
 bool IsBuiltIn(const ListedResource& resource) {
     const std::optional<Path> file = engine::Assets::Locate(resource.Name);
@@ -58,14 +51,16 @@ bool IsBuiltIn(const ListedResource& resource) {
 
 }  // namespace
 
-Ref<engine::HttpRequest> ResourceUpdater::Request(const std::string& remoteName) const {
+// A download that passes its announced length ends there.
+Ref<engine::HttpRequest> ResourceUpdater::Request(const std::string& remoteName, int64_t announcedLength) const {
     const auto request = MakeRef<engine::HttpRequest>(engine::HttpMethod::Get, updatePrefixUri + remoteName);
     request->SetStallTimeout(kStallTimeout);
+    request->SetLargestBody(static_cast<size_t>(std::max<int64_t>(announcedLength, 0)));
     return request;
 }
 
 void ResourceUpdater::UpdateVersionList(const VersionListStamp& stamp, Completion completion) {
-    const auto request = Request(stamp.RemoteName());
+    const auto request = Request(stamp.RemoteName(), stamp.compressedLength);
     request->Send([self = Ref(this), request, stamp, completion](const Response& response) {
         completion(FailureOf([&] { self->m_next = UnpackList(BodyOf(*request, response), stamp); }));
     });
@@ -109,11 +104,15 @@ void ResourceUpdater::Report(const Download& download, auto&& fill) {
 
 void ResourceUpdater::StartDownloads() {
     for (; !m_waiting.empty() && m_running.size() < kParallelDownloads; m_waiting.pop_front()) {
-        const Download& download = m_waiting.front();
-        const auto request = Request(download.resource.RemoteName());
+        Download& download = m_waiting.front();
+        const ListedResource& resource = download.resource;
+        const auto request = Request(resource.RemoteName(), resource.CompressedLength);
+        const OptionalText failure = FailureOf([&] { download.arriving = m_store.Receive(resource); });
+        if (failure) return Finish(fmt::format("'{}': {}", resource.Name, *failure));
+        request->ReceiveInto([arriving = download.arriving](std::string_view piece) { arriving->Add(piece); });
         request->Send([self = Ref(this), request](const Response& response) { self->OnDownloaded(request, response); });
-        m_running.emplace_back(request, download);
         Report<ResourceUpdateStartEventArgs>(download, [](auto&) {});
+        m_running.emplace_back(request, std::move(download));
     }
     if (m_running.empty()) Finish(FailureOf([this] { InstallAndMount(); }));
 }
@@ -133,8 +132,10 @@ void ResourceUpdater::OnDownloaded(const Ref<engine::HttpRequest>& request, cons
     const ListedResource& resource = download.resource;
     m_running.erase(running);
 
-    const OptionalText failure =
-        FailureOf([&] { m_store.Keep(resource, UnpackResource(BodyOf(*request, response), resource)); });
+    const OptionalText failure = FailureOf([&] {
+        BodyOf(*request, response);
+        download.arriving->Keep();
+    });
     if (failure) {
         Report<ResourceUpdateFailureEventArgs>(download, [&](auto& record) {
             record.RetryCount = download.retryCount;

@@ -60,9 +60,10 @@ private:
         ListedResource resource;
         int retryCount = 0;
         size_t reportedBytes = 0;
+        std::shared_ptr<ArrivingResource> arriving;
     };
 
-    Ref<engine::HttpRequest> Request(const std::string& remoteName) const;
+    Ref<engine::HttpRequest> Request(const std::string& remoteName, int64_t announcedLength) const;
     void StartDownloads();
     void ReportProgress();
     void OnDownloaded(const Ref<engine::HttpRequest>& request, const std::optional<engine::HttpResponse>& response);

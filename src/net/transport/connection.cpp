@@ -179,8 +179,10 @@ void Connection::OnClosed(const engine::WebSocket& socket) {
     StopHeartBeat();
 }
 
-void Connection::OnError(const engine::WebSocket& socket, const std::string&) {
+// The reason is logged, else a peer that breaks the protocol would fail the socket unnoticed.
+void Connection::OnError(const engine::WebSocket& socket, const std::string& error) {
     if (!IsCurrent(socket)) return;
+    Log::Warning("The {} connection failed: {}", ToText(connectID), error);
     netListener->OnError(connectID);
     StopHeartBeat();
 }
