@@ -91,6 +91,43 @@ TEST_F(SmallWidgets, AnAlphaTweenerWithNothingToFadePlaysItsLastTweenAgain) {
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(SmallWidgets, AnAlphaTweenerKeepsTheWidgetsItFoundWhenItWoke) {
+    Open(R"({"name": "Box", "components": {"RectTransform": {}, "Image": {}, "TweenAlpha": {"From": 0, "Duration": 1}}},
+        {"name": "Bare", "components": {"RectTransform": {}, "TweenAlpha": {"From": 0.25, "To": 0.5}}})");
+    auto& tweener = Get<TweenAlpha>("Box");
+    const auto group = Node("Box").AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0.75f);
+    tweener.SetStartToCurrentValue();
+    EXPECT_EQ(tweener.From, 1);
+    tweener.From = 0;
+    tweener.PlayForward();
+    Seconds(0.5);
+    EXPECT_NEAR(Get<engine::Image>("Box").GetColor().a, 0.5, 0.05);
+    EXPECT_EQ(group->Alpha(), 0.75f);
+
+    auto& bare = Get<TweenAlpha>("Bare");
+    bare.SetStartToCurrentValue();
+    bare.SetEndToCurrentValue();
+    EXPECT_EQ(bare.From, 0.25f);
+    EXPECT_EQ(bare.To, 0.5f);
+}
+
+TEST_F(SmallWidgets, AForwardPlayStartsFromTheStartValueItHasOnceItsDelayIsOver) {
+    Open(R"({"name": "Box", "components": {"RectTransform": {},
+        "TweenPosition": {"To": [100, 0, 0], "Duration": 1, "Delay": 1}}})");
+    auto& tweener = Get<TweenPosition>("Box");
+    const auto x = [&] { return RectOf("Box").AnchoredPosition().x; };
+    tweener.PlayForward();
+    Seconds(0.5);
+    tweener.From = Vector3(50, 0, 0);
+    Seconds(1);
+    EXPECT_NEAR(x(), 75, 1);
+    tweener.PlayBackward();
+    tweener.From = Vector3(0, 0, 0);
+    Seconds(1.5);
+    EXPECT_NEAR(x(), 75, 1);
+}
+
 TEST_F(SmallWidgets, ADoubleClickStartsSwingsThatComeToRest) {
     Open(R"({"name": "Box", "components": {"RectTransform": {}, "Image": {},
         "TweenPunchRotation": {"RotationEuler": [0, 0, 30], "Duration": 0.5, "m_triggerType": "OnDoubleClick"}}},
