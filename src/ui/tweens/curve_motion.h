@@ -51,7 +51,8 @@ public:
 private:
     void Update() override;
     void DropReferences() override { callback = nullptr; }
-    float FullSpeed() const { return duration > 0 ? 1 / duration : 0; }
+    // Endless for no duration, so that such a move ends in its first frame.
+    float FullSpeed() const { return 1 / duration; }
 
     Vector3 m_lastPos;
 };
