@@ -215,10 +215,12 @@ TEST_F(UiFacade, ColoursSizesAndLayoutsFallBack) {
               "7,100,2");
 }
 
-TEST_F(UiFacade, AFailedMaterialLoadIsTriedAgain) {
+TEST_F(UiFacade, AMaterialPathIsLoadedOnceEvenWhenItsAssetIsNoMaterial) {
     Eval("var image = make('IMAGE', 'Bar'); ui.SetImageMaterial(image, 'Assets/Dot.png')");
     Frames();
-    EXPECT_EQ(Eval("helpers.materials.Count"), "0");
+    EXPECT_EQ(Eval("helpers.materials.Count"), "1");
+    Eval("helpers.SetUiMaterial(ui.GetUIComponentSceneObject(image), 'Assets/Dot.png', hear('none'))");
+    EXPECT_EQ(Heard(), "none");
     m_resources.Write("Assets/Glow.mat", R"({"type": "Material"})");
     Eval("ui.SetImageMaterial(image, 'Assets/Glow.mat')");
     Frames();
