@@ -181,6 +181,27 @@ TEST_F(SmallWidgets, ALineTypesItselfOutWhateverItsLength) {
     EXPECT_EQ(completions, 3);
 }
 
+TEST_F(SmallWidgets, ANewLineHearsNothingOfTheSkippedOneAndALineSetBeforeWakingIsKept) {
+    Open(R"({"name": "Line", "components": {"RectTransform": {}, "Text": {}, "UITextEffect": {}}},
+        {"name": "Later", "active": false, "components": {"RectTransform": {}, "Text": {}, "UITextEffect": {}}})");
+    auto& effect = Get<UITextEffect>("Line");
+    int completions = 0;
+    effect.Play("abc", 0.01f, nullptr);
+    Frames(2);
+    effect.Skip();
+    effect.Play("def", 0.01f, [&] { ++completions; });
+    Frames(2);
+    EXPECT_EQ(completions, 0);
+    Seconds(1);
+    EXPECT_EQ(completions, 1);
+
+    Get<UITextEffect>("Later").Play("ghi", 0.01f, [&] { ++completions; });
+    Node("Later").SetActive(true);
+    Seconds(1);
+    EXPECT_EQ(Get<Text>("Later").GetText(), "ghi");
+    EXPECT_EQ(completions, 2);
+}
+
 TEST_F(SmallWidgets, ALineIsFirstHiddenWhereItStandsAndThenSlidesIn) {
     Open(R"({"name": "Line", "components": {"RectTransform": {}, "Text": {}, "UITextEffect": {}}})");
     auto& effect = Get<UITextEffect>("Line");

@@ -27,6 +27,7 @@ bool HasPassed(float interval, float& last) {
 
 }  // namespace
 
+// A line played before the box first woke is kept.
 void UITextEffect::Awake() {
     if (state == EffectState::EffectStop) Label().SetText("");
 }
@@ -131,6 +132,7 @@ void UISelectionButton::fade(bool pFadeIn, float pDelay, const Action& pComplete
     const float delay = pDelay;
     const Action& onComplete = pCompleteCallback;
     engine::CanvasGroup& group = *GetComponent<engine::CanvasGroup>();
+    // The end of an earlier fade of a reused button would allow choosing too early.
     KillTweens(group);
     group.SetAlpha(!fadesIn);
     TweenProperty(group, &engine::CanvasGroup::Alpha, &engine::CanvasGroup::SetAlpha, fadesIn, kChoiceFadeSeconds)
