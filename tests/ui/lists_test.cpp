@@ -189,7 +189,8 @@ TEST_F(Lists, TheNearestChildIsCentredAfterADrag) {
                        {"name": "Wide", "components": {"RectTransform": {"sizeDelta": [200, 100]}}},
                        {"components": {"RectTransform": {}}}]}]})");
     auto& view = Get<CenterOnChild_UGUI>("List");
-    view.Init(0);
+    // With nothing measured there is no child to centre.
+    EXPECT_THROW(view.Init(0), Error);
     EXPECT_THAT(m_log.Lines(), testing::Contains(testing::HasSubstr("正在使用HorizontalLayoutGroup")));
 
     std::vector<int> reports;
