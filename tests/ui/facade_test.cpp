@@ -142,10 +142,10 @@ TEST_F(UiFacade, ATransformHandleFollowsTheRectThatACanvasPutsInItsPlace) {
     EXPECT_EQ(Eval("ui.GetUIComponentSceneObject(door).Transform.SizeDelta.y"), "4");
 }
 
-TEST_F(UiFacade, AChildPathMayTurnBackAnyNumberOfTimes) {
-    EXPECT_EQ(Eval("ui.GetUIComponentSceneObject(make('TEXT', 'Sprites/A/../../'.repeat(1e5) + 'Label')).Name"),
-              "Label");
-    EXPECT_EQ(Eval("['Absent/../Label', '../Label'].map(path => make('TEXT', path)).join()"), "0,0");
+TEST_F(UiFacade, AChildPathNamesChildrenAndNeverTurnsBack) {
+    EXPECT_EQ(Eval("['Sprites/A/../../Label', 'Absent/../Label', 'Sprites/../Label'].map(path => make('TEXT', path))"
+                   ".concat(make('TEXT', 'Label') > 0).join()"),
+              "0,0,0,true");
 }
 
 TEST_F(UiFacade, ANewScreenThatReusesTheIdsHearsNoOldCallback) {
