@@ -110,8 +110,9 @@ TEST_F(Lists, GroupsFoldAndEachStartsANewLine) {
 
     list.ShowList("3|1|0");
     EXPECT_EQ(ContentHeight(), 160);
+    // The list shown before is released first.
     EXPECT_EQ(ErrorOf([&] { list.ShowList("1||2"); }), ErrorKind::Format);
-    EXPECT_THAT(Shown(), UnorderedElementsAre("0", "1", "2", "1-0"));
+    EXPECT_THAT(Shown(), testing::IsEmpty());
 }
 
 TEST_F(Lists, TheTipsPanelOpensUnderTheClickedRowAndClosesAtTheSecondClick) {
