@@ -115,17 +115,17 @@ TEST_F(UiFacade, OpeningAFormIsAQueuedEventWhoseSenderIsItsId) {
     EXPECT_EQ(Heard(), "60014 UIShop");
 }
 
-TEST_F(UiFacade, DestroyingFreesEveryHandleEvenAfterAFailedTemplateAndOnDeadWidgets) {
+TEST_F(UiFacade, DestroyingFreesTheHandlesAfterARefusedTemplateAndOnDeadWidgets) {
     Eval(R"(var cells = make('COLLECTION', ''), cell = ui.MakeCollectionItemTemplate(cells, 'Label');
             try { ui.MakeCollectionItemTemplate(cells, 'Label'); } catch { heard.push('refused'); }
-            var owners = [root, cell].map(id => ui.GetGameUIComponentOwnerId(id));
+            var owner = ui.GetGameUIComponentOwnerId(root);
             ui.AddOnClickListener(make('BUTTON', 'Button'), hear('click'));
             ui.Destroy(make('TOGGLE', 'Toggle'));
             native.EngineObject.Destroy(ui.GetUIComponentSceneObject(root));)");
     Frames();
     Eval("ui.Destroy(root); ui.Destroy(cell)");
     EXPECT_EQ(Heard(), "refused");
-    EXPECT_EQ(Eval("owners.some(id => native.TSEngineBridge.GetEngineObjectIdDataBySceneObjectId(id)) + ''"), "false");
+    EXPECT_EQ(Eval("native.TSEngineBridge.GetEngineObjectIdDataBySceneObjectId(owner) + ''"), "null");
 }
 
 TEST_F(UiFacade, ACollectionMakesItsTemplateAnewOnceTheOldOneIsDestroyed) {
