@@ -155,6 +155,18 @@ TEST_F(Lists, ACarouselDraggedToTheEndOfItsClampGlidesToTheClamp) {
     EXPECT_EQ(ring.GetCurSelectingItem()->OriginalSiblingIndex, 0);
 }
 
+TEST_F(Lists, APagedListSwitchedOffInTheMiddleOfADragGlidesAgainOnceBack) {
+    auto& list = OpenList<FlipPageLoopScrollView>(R"("FlipPageLoopScrollView": {"m_OnePageCount": 3})");
+    list.Init(nullptr);
+    list.ShowList(8);
+    list.MoveToPosition(0.3f);
+    list.OnBeginDrag({});
+    Node("List").SetActive(false);
+    Node("List").SetActive(true);
+    Seconds(3);
+    EXPECT_NEAR(RectOf("List/Cells").AnchoredPosition().x, 0, 0.1);
+}
+
 TEST_F(Lists, PagesSnapAndAShorterShowClampsThePage) {
     auto& list = OpenList<FlipPageLoopScrollView>(
         R"("FlipPageLoopScrollView": {"m_OnePageCount": 3, "m_IsOpenNavIcon": true, "m_SelectIcon": {"type": "Sprite"}})");
