@@ -323,6 +323,13 @@ TEST_F(UiFacade, SortingOrdersAreRebasedAndPacked) {
             layer.SaveSpriteRenderer(10);
             layer.SetRenderQueue(300);)");
     EXPECT_EQ(Eval("orders()"), "315,350");
+    // A renderer destroyed since it was recorded leaves the others to be rebased.
+    Destroy(Child("Sprites/A").GetComponent<engine::SpriteRenderer>());
+    Frames();
+    Eval("layer.SetRenderQueue(0); layer.SetSpriteRenderColor({r: 1, g: 0, b: 0, a: 1})");
+    EXPECT_EQ(Child("Sprites/B").GetComponent<engine::SpriteRenderer>()->SortingOrder(), 50);
+    Child("Sprites/A").AddComponent<engine::SpriteRenderer>();
+    Eval("layer.SaveSpriteRenderer(0)");
 
     const auto depth = Child("Sprites").AddComponent<ui::UIDepth>();
     TypeOf<ui::UIDepth>().FindMember("isUI")->Set(depth.Get(), Value::Bool(false));
