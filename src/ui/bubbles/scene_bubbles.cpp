@@ -2,7 +2,6 @@
 
 #include "base/number.h"
 #include "base/reflection/type_registry.h"
-#include "core/game_client.h"
 #include "core/scripting/script_events.h"
 #include "progress/tasks/task_manager.h"
 #include "tables/characters.h"
@@ -70,9 +69,7 @@ void Bubble_Universal::OnVisible() { Report(core::HotFixBridgeEvents::ON_BUBBLE_
 void Bubble_Universal::OnInvisible() { Report(core::HotFixBridgeEvents::ON_BUBBLE_OUTSIDECAMERA_EVENT); }
 
 void Bubble_Universal::Report(int eventId) {
-    // Bubbles also leave the view at the end of the process, when the bus may have gone.
-    if (bubbleID != -1 && core::BrannockGameClient::Event)
-        core::FireScriptEvent(eventId, std::to_string(bubbleID), this);
+    if (bubbleID != -1) core::FireScriptEvent(eventId, std::to_string(bubbleID), this);
 }
 
 void DescribeSceneBubbles(TypeRegistry& types) {
