@@ -128,8 +128,7 @@ void UIEdirotTaskBubble::Init(const std::string& worldPosition, engine::Canvas& 
 }
 
 void UIEdirotTaskBubble::Update() {
-    if (m_MainCamera && m_canvas)
-        GetSceneObject().GetRectTransform().SetAnchoredPosition(OnCanvas(*m_canvas, *m_MainCamera, m_TargetPos));
+    GetSceneObject().GetRectTransform().SetAnchoredPosition(OnCanvas(*m_canvas, *m_MainCamera, m_TargetPos));
 }
 
 void DescribeSpeechBubbles(TypeRegistry& types) {
