@@ -348,7 +348,7 @@ TEST_F(SmallWidgets, BulbsCrossFadeBetweenTwoLayersAndBreak) {
     Seconds(1);
     EXPECT_EQ(skeleton.SlotColor("1_bulb_on").a, 1);
     EXPECT_EQ(skeleton.SlotColor("1_bulb_middle").a, 0);
-    bulbs.Broken(-1);
+    bulbs.Broken(0);
     EXPECT_EQ(skeleton.GetGeometry().GetBounds().size.x, 0);
 }
 
