@@ -56,9 +56,9 @@ void BubbleTool::HideFinishedTriggerTasks() {
 
 void Bubble_Universal::Start() {
     if (const auto renderer = GetSceneObject().GetComponentInChildren<engine::Renderer>()) {
-        const auto watcher = renderer->GetSceneObject().AddComponent<RenderBubbleItem>();
-        watcher->onvisible = {this, &Bubble_Universal::OnVisible};
-        watcher->oninvisible = {this, &Bubble_Universal::OnInvisible};
+        renderBubbleItem = renderer->GetSceneObject().AddComponent<RenderBubbleItem>();
+        renderBubbleItem->onvisible = {this, &Bubble_Universal::OnVisible};
+        renderBubbleItem->oninvisible = {this, &Bubble_Universal::OnInvisible};
     }
     BubbleTool::Instance().SignIn(bubbleID, GetTransform());
     SetName(fmt::format("{}_{}", Name(), bubbleID));

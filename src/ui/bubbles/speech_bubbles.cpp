@@ -94,7 +94,8 @@ void BubbleItem::UpdateViews() {
     const Vector2 place = OnCanvas(*CurCanvas, *camera, targetActor->Position()) +
                           Vector2(actorXoffset, actorYoffset + height - BasicsRowHeight);
     bubbleImg->SetAnchoredPosition(place);
-    posImg->SetAnchoredPosition(place - Vector2(height / 4, posY_offset + height / 2));
+    posX_offset = height / 4;
+    posImg->SetAnchoredPosition(place - Vector2(posX_offset, posY_offset + height / 2));
 }
 
 void BubbleItemCtrl::Init(engine::SceneObject& bubbleTemplate, engine::Transform& parent, const std::string& bubbleId,
@@ -124,12 +125,11 @@ void UIEdirotTaskBubble::Init(const std::string& worldPosition, engine::Canvas& 
         m_TargetPos[axis] = parts.size() == 3 ? TryParse<float>(parts[axis]).value_or(0) : 0;
     m_MainCamera = engine::Camera::Main();
     m_canvas = canvas;
+    BubbleRt = GetSceneObject().GetRectTransform();
     engine::Destroy(GetSceneObject(), kTaskBubbleSeconds);
 }
 
-void UIEdirotTaskBubble::Update() {
-    GetSceneObject().GetRectTransform().SetAnchoredPosition(OnCanvas(*m_canvas, *m_MainCamera, m_TargetPos));
-}
+void UIEdirotTaskBubble::Update() { BubbleRt->SetAnchoredPosition(OnCanvas(*m_canvas, *m_MainCamera, m_TargetPos)); }
 
 void DescribeSpeechBubbles(TypeRegistry& types) {
     types.Class<BubbleItem, engine::Behaviour>("BubbleItem")

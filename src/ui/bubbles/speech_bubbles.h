@@ -35,7 +35,7 @@ private:
     // The head; while it is set the bubble counts down, which stands for `IsTimewait`.
     Ref<engine::Transform> targetActor;
     float actorXoffset = kDefaultOffset.x, actorYoffset = kDefaultOffset.y;
-    float leftTime = 0;
+    float leftTime = 0, posX_offset = 0;
     Ref<engine::Canvas> CurCanvas;
     Ref<engine::RectTransform> bubbleImg, posImg;
     Ref<engine::TextGraphic> dialogText;
@@ -66,6 +66,7 @@ private:
     Vector3 m_TargetPos{0};
     Ref<engine::Camera> m_MainCamera;
     Ref<engine::Canvas> m_canvas;
+    Ref<engine::RectTransform> BubbleRt;
 };
 
 void DescribeSpeechBubbles(TypeRegistry& types);

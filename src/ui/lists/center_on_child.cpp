@@ -14,14 +14,14 @@ constexpr float kCloseEnough = 0.01f;
 }  // namespace
 
 bool ChildCentering::MeasureLayout() {
-    const Ref<engine::ScrollRect> scrollRect = GetComponent<engine::ScrollRect>();
-    if (!scrollRect) {
+    _scrollView = GetComponent<engine::ScrollRect>();
+    if (!_scrollView) {
         Log::Error("错误：ScrollRect为空");
         return false;
     }
-    _content = scrollRect->content;
+    _content = _scrollView->content;
     if (!_content->GetComponent<engine::LayoutGroup>()) Log::Error("错误：LayoutGroup Component为空");
-    scrollRect->movementType = engine::ScrollRect::MovementType::Unrestricted;
+    _scrollView->movementType = engine::ScrollRect::MovementType::Unrestricted;
     if (!MeasureChildren()) {
         Log::Error(Dir == ScrollDir_UGUI::Vertical ? "错误：Vertical ScrollView正在使用HorizontalLayoutGroup"
                                                    : "错误：Horizontal ScrollView正在使用VerticalLayoutGroup");
@@ -105,7 +105,7 @@ void CenterOnChild_UGUI::OnDrag(const engine::PointerEvent&) {
 
 void CenterOnChild_UGUI::OnEndDrag(const engine::PointerEvent&) {
     // A fling would carry the content off again once the glide has stopped.
-    GetComponent<engine::ScrollRect>()->StopMovement();
+    _scrollView->StopMovement();
     std::tie(_curCenterChildIndex, _targetPos) = NearestChild();
     _isCentering = true;
     _isChangeCenter |= _curCenterChildIndex != _lastCenterChildIndex;

@@ -32,13 +32,15 @@ public:
     float MaskOpacity = 0.4f, OpacitySpeed = 10;
     // For each child, the content's local position along the axis that centres it.
     std::vector<float> _childrenPos;
-    Delegate<void(int)> _centerChanged;
+    using CenterChangedCallBack = Delegate<void(int)>;
+    CenterChangedCallBack _centerChanged;
 
 protected:
     int Axis() const { return Dir == ScrollDir_UGUI::Vertical; }
     Vector3 ContentPositionAt(float along) const;
     void DropReferences() override { _centerChanged = nullptr; }
 
+    Ref<engine::ScrollRect> _scrollView;
     Ref<engine::RectTransform> _content;
     int _curCenterChildIndex = -1, _lastCenterChildIndex = -1;
 

@@ -47,7 +47,7 @@ private:
     }
 };
 
-Ref<AnimaCurveData> g_curveData;
+Ref<AnimaCurveData> _curveData;
 
 std::optional<AnimationCurve> CopyOf(const AnimationCurve* curve) {
     return curve ? std::optional(*curve) : std::nullopt;
@@ -69,10 +69,10 @@ void TweenPosition(engine::Transform& transform, Vector3 destination, float dura
 }  // namespace
 
 void AnimationCurveManager::Init() {
-    g_curveData = nullptr;
+    _curveData = nullptr;
     // Without the set, flights find no curves.
     try {
-        g_curveData = core::ResourceExtensions::LoadAssetSync<engine::Asset>(kCurveSetPath).As<AnimaCurveData>();
+        _curveData = core::ResourceExtensions::LoadAssetSync<engine::Asset>(kCurveSetPath).As<AnimaCurveData>();
     } catch (const Error& error) {
         Log::Error("There are no curves: {}", error.what());
     }
@@ -80,26 +80,26 @@ void AnimationCurveManager::Init() {
 
 const AnimationCurve* AnimationCurveManager::GetCurve(int key) {
     const AnimationCurve* curve = nullptr;
-    if (g_curveData) g_curveData->TryGetCurve(key, curve);
+    if (_curveData) _curveData->TryGetCurve(key, curve);
     return curve;
 }
 
 const AnimationCurve* AnimationCurveManager::GetUICurve(int key) {
     const AnimationCurve* curve = nullptr;
-    if (g_curveData) g_curveData->TryGetUICurve(key, curve);
+    if (_curveData) _curveData->TryGetUICurve(key, curve);
     return curve;
 }
 
 void AnimationCurveManager::AddCurveA(const AnimationCurve& curve) {
-    if (g_curveData) g_curveData->AA = curve;
+    if (_curveData) _curveData->AA = curve;
 }
 
 void AnimationCurveManager::AddCurveB(const AnimationCurve& curve) {
-    if (g_curveData) g_curveData->BB = curve;
+    if (_curveData) _curveData->BB = curve;
 }
 
 void AnimationCurveManager::AddCurveC(const AnimationCurve& curve) {
-    if (g_curveData) g_curveData->CC = curve;
+    if (_curveData) _curveData->CC = curve;
 }
 
 Ref<engine::Tween> PathTweenExtensions::KeepRotaion(const Ref<engine::Tween>& doPathTweener) {
@@ -140,14 +140,15 @@ void BrannockTween::Update() {
         return;
     }
     engine::Transform& transform = GetTransform();
-    const Vector3 current = GetPos(), motion = current - std::exchange(m_lastPos, current);
+    const Vector3 current = GetPos();
+    dir = current - std::exchange(lastPos, current);
     const float step = engine::Time::Delta() * speed;
     curTime += step;
 
     const Vector3 next(startPos.x + Require(curveX).Evaluate(curTime) * offsetPos.x,
                        startPos.y + Require(curveY).Evaluate(curTime) * offsetPos.y, current.z);
     isLocal ? transform.SetLocalPosition(next) : transform.SetPosition(next);
-    if (isLook) transform.SetRotation(engine::Nlerp(transform.Rotation(), engine::FromToRotation(look, motion), step));
+    if (isLook) transform.SetRotation(engine::Nlerp(transform.Rotation(), engine::FromToRotation(look, dir), step));
     transform.SetLocalScale(Vector3(Require(curveScale).Evaluate(curTime)));
 
     if (curTime < 1) return;
