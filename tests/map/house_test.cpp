@@ -378,6 +378,15 @@ TEST_F(HouseThreadTest, SpeechBubblesFollowAHeadForTenSecondsAndStayHiddenWithou
     Seconds(1);
     EXPECT_FALSE(bubble.IsActiveSelf());
 
+    // A bubble whose head goes away closes, and one asked for with no line is not shown.
+    const Ref<SceneObject> head = SceneObject::Create("Head");
+    bubbles[0]->Follow(head->GetTransform());
+    DestroyImmediate(*head);
+    Frames(1);
+    EXPECT_FALSE(bubble.IsActiveSelf());
+    ui::BubbleItemCtrl::ShowUIBubbleDialog("", "77");
+    EXPECT_FALSE(bubble.IsActiveSelf());
+
     DestroyImmediate(bubble);
     ui::BubbleItemCtrl::DestoryAllItem();
     ui::BubbleItemCtrl::ShowUIBubbleDialog("hi", "77");

@@ -64,10 +64,11 @@ TEST_F(CurveMotion, AMoveStartedByTheCallbackRunsWithoutItsOwnCallback) {
     EXPECT_EQ(second, 0);
 }
 
-TEST_F(CurveMotion, KeepingTheRotationTurnsBackToTheAngleOneStepBeforeTheEnd) {
+TEST_F(CurveMotion, KeepingTheRotationTurnsBackToTheAngleOneStepBeforeTheEndAndKeepsTheTilt) {
     engine::Transform& transform = Node("Mover").GetTransform();
+    transform.SetLocalEulerAngles({30, 0, 0});
     const Ref<engine::Tween> turn =
-        &engine::TweenLocalRotation(transform, {0, 0, 80}, 0.25).SetEase(engine::Ease::Linear);
+        &engine::TweenLocalRotation(transform, {30, 0, 80}, 0.25).SetEase(engine::Ease::Linear);
     std::vector<float> angles;
     turn->OnUpdate([&] { angles.push_back(transform.EulerAngles().z); });
     EXPECT_EQ(PathTweenExtensions::KeepRotaion(turn), turn);
@@ -75,6 +76,7 @@ TEST_F(CurveMotion, KeepingTheRotationTurnsBackToTheAngleOneStepBeforeTheEnd) {
     ASSERT_GE(angles.size(), 2u);
     EXPECT_NEAR(angles.back(), 80, 0.01);
     EXPECT_NEAR(transform.EulerAngles().z, angles.end()[-2], 0.01);
+    EXPECT_NEAR(transform.EulerAngles().x, 30, 0.01);
     EXPECT_EQ(Eval("native.PathTweenExtensions.KeepRotaion(null)"), "null");
 }
 

@@ -115,17 +115,17 @@ TEST_F(UiFacade, OpeningAFormIsAQueuedEventWhoseSenderIsItsId) {
     EXPECT_EQ(Heard(), "60014 UIShop");
 }
 
-TEST_F(UiFacade, DestroyingFreesEveryHandleEvenAfterAFailedTemplateAndOnDeadWidgets) {
+TEST_F(UiFacade, DestroyingFreesTheHandlesAfterARefusedTemplateAndOnDeadWidgets) {
     Eval(R"(var cells = make('COLLECTION', ''), cell = ui.MakeCollectionItemTemplate(cells, 'Label');
             try { ui.MakeCollectionItemTemplate(cells, 'Label'); } catch { heard.push('refused'); }
-            var owners = [root, cell].map(id => ui.GetGameUIComponentOwnerId(id));
+            var owner = ui.GetGameUIComponentOwnerId(root);
             ui.AddOnClickListener(make('BUTTON', 'Button'), hear('click'));
             ui.Destroy(make('TOGGLE', 'Toggle'));
             native.EngineObject.Destroy(ui.GetUIComponentSceneObject(root));)");
     Frames();
     Eval("ui.Destroy(root); ui.Destroy(cell)");
     EXPECT_EQ(Heard(), "refused");
-    EXPECT_EQ(Eval("owners.some(id => native.TSEngineBridge.GetEngineObjectIdDataBySceneObjectId(id)) + ''"), "false");
+    EXPECT_EQ(Eval("native.TSEngineBridge.GetEngineObjectIdDataBySceneObjectId(owner) + ''"), "null");
 }
 
 TEST_F(UiFacade, ACollectionMakesItsTemplateAnewOnceTheOldOneIsDestroyed) {
@@ -142,10 +142,10 @@ TEST_F(UiFacade, ATransformHandleFollowsTheRectThatACanvasPutsInItsPlace) {
     EXPECT_EQ(Eval("ui.GetUIComponentSceneObject(door).Transform.SizeDelta.y"), "4");
 }
 
-TEST_F(UiFacade, AChildPathMayTurnBackAnyNumberOfTimes) {
-    EXPECT_EQ(Eval("ui.GetUIComponentSceneObject(make('TEXT', 'Sprites/A/../../'.repeat(1e5) + 'Label')).Name"),
-              "Label");
-    EXPECT_EQ(Eval("['Absent/../Label', '../Label'].map(path => make('TEXT', path)).join()"), "0,0");
+TEST_F(UiFacade, AChildPathNamesChildrenAndNeverTurnsBack) {
+    EXPECT_EQ(Eval("['Sprites/A/../../Label', 'Absent/../Label', 'Sprites/../Label'].map(path => make('TEXT', path))"
+                   ".concat(make('TEXT', 'Label') > 0).join()"),
+              "0,0,0,true");
 }
 
 TEST_F(UiFacade, ANewScreenThatReusesTheIdsHearsNoOldCallback) {
@@ -215,10 +215,12 @@ TEST_F(UiFacade, ColoursSizesAndLayoutsFallBack) {
               "7,100,2");
 }
 
-TEST_F(UiFacade, AFailedMaterialLoadIsTriedAgain) {
+TEST_F(UiFacade, AMaterialPathIsLoadedOnceEvenWhenItsAssetIsNoMaterial) {
     Eval("var image = make('IMAGE', 'Bar'); ui.SetImageMaterial(image, 'Assets/Dot.png')");
     Frames();
-    EXPECT_EQ(Eval("helpers.materials.Count"), "0");
+    EXPECT_EQ(Eval("helpers.materials.Count"), "1");
+    Eval("helpers.SetUiMaterial(ui.GetUIComponentSceneObject(image), 'Assets/Dot.png', hear('none'))");
+    EXPECT_EQ(Heard(), "none");
     m_resources.Write("Assets/Glow.mat", R"({"type": "Material"})");
     Eval("ui.SetImageMaterial(image, 'Assets/Glow.mat')");
     Frames();
@@ -321,6 +323,13 @@ TEST_F(UiFacade, SortingOrdersAreRebasedAndPacked) {
             layer.SaveSpriteRenderer(10);
             layer.SetRenderQueue(300);)");
     EXPECT_EQ(Eval("orders()"), "315,350");
+    // A renderer destroyed since it was recorded leaves the others to be rebased.
+    Destroy(Child("Sprites/A").GetComponent<engine::SpriteRenderer>());
+    Frames();
+    Eval("layer.SetRenderQueue(0); layer.SetSpriteRenderColor({r: 1, g: 0, b: 0, a: 1})");
+    EXPECT_EQ(Child("Sprites/B").GetComponent<engine::SpriteRenderer>()->SortingOrder(), 50);
+    Child("Sprites/A").AddComponent<engine::SpriteRenderer>();
+    Eval("layer.SaveSpriteRenderer(0)");
 
     const auto depth = Child("Sprites").AddComponent<ui::UIDepth>();
     TypeOf<ui::UIDepth>().FindMember("isUI")->Set(depth.Get(), Value::Bool(false));

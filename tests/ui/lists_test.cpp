@@ -110,8 +110,9 @@ TEST_F(Lists, GroupsFoldAndEachStartsANewLine) {
 
     list.ShowList("3|1|0");
     EXPECT_EQ(ContentHeight(), 160);
+    // The list shown before is released first.
     EXPECT_EQ(ErrorOf([&] { list.ShowList("1||2"); }), ErrorKind::Format);
-    EXPECT_THAT(Shown(), UnorderedElementsAre("0", "1", "2", "1-0"));
+    EXPECT_THAT(Shown(), testing::IsEmpty());
 }
 
 TEST_F(Lists, TheTipsPanelOpensUnderTheClickedRowAndClosesAtTheSecondClick) {
@@ -154,6 +155,18 @@ TEST_F(Lists, ACarouselDraggedToTheEndOfItsClampGlidesToTheClamp) {
     EXPECT_EQ(ring.GetCurSelectingItem()->OriginalSiblingIndex, 0);
 }
 
+TEST_F(Lists, APagedListSwitchedOffInTheMiddleOfADragGlidesAgainOnceBack) {
+    auto& list = OpenList<FlipPageLoopScrollView>(R"("FlipPageLoopScrollView": {"m_OnePageCount": 3})");
+    list.Init(nullptr);
+    list.ShowList(8);
+    list.MoveToPosition(0.3f);
+    list.OnBeginDrag({});
+    Node("List").SetActive(false);
+    Node("List").SetActive(true);
+    Seconds(3);
+    EXPECT_NEAR(RectOf("List/Cells").AnchoredPosition().x, 0, 0.1);
+}
+
 TEST_F(Lists, PagesSnapAndAShorterShowClampsThePage) {
     auto& list = OpenList<FlipPageLoopScrollView>(
         R"("FlipPageLoopScrollView": {"m_OnePageCount": 3, "m_IsOpenNavIcon": true, "m_SelectIcon": {"type": "Sprite"}})");
@@ -189,7 +202,8 @@ TEST_F(Lists, TheNearestChildIsCentredAfterADrag) {
                        {"name": "Wide", "components": {"RectTransform": {"sizeDelta": [200, 100]}}},
                        {"components": {"RectTransform": {}}}]}]})");
     auto& view = Get<CenterOnChild_UGUI>("List");
-    view.Init(0);
+    // With nothing measured there is no child to centre.
+    EXPECT_THROW(view.Init(0), Error);
     EXPECT_THAT(m_log.Lines(), testing::Contains(testing::HasSubstr("正在使用HorizontalLayoutGroup")));
 
     std::vector<int> reports;

@@ -91,6 +91,43 @@ TEST_F(SmallWidgets, AnAlphaTweenerWithNothingToFadePlaysItsLastTweenAgain) {
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(SmallWidgets, AnAlphaTweenerKeepsTheWidgetsItFoundWhenItWoke) {
+    Open(R"({"name": "Box", "components": {"RectTransform": {}, "Image": {}, "TweenAlpha": {"From": 0, "Duration": 1}}},
+        {"name": "Bare", "components": {"RectTransform": {}, "TweenAlpha": {"From": 0.25, "To": 0.5}}})");
+    auto& tweener = Get<TweenAlpha>("Box");
+    const auto group = Node("Box").AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0.75f);
+    tweener.SetStartToCurrentValue();
+    EXPECT_EQ(tweener.From, 1);
+    tweener.From = 0;
+    tweener.PlayForward();
+    Seconds(0.5);
+    EXPECT_NEAR(Get<engine::Image>("Box").GetColor().a, 0.5, 0.05);
+    EXPECT_EQ(group->Alpha(), 0.75f);
+
+    auto& bare = Get<TweenAlpha>("Bare");
+    bare.SetStartToCurrentValue();
+    bare.SetEndToCurrentValue();
+    EXPECT_EQ(bare.From, 0.25f);
+    EXPECT_EQ(bare.To, 0.5f);
+}
+
+TEST_F(SmallWidgets, AForwardPlayStartsFromTheStartValueItHasOnceItsDelayIsOver) {
+    Open(R"({"name": "Box", "components": {"RectTransform": {},
+        "TweenPosition": {"To": [100, 0, 0], "Duration": 1, "Delay": 1}}})");
+    auto& tweener = Get<TweenPosition>("Box");
+    const auto x = [&] { return RectOf("Box").AnchoredPosition().x; };
+    tweener.PlayForward();
+    Seconds(0.5);
+    tweener.From = Vector3(50, 0, 0);
+    Seconds(1);
+    EXPECT_NEAR(x(), 75, 1);
+    tweener.PlayBackward();
+    tweener.From = Vector3(0, 0, 0);
+    Seconds(1.5);
+    EXPECT_NEAR(x(), 75, 1);
+}
+
 TEST_F(SmallWidgets, ADoubleClickStartsSwingsThatComeToRest) {
     Open(R"({"name": "Box", "components": {"RectTransform": {}, "Image": {},
         "TweenPunchRotation": {"RotationEuler": [0, 0, 30], "Duration": 0.5, "m_triggerType": "OnDoubleClick"}}},
@@ -142,6 +179,27 @@ TEST_F(SmallWidgets, ALineTypesItselfOutWhateverItsLength) {
     Frames(3);
     EXPECT_EQ(alphaOf(8), 1);
     EXPECT_EQ(completions, 3);
+}
+
+TEST_F(SmallWidgets, ANewLineHearsNothingOfTheSkippedOneAndALineSetBeforeWakingIsKept) {
+    Open(R"({"name": "Line", "components": {"RectTransform": {}, "Text": {}, "UITextEffect": {}}},
+        {"name": "Later", "active": false, "components": {"RectTransform": {}, "Text": {}, "UITextEffect": {}}})");
+    auto& effect = Get<UITextEffect>("Line");
+    int completions = 0;
+    effect.Play("abc", 0.01f, nullptr);
+    Frames(2);
+    effect.Skip();
+    effect.Play("def", 0.01f, [&] { ++completions; });
+    Frames(2);
+    EXPECT_EQ(completions, 0);
+    Seconds(1);
+    EXPECT_EQ(completions, 1);
+
+    Get<UITextEffect>("Later").Play("ghi", 0.01f, [&] { ++completions; });
+    Node("Later").SetActive(true);
+    Seconds(1);
+    EXPECT_EQ(Get<Text>("Later").GetText(), "ghi");
+    EXPECT_EQ(completions, 2);
 }
 
 TEST_F(SmallWidgets, ALineIsFirstHiddenWhereItStandsAndThenSlidesIn) {
@@ -290,7 +348,7 @@ TEST_F(SmallWidgets, BulbsCrossFadeBetweenTwoLayersAndBreak) {
     Seconds(1);
     EXPECT_EQ(skeleton.SlotColor("1_bulb_on").a, 1);
     EXPECT_EQ(skeleton.SlotColor("1_bulb_middle").a, 0);
-    bulbs.Broken(-1);
+    bulbs.Broken(0);
     EXPECT_EQ(skeleton.GetGeometry().GetBounds().size.x, 0);
 }
 

@@ -99,6 +99,16 @@ int KillTweens(const Object& target, bool complete) {
     return killed;
 }
 
+int PauseTweens(const Object& target) {
+    int paused = 0;
+    for (const Ref<Tween>& tween : g_tweens) {
+        if (!tween->m_isTargeted || tween->m_owner != &target || !tween->IsPlaying()) continue;
+        tween->Pause();
+        ++paused;
+    }
+    return paused;
+}
+
 Tween& DelayedCall(float seconds, Action callback) { return Tween::Start(seconds, {}).OnComplete(std::move(callback)); }
 
 Tween& TweenPosition(Transform& transform, Vector3 to, float duration) {

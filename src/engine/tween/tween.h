@@ -92,6 +92,7 @@ public:
 
 private:
     friend int KillTweens(const Object& target, bool complete);
+    friend int PauseTweens(const Object& target);
 
     static void StepAll();
     static Action Both(Action first, Action second);
@@ -112,6 +113,8 @@ private:
 
 // Returns how many there were.
 int KillTweens(const Object& target, bool complete = false);
+// They stay, to be played again through their `Ref`. Returns how many there were.
+int PauseTweens(const Object& target);
 
 // From one value to another.
 template <class T>

@@ -2,7 +2,6 @@
 
 #include "base/number.h"
 #include "base/reflection/type_registry.h"
-#include "core/game_client.h"
 #include "core/scripting/script_events.h"
 #include "progress/tasks/task_manager.h"
 #include "tables/characters.h"
@@ -57,9 +56,9 @@ void BubbleTool::HideFinishedTriggerTasks() {
 
 void Bubble_Universal::Start() {
     if (const auto renderer = GetSceneObject().GetComponentInChildren<engine::Renderer>()) {
-        const auto watcher = renderer->GetSceneObject().AddComponent<RenderBubbleItem>();
-        watcher->onvisible = {this, &Bubble_Universal::OnVisible};
-        watcher->oninvisible = {this, &Bubble_Universal::OnInvisible};
+        renderBubbleItem = renderer->GetSceneObject().AddComponent<RenderBubbleItem>();
+        renderBubbleItem->onvisible = {this, &Bubble_Universal::OnVisible};
+        renderBubbleItem->oninvisible = {this, &Bubble_Universal::OnInvisible};
     }
     BubbleTool::Instance().SignIn(bubbleID, GetTransform());
     SetName(fmt::format("{}_{}", Name(), bubbleID));
@@ -70,9 +69,7 @@ void Bubble_Universal::OnVisible() { Report(core::HotFixBridgeEvents::ON_BUBBLE_
 void Bubble_Universal::OnInvisible() { Report(core::HotFixBridgeEvents::ON_BUBBLE_OUTSIDECAMERA_EVENT); }
 
 void Bubble_Universal::Report(int eventId) {
-    // Bubbles also leave the view at the end of the process, when the bus may have gone.
-    if (bubbleID != -1 && core::BrannockGameClient::Event)
-        core::FireScriptEvent(eventId, std::to_string(bubbleID), this);
+    if (bubbleID != -1) core::FireScriptEvent(eventId, std::to_string(bubbleID), this);
 }
 
 void DescribeSceneBubbles(TypeRegistry& types) {

@@ -47,6 +47,8 @@ protected:
 private:
     void Start() override;
     void Report(int eventId);
+
+    Ref<RenderBubbleItem> renderBubbleItem;
 };
 
 void DescribeSceneBubbles(TypeRegistry& types);

@@ -31,14 +31,23 @@ BubbleItem& FreeBubble() {
         if (bubble && !bubble->GetSceneObject().IsActiveSelf()) return *bubble;
     }
     std::erase_if(bubblePool, [](const Ref<BubbleItem>& bubble) { return !bubble; });
-    return *bubblePool.emplace_back(
+    BubbleItem& made = *bubblePool.emplace_back(
         engine::Instantiate(*BubbleItemTemplate, ParentTrans)->GetOrAddComponent<BubbleItem>());
+    made.Init();
+    return made;
 }
 
 }  // namespace
 
 engine::RectTransform& BubbleItem::Part(std::string_view path) const {
     return GetTransform().Find(path)->GetSceneObject().GetRectTransform();
+}
+
+void BubbleItem::Init() {
+    CurCanvas = GetTransform().Parent()->GetSceneObject().GetComponentInParent<engine::Canvas>();
+    bubbleImg = Part("bubble");
+    dialogText = Part("bubble/dialogText").GetComponent<engine::TextGraphic>();
+    posImg = Part("pos");
 }
 
 void BubbleItem::SetData(const std::string& bubbleId, const std::string& actorId) {
@@ -52,7 +61,7 @@ void BubbleItem::SetData(const std::string& bubbleId, const std::string& actorId
         namespace Language = core::C_LanguageTool;
         std::string line = Language::ReplaceNames(Language::DisplayColumn() == "CHA" ? row->CHA : row->EN);
         line.append(std::max(0, minLength - Utf16Length(line)), ' ');
-        Part("bubble/dialogText").GetComponent<engine::TextGraphic>()->SetText(line);
+        dialogText->SetText(line);
     }
     Follow(map::MapManager::GetActorHead(actorId));
 }
@@ -81,13 +90,12 @@ void BubbleItem::Update() {
 void BubbleItem::UpdateViews() {
     const Ref<engine::Camera> camera = engine::Camera::Main();
     if (!camera) return;
-    engine::Canvas& canvas = *GetSceneObject().GetComponentInParent<engine::Canvas>();
-    engine::RectTransform& balloon = Part("bubble");
-    const float height = balloon.GetRect().height;
-    const Vector2 place = OnCanvas(canvas, *camera, targetActor->Position()) +
+    const float height = bubbleImg->GetRect().height;
+    const Vector2 place = OnCanvas(*CurCanvas, *camera, targetActor->Position()) +
                           Vector2(actorXoffset, actorYoffset + height - BasicsRowHeight);
-    balloon.SetAnchoredPosition(place);
-    Part("pos").SetAnchoredPosition(place - Vector2(height / 4, posY_offset + height / 2));
+    bubbleImg->SetAnchoredPosition(place);
+    posX_offset = height / 4;
+    posImg->SetAnchoredPosition(place - Vector2(posX_offset, posY_offset + height / 2));
 }
 
 void BubbleItemCtrl::Init(engine::SceneObject& bubbleTemplate, engine::Transform& parent, const std::string& bubbleId,
@@ -117,13 +125,11 @@ void UIEdirotTaskBubble::Init(const std::string& worldPosition, engine::Canvas& 
         m_TargetPos[axis] = parts.size() == 3 ? TryParse<float>(parts[axis]).value_or(0) : 0;
     m_MainCamera = engine::Camera::Main();
     m_canvas = canvas;
+    BubbleRt = GetSceneObject().GetRectTransform();
     engine::Destroy(GetSceneObject(), kTaskBubbleSeconds);
 }
 
-void UIEdirotTaskBubble::Update() {
-    if (m_MainCamera && m_canvas)
-        GetSceneObject().GetRectTransform().SetAnchoredPosition(OnCanvas(*m_canvas, *m_MainCamera, m_TargetPos));
-}
+void UIEdirotTaskBubble::Update() { BubbleRt->SetAnchoredPosition(OnCanvas(*m_canvas, *m_MainCamera, m_TargetPos)); }
 
 void DescribeSpeechBubbles(TypeRegistry& types) {
     types.Class<BubbleItem, engine::Behaviour>("BubbleItem")

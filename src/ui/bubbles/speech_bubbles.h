@@ -2,12 +2,15 @@
 #pragma once
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 
 namespace brannock::ui {
 
 // A line above a character's head. It has the children "bubble", "bubble/dialogText" and "pos", the pointer.
 class BubbleItem : public engine::Behaviour {
 public:
+    // Finds the canvas above it and its own parts, which it keeps.
+    void Init();
     // Shows the line, or hides the bubble when the character is not there. An empty id changes nothing.
     void SetData(const std::string& bubbleId, const std::string& actorId);
     // Shows it above the head until its time is up. Without a head it closes.
@@ -27,13 +30,15 @@ private:
 
     void Update() override;
     void UpdateViews();
-    // "bubble" is `bubbleImg`, "pos" is `posImg` and "bubble/dialogText" holds `dialogText`.
     engine::RectTransform& Part(std::string_view path) const;
 
     // The head; while it is set the bubble counts down, which stands for `IsTimewait`.
     Ref<engine::Transform> targetActor;
     float actorXoffset = kDefaultOffset.x, actorYoffset = kDefaultOffset.y;
-    float leftTime = 0;
+    float leftTime = 0, posX_offset = 0;
+    Ref<engine::Canvas> CurCanvas;
+    Ref<engine::RectTransform> bubbleImg, posImg;
+    Ref<engine::TextGraphic> dialogText;
 };
 
 // The pool of speech bubbles.
@@ -61,6 +66,7 @@ private:
     Vector3 m_TargetPos{0};
     Ref<engine::Camera> m_MainCamera;
     Ref<engine::Canvas> m_canvas;
+    Ref<engine::RectTransform> BubbleRt;
 };
 
 void DescribeSpeechBubbles(TypeRegistry& types);

@@ -26,6 +26,7 @@ void GameImage::SetScreenAdapt(float uiRootWidth, float /*uiRootHeight*/) {
     Widget().SetNativeSize();
     engine::RectTransform& rect = Widget().GetRectTransform();
     const Vector2 native = rect.GetRect().Size();
+    // One without a width yet, its sprite still loading say, would become endlessly tall.
     if (native.x != 0) rect.SetSizeDelta({uiRootWidth, native.y * uiRootWidth / native.x});
 }
 

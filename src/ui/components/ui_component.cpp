@@ -29,16 +29,31 @@ void UIComponentBase::AssignComponentId() {
 void UIComponentBase::Destroy() {
     if (m_componentUniqueId == 0) return;
     const Ref<UIComponentBase> held = this;
-    OnDestroy();
+    // Its own listeners go with its scene object, which the caller destroys next.
+    for (const auto& [id, child] : m_childComponentDict) child->OnDestroy();
     m_sender->Release();
-    m_childComponentDict.Clear();
-    m_componentObject = nullptr;
     FreeComponentID(std::exchange(m_componentUniqueId, 0));
+    m_componentObject = nullptr;
+    m_childComponentDict.Clear();
 }
+
+namespace {
+
+// Each step names a child, so that a component is only ever made inside its root.
+Ref<Transform> FindDescendant(Transform& root, std::string_view path) {
+    for (size_t start = 0; start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        if (path.substr(start, end - start) == "..") return nullptr;
+        start = end + 1;
+    }
+    return root.Find(path);
+}
+
+}  // namespace
 
 Ref<GameUIComponent> GameUIComponent::Make(SceneObject& rootSceneObject, const std::string& child,
                                            const Type& uiComponentType) {
-    const Ref<Transform> target = rootSceneObject.GetTransform().Find(child);
+    const Ref<Transform> target = FindDescendant(rootSceneObject.GetTransform(), child);
     if (!target) {
         Log::Warning("找不到子节点：{},根节点为：{}", child, rootSceneObject.Name());
         return nullptr;
@@ -96,7 +111,7 @@ void GameBehaviour::SetEnable(bool isEnable) {
 // A template that the scripts have destroyed is made anew: its id 0 would name nothing.
 int GameUICollection::MakeCollectionTemplate(const std::string& templateName) {
     if (m_template && m_template->UniqueID() != 0) return m_template->UniqueID();
-    m_templateTransform = UIComponentTransform().Find(templateName);
+    m_templateTransform = FindDescendant(UIComponentTransform(), templateName);
     if (!m_templateTransform) throw Error("找不到模板");
     m_template = Make<GameUIComponent>(*m_templateTransform);
     m_templateTransform->GetSceneObject().SetActive(false);

@@ -45,7 +45,7 @@ public:
     void AddChild(UIComponentBase& childComponent) { AddChild(childComponent.UniqueID(), childComponent); }
     void RemoveChild(int childComponentID) { m_childComponentDict.Remove(childComponentID); }
 
-    // Removes its listeners and gives its id back. The children are the caller's to destroy, beforehand.
+    // Removes its children's listeners and gives its id back. The children are the caller's to destroy, beforehand.
     void Destroy();
 
     // The callback with this component's id bound as its first argument; empty for an empty one.

@@ -43,17 +43,16 @@ void AddGameUIComponent(const Ref<GameUIComponent>& uiComponent, int sceneObject
     g_components.Add(id, {uiComponent, handles});
 }
 
-// Returns the component's id; 0 for none. A duplicate is refused before the bridge counts a reference that nothing
-// would give back.
+// Returns the component's id; 0 for none. A refused duplicate keeps the reference that the bridge counted for it.
 int RegisterTSUIComponent(const Ref<GameUIComponent>& gameUIComponent) {
     if (!gameUIComponent) return 0;
     const int id = gameUIComponent->UniqueID();
+    const int sceneObjectId = Bridge::TSRegisterSceneObjectAndTransform(gameUIComponent->UIComponentSceneObject());
     if (g_components.Contains(id)) {
         Log::Error("已存在相同ID的 UI组件：{}，UI类型为：{}", id, gameUIComponent->GetType().name);
         Throw(ErrorKind::DuplicateKey);
     }
-    AddGameUIComponent(gameUIComponent,
-                       Bridge::TSRegisterSceneObjectAndTransform(gameUIComponent->UIComponentSceneObject()));
+    AddGameUIComponent(gameUIComponent, sceneObjectId);
     return id;
 }
 
@@ -115,7 +114,7 @@ int GetGameUIComponentInChildren(int parentId, int mediatorId) {
     const Type& kind = KindOf(mediatorId);
     SceneObject& parent = *AnyComponent(parentId).UIComponentSceneObject();
     Ref<GameUIComponent> found = GameUIComponent::Make(parent, "", kind);
-    for (int i = 0; !found && i < parent.GetTransform().ChildCount(); ++i)
+    for (int i = 0, count = parent.GetTransform().ChildCount(); !found && i < count; ++i)
         found = GameUIComponent::Make(parent, i, kind, "");
     return RegisterTSUIComponent(found);
 }

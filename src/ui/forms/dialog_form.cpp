@@ -30,6 +30,12 @@ void DialogForm::SetVisible(bool isShow) {
 }
 
 void DialogForm::SetData(DialogParams dialogParams) {
+    Fill(std::move(dialogParams));
+    GetSceneObject().SetActive(true);
+    GetTransform().SetAsLastSibling();
+}
+
+void DialogForm::Fill(DialogParams dialogParams) {
     m_params = std::move(dialogParams);
     RefreshDialogMode();
     m_TitleText->SetText(m_params.Title);
@@ -37,8 +43,15 @@ void DialogForm::SetData(DialogParams dialogParams) {
     RefreshPauseGame(m_params.PauseGame);
     RefreshConfirmText(m_params.ConfirmText);
     RefreshCancelText(m_params.CancelText);
-    GetSceneObject().SetActive(true);
-    GetTransform().SetAsLastSibling();
+}
+
+void DialogForm::OnOpen(const DialogParams* userData) {
+    if (userData) Fill(*userData);
+}
+
+void DialogForm::OnClose(bool /*isShutdown*/) {
+    RefreshPauseGame(false);
+    Fill({.Mode = 1});
 }
 
 void DialogForm::RefreshDialogMode() {

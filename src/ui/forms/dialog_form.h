@@ -38,6 +38,12 @@ public:
     void Close();
     void Destroy();
 
+    // What the framework would call were it to open and close the dialog as one of its forms; the client shows and
+    // hides it itself. Opening fills it as `SetData` does, without showing it; closing resumes a game that it paused
+    // and empties it.
+    void OnOpen(const DialogParams* userData);
+    void OnClose(bool isShutdown);
+
     // Each closes the dialog first, so that the callback may show it again.
     void OnConfirmButtonClick() { Answer(m_params.OnClickConfirm); }
     void OnCancelButtonClick() { Answer(m_params.OnClickCancel); }
@@ -50,6 +56,7 @@ private:
     friend void DescribeDialogForm(TypeRegistry& types);
 
     void Answer(const DialogParams::Callback& callback);
+    void Fill(DialogParams dialogParams);
     void RefreshDialogMode();
     void RefreshPauseGame(bool shouldPause);
     void RefreshConfirmText(const std::string& confirmText) const;

@@ -38,7 +38,6 @@ float LocalX(const EnhanceCircleItem& item) { return item.GetTransform().LocalPo
 
 void EnhanceCircleItem::UpdateScrollViewItems(float x, float y, float depth, int depthFactor, float itemCount,
                                               float scale) {
-    oriLocalPostion = OriLocalPosition();  // It may not have woken yet.
     GetTransform().SetLocalPosition({x, y, 1});
     SetItemDepth(depth, depthFactor, itemCount);
     GetTransform().SetLocalScale({scale, scale, 1});
@@ -50,28 +49,30 @@ void EnhanceCircleItem::SetItemDepth(float depth, int, float itemCount) {
 
 void EnhanceCircleScrollView::InitData(int startIndex, const Delegate<void(int)>& onGlideOver,
                                        const Action& onBeginDrag) {
-    const std::vector<Ref<Item>> items = *listEnhanceItems;
-    if (items.empty()) throw Error(ErrorKind::InvalidOperation, "The carousel has no items.");
     tweenOverCallBack = onGlideOver;
     scrollBeginDragCall = onBeginDrag;
     canChangeItem = true;
 
+    const std::vector<Ref<Item>> items = *listEnhanceItems;
     const int count = static_cast<int>(items.size());
-    positionFactor = RoundToInt(10000.0 / count) * 0.0001f;
-    for (int i = 0; i < count; ++i) {
+    positionFactor = static_cast<float>(std::nearbyint(10000.0 / count)) * 0.0001f;
+    depthFactor = count;
+    mCenterIndex = (count + 1) / 2 - 1;
+    for (int i = count - 1; i >= 0; --i) {
         items[i]->OriginalSiblingIndex = i;
-        items[i]->CenterOffSet = positionFactor * static_cast<float>(i - count / 2);
+        items[i]->CenterOffSet = positionFactor * static_cast<float>(i - (count - 1 - mCenterIndex));
         items[i]->SetSelectState(false);
-        ListenForDrags(dragByScroll ? GetSceneObject() : items[i]->GetSceneObject());
     }
+    if (dragByScroll) ListenForDrags(GetSceneObject());
+    for (int i = count - 1; i >= 0 && !dragByScroll; --i) ListenForDrags(items[i]->GetSceneObject());
     if (startIndex < 0 || startIndex >= count) {
         Log::Error("## startCenterIndex < 0 || startCenterIndex >= listEnhanceItems.Count  out of index ##");
-        startIndex = (count - 1) / 2;
+        startIndex = mCenterIndex;
     }
     startCenterIndex = startIndex;
     listSortedItems = items;
     MeasureLayout();
-    curCenterItem = items[startIndex];
+    curCenterItem = At(items, startIndex);
     JumpTo(kCenter - curCenterItem->CenterOffSet);
 }
 
@@ -80,9 +81,8 @@ void EnhanceCircleScrollView::ListenForDrags(engine::SceneObject& object) {
 }
 
 void EnhanceCircleScrollView::MeasureLayout() {
-    const Item &first = *listSortedItems.front(), &center = *At(listSortedItems, editorUICenterIndex);
+    const Item &center = *At(listSortedItems, editorUICenterIndex), &first = *At(listSortedItems, 0);
     const float apart = center.CenterOffSet - first.CenterOffSet;
-    if (apart == 0) throw Error(ErrorKind::InvalidOperation, "editorUICenterIndex must not name the first item.");
     m_size = Vector2(center.OriLocalPosition() - first.OriLocalPosition()) / Vector2(apart, 2 * apart);
     m_origin = {-m_size.x / 2, -m_size.y};
 }
@@ -92,8 +92,8 @@ void EnhanceCircleScrollView::UpdateEnhanceScrollView(float value) {
     for (const Ref<Item>& item : *listEnhanceItems) {
         const float at = value + item->CenterOffSet;
         const Vector2 position = Vector2(positionXCurve.Evaluate(at), positionYCurve.Evaluate(at)) * m_size + m_origin;
-        item->UpdateScrollViewItems(position.x, position.y, depthCurve.Evaluate(at), count, static_cast<float>(count),
-                                    scaleCurve.Evaluate(at));
+        item->UpdateScrollViewItems(position.x, position.y, depthCurve.Evaluate(at), depthFactor,
+                                    static_cast<float>(count), scaleCurve.Evaluate(at));
     }
 }
 
@@ -111,18 +111,18 @@ void EnhanceCircleScrollView::SetCurHorizontalValue(float value) {
 }
 
 void EnhanceCircleScrollView::SetHorizontalTargetItemIndex(Item& item) {
-    if (!canChangeItem || !curCenterItem || curCenterItem == &item) return;
-    SortByPosition();
+    if (!canChangeItem || curCenterItem == &item) return;
     canChangeItem = false;
     preCenterItem = std::exchange(curCenterItem, item);
     const float centerX = positionXCurve.Evaluate(kCenter) * m_size.x + m_origin.x;
+    SortByPosition();
     const float distance = positionFactor * std::abs(static_cast<float>(item.RealIndex) - preCenterItem->RealIndex);
     GlideTo(LocalX(item) > centerX ? curHorizontalValue - distance : curHorizontalValue + distance);
 }
 
 void EnhanceCircleScrollView::Step(int direction) {
+    if (!canChangeItem) return;
     const int64_t count = std::ssize(*listEnhanceItems);
-    if (!curCenterItem || count == 0) return;
     SetHorizontalTargetItemIndex(
         *At(*listEnhanceItems, (count + curCenterItem->OriginalSiblingIndex + direction) % count));
 }
@@ -133,11 +133,10 @@ void EnhanceCircleScrollView::OnDragEnhanceViewBegin(Vector2) {
 }
 
 void EnhanceCircleScrollView::OnDragEnhanceViewMove(Vector2 delta) {
-    if (curCenterItem && delta.x != 0) JumpTo(curHorizontalValue + delta.x * scrollFactor);
+    if (delta.x != 0) JumpTo(curHorizontalValue + delta.x * scrollFactor);
 }
 
 void EnhanceCircleScrollView::OnDragEnhanceViewEnd() {
-    if (!curCenterItem || listEnhanceItems->empty()) return;
     // At the clamp's upper end the whole turn counts as the distance, so the item at the far end is chosen; the
     // glide then goes on to the clamp.
     const float turns = std::trunc(curHorizontalValue);
@@ -146,8 +145,7 @@ void EnhanceCircleScrollView::OnDragEnhanceViewEnd() {
     const auto nearest = std::ranges::min_element(*listEnhanceItems, {}, [&](const Ref<Item>& item) {
         return std::abs(fraction - std::abs(center - item->CenterOffSet));
     });
-    preCenterItem = std::exchange(curCenterItem, *nearest);
-    canChangeItem = false;
+    preCenterItem = std::exchange(curCenterItem, nearest == listEnhanceItems->end() ? nullptr : *nearest);
     GlideTo(center - curCenterItem->CenterOffSet + turns);
 }
 
@@ -168,11 +166,11 @@ void EnhanceCircleScrollView::GlideTo(float value) {
 void EnhanceCircleScrollView::FinishMove() {
     enableLerpTween = false;
     if (preCenterItem) preCenterItem->SetSelectState(false);
-    curCenterItem->SetSelectState(true);
+    if (curCenterItem) curCenterItem->SetSelectState(true);
 }
 
 void EnhanceCircleScrollView::Update() {
-    if (!enableLerpTween || !curCenterItem) return;
+    if (!enableLerpTween) return;
     mCurrentDuration += engine::Time::Delta();
     const bool isOver = mCurrentDuration >= lerpDuration;
     UpdateEnhanceScrollView(isOver ? curHorizontalValue
@@ -180,7 +178,7 @@ void EnhanceCircleScrollView::Update() {
     if (!isOver) return;
     canChangeItem = true;
     FinishMove();
-    tweenOverCallBack.CallIfSet(curCenterItem->OriginalSiblingIndex);
+    if (tweenOverCallBack) tweenOverCallBack(curCenterItem->OriginalSiblingIndex);
 }
 
 void EnhanceCircleScrollView::DropReferences() {

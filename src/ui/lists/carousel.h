@@ -9,9 +9,10 @@ namespace brannock::ui {
 
 class EnhanceCircleItem : public engine::Behaviour {
 public:
-    Vector3 OriLocalPosition() const { return oriLocalPostion.value_or(GetTransform().LocalPosition()); }
+    // Where it stood when it woke.
+    Vector3 OriLocalPosition() const { return oriLocalPostion; }
     void UpdateScrollViewItems(float x, float y, float depth, int depthFactor, float itemCount, float scale);
-    void SetItemDepth(float depth, int depthFactor, float itemCount);
+    virtual void SetItemDepth(float depth, int depthFactor, float itemCount);
     // Hooks for a derived item, one that looks different at the centre for instance.
     virtual void OnClickEnhanceItem() {}
     virtual void OnStart() {}
@@ -26,15 +27,15 @@ public:
 
 private:
     void Awake() override {
-        oriLocalPostion = OriLocalPosition();
+        oriLocalPostion = GetTransform().LocalPosition();
         OnAwake();
     }
     void Start() override { OnStart(); }
 
-    std::optional<Vector3> oriLocalPostion;
+    Vector3 oriLocalPostion{0};
 };
 
-// It does nothing until `InitData`. The curves' middle, 0.5, is the centre.
+// `InitData` must come first: until then it has no layout. The curves' middle, 0.5, is the centre.
 class EnhanceCircleScrollView : public engine::Behaviour {
 public:
     using Item = EnhanceCircleItem;
@@ -91,7 +92,9 @@ private:
     Vector2 m_size{0}, m_origin{0};
     // Between neighbouring items' offsets.
     float positionFactor = 0;
-    float curHorizontalValue = 0.5f, originHorizontalValue = 0, mCurrentDuration = 0;
+    float curHorizontalValue = 0.5f, originHorizontalValue = 0.1f, mCurrentDuration = 0;
+    // The middle of the list, and the number of items, both as `InitData` found them.
+    int mCenterIndex = 0, depthFactor = 3;
     bool canChangeItem = true;
 };
 

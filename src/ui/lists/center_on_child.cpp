@@ -13,18 +13,20 @@ constexpr float kCloseEnough = 0.01f;
 
 }  // namespace
 
-void ChildCentering::Init(int index) {
-    const Ref<engine::ScrollRect> scrollRect = GetComponent<engine::ScrollRect>();
-    if (!scrollRect) return Log::Error("错误：ScrollRect为空");
-    _content = scrollRect->content;
-    if (!_content->GetComponent<engine::LayoutGroup>()) Log::Error("错误：LayoutGroup Component为空");
-    scrollRect->movementType = engine::ScrollRect::MovementType::Unrestricted;
-    if (!MeasureChildren()) {
-        return Log::Error(Dir == ScrollDir_UGUI::Vertical ? "错误：Vertical ScrollView正在使用HorizontalLayoutGroup"
-                                                          : "错误：Horizontal ScrollView正在使用VerticalLayoutGroup");
+bool ChildCentering::MeasureLayout() {
+    _scrollView = GetComponent<engine::ScrollRect>();
+    if (!_scrollView) {
+        Log::Error("错误：ScrollRect为空");
+        return false;
     }
-    _lastCenterChildIndex = -1;
-    SetCenterChild(index);
+    _content = _scrollView->content;
+    if (!_content->GetComponent<engine::LayoutGroup>()) Log::Error("错误：LayoutGroup Component为空");
+    _scrollView->movementType = engine::ScrollRect::MovementType::Unrestricted;
+    if (!MeasureChildren()) {
+        Log::Error(Dir == ScrollDir_UGUI::Vertical ? "错误：Vertical ScrollView正在使用HorizontalLayoutGroup"
+                                                   : "错误：Horizontal ScrollView正在使用VerticalLayoutGroup");
+    }
+    return true;
 }
 
 // False when the layout group does not suit the direction.
@@ -55,6 +57,11 @@ Vector3 ChildCentering::ContentPositionAt(float along) const {
     return position;
 }
 
+void CenterOnChild::Init(int curPage) {
+    _curCenterChildIndex = _lastCenterChildIndex = curPage;
+    if (MeasureLayout()) SetCenterChild(curPage);
+}
+
 void CenterOnChild::SetCenterChild(int index) {
     const Vector3 target = ContentPositionAt(At(_childrenPos, index));
     _curCenterChildIndex = index;
@@ -63,56 +70,64 @@ void CenterOnChild::SetCenterChild(int index) {
     if (std::exchange(_lastCenterChildIndex, index) != index) CenterChanged(index);
 }
 
+void CenterOnChild_UGUI::Init(int curPage) {
+    _curCenterChildIndex = _lastCenterChildIndex = 0;
+    CenterChildScale = Vector3(upSacle);
+    if (!MeasureLayout()) return;
+    SetCenterChild(curPage);
+    _isChangeCenter = true;
+}
+
 void CenterOnChild_UGUI::SetCenterChild(int index) {
-    _targetPos = At(_childrenPos, index);
     _curCenterChildIndex = index;
-    _isScaling = true;
+    _isCentering = _isScaling = true;
+    _targetPos = At(_childrenPos, index);
     _isChangeCenter |= index != _lastCenterChildIndex;
 }
 
-int CenterOnChild_UGUI::NearestChild() const {
+std::pair<int, float> CenterOnChild_UGUI::NearestChild() const {
     const float position = _content->LocalPosition()[Axis()];
     const auto nearest = std::ranges::min_element(_childrenPos, {}, [&](float at) { return std::abs(at - position); });
-    return _childrenPos.empty() ? -1 : static_cast<int>(nearest - _childrenPos.begin());
+    if (nearest == _childrenPos.end()) return {-1, 0.f};
+    return {static_cast<int>(nearest - _childrenPos.begin()), *nearest};
 }
 
 void CenterOnChild_UGUI::OnBeginDrag(const engine::PointerEvent&) {
-    _targetPos.reset();
+    _isCentering = false;
     _curCenterChildIndex = -1;
 }
 
 void CenterOnChild_UGUI::OnDrag(const engine::PointerEvent&) {
-    if (!_content) return;
-    _curCenterChildIndex = NearestChild();
-    _isScaling = _isChangeCenter = true;
+    _isScaling = true;
+    std::tie(_curCenterChildIndex, _targetPos) = NearestChild();
+    _isChangeCenter = true;
 }
 
 void CenterOnChild_UGUI::OnEndDrag(const engine::PointerEvent&) {
-    if (!_content) return;
     // A fling would carry the content off again once the glide has stopped.
-    GetComponent<engine::ScrollRect>()->StopMovement();
-    _targetPos = 0;
-    if (!_childrenPos.empty()) SetCenterChild(NearestChild());
+    _scrollView->StopMovement();
+    std::tie(_curCenterChildIndex, _targetPos) = NearestChild();
+    _isCentering = true;
+    _isChangeCenter |= _curCenterChildIndex != _lastCenterChildIndex;
 }
 
 void CenterOnChild_UGUI::Update() {
     if (std::exchange(_isChangeCenter, false)) CenterChanged(_lastCenterChildIndex = _curCenterChildIndex);
-    if (!_content) return;
     if (_isScaling) ScaleChildren();
-    if (_targetPos) Glide();
+    if (_isCentering) Glide();
 }
 
 void CenterOnChild_UGUI::ScaleChildren() const {
     for (int i = 0; const Ref<engine::Transform>& child : _content->Children()) {
-        const Vector3 target(i++ == _curCenterChildIndex ? upSacle : normalSacle);
+        const Vector3 target(i++ == _curCenterChildIndex ? CenterChildScale.x : normalSacle);
         child->SetLocalScale(Lerp(child->LocalScale(), target, ScaleSpeed * engine::Time::Delta()));
     }
 }
 
 void CenterOnChild_UGUI::Glide() {
-    const float along = Lerp(_content->LocalPosition()[Axis()], *_targetPos, TransformSpeed * engine::Time::Delta());
+    const float along = Lerp(_content->LocalPosition()[Axis()], _targetPos, TransformSpeed * engine::Time::Delta());
     _content->SetLocalPosition(ContentPositionAt(along));
-    if (std::abs(along - *_targetPos) < kCloseEnough) _targetPos.reset();
+    if (std::abs(along - _targetPos) < kCloseEnough) _isCentering = false;
 }
 
 void DescribeCenterOnChild(TypeRegistry& types) {

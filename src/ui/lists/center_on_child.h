@@ -18,8 +18,6 @@ struct ScrollViewImage {
 // What the two kinds share.
 class ChildCentering : public engine::Behaviour {
 public:
-    // Measures the children as they are now. `Clear` must come before another call.
-    void Init(int index);
     virtual void SetCenterChild(int index) = 0;
     void CenterChanged(int index) const { _centerChanged.CallIfSet(index); }
     void Clear() { _childrenPos.clear(); }
@@ -34,15 +32,20 @@ public:
     float MaskOpacity = 0.4f, OpacitySpeed = 10;
     // For each child, the content's local position along the axis that centres it.
     std::vector<float> _childrenPos;
-    Delegate<void(int)> _centerChanged;
+    using CenterChangedCallBack = Delegate<void(int)>;
+    CenterChangedCallBack _centerChanged;
 
 protected:
     int Axis() const { return Dir == ScrollDir_UGUI::Vertical; }
     Vector3 ContentPositionAt(float along) const;
     void DropReferences() override { _centerChanged = nullptr; }
 
+    Ref<engine::ScrollRect> _scrollView;
     Ref<engine::RectTransform> _content;
     int _curCenterChildIndex = -1, _lastCenterChildIndex = -1;
+
+    // Measures the children as they are now; `Clear` must come before it measures again. False without a scroll rect.
+    bool MeasureLayout();
 
 private:
     bool MeasureChildren();
@@ -51,6 +54,7 @@ private:
 // Moves only when it is told to.
 class CenterOnChild : public ChildCentering {
 public:
+    void Init(int curPage);
     void SetCenterChild(int index) override;
 };
 
@@ -60,6 +64,7 @@ class CenterOnChild_UGUI : public ChildCentering,
                            public engine::DragHandler,
                            public engine::EndDragHandler {
 public:
+    void Init(int curPage);
     void SetCenterChild(int index) override;
 
     void OnBeginDrag(const engine::PointerEvent&) override;
@@ -67,14 +72,15 @@ public:
     void OnEndDrag(const engine::PointerEvent&) override;
 
 private:
-    int NearestChild() const;
+    // With no positions, -1 and 0.
+    std::pair<int, float> NearestChild() const;
     void ScaleChildren() const;
     void Glide();
     void Update() override;
 
-    // Absent while it does not glide, which stands for `_isCentering`.
-    std::optional<float> _targetPos;
-    bool _isScaling = false, _isChangeCenter = false;
+    Vector3 CenterChildScale{1};
+    float _targetPos = 0;
+    bool _isCentering = false, _isScaling = false, _isChangeCenter = false;
 };
 
 void DescribeCenterOnChild(TypeRegistry& types);

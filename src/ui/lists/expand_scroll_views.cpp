@@ -44,15 +44,18 @@ void ExpandLoopScrollView::OnInitClickCallBack(const GroupCellCallback& fill, co
 }
 
 void ExpandLoopScrollView::ShowList(std::string_view numStr) {
+    for (ExpandInfo& info : m_ExpandInfos) {
+        buttonPoolsObj.Return(info.button);
+        ReleaseOutside(info.cells, {});
+        info.cells.count = 0;
+    }
     std::vector<ExpandInfo> groups;
     for (const std::string& count : Split(numStr, '|')) {
         groups.push_back({.isExpand = m_IsExpand, .cellCount = Parse<int>(count)});
-        LinesOf(groups.back().cellCount);  // Refuses a bad count while the old list still stands.
+        LinesOf(groups.back().cellCount);  // A negative count is refused.
     }
-    for (size_t i = 0; i < m_ExpandInfos.size(); ++i) {
-        if (groups.size() == m_ExpandInfos.size()) groups[i].isExpand = m_ExpandInfos[i].isExpand;
-        buttonPoolsObj.Return(m_ExpandInfos[i].button);
-        ReleaseOutside(m_ExpandInfos[i].cells, {});
+    if (groups.size() == m_ExpandInfos.size()) {
+        for (size_t i = 0; i < groups.size(); ++i) groups[i].isExpand = m_ExpandInfos[i].isExpand;
     }
     m_ExpandInfos = std::move(groups);
     for (int group = 0; group < std::ssize(m_ExpandInfos); ++group) m_ExpandInfos[group].button = TakeButton(group);
@@ -99,7 +102,6 @@ void ExpandLoopScrollView::ArrangeGroups() {
         length += cellsLength;
     }
     SetContentLength(m_contentLength = length);
-    OnDragListener();
 }
 
 void ExpandLoopScrollView::SizeBackground(const ExpandInfo& group, float cellsLength) const {

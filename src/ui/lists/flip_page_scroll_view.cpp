@@ -9,6 +9,7 @@ void FlipPageLoopScrollView::ShowList(int count, bool bResetPos) {
     UILoopScrollView::ShowList(count, bResetPos);
     m_AllPageCount = count > 0 ? std::max(count - m_OnePageCount, 0) : 0;
     if (m_IsOpenNavIcon) MakeIcons(count > 1 ? count : 0);
+    // A shorter list may end before the page that it was on, whose icon is marked.
     TurnTo(m_NowIndex);
     onPageChanged.CallIfSet(m_NowIndex + 1);
 }
@@ -22,6 +23,7 @@ void FlipPageLoopScrollView::MakeIcons(int count) {
         if (!present && i >= count) return;
         const Ref<engine::SceneObject> icon =
             present ? Ref(&present->GetSceneObject()) : engine::SceneObject::CreateRect(name, m_ObjNavigation);
+        // Those of a longer list shown before are put away.
         icon->SetActive(i < count);
         if (i >= count) continue;
         m_NavigationList.push_back(icon->GetOrAddComponent<engine::Image>());
@@ -56,7 +58,7 @@ void FlipPageLoopScrollView::OnEndDrag(const engine::PointerEvent&) {
 }
 
 void FlipPageLoopScrollView::Update() {
-    if (m_IsDrag || !m_ScrollRect) return;
+    if (m_IsDrag) return;
     MoveToPosition(Lerp(ScrollPosition(), PositionOfPage(m_NowIndex), engine::Time::Delta() * m_SlideSpeed));
 }
 

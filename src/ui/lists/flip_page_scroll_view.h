@@ -36,6 +36,7 @@ private:
     void MakeIcons(int count);
     void TurnTo(int index);
     void Update() override;
+    // A drag cut short by switching the list off never ends, and the glide would wait for it.
     void OnDisable() override { m_IsDrag = false; }
     void DropReferences() override;
 

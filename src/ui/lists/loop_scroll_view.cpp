@@ -120,8 +120,11 @@ void UILoopScrollView::UpdateCell(int number) {
 
 void UILoopScrollView::AutoMoveTo(float number, float count) {
     const float perLine = static_cast<float>(CellsPerLine()), lines = std::ceil(count / perLine);
-    const float share = lines <= perLine ? 0 : (std::ceil(number / perLine) - 1) / lines;
-    MoveToPosition(std::min(1.f, m_Direction == Scroll_Direction::Vertical ? 1 - share : share));
+    const float share = (std::ceil(number / perLine) - 1) / lines;
+    const bool isVertical = m_Direction == Scroll_Direction::Vertical;
+    MoveToPosition(std::min(1.f, isVertical ? 1 - share : share));
+    // A list of so few lines goes back to its start.
+    if (lines <= perLine) MoveToPosition(isVertical ? 1 : 0);
 }
 
 int UILoopScrollView::CellsPerLine() const {

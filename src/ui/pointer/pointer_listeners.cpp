@@ -29,41 +29,57 @@ void UIEventTriggerListener::DropReferences() {
 }
 
 EventTriggerListenerEx& EventTriggerListenerEx::Get(SceneObject& object) {
-    return *object.GetOrAddComponent<EventTriggerListenerEx>();
+    if (const auto present = object.GetComponent<EventTriggerListenerEx>()) return *present;
+    EventTriggerListenerEx& listener = *object.AddComponent<EventTriggerListenerEx>();
+    listener.m_Selectable = object.GetComponent<engine::Selectable>();
+    listener.m_Toggle = object.GetComponent<engine::Toggle>();
+    listener.m_ScrollRect = object.GetComponent<engine::ScrollRect>();
+    listener.m_Slider = object.GetComponent<engine::Slider>();
+    listener.m_Button = object.GetComponent<engine::Button>();
+    return listener;
 }
 
 void EventTriggerListenerEx::SetInteractable(bool isInteractable) {
     m_Interactable = isInteractable;
-    if (const auto selectable = GetComponent<engine::Selectable>()) selectable->SetInteractable(isInteractable);
+    if (m_Selectable) m_Selectable->SetInteractable(isInteractable);
 }
 
 void EventTriggerListenerEx::SetToggleOnValueChangedCallback(const Delegate<void(bool)>& callback) {
-    if (const auto toggle = GetComponent<engine::Toggle>()) ReplaceListeners(toggle->onValueChanged, callback);
+    if (m_Toggle) ReplaceListeners(m_Toggle->onValueChanged, callback);
 }
 
 void EventTriggerListenerEx::SetScrollRectOnValueChangedCallback(const Delegate<void(Vector2)>& callback) {
-    ReplaceListeners(GetComponent<engine::ScrollRect>()->onValueChanged, callback);
+    ReplaceListeners(m_ScrollRect->onValueChanged, callback);
 }
 
 void EventTriggerListenerEx::SetSliderOnValueChangedCallback(const Delegate<void(float)>& callback) {
-    ReplaceListeners(GetComponent<engine::Slider>()->onValueChanged, callback);
+    ReplaceListeners(m_Slider->onValueChanged, callback);
 }
 
 void EventTriggerListenerEx::SetButtonOnClickCallback(const Action& callback) {
-    ReplaceListeners(GetComponent<engine::Button>()->onClick, callback);
+    ReplaceListeners(m_Button->onClick, callback);
 }
 
 void EventTriggerListenerEx::UnregisterAllEvents() {
-    SetToggleOnValueChangedCallback({});
-    if (GetComponent<engine::ScrollRect>()) SetScrollRectOnValueChangedCallback({});
-    if (GetComponent<engine::Slider>()) SetSliderOnValueChangedCallback({});
-    if (GetComponent<engine::Button>()) SetButtonOnClickCallback({});
+    if (m_Button) m_Button->onClick.Clear();
+    if (m_Toggle) m_Toggle->onValueChanged.Clear();
+    if (m_ScrollRect) m_ScrollRect->onValueChanged.Clear();
+    if (m_Slider) m_Slider->onValueChanged.Clear();
+    m_Button = nullptr;
+    m_Toggle = nullptr;
+    m_ScrollRect = nullptr;
+    m_Slider = nullptr;
     ExtendedEventCallbacks::operator=({});
 }
 
 void EventTriggerListenerEx::DropReferences() {
     EventTrigger::DropReferences();
     ExtendedEventCallbacks::operator=({});
+    m_Selectable = nullptr;
+    m_Button = nullptr;
+    m_Toggle = nullptr;
+    m_ScrollRect = nullptr;
+    m_Slider = nullptr;
 }
 
 std::vector<Ref<SceneObject>> EventTriggerListenerEx::ObjectsUnder(const PointerEvent& event) const {

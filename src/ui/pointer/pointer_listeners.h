@@ -3,6 +3,8 @@
 
 #include "engine/input/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
 
 namespace brannock::ui {
 
@@ -58,6 +60,7 @@ public:
     // In pixels and in seconds.
     static constexpr float clickDragThreshold = 0.1f, clickPressThreshold = 0.2f;
 
+    // One that it adds keeps the object's selectable, toggle, scroll rect, slider and button as they are then.
     static EventTriggerListenerEx& Get(engine::SceneObject& object);
 
     bool pressed() const { return m_Pressed; }
@@ -66,13 +69,13 @@ public:
     // Of the selectable beside it, too.
     void SetInteractable(bool isInteractable);
 
-    // Each replaces every listener of the widget beside it. Only the toggle may be missing.
+    // Each replaces every listener of the widget that `Get` found. Only the toggle may be missing.
     void SetToggleOnValueChangedCallback(const OnValueChangedDelegate& callback);
     void SetScrollRectOnValueChangedCallback(const OnScrollRectValueChangedDelegate& callback);
     void SetSliderOnValueChangedCallback(const OnSliderValueChangedDelegate& callback);
     void SetButtonOnClickCallback(const NoArgsVoidDelegate& callback);
     void AddEventOnPress(const BoolDelegate& callback) { onPress = callback; }
-    // Its own callbacks, and the listeners of those widgets.
+    // Its own callbacks, and the listeners of those widgets, which it then forgets.
     void UnregisterAllEvents();
     void UnloadFunction() { UnregisterAllEvents(); }
 
@@ -108,6 +111,11 @@ private:
     // `isTriggerLongPress` also stands for `isDoPress`: a press fires its long press once, and it ends with the press.
     bool m_Pressed = false, m_IsOver = false, m_Interactable = true, isTriggerLongPress = false;
     float m_PressDragLength = 0, pressTime = 0;
+    Ref<engine::Selectable> m_Selectable;
+    Ref<engine::Toggle> m_Toggle;
+    Ref<engine::ScrollRect> m_ScrollRect;
+    Ref<engine::Slider> m_Slider;
+    Ref<engine::Button> m_Button;
 };
 
 void DescribePointerListeners(TypeRegistry& types);

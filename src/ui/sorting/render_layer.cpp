@@ -21,6 +21,7 @@ void Save(Layer& layer, std::vector<Ref<T>>& objects, std::vector<int>& orders, 
         SetOrder(*object, orders.emplace_back(WrappingAdd(OrderOf(*object), baseOrder)));
 }
 
+// One destroyed since it was recorded is passed over, so that it does not keep the rest where they were.
 template <class T>
 void Rebase(const std::vector<Ref<T>>& objects, const std::vector<int>& orders, int order) {
     for (int i = 0; i < std::ssize(objects); ++i) {

@@ -9,6 +9,12 @@ namespace brannock::ui {
 
 class BrannockRenderLayerComponent : public engine::Behaviour {
 public:
+    // A sprite renderer with an order, kept for the scripts' sake; nothing here uses it.
+    struct RenderLayerInfo {
+        Ref<engine::SpriteRenderer> renderer;
+        int order = 0;
+    };
+
     // Each raises the orders of its kind by `baseOrder`, inactive objects included, and records the raised ones.
     void SaveRenderers(int baseOrder);
     void SaveSpriteRenderer(int baseOrder);

@@ -1,6 +1,7 @@
 #include "ui/tweens/curve_motion.h"
 
 #include "base/log.h"
+#include "base/ordered_map.h"
 #include "base/reflection/type_registry.h"
 #include "core/resources/resource_extensions.h"
 #include "engine/assets/assets.h"
@@ -22,22 +23,42 @@ struct CurveData {
 };
 
 struct AnimaCurveData : engine::Asset {
+    // Each dictionary is made from its list at its first lookup, and a later change of the list is not seen.
+    bool TryGetCurve(int id, const AnimationCurve*& curve) { return TryGet(list, _dic, id, curve); }
+    bool TryGetUICurve(int id, const AnimationCurve*& curve) { return TryGet(UIlist, _dicUI, id, curve); }
+
     AnimationCurve AA, BB, CC;
     std::vector<CurveData> list, UIlist;
+    std::optional<OrderedMap<int, CurveData>> _dic, _dicUI;
+
+private:
+    // The first of two equal ids wins.
+    static bool TryGet(const std::vector<CurveData>& curves, std::optional<OrderedMap<int, CurveData>>& dic, int id,
+                       const AnimationCurve*& curve) {
+        if (!dic) {
+            dic.emplace();
+            for (const CurveData& entry : curves) {
+                if (!dic->Contains(entry.ID)) dic->Add(entry.ID, entry);
+            }
+        }
+        const CurveData* found = dic->Find(id);
+        curve = found ? &found->Curve : nullptr;
+        return found;
+    }
 };
 
-Ref<AnimaCurveData> g_curveData;
-
-// The first of two equal ids wins.
-const AnimationCurve* FindCurve(std::vector<CurveData> AnimaCurveData::*list, int key) {
-    if (!g_curveData) return nullptr;
-    const std::vector<CurveData>& curves = *g_curveData.*list;
-    const auto found = std::ranges::find(curves, key, &CurveData::ID);
-    return found == curves.end() ? nullptr : &found->Curve;
-}
+Ref<AnimaCurveData> _curveData;
 
 std::optional<AnimationCurve> CopyOf(const AnimationCurve* curve) {
     return curve ? std::optional(*curve) : std::nullopt;
+}
+
+template <bool (AnimaCurveData::*tryGet)(int, const AnimationCurve*&)>
+bool TryGetCopy(AnimaCurveData& self, int id, std::optional<AnimationCurve>& curve) {
+    const AnimationCurve* found = nullptr;
+    const bool isFound = (self.*tryGet)(id, found);
+    curve = CopyOf(found);
+    return isFound;
 }
 
 void TweenPosition(engine::Transform& transform, Vector3 destination, float duration, const Action& onCompleted,
@@ -48,29 +69,37 @@ void TweenPosition(engine::Transform& transform, Vector3 destination, float dura
 }  // namespace
 
 void AnimationCurveManager::Init() {
-    g_curveData = nullptr;
+    _curveData = nullptr;
     // Without the set, flights find no curves.
     try {
-        g_curveData = core::ResourceExtensions::LoadAssetSync<engine::Asset>(kCurveSetPath).As<AnimaCurveData>();
+        _curveData = core::ResourceExtensions::LoadAssetSync<engine::Asset>(kCurveSetPath).As<AnimaCurveData>();
     } catch (const Error& error) {
         Log::Error("There are no curves: {}", error.what());
     }
 }
 
-const AnimationCurve* AnimationCurveManager::GetCurve(int key) { return FindCurve(&AnimaCurveData::list, key); }
+const AnimationCurve* AnimationCurveManager::GetCurve(int key) {
+    const AnimationCurve* curve = nullptr;
+    if (_curveData) _curveData->TryGetCurve(key, curve);
+    return curve;
+}
 
-const AnimationCurve* AnimationCurveManager::GetUICurve(int key) { return FindCurve(&AnimaCurveData::UIlist, key); }
+const AnimationCurve* AnimationCurveManager::GetUICurve(int key) {
+    const AnimationCurve* curve = nullptr;
+    if (_curveData) _curveData->TryGetUICurve(key, curve);
+    return curve;
+}
 
 void AnimationCurveManager::AddCurveA(const AnimationCurve& curve) {
-    if (g_curveData) g_curveData->AA = curve;
+    if (_curveData) _curveData->AA = curve;
 }
 
 void AnimationCurveManager::AddCurveB(const AnimationCurve& curve) {
-    if (g_curveData) g_curveData->BB = curve;
+    if (_curveData) _curveData->BB = curve;
 }
 
 void AnimationCurveManager::AddCurveC(const AnimationCurve& curve) {
-    if (g_curveData) g_curveData->CC = curve;
+    if (_curveData) _curveData->CC = curve;
 }
 
 Ref<engine::Tween> PathTweenExtensions::KeepRotaion(const Ref<engine::Tween>& doPathTweener) {
@@ -80,6 +109,7 @@ Ref<engine::Tween> PathTweenExtensions::KeepRotaion(const Ref<engine::Tween>& do
     const auto angles = std::make_shared<std::pair<float, float>>();
     doPathTweener->AlsoOnUpdate([=] { angles->first = std::exchange(angles->second, transform->EulerAngles().z); })
         .AlsoOnComplete([=] {
+            // X too is an angle, so that a tilted object keeps its tilt.
             const Vector3 now = transform->EulerAngles();
             transform->SetEulerAngles({now.x, now.y, angles->first});
         });
@@ -110,14 +140,15 @@ void BrannockTween::Update() {
         return;
     }
     engine::Transform& transform = GetTransform();
-    const Vector3 current = GetPos(), motion = current - std::exchange(m_lastPos, current);
-    const float step = duration > 0 ? engine::Time::Delta() * speed : 1;
+    const Vector3 current = GetPos();
+    dir = current - std::exchange(lastPos, current);
+    const float step = engine::Time::Delta() * speed;
     curTime += step;
 
     const Vector3 next(startPos.x + Require(curveX).Evaluate(curTime) * offsetPos.x,
                        startPos.y + Require(curveY).Evaluate(curTime) * offsetPos.y, current.z);
     isLocal ? transform.SetLocalPosition(next) : transform.SetPosition(next);
-    if (isLook) transform.SetRotation(engine::Nlerp(transform.Rotation(), engine::FromToRotation(look, motion), step));
+    if (isLook) transform.SetRotation(engine::Nlerp(transform.Rotation(), engine::FromToRotation(look, dir), step));
     transform.SetLocalScale(Vector3(Require(curveScale).Evaluate(curTime)));
 
     if (curTime < 1) return;
@@ -137,7 +168,9 @@ void DescribeCurveMotion(TypeRegistry& types) {
         .Field("BB", &AnimaCurveData::BB)
         .Field("CC", &AnimaCurveData::CC)
         .Field("list", &AnimaCurveData::list)
-        .Field("UIlist", &AnimaCurveData::UIlist);
+        .Field("UIlist", &AnimaCurveData::UIlist)
+        .Method("TryGetCurve", &TryGetCopy<&AnimaCurveData::TryGetCurve>)
+        .Method("TryGetUICurve", &TryGetCopy<&AnimaCurveData::TryGetUICurve>);
     types.Facade("AnimationCurveManager")
         .Static("GetCurve", [](int key) { return CopyOf(AnimationCurveManager::GetCurve(key)); })
         .Static("GetUICurve", [](int key) { return CopyOf(AnimationCurveManager::GetUICurve(key)); })

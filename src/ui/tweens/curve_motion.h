@@ -51,9 +51,11 @@ public:
 private:
     void Update() override;
     void DropReferences() override { callback = nullptr; }
-    float FullSpeed() const { return duration > 0 ? 1 / duration : 0; }
+    // Endless for no duration, so that such a move ends in its first frame.
+    float FullSpeed() const { return 1 / duration; }
 
-    Vector3 m_lastPos;
+    // Where it was at the frame before, and how it moved then.
+    Vector3 lastPos, dir;
 };
 
 void DescribeCurveMotion(TypeRegistry& types);

@@ -22,11 +22,11 @@ Delegate<float(float)> UITweenerBase::Shape() const {
     return [ease = static_cast<engine::Ease>(m_buildinEase)](float t) { return Evaluate(ease, t); };
 }
 
-void UITweenerBase::PlayInternal(bool isForward, const Delegate<void(float)>& write) {
+void UITweenerBase::PlayInternal(bool isForward, const Delegate<void(float)>& write, const Action& start) {
     m_isPlayForward = isForward;
     m_write = write;
     const Ref<UITweenerBase> self = this;
-    m_uiTweener = engine::Tween::Start(Duration, write)
+    m_uiTweener = engine::Tween::Start(Duration, write, start)
                       .SetTarget(self)
                       .OnStart([self] { self->OnTweenStart(); })
                       .OnUpdate([self] { self->OnTweenUpdate(); })

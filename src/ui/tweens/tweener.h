@@ -85,12 +85,11 @@ public:
     int LoopTimes = 1;
 
 protected:
-    // `write` takes the shaped progress.
-    void PlayInternal(bool isForward, const Delegate<void(float)>& write);
+    // `write` takes the shaped progress; `start` runs when the play starts, before the start callbacks.
+    void PlayInternal(bool isForward, const Delegate<void(float)>& write, const Action& start = {});
     // Plays what the last play wrote once more; nothing before a first play.
     void ReplayInternal(bool isForward);
 
-    // The start value is the one that `Play` took; a play after a change of it is a new play.
     virtual void OnTweenStart() { OnTweenStartCallback(); }
     virtual void OnTweenUpdate() { OnTweenUpdateCallback(); }
     virtual void OnTweenCompleted() {
@@ -116,28 +115,28 @@ private:
     float m_lastClickTime = -INFINITY;
 };
 
-// A tweener whose property is a `T`. `From` is its `TweenerStartValue`. The kinds find their widget when they write
-// it, in place of `m_cachedRectTransform`, `m_cachedMaskableGraphic`, `m_cachedCanvasGroup` and `m_cachedSlider`.
+// A tweener whose property is a `T`. `From` is its `TweenerStartValue`.
 template <class T>
 class PropertyTweener : public UITweenerBase {
 public:
     void Play(bool isForward) override {
         SetCurrentValueToStart();
-        PlayAlong(isForward, [from = From, to = To](float t) { return t == 1 ? to : LerpUnclamped(from, to, t); });
+        PlayAlong(isForward, [to = To](T from, float t) { return t == 1 ? to : LerpUnclamped(from, to, t); });
     }
 
     void SetStartToCurrentValue() { From = Current(); }
     void SetEndToCurrentValue() { To = Current(); }
     void SetCurrentValueToStart() { SetCurrent(From); }
     void SetCurrentValueToEnd() { SetCurrent(To); }
-    // Takes over from whatever it is playing, and goes from the current value to that one.
+    // Goes from the current value to that one. What it was playing is paused, and stays so.
     void PlayTo(T to, float duration) {
-        engine::KillTweens(*this);
+        engine::PauseTweens(*this);
         SetStartToCurrentValue();
         To = to;
         Duration = duration;
         PlayForward();
     }
+    T TweenerStartValue() const { return From; }
 
     T From{}, To{};
 
@@ -145,8 +144,15 @@ protected:
     virtual T Current() const = 0;
     virtual void SetCurrent(T value) = 0;
 
-    void PlayAlong(bool isForward, const Delegate<T(float)>& path) {
-        PlayInternal(isForward, [self = Ref(this), path](float t) { self->SetCurrent(path(t)); });
+    // `path` takes the start value and the shaped progress. A forward play takes `TweenerStartValue` as its start
+    // once its delay is over, so a `From` set during the delay still counts.
+    void PlayAlong(bool isForward, const Delegate<T(T, float)>& path) {
+        const Ref<PropertyTweener> self = this;
+        const auto from = std::make_shared<T>(From);
+        Action start;
+        if (isForward) start = [self, from] { *from = self->TweenerStartValue(); };
+        PlayInternal(
+            isForward, [self, path, from](float t) { self->SetCurrent(path(*from, t)); }, start);
     }
 };
 

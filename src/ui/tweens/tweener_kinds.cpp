@@ -9,41 +9,48 @@
 namespace brannock::ui {
 namespace {
 
-engine::Image& ImageBeside(const engine::Component& tweener) {
-    const Ref<engine::Image> image = tweener.GetComponent<engine::Image>();
+engine::Image& ImageOf(const Ref<engine::Graphic>& graphic) {
+    const Ref<engine::Image> image = graphic.As<engine::Image>();
     if (!image) throw Error("can't find image component");
     return *image;
 }
 
 }  // namespace
 
+engine::Transform& TransformTweener::CachedRectTransform() const {
+    if (!m_cachedRectTransform) m_cachedRectTransform = GetTransform();
+    return *m_cachedRectTransform;
+}
+
 Vector3 TweenPosition::Current() const {
-    return IsWorldSpace ? GetTransform().Position() : GetSceneObject().GetRectTransform().AnchoredPosition3D();
+    return IsWorldSpace ? CachedRectTransform().Position()
+                        : CachedRectTransform().GetSceneObject().GetRectTransform().AnchoredPosition3D();
 }
 
 void TweenPosition::SetCurrent(Vector3 position) {
-    if (IsWorldSpace) return GetTransform().SetPosition(position);
-    GetSceneObject().GetRectTransform().SetAnchoredPosition3D(position);
+    if (IsWorldSpace) return CachedRectTransform().SetPosition(position);
+    CachedRectTransform().GetSceneObject().GetRectTransform().SetAnchoredPosition3D(position);
 }
 
 void TweenRotationEuler::Play(bool isForward) {
     if (!IsWorldSpace) return TransformTweener::Play(isForward);
     SetCurrentValueToStart();
-    const Vector3 turn(DeltaAngle(From.x, To.x), DeltaAngle(From.y, To.y), DeltaAngle(From.z, To.z));
-    PlayAlong(isForward, [from = From, turn](float t) { return from + turn * t; });
+    PlayAlong(isForward, [to = To](Vector3 from, float t) {
+        return from + Vector3(DeltaAngle(from.x, to.x), DeltaAngle(from.y, to.y), DeltaAngle(from.z, to.z)) * t;
+    });
 }
 
 Vector3 TweenRotationEuler::Current() const {
-    return IsWorldSpace ? GetTransform().EulerAngles() : GetTransform().LocalEulerAngles();
+    return IsWorldSpace ? CachedRectTransform().EulerAngles() : CachedRectTransform().LocalEulerAngles();
 }
 
 void TweenRotationEuler::SetCurrent(Vector3 angles) {
-    IsWorldSpace ? GetTransform().SetEulerAngles(angles) : GetTransform().SetLocalEulerAngles(angles);
+    IsWorldSpace ? CachedRectTransform().SetEulerAngles(angles) : CachedRectTransform().SetLocalEulerAngles(angles);
 }
 
 void TweenPunchRotation::Play(bool) {
-    PlayAlong(true, [rest = From, punch = To, duration = Duration, vibrato = VibratoFactor,
-                     elasticity = Clamp01(static_cast<float>(ElasticityFactor))](float t) {
+    PlayAlong(true, [punch = To, duration = Duration, vibrato = VibratoFactor,
+                     elasticity = Clamp01(static_cast<float>(ElasticityFactor))](Vector3 rest, float t) {
         const float share = engine::PunchShare(t, duration, vibrato);
         return rest + punch * (share < 0 ? share * elasticity : share);
     });
@@ -51,43 +58,57 @@ void TweenPunchRotation::Play(bool) {
 
 void TweenShakeRotation::Play(bool) {
     const auto offset = engine::PlanShake(Duration, {.strength = To, .vibrato = VibratoFactor});
-    PlayAlong(true, [rest = From, offset](float t) { return rest + offset(t); });
+    PlayAlong(true, [offset](Vector3 rest, float t) { return rest + offset(t); });
 }
 
-Color TweenColor::Current() const { return GetComponent<engine::Graphic>()->GetColor(); }
+Color TweenColor::Current() const { return m_cachedMaskableGraphic->GetColor(); }
 
-void TweenColor::SetCurrent(Color color) { GetComponent<engine::Graphic>()->SetColor(color); }
+void TweenColor::SetCurrent(Color color) { m_cachedMaskableGraphic->SetColor(color); }
+
+void TweenAlpha::Awake() {
+    MaskableGraphicTweener::Awake();
+    m_cachedCanvasGroup = GetComponent<engine::CanvasGroup>();
+}
 
 // With neither a canvas group nor a graphic there is nothing to build a tween on, and the last one plays again.
 void TweenAlpha::Play(bool isForward) {
-    if (GetComponent<engine::CanvasGroup>() || GetComponent<engine::Graphic>()) return PropertyTweener::Play(isForward);
+    if (m_cachedCanvasGroup || m_cachedMaskableGraphic) return PropertyTweener::Play(isForward);
     ReplayInternal(isForward);
 }
 
 float TweenAlpha::Current() const {
-    if (const auto group = GetComponent<engine::CanvasGroup>()) return group->Alpha();
-    const auto graphic = GetComponent<engine::Graphic>();
-    return graphic ? graphic->GetColor().a : 1;
+    if (m_cachedCanvasGroup) return m_cachedCanvasGroup->Alpha();
+    return m_cachedMaskableGraphic->GetColor().a;
 }
 
 void TweenAlpha::SetCurrent(float alpha) {
-    if (const auto group = GetComponent<engine::CanvasGroup>()) return group->SetAlpha(alpha);
-    if (const auto graphic = GetComponent<engine::Graphic>()) graphic->SetColor(graphic->GetColor().WithAlpha(alpha));
+    if (m_cachedCanvasGroup) return m_cachedCanvasGroup->SetAlpha(alpha);
+    if (m_cachedMaskableGraphic)
+        m_cachedMaskableGraphic->SetColor(m_cachedMaskableGraphic->GetColor().WithAlpha(alpha));
 }
 
-float TweenFillAmount::Current() const { return ImageBeside(*this).FillAmount(); }
+void TweenAlpha::SetStartToCurrentValue() {
+    if (m_cachedCanvasGroup || m_cachedMaskableGraphic) From = Current();
+}
 
-void TweenFillAmount::SetCurrent(float amount) { ImageBeside(*this).SetFillAmount(amount); }
+void TweenAlpha::SetEndToCurrentValue() {
+    if (m_cachedCanvasGroup || m_cachedMaskableGraphic) To = Current();
+}
+
+float TweenFillAmount::Current() const { return ImageOf(m_cachedMaskableGraphic).FillAmount(); }
+
+void TweenFillAmount::SetCurrent(float amount) { ImageOf(m_cachedMaskableGraphic).SetFillAmount(amount); }
+
+engine::Slider& TweenSlider::CachedSlider() const {
+    if (!m_cachedSlider) m_cachedSlider = GetComponent<engine::Slider>();
+    return *m_cachedSlider;
+}
 
 Ref<TweenSlider> TweenSlider::BeginTween(engine::SceneObject& object, float to, float duration) {
     const Ref<TweenSlider> tweener = object.GetOrAddComponent<TweenSlider>();
     tweener->PlayTo(to, duration);
     return tweener;
 }
-
-float TweenSlider::Current() const { return GetComponent<engine::Slider>()->GetValue(); }
-
-void TweenSlider::SetCurrent(float value) { GetComponent<engine::Slider>()->SetValue(value); }
 
 void DescribeTweenerKinds(TypeRegistry& types) {
     types.NativeClass<TransformTweener, PropertyTweener<Vector3>>("TransformTweener")

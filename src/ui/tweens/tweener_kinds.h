@@ -1,6 +1,9 @@
 // The properties that a template can have tweened.
 #pragma once
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
 #include "ui/tweens/tweener.h"
 
 namespace brannock::ui {
@@ -8,6 +11,24 @@ namespace brannock::ui {
 class TransformTweener : public PropertyTweener<Vector3> {
 public:
     bool IsWorldSpace = false;
+
+protected:
+    // Fetched again should it be missing.
+    engine::Transform& CachedRectTransform() const;
+
+private:
+    void Awake() override { m_cachedRectTransform = GetTransform(); }
+
+    mutable Ref<engine::Transform> m_cachedRectTransform;
+};
+
+// The widget is the one found when the tweener woke; one added later is not its widget.
+template <class T>
+class MaskableGraphicTweener : public PropertyTweener<T> {
+protected:
+    void Awake() override { m_cachedMaskableGraphic = this->template GetComponent<engine::Graphic>(); }
+
+    Ref<engine::Graphic> m_cachedMaskableGraphic;
 };
 
 // Adds `BeginTween`, which plays the object's tweener of that kind, a new one if need be, from the current value.
@@ -45,8 +66,8 @@ public:
     void Play(bool) override { TransformTweener::Play(true); }
 
 private:
-    Vector3 Current() const override { return GetTransform().LocalScale(); }
-    void SetCurrent(Vector3 scale) override { GetTransform().SetLocalScale(scale); }
+    Vector3 Current() const override { return CachedRectTransform().LocalScale(); }
+    void SetCurrent(Vector3 scale) override { CachedRectTransform().SetLocalScale(scale); }
 };
 
 // Swings the local rotation about `From`, by at most `To`, and comes to rest again. Always forward.
@@ -56,8 +77,8 @@ public:
     int VibratoFactor = 10;
 
 private:
-    Vector3 Current() const override { return GetTransform().LocalEulerAngles(); }
-    void SetCurrent(Vector3 angles) override { GetTransform().SetLocalEulerAngles(angles); }
+    Vector3 Current() const override { return CachedRectTransform().LocalEulerAngles(); }
+    void SetCurrent(Vector3 angles) override { CachedRectTransform().SetLocalEulerAngles(angles); }
 };
 
 class TweenPunchRotation : public SwingTweener {
@@ -73,24 +94,29 @@ public:
     void Play(bool) override;
 };
 
-// It and `TweenAlpha` and `TweenFillAmount` stand for the kinds of `MaskableGraphicTweener`.
-class TweenColor : public PropertyTweener<Color> {
+class TweenColor : public MaskableGraphicTweener<Color> {
     Color Current() const override;
     void SetCurrent(Color color) override;
 };
 
 // Of the canvas group, or else of the graphic. With neither it plays its last tween again.
-class TweenAlpha : public PropertyTweener<float> {
+class TweenAlpha : public MaskableGraphicTweener<float> {
 public:
     TweenAlpha() { From = To = 1; }
     void Play(bool isForward) override;
+    // With neither they leave the values as they are.
+    void SetStartToCurrentValue();
+    void SetEndToCurrentValue();
 
 private:
+    void Awake() override;
+
+    Ref<engine::CanvasGroup> m_cachedCanvasGroup;
     float Current() const override;
     void SetCurrent(float alpha) override;
 };
 
-class TweenFillAmount : public PropertyTweener<float> {
+class TweenFillAmount : public MaskableGraphicTweener<float> {
 public:
     TweenFillAmount() { From = To = 1; }
 
@@ -105,8 +131,13 @@ public:
     static Ref<TweenSlider> BeginTween(engine::SceneObject& object, float to, float duration);
 
 private:
-    float Current() const override;
-    void SetCurrent(float value) override;
+    // Fetched again should it be missing.
+    engine::Slider& CachedSlider() const;
+    void Awake() override { m_cachedSlider = GetComponent<engine::Slider>(); }
+    float Current() const override { return CachedSlider().GetValue(); }
+    void SetCurrent(float value) override { CachedSlider().SetValue(value); }
+
+    mutable Ref<engine::Slider> m_cachedSlider;
 };
 
 void DescribeTweenerKinds(TypeRegistry& types);

@@ -8,9 +8,7 @@ namespace brannock::ui {
 
 void DisplayGroupItem::Refresh(int nIndex) {
     const Ref<engine::Transform> chosen = nIndex >= 0 && nIndex < std::ssize(list) ? list[nIndex] : defaultItem;
-    for (const Ref<engine::Transform>& entry : std::vector(list)) {
-        if (entry) entry->GetSceneObject().SetActive(entry == chosen);
-    }
+    for (const Ref<engine::Transform>& entry : std::vector(list)) entry->GetSceneObject().SetActive(entry == chosen);
 }
 
 void DisplayGroup::SetShowIndex(int nIndex) {

@@ -27,6 +27,7 @@ bool HasPassed(float interval, float& last) {
 
 }  // namespace
 
+// A line played before the box first woke is kept.
 void UITextEffect::Awake() {
     if (state == EffectState::EffectStop) Label().SetText("");
 }
@@ -106,6 +107,8 @@ void UITextEffect::ModifyGeometry(engine::Geometry& geometry) {
 }
 
 void UISelectionButton::Awake() {
+    myCanvasGroup = GetComponent<engine::CanvasGroup>();
+    if (mTxtContent) mRectForTxt = mTxtContent->GetRectTransform();
     for (const auto& button : GetSceneObject().GetComponentsInChildren<engine::Button>(true)) {
         button->onClick.Add({this, &UISelectionButton::OnClick});
     }
@@ -121,8 +124,7 @@ void UISelectionButton::configSelectionBtn(int pIndex, const SelectionData& pDat
     style.fontStyle = choice.isPaid ? engine::FontStyle::Bold : engine::FontStyle::Normal;
     mTxtContent->SetStyle(style);
     mTxtContent->SetColor(choice.isPaid ? mPaidTxtColor : mNormalTxtColor);
-    core::SceneObjectUtil::SetSizeDeltaWidth(mTxtContent->GetRectTransform(),
-                                             choice.isPaid ? mPaidTxtWidth : mNormalTxtWidth);
+    core::SceneObjectUtil::SetSizeDeltaWidth(*mRectForTxt, choice.isPaid ? mPaidTxtWidth : mNormalTxtWidth);
     if (choice.isPaid) mTxtCostNum->SetText(ToText(choice.costNum));
 }
 
@@ -130,7 +132,8 @@ void UISelectionButton::fade(bool pFadeIn, float pDelay, const Action& pComplete
     const bool fadesIn = pFadeIn;
     const float delay = pDelay;
     const Action& onComplete = pCompleteCallback;
-    engine::CanvasGroup& group = *GetComponent<engine::CanvasGroup>();
+    engine::CanvasGroup& group = *myCanvasGroup;
+    // The end of an earlier fade of a reused button would allow choosing too early.
     KillTweens(group);
     group.SetAlpha(!fadesIn);
     TweenProperty(group, &engine::CanvasGroup::Alpha, &engine::CanvasGroup::SetAlpha, fadesIn, kChoiceFadeSeconds)
@@ -140,7 +143,8 @@ void UISelectionButton::fade(bool pFadeIn, float pDelay, const Action& pComplete
 
 void UISelectionConfiger::configSelection(const std::vector<SelectionData>& pSelectionList,
                                           const Delegate<void(int)>& pSelectDelegate) {
-    const std::vector<SelectionData>& choices = pSelectionList;
+    mSelectionList = pSelectionList;
+    const std::vector<SelectionData>& choices = mSelectionList;
     mSelectDelegate = pSelectDelegate;
     mCanSelect = false;
     const Action allowChoosing = [self = Ref(this)] {
@@ -154,7 +158,7 @@ void UISelectionConfiger::configSelection(const std::vector<SelectionData>& pSel
     }
     for (size_t i = choices.size(); i < mBtnList.size(); ++i) {
         // The end of its fade would allow choosing before the new choices are there.
-        KillTweens(*mBtnList[i]->GetComponent<engine::CanvasGroup>());
+        KillTweens(*mBtnList[i]->myCanvasGroup);
         mBtnList[i]->GetSceneObject().SetActive(false);
     }
 }

@@ -1,6 +1,7 @@
 // The parts of a dialogue box: a line that types itself out, and the player's choice of answers.
 #pragma once
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -70,10 +71,15 @@ public:
     Ref<engine::Image> mImgCostIcon;
 
 private:
+    friend class UISelectionConfiger;
+
     void OnClick() { clickDelegate.CallIfSet(mIndex); }
     void Awake() override;
     void DropReferences() override { clickDelegate = nullptr; }
 
+    // Both found when the button wakes.
+    Ref<engine::CanvasGroup> myCanvasGroup;
+    Ref<engine::RectTransform> mRectForTxt;
     int mIndex = 0;
 };
 
@@ -94,6 +100,7 @@ private:
     }
 
     Delegate<void(int)> mSelectDelegate;
+    std::vector<SelectionData> mSelectionList;
     std::vector<Ref<UISelectionButton>> mBtnList;
     bool mCanSelect = false;
 };

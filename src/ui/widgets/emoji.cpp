@@ -40,12 +40,10 @@ void EmojiConfigData::Init() {
 }
 
 void EmojiUtility::Init() {
-    if (!emojiRoot) {
-        const Ref<engine::SceneObject> root = engine::SceneObject::Create("EmojiRoot");
-        root->SetActive(false);
-        DontDestroyOnLoad(*root);
-        emojiRoot = root->GetTransform();
-    }
+    const Ref<engine::SceneObject> root = engine::SceneObject::Create("EmojiRoot");
+    root->SetActive(false);
+    DontDestroyOnLoad(*root);
+    emojiRoot = root->GetTransform();
     LoadConfig();
     LoadEmojiTemplate();
 }
@@ -129,7 +127,6 @@ void EmojiText::Show(engine::RawImage& image, const Emoji& emoji, Vector2 pen) {
     rect.SetParent(GetTransform(), false);
     rect.SetSizeDelta(Vector2(size));
     rect.SetLocalPosition({pen.x + size / 2, pen.y + kLift, 0});
-    rect.SetLocalRotation({});
     rect.SetLocalScale(Vector3(1));
     image.SetUvRect(EmojiUtility::Instance().GetEmojiRect(emoji.key));
     image.SetColor(UseTextColor ? GetColor() : Color());

@@ -43,16 +43,19 @@ int BigChangeColorComponent::GetIndex(int offset) const {
     return WrappingAdd(index, offset) % static_cast<int>(pos.size());
 }
 
+// Only the alpha moves, from where it is once the fade starts.
 void BigChangeColorComponent::Fade(const std::string& slot, float alpha) const {
     const Ref<engine::SkeletonAnimation> skeleton = SleSkeletonAnimation;
-    const Color from = skeleton->SlotColor(slot);
-    engine::TweenValue(from, from.WithAlpha(alpha), kFadeSeconds, [=](Color color) {
-        skeleton->SetSlotColor(slot, color);
-    }).SetOwner(skeleton);
+    const auto from = std::make_shared<float>();
+    const auto write = [=](float t) {
+        skeleton->SetSlotColor(slot,
+                               skeleton->SlotColor(slot).WithAlpha(t == 1 ? alpha : LerpUnclamped(*from, alpha, t)));
+    };
+    engine::Tween::Start(kFadeSeconds, write, [=] { *from = skeleton->SlotColor(slot).a; }).SetOwner(skeleton);
 }
 
 void BigChangeColorComponent::Broken(int curIndex) {
-    for (; lastIndex > std::max(curIndex, 0); --lastIndex) {
+    for (; lastIndex > curIndex; --lastIndex) {
         for (const char* part : {"_bulb_bottom", "_bulb_middle", "_bulb_on", "_pole_s", "_pole", "_bulb_s"}) {
             SleSkeletonAnimation->SetAttachment(ToText(lastIndex) + part, std::nullopt);
         }

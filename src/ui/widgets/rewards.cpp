@@ -1,6 +1,7 @@
 #include "ui/widgets/rewards.h"
 
 #include "base/reflection/type_registry.h"
+#include "core/utils/common_util.h"
 #include "core/utils/scene_object_util.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/particles.h"
@@ -99,7 +100,7 @@ void RewardItemLimitGift::Awake() {
 
 void RewardItemLimitGift::SetData(const progress::Triangle& triple) const {
     if (!Icon) return;
-    Icon->SetSprite(nullptr);  // Only the scripts know the goods' pictures.
+    Icon->SetSprite(core::CommonUtil::GetItemSprite(triple));
     _numTxt->SetText(ToText(triple.V2));
 }
 

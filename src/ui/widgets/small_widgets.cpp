@@ -41,7 +41,6 @@ struct BgScreenFit : engine::Behaviour {
         m_RectTrans = GetSceneObject().GetRectTransform();
         engine::RectTransform& rect = *m_RectTrans;
         const Vector2 size = rect.GetRect().Size(), target = m_TargetResolution;
-        if (size.x <= 0 || target.y <= 0) return;
         const float tallness = ScreenSize().y / ScreenSize().x;
         const float height = tallness * target.x, width = target.y / tallness;
         rect.SetSizeDelta(tallness > size.y / size.x ? Vector2(size.x * height / target.y, height)

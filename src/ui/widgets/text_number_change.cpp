@@ -1,5 +1,6 @@
 #include "ui/widgets/text_number_change.h"
 
+#include <memory>
 #include <numbers>
 
 #include "base/reflection/type_registry.h"
@@ -41,15 +42,12 @@ struct EaseoutType final : TweenTextBase {
     }
 };
 
-// The rules keep no state, so every count shares one of each, asked for at every frame.
-const TweenTextBase& RuleOf(TextNumberChange::ChangeType type) {
-    static const LinearType linear;
-    static const EaseinType easeIn;
-    static const EaseoutType easeOut;
+// A new one at every step; they keep no state.
+std::unique_ptr<TweenTextBase> RuleOf(TextNumberChange::ChangeType type) {
     using enum TextNumberChange::ChangeType;
-    if (type == Ease_In) return easeIn;
-    if (type == Ease_Out) return easeOut;
-    return linear;
+    if (type == Ease_In) return std::make_unique<EaseinType>();
+    if (type == Ease_Out) return std::make_unique<EaseoutType>();
+    return std::make_unique<LinearType>();
 }
 
 }  // namespace
@@ -65,6 +63,7 @@ void TextNumberChange::ChangeTo(int targetNum, float duration, int limitNum) {
     m_nTargetNum = targetNum;
     m_nCurNum = m_nStartNum;
     m_nLimitNum = limitNum;
+    // Less than none ends at once too: it would never step, and its end callback would be lost.
     if (duration <= 0) UpdateText();
 }
 
@@ -82,7 +81,7 @@ void TextNumberChange::UpdateText() {
         return m_endCallBack.CallIfSet();
     }
     const int offset =
-        RuleOf(tweenType).GetCurNumber(m_nStartNum, m_nTargetNum, m_fTime, m_fDuration, m_fFixedIncValue);
+        RuleOf(tweenType)->GetCurNumber(m_nStartNum, m_nTargetNum, m_fTime, m_fDuration, m_fFixedIncValue);
     m_nCurNum = WrappingAdd(m_nStartNum, offset);
     const bool showsLimit = m_nLimitNum != 0 && m_nCurNum < m_nLimitNum;
     m_text->SetText(showsLimit ? fmt::format("{}/{}", m_nCurNum, m_nLimitNum) : ToText(m_nCurNum));

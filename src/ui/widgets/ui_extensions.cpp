@@ -106,9 +106,10 @@ void SetUiMaterial(const Ref<SceneObject>& object, const std::string& path, cons
         onFinished.CallIfSet();
     };
     if (path.empty()) return apply(nullptr);
-    if (const Ref<Material> cached = g_materials->ValueOr(path)) return apply(cached);
+    // An asset that is no material is kept as none, and is not loaded again.
+    if (const Ref<Material>* cached = g_materials->Find(path)) return apply(*cached);
     Load<Material>(path, [=](const Ref<Material>& material) {
-        if (material && !g_materials->ValueOr(path)) g_materials->Set(path, material);
+        if (!g_materials->Contains(path)) g_materials->Add(path, material);
         if (object) apply(material);
     });
 }

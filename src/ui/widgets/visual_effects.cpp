@@ -63,11 +63,15 @@ struct UIMaskAnim : MaterialOwner {
 class DepthTexRenderer : public engine::Behaviour {
     static constexpr int kNone = 0, kDepthAndNormals = 3;
 
-    void OnEnable() override { SetMode(kDepthAndNormals); }
-    void OnDisable() override { SetMode(kNone); }
-    void SetMode(int mode) const {
-        if (const auto camera = GetComponent<engine::Camera>()) camera->depthTextureMode = mode;
+    void OnEnable() override {
+        if (!m_camera) m_camera = GetComponent<engine::Camera>();
+        if (m_camera) m_camera->depthTextureMode = kDepthAndNormals;
     }
+    void OnDisable() override {
+        if (m_camera) m_camera->depthTextureMode = kNone;
+    }
+
+    Ref<engine::Camera> m_camera;
 };
 
 }  // namespace
@@ -114,10 +118,16 @@ void SpriteImgAnm::Rewind(bool plays) {
     DoAnim = plays;
 }
 
+void SpriteImgAnm::Awake() {
+    _container = GetComponent<engine::SpriteRenderer>();
+    if (!_container) _containerImg = GetComponent<engine::Image>();
+    Rewind(PlayAwake);
+}
+
 void SpriteImgAnm::ShowFrame() const {
     const Ref<engine::Sprite>& sprite = At(m_frames, _ticked);
-    if (const auto renderer = GetComponent<engine::SpriteRenderer>()) return renderer->SetSprite(sprite);
-    GetComponent<engine::Image>()->SetSprite(sprite);
+    if (_container) return _container->SetSprite(sprite);
+    _containerImg->SetSprite(sprite);
 }
 
 void SpriteImgAnm::Update() {
@@ -138,10 +148,18 @@ void MaterialOwner::UseCopyOf(const engine::Material& original) {
     image.SetMaterial(m_instance);
 }
 
+void UISpriteSolidColor::SetUp() {
+    SetPop();
+    if (SolidLerpFactor != _soliderLerpFactor) m_instance->SetFloat("_SolidColorFactor", SolidLerpFactor);
+    if (SolidColor != _solidColor) m_instance->SetColor("_SolidColor", SolidColor);
+    _soliderLerpFactor = SolidLerpFactor;
+    _solidColor = SolidColor;
+}
+
 void UISpriteSolidColor::Update() {
     if (!m_instance) return;
-    m_instance->SetFloat("_SolidColorFactor", SolidLerpFactor);
-    m_instance->SetColor("_SolidColor", SolidColor);
+    m_instance->SetFloat("_SolidColorFactor", _soliderLerpFactor = SolidLerpFactor);
+    m_instance->SetColor("_SolidColor", _solidColor = SolidColor);
 }
 
 }  // namespace brannock::ui

@@ -4,6 +4,8 @@
 #include "base/reflection/convert.h"
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/image.h"
 
 namespace brannock::ui {
 
@@ -50,12 +52,14 @@ public:
 
 private:
     void Rewind(bool plays);
-    // On the sprite renderer beside it (`_container`), or else on the image (`_containerImg`).
+    // On the sprite renderer beside it, or else on the image, as they were when it woke.
     void ShowFrame() const;
-    void Awake() override { Rewind(PlayAwake); }
+    void Awake() override;
     void Update() override;
     void DropReferences() override { m_frameEvent.Clear(); }
 
+    Ref<engine::SpriteRenderer> _container;
+    Ref<engine::Image> _containerImg;
     int _ticked = 0;
     float _time = 0;
 };
@@ -74,10 +78,8 @@ protected:
 class UISpriteSolidColor : public MaterialOwner {
 public:
     void SetPop() { UseCopyOf(*m_lerSolidColorMaterial); }
-    void SetUp() {
-        SetPop();
-        Update();
-    }
+    // Sends only what differs from what it sent last.
+    void SetUp();
     void ResetSetUp() { Destroy(std::exchange(m_instance, nullptr)); }
 
     Ref<engine::Material> m_lerSolidColorMaterial;
@@ -86,6 +88,9 @@ public:
 
 private:
     void Update() override;
+
+    float _soliderLerpFactor = 0;
+    Color _solidColor;
 };
 
 void DescribeVisualEffects(TypeRegistry& types);
