@@ -166,6 +166,32 @@ TEST_F(StoryRules, ConditionsCombineTestsOnThePlayer) {
         EXPECT_EQ(ErrorOf([] { ConditionManager::CheckCondition(51); }), ErrorKind::IndexOutOfRange);
 }
 
+TEST_F(StoryRules, SubConditionsKeepTheirParsedArgumentsUntilTheNextInit) {
+    BootWith(R"({"ConfCondition": [{"id": 60, "logicType": 0, "subConditionIDs": [61, 62]}],
+                 "ConfSubCondition": [{"id": 61, "conditionType": 1, "operation": 4, "args": "1,9"},
+                                      {"id": 62, "conditionType": 8, "args": "7"},
+                                      {"id": 63, "conditionType": 4, "operation": 4, "args": "1:500"},
+                                      {"id": 64, "conditionType": 8, "operation": 1, "args": " 7 ,2"}]})");
+    EXPECT_TRUE(ConditionManager::CheckCondition(60));
+    ConditionManager& conditions = ConditionManager::Instance();
+    const auto* level = dynamic_cast<CommonLevelCondition*>(conditions.GetCondition(61));
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(std::tuple(level->Id, level->ConditionType, level->Operation, level->Args, level->a, level->isSpecial),
+              std::tuple(61, 1, 4, std::string("1,9"), 1, true));
+    auto* goods = dynamic_cast<ResourceCondition*>(conditions.GetCondition(63));
+    ASSERT_NE(goods, nullptr);
+    EXPECT_FALSE(goods->_resArray);
+    EXPECT_TRUE(goods->Check());
+    EXPECT_EQ(goods->_resArray, (std::vector{Triangle{1, 500, 0}}));
+    EXPECT_EQ(conditions.GetCondition(63), goods);
+    const auto* limit = dynamic_cast<ConditionPurchaseLimit*>(conditions.GetCondition(64));
+    ASSERT_NE(limit, nullptr);
+    EXPECT_EQ(std::pair(limit->nStoreID, limit->nLimitTimes), std::pair(7, 2));
+    EXPECT_EQ(conditions.GetCondition(404), nullptr);
+    conditions.Init();
+    EXPECT_FALSE(dynamic_cast<ResourceCondition&>(*conditions.GetCondition(63))._resArray);
+}
+
 TEST_F(StoryRules, DialoguesJoinBothTablesOfTheChosenHero) {
     BootWith(R"({"ConfDialog21": [{"id": 90, "GroupId": 101, "RoleId": "1", "ActorAnim": "wave"},
                                   {"id": 91, "GroupId": 101, "RoleId": "1", "ActorAnim": "None"}],
