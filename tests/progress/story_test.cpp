@@ -83,6 +83,9 @@ TEST_F(StoryRules, TriggerTasksOutlastAFinishedStory) {
 TEST_F(StoryRules, AFinishedStoryOfAnotherSaveKeepsNoneOfTheFormerTasks) {
     BootWith();
     ASSERT_EQ(Chains(), "901 29999,101,102,103");
+    // The other save has finished chapter 0 and holds no trigger task.
+    m_tasks.Init(0, {}, {}, {}, {}, false, nullptr);
+    EXPECT_EQ(Chains(), "203,204 201,202,204");
     // The other save has finished the last chapter and holds one trigger task in hand.
     m_tasks.Init(1, {}, {901}, {}, {}, true, MakeRef<List<int>>(Ids{900}));
     EXPECT_EQ(Chains(), "901");
