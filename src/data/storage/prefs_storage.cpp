@@ -58,6 +58,7 @@ bool EnginePlayerPrefsStorage::Serialize() {
 void EnginePlayerPrefsStorage::ClearUserData() {
     m_userLocalStorageDict.Clear();
     Prefs::DeleteKey(ToText(m_userID));
+    Prefs::Save();
 }
 
 void EnginePlayerPrefsStorage::OnGetUidCoverLocalData() {

@@ -144,7 +144,7 @@ Ref<StorageBase> StorageComponent::Override(const std::string& storageKey, const
 }
 
 void StorageComponent::CoverData(StorageBase& storageBase) {
-    Require(NewModule(storageBase.StorageKey()));
+    Require(GetStorageByStorageKey(storageBase.StorageKey()));
     Host(storageBase);
 }
 
@@ -160,22 +160,16 @@ void StorageComponent::DropModules() {
     HoldVersion(nullptr);
 }
 
-void StorageComponent::ForgetUser() {
+void StorageComponent::Clear() {
     m_localStorage->ClearUserData();
     DropModules();
     m_userID = -1;
 }
 
-void StorageComponent::Clear() {
-    ForgetUser();
-    engine::Prefs::Save();
-}
-
-// One write of the device, so that a crash leaves either account whole.
 void StorageComponent::OverrideAccount(const std::string& accountInfo, int uid) {
     StorageAccountInfo account;
     Fill(account, accountInfo);
-    ForgetUser();
+    Clear();
     Keep(account, accountInfo);
     InitializeUserStorage(uid);
     m_hasWriteFailed = !m_localStorage->Serialize();
