@@ -75,7 +75,7 @@ void StorageComponent::OnDestroy() {
 void StorageComponent::InitializeUserStorage(int userID) {
     Log::Info("初始化玩家数据:       {}", userID);
     m_userID = userID;
-    m_localStorage->IniUserData(userID);
+    m_localStorage->IniUserData(ToText(userID));
     HoldVersion(GetStorage<StorageVersionData>());
 }
 
