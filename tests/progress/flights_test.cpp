@@ -55,6 +55,13 @@ TEST_F(Flights, ATrailDoesNotSnapAndAReusedOneStartsAfresh) {
     Eval("fx.HideEntity(-2); fx.ShowTrailEffect('Assets/Fx.prefab', 0, 0, 0, 5, 100, 0, 0, 0.5)");
     EXPECT_EQ(Eval("trail.Name + ' ' + isOver()"), "[Entity -3] false");
     EXPECT_TRUE(ErrorOf([&] { Eval("fx.HideEntity(-2)"); }));
+
+    Eval(
+        "fx.HideEntity(-3); fx.ShowTrailEffect('Assets/Fx.prefab', 0, 0, 0, 5, 100, 0, 0, 0);"
+        "trail = client.Entity.GetEntity(-4).Transform");
+    Frames(1, 0);
+    Frames(2, 0.1f);
+    EXPECT_EQ(Eval("at(trail) + ' ' + isOver()"), "0,0 true");
 }
 
 TEST_F(Flights, AMissileFindsATargetBehindItAndAnotherAfterASwitch) {
