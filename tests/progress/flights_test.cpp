@@ -1,4 +1,5 @@
 #include "core/game_client.h"
+#include "framework/entity_component.h"
 #include "map/flights/bezier.h"
 #include "support/client_test.h"
 #include "support/effect_templates.h"
@@ -62,6 +63,17 @@ TEST_F(Flights, ATrailDoesNotSnapAndAReusedOneStartsAfresh) {
     Frames(1, 0);
     Frames(2, 0.1f);
     EXPECT_EQ(Eval("at(trail) + ' ' + isOver()"), "0,0 true");
+}
+
+TEST_F(Flights, ATrailShownAgainFromItsOwnCallbackIsNotHiddenByTheFormerShow) {
+    Eval(R"(var again = () => {
+                fx.HideEffect('LevelEffect');
+                fx.ShowTimingCollectionTrailEffect('Assets/Fx.prefab', 0, 0, 0, () => v(9, 9), 60, 50, null, count);
+            };
+            fx.ShowTimingCollectionTrailEffect('Assets/Fx.prefab', 0, 0, 0, () => v(9, 9), 0, 0.1, again, count);)");
+    Seconds(1);
+    EXPECT_EQ(core::BrannockGameClient::Entity->GetEntityIds("LevelEffect").size(), 1);
+    EXPECT_EQ(Eval("calls"), "0");
 }
 
 TEST_F(Flights, AMissileFindsATargetBehindItAndAnotherAfterASwitch) {

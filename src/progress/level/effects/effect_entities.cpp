@@ -99,11 +99,11 @@ void TrailEntityLogic::Reset(bool isReset) {
     Over->SetActive(!isReset);
 }
 
-// Each callback may hide this entity, and show the instance again.
+// The fly-done callback may hide this entity, and show the instance again.
 void TimingCollectTrailEntityLogic::OnUpdate(float elapseSeconds, float) {
     const Ref<EffectTimingCollectionEntityData> data = Data<EffectTimingCollectionEntityData>();
     const auto isStillShown = [this, id = Id()] { return IsShown() && Id() == id; };
-    if (Fly(elapseSeconds, data->FlyTime, data->getPos) || !isStillShown()) return;
+    if (Fly(elapseSeconds, data->FlyTime, data->getPos)) return;
 
     Reset(false);
     std::exchange(data->FlyDoneCallBack, nullptr).CallIfSet();
