@@ -44,6 +44,12 @@ TEST_F(Flights, NoTimeArrivesAtOnceAndADestroyedItemNeverCallsBack) {
     EXPECT_EQ(Eval("at(item) + ' ' + calls"), "2,3 1");
 }
 
+TEST_F(Flights, AFlightThatWouldNeverAdvanceArrivesAtOnce) {
+    Eval("fx.FlyEntityByTrans(item, v(3, 4), 0, 1, 0, count)");
+    Seconds(1);
+    EXPECT_EQ(Eval("at(item) + ' ' + calls"), "3,4 1");
+}
+
 TEST_F(Flights, ATrailDoesNotSnapAndAReusedOneStartsAfresh) {
     Eval("fx.PrewarmEffect('Assets/Fx.prefab')");
     Frames(4);
