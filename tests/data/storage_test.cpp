@@ -162,6 +162,16 @@ TEST_F(Storage, AReplacedOrDroppedModuleIsCutOff) {
     EXPECT_EQ(MessageOf([] { User().Level.Set(2); }), "StorageVersionData未实例化,本地存储失败");
 }
 
+TEST(VersionRecord, EveryWriteOfTheLastSavedCounterMarksItAndOnlyChangesOfTheOthersDo) {
+    StorageVersionData record;
+    std::string text;
+    record.RemoteStorageVersion.Set(0);
+    EXPECT_FALSE(record.TrySerializeStorageData(text));
+    record.LocalLastSavedVersion.Set(0);
+    EXPECT_TRUE(record.TrySerializeStorageData(text));
+    EXPECT_EQ(record.LocalStorageVersion(), 0u);
+}
+
 TEST_F(Storage, AnOverrideTakesATextThatReadsAndHoldsTheNewVersionRecord) {
     Boot();
     User().Level.Set(7);
