@@ -45,9 +45,10 @@ const Groups& NpcStory(int npc) {
     return parseDialogGroupListFromTableDialog(npc, false);
 }
 
-Ref<List<std::string>> getDialogActorAnimList(int npcPostfix, int groupID, const OptionalText& actorId) {
+// `heroID` is the NPC postfix of `getDialogList`.
+Ref<List<std::string>> getDialogActorAnimList(int heroID, int tGroupID, const OptionalText& actorId) {
     const auto animations = MakeRef<List<std::string>>();
-    const Ref<Lines> lines = DialogDataGroupManager::getDialogList(groupID, npcPostfix);
+    const Ref<Lines> lines = DialogDataGroupManager::getDialogList(tGroupID, heroID);
     if (!lines) return animations;
     for (const Ref<DialogData>& line : *lines) {
         if (line->RoleId == actorId && !IsNullOrEmpty(line->ActorAnim)) animations->push_back(*line->ActorAnim);
@@ -91,8 +92,8 @@ Ref<DialogData> DialogDataGroupManager::parseDialogDataByConf(int npcId, int id,
     return line;
 }
 
-Ref<Lines> DialogDataGroupManager::getDialogList(int groupID, int npcPostfix) {
-    return (npcPostfix != 0 ? NpcStory(npcPostfix) : MainStory(Player().SelectingHeroId())).ValueOr(groupID);
+Ref<Lines> DialogDataGroupManager::getDialogList(int tGroupID, int tNpcPostfix) {
+    return (tNpcPostfix != 0 ? NpcStory(tNpcPostfix) : MainStory(Player().SelectingHeroId())).ValueOr(tGroupID);
 }
 
 void DescribeDialogGroups(TypeRegistry& types) {
