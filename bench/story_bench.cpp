@@ -79,7 +79,7 @@ private:
         tables::ConfMapObj::reload();
         tables::ConfCondition::reload();
         tables::ConfSubCondition::reload();
-        progress::ConditionManager::Init();
+        progress::ConditionManager::Instance().Init();
     }
 };
 

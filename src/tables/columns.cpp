@@ -15,8 +15,24 @@ PairList GetIntPairs(const DataRow& row, int index) {
 template <class T>
 T ColumnReader::Next(ColumnKind kind, auto decode) {
     if (m_row) return std::invoke(decode, *m_row, m_index++);
+    if (m_fromValues) {
+        return std::visit(
+            [&]<class V>(V& value) -> T {
+                if constexpr (std::same_as<V, T>)
+                    return std::move(value);
+                else if constexpr (std::is_arithmetic_v<V> && std::is_arithmetic_v<T>)
+                    return static_cast<T>(value);
+                else
+                    throw Error(ErrorKind::Cast, fmt::format("The value of column {} is of another type.", m_name));
+            },
+            At(m_values, m_index++));
+    }
     m_columns->push_back({m_name, kind});
     return {};
+}
+
+void CheckValueCount(size_t values, size_t columns) {
+    if (values != columns) throw Error(ErrorKind::Argument, fmt::format("{} values for {} columns", values, columns));
 }
 
 ColumnReader::operator int() { return Next<int>(ColumnKind::Int, &DataRow::GetInt32); }

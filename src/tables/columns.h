@@ -21,6 +21,10 @@ using PairList = std::vector<data::PairIntInt>;
 
 enum class ColumnKind { Int, Float, Double, Bool, Text, Ints, Floats, Texts, Vector, Pairs };
 
+// A column's value given by code rather than read from a row.
+using ColumnValue =
+    std::variant<int, float, double, bool, std::string, IntList, FloatList, TextList, Vector3, PairList>;
+
 struct ColumnInfo {
     std::string_view name;
     ColumnKind kind;
@@ -32,6 +36,8 @@ public:
     explicit ColumnReader(const data::DataRow& row) : m_row(&row) {}
     // Decodes nothing, and lists the columns that it is asked for.
     explicit ColumnReader(std::vector<ColumnInfo>& columns) : m_columns(&columns) {}
+    // Hands out the values in turn, each converted to its column's type.
+    explicit ColumnReader(std::vector<ColumnValue> values) : m_values(std::move(values)), m_fromValues(true) {}
 
     operator int();
     operator float();
@@ -52,6 +58,8 @@ private:
 
     const data::DataRow* m_row = nullptr;
     std::vector<ColumnInfo>* m_columns = nullptr;
+    std::vector<ColumnValue> m_values;
+    bool m_fromValues = false;
     const char* m_name = nullptr;
     int m_index = 0;
 };
@@ -77,6 +85,15 @@ std::vector<ColumnInfo> ListColumns() {
     ColumnReader reader(columns);
     [[maybe_unused]] const Layout blank{Columns(reader)};
     return columns;
+}
+
+// An argument error unless there is one value per column.
+void CheckValueCount(size_t values, size_t columns);
+
+template <class Layout>
+ColumnReader ReadValues(std::vector<ColumnValue> values) {
+    CheckValueCount(values.size(), ListColumns<Layout>().size());
+    return ColumnReader(std::move(values));
 }
 
 }  // namespace brannock::tables

@@ -43,31 +43,38 @@ Object* RecordCache::LoadById(const Key& id) {
         Log::Error("数据表{}找不到id:{}的数据", m_className, id);
         return nullptr;
     }
-    // The database may match an id that is spelt otherwise than the record's own, such as "07" for 7.
-    m_records->Add(id, *m_load(*row));
-    return m_records->Find(id);
+    const Ref<Object> record = m_load(*row);
+    // What is lent is the cached record of the row's own id: the first one of that id stays, and the database may
+    // match an id spelt otherwise than the row's, such as "07" for 7, which is not cached.
+    if constexpr (std::same_as<Key, int>)
+        return m_records->Find(row->GetInt32(0));
+    else
+        return m_records->Find(row->GetString(0));
 }
 
-std::vector<Ref<Object>> RecordCache::LoadAll() {
-    return Load(*ConfigManager::Instance().GetDataTableAll(m_tableName));
+void RecordCache::LoadAll(const std::function<void(Ref<Object>)>& append) {
+    Load(*ConfigManager::Instance().GetDataTableAll(m_tableName), append);
 }
 
 std::vector<Ref<Object>> RecordCache::LoadByCondition(std::string_view condition) {
-    return Load(ConfigManager::Instance().GetDataTableRowsBySqlCondition(m_tableName, condition));
+    std::vector<Ref<Object>> records;
+    Load(ConfigManager::Instance().GetDataTableRowsBySqlCondition(m_tableName, condition),
+         [&](Ref<Object> record) { records.push_back(std::move(record)); });
+    return records;
 }
 
-std::vector<Ref<Object>> RecordCache::Load(const data::DataRowList& rows) {
-    std::vector<Ref<Object>> records;
-    records.reserve(rows.size());
+void RecordCache::Load(const data::DataRowList& rows, const std::function<void(Ref<Object>)>& append) {
     for (const Ref<data::DataRow>& row : rows) {
+        Ref<Object> record;
         // One bad row costs that row, not the table.
         try {
-            records.push_back(m_load(*row));
+            record = m_load(*row);
         } catch (const Error& error) {
             Log::Error("数据表{}跳过一行无法读取的数据，id:{}：{}", m_className, IdText(*row), error.what());
+            continue;
         }
+        append(std::move(record));
     }
-    return records;
 }
 
 // The cache only shares records, and hands them out as constant again.

@@ -1,6 +1,7 @@
 // The two forms of a table class. Each table is an alias of one, and costs nothing to compile until it is used.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "data/config/config_manager.h"
@@ -32,7 +33,8 @@ public:
 
     Object* Get(int id);
     Object* Get(std::string_view id);
-    std::vector<Ref<Object>> LoadAll();
+    // Each record as soon as it is made.
+    void LoadAll(const std::function<void(Ref<Object>)>& append);
     std::vector<Ref<Object>> LoadByCondition(std::string_view condition);
     void Add(int id, const Object& record);
     void Add(const std::string& id, const Object& record);
@@ -41,7 +43,7 @@ public:
 private:
     template <class Key>
     Object* LoadById(const Key& id);
-    std::vector<Ref<Object>> Load(const data::DataRowList& rows);
+    void Load(const data::DataRowList& rows, const std::function<void(Ref<Object>)>& append);
 
     const char* m_className;
     std::string m_tableName;
@@ -85,6 +87,10 @@ public:
     static constexpr const char* kName = kClass.text;
 
     explicit Table(ColumnReader reader) : L{Columns(reader)} {}
+    // One value per column, in column order.
+    template <class... V>
+    requires(!std::same_as<std::remove_cvref_t<V>, ColumnReader> && ...) explicit Table(V&&... values)
+        : Table(ReadValues<L>({ColumnValue(std::forward<V>(values))...})) {}
 
     // Null, after an error line, when there is no such row.
     static LentRecord<Table> Get(Key key) { return LentRecord<Table>(static_cast<Table*>(Cache().Get(key))); }
@@ -92,7 +98,8 @@ public:
     // In stored order. Always the same list, which `reload` empties.
     static const Records& GetAll() {
         if (!m_isLoadAll) {
-            allModuleList = Typed(Cache().LoadAll());
+            // A read cut short keeps the records made before it and leaves the table to be read again.
+            Cache().LoadAll([](Ref<Object> record) { allModuleList.push_back(Typed(record)); });
             m_isLoadAll = true;
         }
         return allModuleList;
@@ -129,9 +136,11 @@ private:
         Cache().Add(record->id, *record);
         return record;
     }
+    static Record Typed(const Ref<Object>& record) { return Ref<Table>(static_cast<Table*>(record.Get())); }
     static Records Typed(const std::vector<Ref<Object>>& records) {
-        Records typed(records.size());
-        for (size_t i = 0; i < records.size(); ++i) typed[i] = Ref<Table>(static_cast<Table*>(records[i].Get()));
+        Records typed;
+        typed.reserve(records.size());
+        for (const Ref<Object>& record : records) typed.push_back(Typed(record));
         return typed;
     }
 

@@ -162,6 +162,32 @@ TEST_F(Storage, AReplacedOrDroppedModuleIsCutOff) {
     EXPECT_EQ(MessageOf([] { User().Level.Set(2); }), "StorageVersionData未实例化,本地存储失败");
 }
 
+TEST(VersionRecord, EveryWriteOfTheLastSavedCounterMarksItAndOnlyChangesOfTheOthersDo) {
+    StorageVersionData record;
+    std::string text;
+    record.RemoteStorageVersion.Set(0);
+    EXPECT_FALSE(record.TrySerializeStorageData(text));
+    record.LocalLastSavedVersion.Set(0);
+    EXPECT_TRUE(record.TrySerializeStorageData(text));
+    EXPECT_EQ(record.LocalStorageVersion(), 0u);
+}
+
+TEST_F(Storage, AnOverrideTakesATextThatReadsAndHoldsTheNewVersionRecord) {
+    Boot();
+    User().Level.Set(7);
+    EXPECT_EQ(ErrorOf([] { Save().OverrideStorage<StorageUserInfo>("StorageUserInfo", "{"); }), ErrorKind::Format);
+    EXPECT_EQ(User().Level(), 7);
+    const Ref<StorageVersionData> record =
+        Save().OverrideStorage<StorageVersionData>("StorageVersion", R"({"m_localStorageVersion":3})");
+    EXPECT_EQ(Save().GetstorageVersionData(), record);
+    User().Level.Set(8);
+    EXPECT_EQ(record->LocalStorageVersion(), 4u);
+    const Ref<StorageUserInfo> former = Save().GetStorage<StorageUserInfo>();
+    Save().OverrideStorage<StorageUserInfo>("StorageUserInfo", R"({"m_Level":9})");
+    former->Level.Set(99);
+    EXPECT_EQ(std::pair(User().Level(), record->LocalStorageVersion()), std::pair(9, uint64_t{4}));
+}
+
 // Counters from zero let the cloud save win at the login, so the fresh module never replaces it.
 TEST_F(Storage, ADamagedModuleIsKeptAsideAndStartsAfreshFromZero) {
     const std::string stored =

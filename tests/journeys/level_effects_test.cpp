@@ -48,5 +48,20 @@ TEST_F(LevelEffects, EveryKindCallsBackOnceAlsoAfterOneWasHiddenInMidFlight) {
         testing::ElementsAre("blue_rocket_v false", "-1 -2 2", "0", "arc,bar,flown,hidden,hit,item,lived null true 7"));
 }
 
+TEST_F(LevelEffects, ADamagedPieceSpriteCostsOnlyItsOwnPiece) {
+    m_overlay.Write("Assets/Brannock/Res/Sprites/elements/pieceprop/red_normal.png", "<svg");
+    m_overlay.Write("Assets/Brannock/Res/Sprites/elements/pieceprop/blue_rocket_v.png",
+                    R"(<svg width="4" height="4"></svg>)");
+    EXPECT_THAT(Lines(R"(
+        const board = native.LevelChessboardHelper;
+        const red = native.SceneObject.Create('Red').AddComponent('SpriteRenderer');
+        const blue = native.SceneObject.Create('Blue').AddComponent('SpriteRenderer');
+        board.InitializeLevelChessboardHelper();
+        board.SetElementProfile(red, 100);
+        board.SetElementProfile(blue, 320);
+        print(red.Sprite, blue.Sprite.Name);)"),
+                testing::ElementsAre("null blue_rocket_v"));
+}
+
 }  // namespace
 }  // namespace brannock

@@ -1,4 +1,5 @@
 #include "core/game_client.h"
+#include "framework/entity_component.h"
 #include "map/flights/bezier.h"
 #include "support/client_test.h"
 #include "support/effect_templates.h"
@@ -43,6 +44,12 @@ TEST_F(Flights, NoTimeArrivesAtOnceAndADestroyedItemNeverCallsBack) {
     EXPECT_EQ(Eval("at(item) + ' ' + calls"), "2,3 1");
 }
 
+TEST_F(Flights, AFlightThatWouldNeverAdvanceArrivesAtOnce) {
+    Eval("fx.FlyEntityByTrans(item, v(3, 4), 0, 1, 0, count)");
+    Seconds(1);
+    EXPECT_EQ(Eval("at(item) + ' ' + calls"), "3,4 1");
+}
+
 TEST_F(Flights, ATrailDoesNotSnapAndAReusedOneStartsAfresh) {
     Eval("fx.PrewarmEffect('Assets/Fx.prefab')");
     Frames(4);
@@ -55,6 +62,24 @@ TEST_F(Flights, ATrailDoesNotSnapAndAReusedOneStartsAfresh) {
     Eval("fx.HideEntity(-2); fx.ShowTrailEffect('Assets/Fx.prefab', 0, 0, 0, 5, 100, 0, 0, 0.5)");
     EXPECT_EQ(Eval("trail.Name + ' ' + isOver()"), "[Entity -3] false");
     EXPECT_TRUE(ErrorOf([&] { Eval("fx.HideEntity(-2)"); }));
+
+    Eval(
+        "fx.HideEntity(-3); fx.ShowTrailEffect('Assets/Fx.prefab', 0, 0, 0, 5, 100, 0, 0, 0);"
+        "trail = client.Entity.GetEntity(-4).Transform");
+    Frames(1, 0);
+    Frames(2, 0.1f);
+    EXPECT_EQ(Eval("at(trail) + ' ' + isOver()"), "0,0 true");
+}
+
+TEST_F(Flights, ATrailShownAgainFromItsOwnCallbackIsNotHiddenByTheFormerShow) {
+    Eval(R"(var again = () => {
+                fx.HideEffect('LevelEffect');
+                fx.ShowTimingCollectionTrailEffect('Assets/Fx.prefab', 0, 0, 0, () => v(9, 9), 60, 50, null, count);
+            };
+            fx.ShowTimingCollectionTrailEffect('Assets/Fx.prefab', 0, 0, 0, () => v(9, 9), 0, 0.1, again, count);)");
+    Seconds(1);
+    EXPECT_EQ(core::BrannockGameClient::Entity->GetEntityIds("LevelEffect").size(), 1);
+    EXPECT_EQ(Eval("calls"), "0");
 }
 
 TEST_F(Flights, AMissileFindsATargetBehindItAndAnotherAfterASwitch) {

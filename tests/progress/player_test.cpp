@@ -135,6 +135,9 @@ TEST_F(PlayerState, ExpiringGoodsGoSoonestFirstAndEveryRemovalIsSaved) {
     EXPECT_EQ(Eval("user.ChangeLimitOnceGoodsRemainTime(33, -3600, 60) + ' ' + user.GetGoodsCount(33)"), "1 1");
     EXPECT_EQ(LastReport({"GoodsChangeType"}), "60");
     EXPECT_THAT(Player().UserData().SerializeStorageData(), HasSubstr(fmt::format(R"("33":[{}])", now + 3600)));
+    // One entry in the save for each unit.
+    EXPECT_EQ(ErrorOf([] { Player().ChangeGoodsCount(DataConst::TimerTicket, 100'001, 0); }), ErrorKind::Argument);
+    EXPECT_EQ(Player().GetLimitOnceGoods(DataConst::TimerTicket).Count(), 1);
 }
 
 TEST_F(PlayerState, TheProfileAndTheCountersKeepTheirRules) {

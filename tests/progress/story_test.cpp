@@ -83,6 +83,9 @@ TEST_F(StoryRules, TriggerTasksOutlastAFinishedStory) {
 TEST_F(StoryRules, AFinishedStoryOfAnotherSaveKeepsNoneOfTheFormerTasks) {
     BootWith();
     ASSERT_EQ(Chains(), "901 29999,101,102,103");
+    // The other save has finished chapter 0 and holds no trigger task.
+    m_tasks.Init(0, {}, {}, {}, {}, false, nullptr);
+    EXPECT_EQ(Chains(), "203,204 201,202,204");
     // The other save has finished the last chapter and holds one trigger task in hand.
     m_tasks.Init(1, {}, {901}, {}, {}, true, MakeRef<List<int>>(Ids{900}));
     EXPECT_EQ(Chains(), "901");
@@ -164,6 +167,32 @@ TEST_F(StoryRules, ConditionsCombineTestsOnThePlayer) {
     EXPECT_EQ(Eval("native.TSDataExtensions.CheckCondition(50)"), "true");
     for (int attempt = 0; attempt < 2; ++attempt)
         EXPECT_EQ(ErrorOf([] { ConditionManager::CheckCondition(51); }), ErrorKind::IndexOutOfRange);
+}
+
+TEST_F(StoryRules, SubConditionsKeepTheirParsedArgumentsUntilTheNextInit) {
+    BootWith(R"({"ConfCondition": [{"id": 60, "logicType": 0, "subConditionIDs": [61, 62]}],
+                 "ConfSubCondition": [{"id": 61, "conditionType": 1, "operation": 4, "args": "1,9"},
+                                      {"id": 62, "conditionType": 8, "args": "7"},
+                                      {"id": 63, "conditionType": 4, "operation": 4, "args": "1:500"},
+                                      {"id": 64, "conditionType": 8, "operation": 1, "args": " 7 ,2"}]})");
+    EXPECT_TRUE(ConditionManager::CheckCondition(60));
+    ConditionManager& conditions = ConditionManager::Instance();
+    const auto* level = dynamic_cast<CommonLevelCondition*>(conditions.GetCondition(61));
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(std::tuple(level->Id, level->ConditionType, level->Operation, level->Args, level->a, level->isSpecial),
+              std::tuple(61, 1, 4, std::string("1,9"), 1, true));
+    auto* goods = dynamic_cast<ResourceCondition*>(conditions.GetCondition(63));
+    ASSERT_NE(goods, nullptr);
+    EXPECT_FALSE(goods->_resArray);
+    EXPECT_TRUE(goods->Check());
+    EXPECT_EQ(goods->_resArray, (std::vector{Triangle{1, 500, 0}}));
+    EXPECT_EQ(conditions.GetCondition(63), goods);
+    const auto* limit = dynamic_cast<ConditionPurchaseLimit*>(conditions.GetCondition(64));
+    ASSERT_NE(limit, nullptr);
+    EXPECT_EQ(std::pair(limit->nStoreID, limit->nLimitTimes), std::pair(7, 2));
+    EXPECT_EQ(conditions.GetCondition(404), nullptr);
+    conditions.Init();
+    EXPECT_FALSE(dynamic_cast<ResourceCondition&>(*conditions.GetCondition(63))._resArray);
 }
 
 TEST_F(StoryRules, DialoguesJoinBothTablesOfTheChosenHero) {

@@ -113,7 +113,9 @@ TEST(Tables, AWalkSkipsARowThatCannotBeReadAndNamesIt) {
 }
 
 TEST(Tables, AFailedReadLeavesNothingHalfLoaded) {
+    EXPECT_EQ(ErrorOf([] { ConfTask::GetAll(); }), ErrorKind::InvalidOperation);
     const TestTables damaged(R"({"ConfTask": [{"id": 1}]})");
+    EXPECT_EQ(ConfTask::GetAll().size(), 1);
     EXPECT_EQ(ErrorOf(ConstChat::LoadData), ErrorKind::IndexOutOfRange);
 
     const TestTables mended(R"({"ConstChat": [{"InputMaxChars": 80}]})");
@@ -123,6 +125,13 @@ TEST(Tables, AFailedReadLeavesNothingHalfLoaded) {
     EXPECT_EQ(ConstChat::LoadData().InputMaxChars, 80);
     ConstChat::reload();
     EXPECT_EQ(ConstChat::LoadData().InputMaxChars, 90);
+}
+
+TEST(Tables, ARecordIsMadeFromOneValuePerColumnInOrder) {
+    const ConfSubCondition record(5, 8, 1.0, "7,2");
+    EXPECT_EQ(std::tie(record.id, record.conditionType, record.operation, record.args), std::tuple(5, 8, 1, "7,2"));
+    EXPECT_EQ(ErrorOf([] { ConfSubCondition(5, 8, 1); }), ErrorKind::Argument);
+    EXPECT_EQ(ErrorOf([] { ConfSubCondition(5, 8, 1, 2); }), ErrorKind::Cast);
 }
 
 TEST(DatabaseBuilder, NamesThePlaceOfAMistake) {

@@ -21,7 +21,7 @@ class EditorProcedureMain : public framework::Procedure {
     void OnEnter() override {
         Client::HotFix->Initialize({});
         delayInitializeTime = 1;
-        progress::ConditionManager::Init();
+        progress::ConditionManager::Instance().Init();
         ui::AnimationCurveManager::Init();
     }
 

@@ -99,7 +99,7 @@ void ProcedurePreload::OnScriptsLoaded() {
     Attempt([this] {
         UILoadingLogic::Instance()->NextStep();
         DatetimeHelper::SetLogTimeEnd("Orv ProcedurePreload.PreloadResources: ");
-        Guarded(progress::ConditionManager::Init);
+        Guarded([] { progress::ConditionManager::Instance().Init(); });
         Guarded(ui::AnimationCurveManager::Init);
         Guarded([] { Client::HotFix->OnEngineReady(""); });
         Guarded(platform::FaceBookSdkTools::Init);

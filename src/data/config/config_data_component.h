@@ -13,11 +13,15 @@ public:
 
     // Opens a fresh copy of the shipped database and registers it with `ConfigManager`.
     void InitializeConfigDataComponent();
-    // Rows that have been read stay readable.
+    // Rows that have been read stay readable. Nothing can be opened afterwards.
     void Dispose();
     void Reload() { Dispose(); }
 
     void OnApplicationQuit() override { Dispose(); }
+
+protected:
+    // Touches no file yet.
+    void Start() override;
 
 private:
     Ref<SQLiteDatabase> m_configDb;

@@ -19,10 +19,10 @@ public:
 
     std::shared_ptr<const DataRowList> GetAllRow() {
         if (!IsCachedAll()) {
-            const int rowCount = m_dataProvider->GetDatatableRowCount(m_dataTableName);
-            m_dataRowList = std::make_shared<DataRowList>(
-                Remember(m_dataProvider->GetFullTableRows(m_dataTableName, RowOrder::Stored)));
-            m_dataTableTotalRowCount = rowCount;
+            m_dataTableTotalRowCount = m_dataProvider->GetDatatableRowCount(m_dataTableName);
+            m_dataRowList =
+                std::make_shared<DataRowList>(m_dataProvider->GetFullTableRows(m_dataTableName, RowOrder::Stored));
+            for (const Ref<DataRow>& row : *m_dataRowList) AddCacheRow(*row);
         }
         return m_dataRowList;
     }

@@ -6,6 +6,9 @@
 #include <sqlite3.h>
 
 #include "base/log.h"
+#include "core/resources/resource_loader.h"
+#include "engine/application.h"
+#include "engine/assets/assets.h"
 
 namespace brannock::data {
 namespace {
@@ -138,9 +141,23 @@ private:
     std::deque<Command> m_commandPool;
 };
 
+// A copy in place that is the same, byte for byte, is kept; any other is replaced in one rename, so that a reader
+// never meets a half-written database.
+Path SQLiteDatabaseLoader::LoadSQLiteDb(std::string_view dbName) {
+    const Path copy = engine::Application::DataFolder() / Path(dbName).filename();
+    const std::string path(dbName);
+    const Ref<engine::TextAsset> asset =
+        core::ResourceLoader::Instance().LoadAssetSync(path, &TypeOf<engine::TextAsset>()).As<engine::TextAsset>();
+    if (!asset) throw Error(ErrorKind::KeyNotFound, "The configuration database " + path + " is missing.");
+    if (!HoldsExactly(copy, asset->Text())) WriteFile(copy, asset->Text());
+    return copy;
+}
+
 Path EditorSQLiteLoader::LoadSQLiteDb(std::string_view dbName) {
     return m_assetFolder / (dbName.starts_with("Assets/") ? ReplaceAll(dbName, "Assets/", "") : std::string(dbName));
 }
+
+SQLiteDatabase::SQLiteDatabase() : SQLiteDatabase(std::make_unique<SQLiteDatabaseLoader>()) {}
 
 SQLiteDatabase::SQLiteDatabase(std::unique_ptr<IDatabaseLoader> loader)
     : m_databaseLoader(std::move(loader)), m_dbConnection(nullptr, CloseConnection) {}

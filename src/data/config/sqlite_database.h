@@ -17,6 +17,12 @@ public:
     virtual Path LoadSQLiteDb(std::string_view dbName) = 0;
 };
 
+// The shipped client's: copies the asset to the data folder on every open, so a stale or damaged copy is never used.
+class SQLiteDatabaseLoader final : public IDatabaseLoader {
+public:
+    Path LoadSQLiteDb(std::string_view dbName) override;
+};
+
 // For running from source folders: the file is opened where it lies.
 class EditorSQLiteLoader final : public IDatabaseLoader {
 public:
@@ -32,6 +38,8 @@ enum class RowOrder { Stored, Ascending, Descending };
 // A statement that is rejected is logged and reads as no rows; a failure in the middle of a result is an error.
 class SQLiteDatabase : public Object {
 public:
+    // With the copying loader.
+    SQLiteDatabase();
     explicit SQLiteDatabase(std::unique_ptr<IDatabaseLoader> loader);
     ~SQLiteDatabase() override;
 

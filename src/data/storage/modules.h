@@ -11,7 +11,8 @@ struct StorageVersionData final : StorageModule<StorageVersionData> {
     static constexpr auto StorageModukeKey = "StorageVersion";
 
     Field<uint64_t> LocalStorageVersion{this, {"LocalStorageVersion", "m_localStorageVersion"}};
-    Field<uint64_t> LocalLastSavedVersion{this, {"LocalLastSavedVersion", "m_localLastSavedVersion"}};
+    Field<uint64_t> LocalLastSavedVersion{
+        this, {"LocalLastSavedVersion", "m_localLastSavedVersion"}, Field<uint64_t>::Marking::OnEveryWrite};
     Field<uint64_t> RemoteStorageVersion{this, {"RemoteStorageVersion", "m_remoteStorageVersion"}};
     Field<uint64_t> LocalLastSaveTicks{this, {"LocalLastSaveTicks", "m_localLastSavedTicks"}};
     Field<uint64_t> RemoteLastSyncTicks{this, {"RemoteLastSyncTicks", "m_remoteLastSyncTicks"}};

@@ -9,9 +9,10 @@ namespace brannock::data {
 
 namespace Prefs = engine::Prefs;
 
-void EnginePlayerPrefsStorage::IniUserData(int userID) {
-    if (m_userID != 0 && m_userID == userID) return;
-    m_userID = userID;
+void EnginePlayerPrefsStorage::IniUserData(const std::string& userID) {
+    const int id = Parse<int>(userID);
+    if (m_userID != 0 && m_userID == id) return;
+    m_userID = id;
     for (const std::string& entry : Split(ReadAllData(), ';')) {
         const size_t colon = entry.find(':');
         if (colon == 0 || colon == entry.npos) continue;
@@ -58,6 +59,7 @@ bool EnginePlayerPrefsStorage::Serialize() {
 void EnginePlayerPrefsStorage::ClearUserData() {
     m_userLocalStorageDict.Clear();
     Prefs::DeleteKey(ToText(m_userID));
+    Prefs::Save();
 }
 
 void EnginePlayerPrefsStorage::OnGetUidCoverLocalData() {
@@ -77,7 +79,7 @@ namespace {
 
 }  // namespace
 
-void PersistentStorage::IniUserData(int) { Refuse("IniUserData"); }
+void PersistentStorage::IniUserData(const std::string&) { Refuse("IniUserData"); }
 void PersistentStorage::SaveUserData(const std::string&, std::string) { Refuse("SaveUserData"); }
 void PersistentStorage::SaveData(const std::string&, std::string) { Refuse("SaveData"); }
 std::string PersistentStorage::ReadData(const std::string&) { Refuse("ReadData"); }

@@ -14,7 +14,7 @@ public:
     virtual ~ILocalStorageProvider() = default;
 
     // Makes the user current and reads that user's save text.
-    virtual void IniUserData(int userID) = 0;
+    virtual void IniUserData(const std::string& userID) = 0;
     virtual void SaveUserData(const std::string& dataKey, std::string dataContent) = 0;
     virtual void SaveData(const std::string& dataKey, std::string dataContent) = 0;
     virtual std::string ReadData(const std::string& dataKey) = 0;
@@ -41,7 +41,7 @@ class EnginePlayerPrefsStorage final : public ILocalStorageProvider {
 public:
     // Adds that user's stored entries to those in memory, which win. So the save made before the first login becomes
     // the account's.
-    void IniUserData(int userID) override;
+    void IniUserData(const std::string& userID) override;
 
     // An empty text is ignored.
     void SaveUserData(const std::string& dataKey, std::string dataContent) override;
@@ -71,7 +71,7 @@ private:
 // A store that was never finished: all but one of its operations are refused. Nothing creates it.
 class PersistentStorage final : public ILocalStorageProvider {
 public:
-    void IniUserData(int userID) override;
+    void IniUserData(const std::string& userID) override;
     void SaveUserData(const std::string& dataKey, std::string dataContent) override;
     void SaveData(const std::string& dataKey, std::string dataContent) override;
     std::string ReadData(const std::string& dataKey) override;

@@ -135,11 +135,14 @@ class Field final : public StorageField {
 public:
     Field(StorageBase* module, Names names, T initial = {})
         : StorageField(module, names), m_value(std::move(initial)) {}
+    enum class Marking { OnChange, OnEveryWrite };
+    Field(StorageBase* module, Names names, Marking marking)
+        : StorageField(module, names), m_value(), m_marking(marking) {}
 
     const T& operator()() const { return m_value; }
-    // An equal value changes nothing.
+    // An equal value changes nothing, unless every write counts.
     void Set(T value) {
-        if (value == m_value) return;
+        if (value == m_value && m_marking == Marking::OnChange) return;
         m_value = std::move(value);
         Changed();
     }
@@ -160,6 +163,7 @@ private:
     void ReadValue(const Json& json) override { ReadJson(json, m_value); }
 
     T m_value;
+    Marking m_marking = Marking::OnChange;
 };
 
 template <class Collection>

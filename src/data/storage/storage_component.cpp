@@ -75,7 +75,7 @@ void StorageComponent::OnDestroy() {
 void StorageComponent::InitializeUserStorage(int userID) {
     Log::Info("初始化玩家数据:       {}", userID);
     m_userID = userID;
-    m_localStorage->IniUserData(userID);
+    m_localStorage->IniUserData(ToText(userID));
     HoldVersion(GetStorage<StorageVersionData>());
 }
 
@@ -126,11 +126,15 @@ Ref<StorageBase> StorageComponent::StartAfresh(const std::string& storageKey, co
 }
 
 Ref<StorageBase> StorageComponent::Override(const std::string& storageKey, const std::string& storageContent) {
-    const Ref<StorageBase> module = NewModule(storageKey);
-    if (!module) return nullptr;
-    // Read first, so that a bad text replaces nothing.
-    Fill(*module, storageContent);
-    Keep(*module, ReplaceAll(storageContent, ";", "\\u003b"));
+    // A ";" in the text would end the entry early in the save text.
+    std::string text = ReplaceAll(storageContent, ";", "\\u003b");
+    if (const Ref<StorageBase> module = NewModule(storageKey)) {
+        // Read first, so that a bad text replaces nothing.
+        Fill(*module, storageContent);
+        Keep(*module, std::move(text));
+    } else {
+        m_localStorage->SaveUserData(storageKey, std::move(text));
+    }
 
     const Ref<StorageBase> former = m_storageDataDict.ValueOr(storageKey);
     if (former) former->OnStorageChangedEvent = nullptr;
@@ -140,7 +144,7 @@ Ref<StorageBase> StorageComponent::Override(const std::string& storageKey, const
 }
 
 void StorageComponent::CoverData(StorageBase& storageBase) {
-    Require(NewModule(storageBase.StorageKey()));
+    Require(GetStorageByStorageKey(storageBase.StorageKey()));
     Host(storageBase);
 }
 
@@ -156,22 +160,16 @@ void StorageComponent::DropModules() {
     HoldVersion(nullptr);
 }
 
-void StorageComponent::ForgetUser() {
+void StorageComponent::Clear() {
     m_localStorage->ClearUserData();
     DropModules();
     m_userID = -1;
 }
 
-void StorageComponent::Clear() {
-    ForgetUser();
-    engine::Prefs::Save();
-}
-
-// One write of the device, so that a crash leaves either account whole.
 void StorageComponent::OverrideAccount(const std::string& accountInfo, int uid) {
     StorageAccountInfo account;
     Fill(account, accountInfo);
-    ForgetUser();
+    Clear();
     Keep(account, accountInfo);
     InitializeUserStorage(uid);
     m_hasWriteFailed = !m_localStorage->Serialize();
@@ -279,8 +277,7 @@ void StorageComponent::SaveDataToRemote() {
 
 // A refused upload is not repeated: the next one carries the whole save again.
 void StorageComponent::OnSyncUserDataResponseHandler(net::S2CMessageBase& reply) {
-    if (reply.ResponseCode() != net::REQUEST_SUCCESS)
-        return Log::Warning("{}", reply.As<net::SCSyncPlayData>().ToString());
+    if (reply.ResponseCode() != net::REQUEST_SUCCESS) return;
     if (!m_localStorageVersionData) return;
     Log::Info("数据同步成功");
     m_localStorageVersionData->RemoteStorageVersion.Set(RemoteVersion() + 1);

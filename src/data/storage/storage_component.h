@@ -76,7 +76,6 @@ private:
     Ref<StorageBase> StartAfresh(const std::string& storageKey, const std::string& text, const Error& damage);
     void Host(StorageBase& module);
     void DropModules();
-    void ForgetUser();
     void Keep(const StorageBase& module, std::string json);
     void OnStorageDataChangedHandler(StorageBase& changedStorageInstance);
 

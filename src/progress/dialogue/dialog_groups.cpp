@@ -14,50 +14,41 @@ namespace {
 using Lines = List<Ref<DialogData>>;
 using Groups = OrderedMap<int, Ref<Lines>>;
 
-OrderedMap<int, Groups> g_groupsByHero, g_groupsByNpc;
+// Hero id, or NPC postfix, to the lines of each group.
+OrderedMap<int, Groups> mainDialogGroupDicDic, npcDialogGroupDicDic;
 
-Ref<DialogData> MakeLine(const tables::DialogColumns& row, int npcId) {
-    const auto line = MakeRef<DialogData>();
-    line->NpcId = npcId;
-    line->Id = row.id;
-    line->GroupId = row.GroupId;
-    line->Index = row.Index;
-    line->RoleId = row.RoleId;
-    line->Position = row.Position;
-    line->Stranger = row.Stranger;
-    line->RoleEmoj = row.RoleEmoj;
-    line->Content = row.Content;
-    line->ActiveTask = row.ActiveTask;
-    if (!row.ActorAnim.empty() && row.ActorAnim != "None") line->ActorAnim = row.ActorAnim;
-    return line;
-}
-
-Groups ReadGroups(std::initializer_list<std::string> tableNames, int npcId) {
+// The main story of a hero, or the dialogue of an NPC, in table order. A dialogue without rows is kept as no groups.
+const Groups& parseDialogGroupListFromTableDialog(int dialogLanguageId, bool isMain) {
+    const std::vector<std::string> tables = isMain ? std::vector{fmt::format("ConfDialog1{}", dialogLanguageId),
+                                                                 fmt::format("ConfDialog2{}", dialogLanguageId)}
+                                                   : std::vector{fmt::format("ConfDialogLove{}", dialogLanguageId)};
     Groups groups;
-    for (const std::string& table : tableNames) {
+    for (const std::string& table : tables) {
         for (const auto& row : DialogManager::GetDialogConfig(table)) {
             Ref<Lines>& lines = groups[row->GroupId];
             if (!lines) lines = MakeRef<Lines>();
-            lines->push_back(MakeLine(*row, npcId));
+            lines->push_back(DialogDataGroupManager::parseDialogDataByConf(
+                isMain ? 0 : dialogLanguageId, row->id, row->GroupId, row->Index, row->RoleId, row->Position,
+                row->Stranger, row->RoleEmoj, row->Content, row->ActiveTask, row->ActorAnim));
         }
     }
-    return groups;
+    return (isMain ? mainDialogGroupDicDic : npcDialogGroupDicDic).Add(dialogLanguageId, std::move(groups));
 }
 
 const Groups& MainStory(int hero) {
-    if (const Groups* groups = g_groupsByHero.Find(hero)) return *groups;
-    return g_groupsByHero.Add(hero,
-                              ReadGroups({fmt::format("ConfDialog1{}", hero), fmt::format("ConfDialog2{}", hero)}, 0));
+    if (const Groups* groups = mainDialogGroupDicDic.Find(hero)) return *groups;
+    return parseDialogGroupListFromTableDialog(hero, true);
 }
 
 const Groups& NpcStory(int npc) {
-    if (const Groups* groups = g_groupsByNpc.Find(npc)) return *groups;
-    return g_groupsByNpc.Add(npc, ReadGroups({fmt::format("ConfDialogLove{}", npc)}, npc));
+    if (const Groups* groups = npcDialogGroupDicDic.Find(npc)) return *groups;
+    return parseDialogGroupListFromTableDialog(npc, false);
 }
 
-Ref<List<std::string>> getDialogActorAnimList(int npcPostfix, int groupID, const OptionalText& actorId) {
+// `heroID` is the NPC postfix of `getDialogList`.
+Ref<List<std::string>> getDialogActorAnimList(int heroID, int tGroupID, const OptionalText& actorId) {
     const auto animations = MakeRef<List<std::string>>();
-    const Ref<Lines> lines = DialogDataGroupManager::getDialogList(groupID, npcPostfix);
+    const Ref<Lines> lines = DialogDataGroupManager::getDialogList(tGroupID, heroID);
     if (!lines) return animations;
     for (const Ref<DialogData>& line : *lines) {
         if (line->RoleId == actorId && !IsNullOrEmpty(line->ActorAnim)) animations->push_back(*line->ActorAnim);
@@ -82,8 +73,27 @@ struct ChooseDataGroupManager : core::LazySingleton<ChooseDataGroupManager> {
 
 }  // namespace
 
-Ref<Lines> DialogDataGroupManager::getDialogList(int groupID, int npcPostfix) {
-    return (npcPostfix != 0 ? NpcStory(npcPostfix) : MainStory(Player().SelectingHeroId())).ValueOr(groupID);
+Ref<DialogData> DialogDataGroupManager::parseDialogDataByConf(int npcId, int id, int GroupId, int Index,
+                                                              const std::string& RoleId, int Position, int Stranger,
+                                                              const std::string& RoleEmoj, const std::string& Content,
+                                                              int ActiveTask, const std::string& ActorAnim) {
+    const auto line = MakeRef<DialogData>();
+    line->NpcId = npcId;
+    line->Id = id;
+    line->GroupId = GroupId;
+    line->Index = Index;
+    line->RoleId = RoleId;
+    line->Position = Position;
+    line->Stranger = Stranger;
+    line->RoleEmoj = RoleEmoj;
+    line->Content = Content;
+    line->ActiveTask = ActiveTask;
+    if (!ActorAnim.empty() && ActorAnim != "None") line->ActorAnim = ActorAnim;
+    return line;
+}
+
+Ref<Lines> DialogDataGroupManager::getDialogList(int tGroupID, int tNpcPostfix) {
+    return (tNpcPostfix != 0 ? NpcStory(tNpcPostfix) : MainStory(Player().SelectingHeroId())).ValueOr(tGroupID);
 }
 
 void DescribeDialogGroups(TypeRegistry& types) {

@@ -54,6 +54,7 @@ public:
     void SetGoodsCount(int goodsID, int count);
 
 private:
+    // `m_data.items_count`.
     OrderedMap<int, int> m_counts;
 };
 

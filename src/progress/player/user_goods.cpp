@@ -45,9 +45,7 @@ int C_UserInfo::GetGoodsCount(int goodsId) const {
 
 void C_UserInfo::SetGoodsCount(int goodsId, int count) {
     if (count <= kSuspectCount) Log::Error("设置物品数量异常:    {}    {}", goodsId, count);
-    const ConfGoods::Record goods = ConfGoods::Get(goodsId);
-    if (!goods) return;
-    if (goods->ConsumeType == kTimeSpanGoods) {
+    if (const ConfGoods::Record goods = ConfGoods::Get(goodsId); goods && goods->ConsumeType == kTimeSpanGoods) {
         engine::Prefs::SetInt(fmt::format("GoodsChangeTime_{0}", goodsId), count == 0 ? 0 : Clock().ServerTime());
     }
     BagMananger::Instance().SetGoodsCount(goodsId, count);

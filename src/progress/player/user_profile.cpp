@@ -64,7 +64,6 @@ void C_UserInfo::Bind(data::StorageUserInfo& userData) {
 }
 
 void C_UserInfo::SetUserDefaultData() {
-    const auto& config = tables::ConstBrannockSystemConfig::LoadData();
     const std::string headIcon = ToText(Random::Range(1, kHeadIcons + 1));
     UserData().Level.Set(1);
     UserData().ReNameChanceLeft.Set(1);
@@ -72,6 +71,7 @@ void C_UserInfo::SetUserDefaultData() {
     Send(&net::CSWsChangeHeadicon::headicon, "1/" + headIcon);
     UserData().Vibrations.Set(true);
 
+    const auto& config = tables::ConstBrannockSystemConfig::LoadData();
     Player().ChangeGoodsCount(DataConst::Coin, config.CoinOriginalNum, kNewPlayerReason);
     Player().ChangeGoodsCount(DataConst::Life, config.LifeMaxNum, kNewPlayerReason);
     Player().ChangeGoodsCount(DataConst::TicketNew, config.TicketOriginalNum, kNewPlayerReason);
@@ -216,7 +216,8 @@ void DescribeTextMap(TypeBuilder<Self>& user, const char* getter, const char* se
 
 template <auto kField>
 void AssignTexts(Self& self, const std::vector<OptionalText>& texts) {
-    Read<kField>(self).Assign(texts);
+    Read<kField>(self).Clear();
+    for (const OptionalText& text : texts) Read<kField>(self).Add(text);
 }
 
 void DescribeValues(TypeBuilder<Self>& user) {

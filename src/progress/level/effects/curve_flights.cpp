@@ -27,8 +27,9 @@ struct Flight {
     // Curve time a second.
     float rate = 1;
     float delay = 0, length = kFixedLength;
-    // The item moves to the top layer once the curve time is past this.
+    // The item moves to the top layer once the curve time is past this: once, or at every frame from then on.
     float layerSwitch = kNever;
+    bool switchesOnce = true;
     // The position plays backward, while the scale still plays forward.
     bool isReverse = false;
     bool keepsDepth = true;
@@ -54,7 +55,7 @@ engine::Routine Fly(Flight flight) {
     for (float time = 0, travelled = 0; travelled < flight.length;) {
         if (time > flight.layerSwitch) {
             MoveToTopLayer(*flight.item);
-            flight.layerSwitch = kNever;
+            if (flight.switchesOnce) flight.layerSwitch = kNever;
         }
         // A flight that would never advance arrives at once.
         const float elapsed = flight.rate > 0 ? (engine::Time::Now() - startTime) * flight.rate : flight.length;
@@ -111,6 +112,7 @@ void FlyGivenCurves(Transform& item, float speed, float delay, const AnimationCu
             .rate = speed,
             .delay = delay,
             .layerSwitch = kUsualLayerSwitch,
+            .switchesOnce = false,
             .callback = callback});
 }
 

@@ -69,14 +69,11 @@ void CommonTrailEntityLogic::OnShow(const Ref<Object>& userData) {
 }
 
 bool CommonTrailEntityLogic::Fly(float elapseSeconds, float flyTime, auto&& target) {
-    const bool isFirstStep = m_elapsedTime == 0;
     m_elapsedTime += elapseSeconds;
-    if (flyTime <= 0) {
-        if (isFirstStep) GetTransform().SetPosition(target());
-        return false;
-    }
-    if (m_elapsedTime <= flyTime) GetTransform().SetPosition(Lerp(m_startPos, target(), m_elapsedTime / flyTime));
-    return m_elapsedTime <= flyTime;
+    // A flight of no time goes nowhere; in a frame of no time 0 / 0 would put the trail at no point at all.
+    if (flyTime <= 0 || m_elapsedTime > flyTime) return false;
+    GetTransform().SetPosition(Lerp(m_startPos, target(), m_elapsedTime / flyTime));
+    return true;
 }
 
 void CommonTrailEntityLogic::OnUpdate(float elapseSeconds, float) {
@@ -102,11 +99,11 @@ void TrailEntityLogic::Reset(bool isReset) {
     Over->SetActive(!isReset);
 }
 
-// Each callback may hide this entity, and show the instance again.
+// The fly-done callback may hide this entity, and show the instance again.
 void TimingCollectTrailEntityLogic::OnUpdate(float elapseSeconds, float) {
     const Ref<EffectTimingCollectionEntityData> data = Data<EffectTimingCollectionEntityData>();
     const auto isStillShown = [this, id = Id()] { return IsShown() && Id() == id; };
-    if (Fly(elapseSeconds, data->FlyTime, data->getPos) || !isStillShown()) return;
+    if (Fly(elapseSeconds, data->FlyTime, data->getPos)) return;
 
     Reset(false);
     std::exchange(data->FlyDoneCallBack, nullptr).CallIfSet();

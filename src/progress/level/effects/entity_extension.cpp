@@ -144,7 +144,7 @@ void FlyEntityCommon(Text path, Vector3 originPos, Vector3 targetPos, float flyT
 
 void HideEffect(Text group) {
     for (const int id : Client::Entity->GetEntityIds(group)) {
-        if (Client::Entity->GetEntity(id)) Client::Entity->HideEntity(id);
+        Client::Entity->HideEntity(id);
     }
 }
 

@@ -36,13 +36,12 @@ void LockonMissileEntityLogic::OnUpdate(float elapseSeconds, float realElapseSec
     if ((data->delay -= elapseSeconds) > 0) return;
 
     if (!_isArr && data->Target && Steer(data->Target->Position(), elapseSeconds)) {
-        _isArr = true;
+        std::exchange(data->callback, nullptr).CallIfSet();
         GetTransform().SetPosition(data->Target->Position());
         GetComponent<engine::Animator>()->Play("missile_trailsAnim");
-        // Last, since it may destroy the target or hide this entity.
-        std::exchange(data->callback, nullptr).CallIfSet();
+        _isArr = true;
     }
-    if (IsShown() && Id() == data->EntityID) EffectEntity::OnUpdate(elapseSeconds, realElapseSeconds);
+    EffectEntity::OnUpdate(elapseSeconds, realElapseSeconds);
 }
 
 bool LockonMissileEntityLogic::Steer(Vector3 target, float seconds) {
