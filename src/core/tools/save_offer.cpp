@@ -56,6 +56,7 @@ void PublicTools::SetTargetAccountData(const std::string& userData, const std::s
     if (!user) throw Error(ErrorKind::Format, "The save has no user module.");
 
     loginChannel = channel;
+    chapterID = chapter;
     m_targetAccountUserID = uid;
     KeepModules(save);
     m_confirmationdata = {.day = chapter,
@@ -111,13 +112,14 @@ void PublicTools::UseNewDataAndRelogin() {
     const auto save = net::CloudSave::Parse(offer.userData);
     const Ref<data::StorageAccountInfo>& account = save.account.module;
     if (!account) throw Error(ErrorKind::InvalidOperation, "No save with an account record is on offer.");
+    const int uid = Parse<int>(m_targetAccountUserID);
 
     DropSession();
     // The session is gone, so from here on tables that lack a task must not keep the player from the login.
     bool hasTasks = false;
     Guarded([&] { hasTasks = RestoreOfferedTasks(offer, save); });
     Client::LocalStorage->SetLocalVerToZero();
-    Client::LocalStorage->OverrideAccount(offer.accountinfo_str, account->Uid());
+    Client::LocalStorage->OverrideAccount(offer.accountinfo_str, uid);
 
     net::UserComponent& user = *Client::User;
     user.SetAccountInfo(nullptr);
@@ -133,8 +135,7 @@ void PublicTools::UseNewDataAndRelogin() {
 
 void PublicTools::UseCloudDataAndRelogin() {
     m_useCloundData.CallIfSet();
-    // An action of the scripts' own only replaces the modules.
-    progress::BagMananger::Instance().Init(data::Saved<data::StorageUserInfo>().goodsCount().Entries());
+    progress::BagMananger::Instance().Init(m_storageUserInfo->goodsCount().Entries());
     Guarded([] { data::UpdateStorageDataManager::Instance().UpdateData(); });
     Relogin();
 }
@@ -183,7 +184,7 @@ void DescribeSaveOffer(TypeRegistry& types) {
     types.Class<Self>("PublicTools")
         .Property("loginChannel", &Self::loginChannel)
         .Property("targetAccountUserID", &Self::m_targetAccountUserID)
-        .Property("chapterID", [](Self& self) { return self.m_confirmationdata.day; })
+        .Property("chapterID", &Self::chapterID)
         .Property("storageUserInfo", &Self::m_storageUserInfo)
         .Property("taskInfo", &Self::m_taskInfo)
         .Property("storageVersionData", &Self::m_storageVersionData)
