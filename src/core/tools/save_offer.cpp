@@ -112,14 +112,14 @@ void PublicTools::UseNewDataAndRelogin() {
     const auto save = net::CloudSave::Parse(offer.userData);
     const Ref<data::StorageAccountInfo>& account = save.account.module;
     if (!account) throw Error(ErrorKind::InvalidOperation, "No save with an account record is on offer.");
-    const int uid = Parse<int>(m_targetAccountUserID);
 
     DropSession();
     // The session is gone, so from here on tables that lack a task must not keep the player from the login.
     bool hasTasks = false;
     Guarded([&] { hasTasks = RestoreOfferedTasks(offer, save); });
     Client::LocalStorage->SetLocalVerToZero();
-    Client::LocalStorage->OverrideAccount(offer.accountinfo_str, uid);
+    // For a bound login `targetAccountUserID` holds the sign-in id that the server names, not the user id.
+    Client::LocalStorage->OverrideAccount(offer.accountinfo_str, account->Uid());
 
     net::UserComponent& user = *Client::User;
     user.SetAccountInfo(nullptr);
