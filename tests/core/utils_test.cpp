@@ -62,6 +62,9 @@ TEST(Utils, DrawsOnlyWhatHasWeight) {
     EXPECT_THAT(Utils::GetRandomList(3, 6), testing::UnorderedElementsAre(3, 4, 5, 6));
     EXPECT_THAT(Utils::GetRandomList(INT_MAX, INT_MAX), ElementsAre(INT_MAX));
     EXPECT_TRUE(Utils::GetRandomList(5, 4).empty());
+    // Weights whose sum leaves the integers, and a list too long to hold, are refused rather than drawn wrongly.
+    EXPECT_EQ(ErrorOf([] { Utils::RandomByWeight({INT_MAX, INT_MAX}); }), ErrorKind::Overflow);
+    EXPECT_EQ(ErrorOf([] { Utils::GetRandomList(INT_MIN, INT_MAX); }), ErrorKind::Overflow);
 }
 
 TEST(StringUtils, TestsAndCutsTexts) {
