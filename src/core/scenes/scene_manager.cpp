@@ -103,7 +103,8 @@ void ReSceneManager::OnLoadSceneFail(const Ref<Object>& sender, GameEventArgs& e
 
 void ReSceneManager::OnLoadUpdate(const Ref<Object>&, GameEventArgs& event) {
     const float progress = Ref(&event).As<framework::LoadSceneUpdateEventArgs>()->Progress;
-    std::exchange(updateCallBack, nullptr).CallIfSet(progress);
+    updateCallBack.CallIfSet(progress);
+    updateCallBack = nullptr;
 }
 
 void ReSceneManager::RefreshActiveSceneState(int newActiveSceneId) {

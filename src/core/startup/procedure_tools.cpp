@@ -162,7 +162,9 @@ void ProcedureTools::SetOnLoadDoneCallBack(const framework::EventHandler& onSucc
 
 // The listener runs before the state moves on.
 void ProcedureTools::EndFirstSceneLoad(bool isLoaded, const Ref<Object>& sender, framework::GameEventArgs& record) {
-    std::exchange(isLoaded ? loadSceneSucCallBack : loadSceneFailCallBack, nullptr).CallIfSet(sender, record);
+    framework::EventHandler& listener = isLoaded ? loadSceneSucCallBack : loadSceneFailCallBack;
+    listener.CallIfSet(sender, record);
+    listener = nullptr;
     m_loadSceneDoneResult_obj = sender;
     m_loadSceneDoneResult_args = Ref(&record);
     m_firstSceneLoadState = isLoaded ? LoadDone_Suc : LoadDone_Fail;
