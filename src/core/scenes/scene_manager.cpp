@@ -81,8 +81,7 @@ void ReSceneManager::MakeRoom() {
     const std::string name = *found;
     activesceneNames->erase(found);
     loadDoneScenes->Remove(name);
-    if (BrannockGameClient::Scene->SceneIsLoaded(ScenePath(name)))
-        BrannockGameClient::Scene->UnloadScene(ScenePath(name));
+    BrannockGameClient::Scene->UnloadScene(ScenePath(name));
 }
 
 bool ReSceneManager::IsSceneHasLoad(int confID) const { return loadDoneScenes->Contains(SceneOfArea(confID)); }
