@@ -186,7 +186,11 @@ void ProcedureChangeScene::OnUpdate(float, float) {
     if (m_IsChangeSceneComplete) Mode == 1 ? ChangeState<ProcedureMenu>() : ChangeState<ProcedureMain>();
 }
 
-void ProcedureChangeScene::Leave() { UILoadingLogic::Instance()->NextStep(); }
+void ProcedureChangeScene::OnLeave(bool isShutdown) {
+    if (isShutdown) return;
+    UILoadingLogic::Instance()->NextStep();
+    LogTiming();
+}
 
 void ProcedureMain::Enter() {
     m_hasEntered = false;
