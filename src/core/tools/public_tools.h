@@ -52,7 +52,7 @@ public:
     bool isMustLogin();
     void SetIsMustLogin(bool mustLogin) { m_mustLogin = mustLogin; }
     // Whether this device has ever shown the choice of saves. From then on a newer cloud save is taken unasked.
-    bool IshasPopDataDifferent() const;
+    bool IshasPopDataDifferent();
     void SetIshasPopDataDifferent(bool wasShown);
 
     // Goods changes that the server has yet to confirm. Each store replaces what an earlier run left, so replay first.
@@ -118,6 +118,8 @@ private:
 
     // `mustloginresult`, once read (`mustloginTemp`).
     std::optional<bool> m_mustLogin;
+    // `ishasPopDataDifferent`, once read.
+    std::optional<bool> m_promptShown;
     // `goodsdata`: the JSON of each message, by its version.
     OrderedMap<int64_t, std::string> m_goodsdata;
     // `ishasCheckItemChange`.
