@@ -204,7 +204,11 @@ TEST_F(SceneUtils, AMoveWaitsThenEndsOnItsTarget) {
                        [&](int id) { reported = id; },
                        7};
         move.targetTrs->SetPosition({100, 50, 3});
-        while (!move.StepTween(0.25f)) ++taken;
+        // A move of no duration must not pass through a position of 0 / 0.
+        while (!move.StepTween(0.25f)) {
+            ++taken;
+            EXPECT_FALSE(std::isnan(move.tweenTrs->Position().x));
+        }
         EXPECT_EQ(taken, steps);
         EXPECT_EQ(reported, 7);
         EXPECT_EQ(move.tweenTrs->Position(), Vector3(100, 50, 3));
