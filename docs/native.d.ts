@@ -646,6 +646,7 @@ declare module 'native' {
     }
     class DatetimeHelper {
         static readonly UTC_STARTTIME: DateTime;
+        static nowTime: number;
         static GetCurrentTimeUnixSeconds(): bigint;
         static GetDayBySeconds(arg0: bigint | number): number;
         static GetDayInterval(arg0: bigint | number, arg1: bigint | number): number;
@@ -955,7 +956,7 @@ declare module 'native' {
         static OpenGameBI(arg0: any): void;
         loginChannel: string;
         targetAccountUserID: string;
-        readonly chapterID: number;
+        chapterID: number;
         storageUserInfo: StorageUserInfo;
         taskInfo: StorageTaskInfo;
         storageVersionData: StorageVersionData;
@@ -1057,8 +1058,8 @@ declare module 'native' {
         mapCamera: MapCamera;
         actorParent: Transform;
         reSetdata: MapViewConfig;
-        readonly activesceneNames: NativeList<string>;
-        readonly loadDoneScenes: NativeMap<string, Scene>;
+        activesceneNames: NativeList<string>;
+        loadDoneScenes: NativeMap<string, Scene>;
         Init(): void;
         LoadScene(arg0: number, arg1: boolean, arg2: any, arg3: ((arg0: boolean) => void) | null, arg4: (() => void) | null, arg5: ((arg0: number) => void) | null): boolean;
         LoadScene(arg0: number, arg1: boolean, arg2: any, arg3: ((arg0: Object, arg1: GameEventArgs) => void) | null, arg4: ((arg0: Object, arg1: GameEventArgs) => void) | null): boolean;

@@ -77,6 +77,25 @@ std::string Join(std::span<const std::string> pieces, std::string_view separator
     return fmt::to_string(fmt::join(pieces, separator));
 }
 
+namespace {
+
+// "{index[,alignment][:format]}" without its braces; the alignment pads to that many UTF-16 units, on the left when it
+// is positive.
+std::string FormatItem(std::string_view item, std::span<const std::string> arguments) {
+    const std::string_view reference = item.substr(0, item.find(':'));
+    const size_t comma = reference.find(',');
+    const auto index = TryParse<uint32_t>(Trim(reference.substr(0, comma)));
+    if (!index || *index >= arguments.size()) throw Error(ErrorKind::Format);
+    const std::string& argument = arguments[*index];
+    if (comma == reference.npos) return argument;
+    const auto alignment = TryParse<int>(Trim(reference.substr(comma + 1)));
+    if (!alignment) throw Error(ErrorKind::Format);
+    const std::string padding(std::max(0, std::abs(*alignment) - Utf16Length(argument)), ' ');
+    return *alignment < 0 ? argument + padding : padding + argument;
+}
+
+}  // namespace
+
 std::string FormatComposite(std::string_view pattern, std::span<const std::string> arguments) {
     std::string result;
     for (size_t i = 0; i < pattern.size(); ++i) {
@@ -88,9 +107,7 @@ std::string FormatComposite(std::string_view pattern, std::span<const std::strin
         } else {
             const size_t close = pattern.find('}', i);
             if (c == '}' || close == pattern.npos) throw Error(ErrorKind::Format);
-            const auto index = TryParse<uint32_t>(pattern.substr(i + 1, pattern.find_first_of(",:}", i) - i - 1));
-            if (!index || *index >= arguments.size()) throw Error(ErrorKind::Format);
-            result += arguments[*index];
+            result += FormatItem(pattern.substr(i + 1, close - i - 1), arguments);
             i = close;
         }
     }

@@ -34,7 +34,8 @@ std::vector<std::string> Split(std::string_view text, char separator, EmptyPiece
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 
 // Fills a pattern that comes from data or from a script: "{0}" is the first argument, "{{" and "}}" are braces.
-// An alignment or a format after the index is ignored. A bad pattern is a format error.
+// An alignment after the index pads the argument; a format is ignored, since the arguments come as texts. A bad
+// pattern is a format error.
 std::string FormatComposite(std::string_view pattern, std::span<const std::string> arguments);
 
 // Invalid sequences and lone surrogates become U+FFFD.

@@ -53,10 +53,10 @@ TEST_F(Language, ThePlayersChoiceIsStoredAndDecidesOnlyRandomNames) {
     EXPECT_EQ(C_LanguageTool::Get("Time_Day"), "days");
 }
 
-TEST_F(Language, EveryNameTokenIsReplacedOnce) {
+TEST_F(Language, NameTokensAreReplacedFromTheEndAlsoInTheNamesTheyBring) {
     const std::pair<const char*, const char*> cases[] = {{"[c_7][c_7][c_7][c_7]", "AlAlAlAl"},
                                                          {"[p_0], [c_7] and [c：7]", "Zeraru, Al and Al"},
-                                                         {"[c_7] [c_8]", "Al [c_7]"},
+                                                         {"[c_7] [c_8]", "Al Al"},
                                                          {"[[c_7]] [", "[Al] ["},
                                                          {"[p0][p_1][c_9][c_404][x_7]", "[p0][p_1][c_9][c_404][x_7]"},
                                                          {"", ""}};

@@ -66,12 +66,13 @@ TEST_F(Scripting, HandlesLastUntilTheLastRegistrationIsFreed) {
     EXPECT_EQ(m_log.Count("Can't find Transform by UniqueId:"), 1);
 }
 
-TEST_F(Scripting, FreeingOrAskingAboutAnUnregisteredObjectTakesNoHandle) {
+// Each of the two gives the object a handle, which stays assigned.
+TEST_F(Scripting, FreeingOrAskingAboutAnUnregisteredObjectFindsNoRecord) {
     Eval(R"(var load = () => native.ResourceExtensions.LoadSceneObject('Assets/Box.prefab');
             bridge.FreeTSSceneObject(load());)");
     EXPECT_EQ(m_log.Count("找不到SceneObject ID:Box,"), 1);
     EXPECT_EQ(Eval("bridge.GetEngineObjectIdDataBySceneObject(load())"), "null");
-    EXPECT_EQ(Eval("bridge.TSRegisterSceneObjectAndTransform(load()) - place"), "1");
+    EXPECT_EQ(Eval("bridge.TSRegisterSceneObjectAndTransform(load()) - place"), "3");
 }
 
 TEST_F(Scripting, TheTablesTemplateProviderLoadsThroughTheTypedLoads) {

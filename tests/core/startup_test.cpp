@@ -1,3 +1,5 @@
+#include <future>
+
 #include "app/launch.h"
 #include "base/codec.h"
 #include "base/date_time.h"
@@ -243,6 +245,31 @@ TEST_F(StartupThreadTest, AConstantsReplyAfterTheNoticeWasConfirmedDoesNotRestar
     Frames(2);
     EXPECT_EQ(Procedure(), "ProcedureMain");
     EXPECT_EQ(std::ranges::count(m_journal.LaunchReports(), "3"), 1);
+}
+
+// Its "Try" would have nothing left to send.
+TEST_F(StartupThreadTest, AWindowThatComesAfterItsTimeOutTakesTheDialogAway) {
+    // Holds the server's answer back until it is let go, and lets it go at the latest when the test ends.
+    struct HeldAnswer {
+        ~HeldAnswer() { LetGo(); }
+        void LetGo() {
+            if (!std::exchange(isGone, true)) gate.set_value();
+        }
+        std::promise<void> gate;
+        bool isGone = false;
+    } held;
+    m_resources.Write("Settings/GameConfig.json", fmt::format(R"({{"GLOBAL_GM":"{}gm"}})", m_server.HttpUrl()));
+    m_server.Answer("/gm/v1/gm/getMaintain", [late = held.gate.get_future().share()](const Json&) {
+        late.wait();
+        return OptionalText(R"({"name":"SCGetMaintain","code":0})");
+    });
+    EditScene("ProcedureLaunch", "ProcedureInMaintenance");
+    Launch();
+    Seconds(6);
+    ASSERT_EQ(DialogTitle(), "Tips");
+    held.LetGo();
+    ASSERT_TRUE(Reaches("ProcedureCheckVersion"));
+    EXPECT_FALSE(Shown("DialogForm(Clone)"));
 }
 
 TEST_F(StartupThreadTest, TheNoticeOfAPastWindowAsksForTheConstantsEveryTenSecondsOffline) {

@@ -62,6 +62,9 @@ TEST(Utils, DrawsOnlyWhatHasWeight) {
     EXPECT_THAT(Utils::GetRandomList(3, 6), testing::UnorderedElementsAre(3, 4, 5, 6));
     EXPECT_THAT(Utils::GetRandomList(INT_MAX, INT_MAX), ElementsAre(INT_MAX));
     EXPECT_TRUE(Utils::GetRandomList(5, 4).empty());
+    // Weights whose sum leaves the integers, and a list too long to hold, are refused rather than drawn wrongly.
+    EXPECT_EQ(ErrorOf([] { Utils::RandomByWeight({INT_MAX, INT_MAX}); }), ErrorKind::Overflow);
+    EXPECT_EQ(ErrorOf([] { Utils::GetRandomList(INT_MIN, INT_MAX); }), ErrorKind::Overflow);
 }
 
 TEST(StringUtils, TestsAndCutsTexts) {
@@ -201,7 +204,11 @@ TEST_F(SceneUtils, AMoveWaitsThenEndsOnItsTarget) {
                        [&](int id) { reported = id; },
                        7};
         move.targetTrs->SetPosition({100, 50, 3});
-        while (!move.StepTween(0.25f)) ++taken;
+        // A move of no duration must not pass through a position of 0 / 0.
+        while (!move.StepTween(0.25f)) {
+            ++taken;
+            EXPECT_FALSE(std::isnan(move.tweenTrs->Position().x));
+        }
         EXPECT_EQ(taken, steps);
         EXPECT_EQ(reported, 7);
         EXPECT_EQ(move.tweenTrs->Position(), Vector3(100, 50, 3));

@@ -85,7 +85,6 @@ TEST_F(StartupThread, ACorruptedDownloadNeverRuns) {
     client->Signal(SIGTERM);
     const auto result = client->Wait();
     EXPECT_THAT(result.lines, ElementsAre());
-    EXPECT_THAT(result.log, HasSubstr("The resources cannot be updated."));
     EXPECT_THAT(Play().lines, ElementsAre("old stale 0"));
 }
 

@@ -440,7 +440,8 @@ TEST_F(HouseThreadTest, TheIrisClosesWaitsAndOpensAndTakesEveryTouchMeanwhile) {
         Seconds(0.25);
         EXPECT_NEAR(iris->ma->GetFloat("_Radius"), radius, 0.01f);
     }
-    EXPECT_EQ(RaycastGraphics({5, 5}).at(0)->Name(), "MaskObj");
+    for (const Vector2& at : {Vector2{5, 5}, Vector2{540, 960}, Vector2{1075, 1915}})
+        EXPECT_EQ(RaycastGraphics(at).at(0)->Name(), "MaskObj");
     Destroy(iris);
     Frames(2);
     EXPECT_FALSE(Scenes::Find("MaskObj"));

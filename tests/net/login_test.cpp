@@ -10,6 +10,7 @@
 #include "net/json/message_parser.h"
 #include "net/json/replies.h"
 #include "progress/player/user_info.h"
+#include "progress/tasks/task_manager.h"
 #include "support/client_test.h"
 
 namespace brannock::net {
@@ -132,12 +133,22 @@ TEST_F(LoginThreadTest, AnAccountSwitchReachesTheLoginAlthoughTheTablesLackItsTa
     EXPECT_EQ(ToJson(progress::Player().UserData().taskData()), taskText);
 }
 
-TEST_F(LoginThreadTest, TheBagFollowsACloudSaveThatAScriptAdopts) {
-    Eval(R"(const {BrannockGameClient: {User}, PublicTools} = require('native'), json = '{"m_goodsCount":{"1":77}}';
-        PublicTools.Instance.SetCloudData('StorageUserInfo:' + json, () => {
-            User.CoverUserInfoData(json);
-            User.ReloadUserData();
-        });
+// A save without tasks is that of a player who has not begun the story, not of one who has finished its chapter.
+TEST_F(LoginThreadTest, AnAccountSwitchToASaveWithoutTasksBeginsTheStory) {
+    Tools().OfferSave(R"(StorageAccountInfo:{"m_Uid":7};StorageUserInfo:{};)", "7", "apple", nullptr);
+    const auto& relogins = Listen(63001);
+    Tools().UseNewDataAndRelogin();
+    EXPECT_TRUE(Until([&] { return !relogins.empty(); }));
+    const progress::GameTaskManager& tasks = progress::GameTaskManager::Instance();
+    EXPECT_EQ(tasks.nowChapterID, 0);
+    ASSERT_EQ(tasks.GetProcessingTaskIDs().size(), 1u);
+    EXPECT_EQ(tasks.GetProcessingTaskIDs()[0]->GameTaskID(), 29999);
+}
+
+// However the scripts' action replaces the modules, the bag holds the goods of the save on offer.
+TEST_F(LoginThreadTest, TheBagTakesTheGoodsOfTheCloudSave) {
+    Eval(R"(const {PublicTools} = require('native');
+        PublicTools.Instance.SetCloudData('StorageUserInfo:{"m_goodsCount":{"1":77}}', () => {});
         PublicTools.Instance.UseCloudDataAndRelogin();)");
     EXPECT_EQ(Coins(), 77);
 }
@@ -210,19 +221,34 @@ TEST_F(LoginThreadTest, RefusedGoodsAndTaskRepliesChangeNothing) {
 
 TEST_F(LoginThreadTest, AnOwnersSaveIsOfferedWithItsOwnTasksUnlessItIsBad) {
     const auto& forms = Listen(60014);
-    const auto offer = [](const std::string& playdata) {
-        Receive(R"({"name":"SCBindUser","code":-10010,"playdata":)" + ToJson(playdata) + "}");
+    const auto offer = [](const std::string& id, const std::string& playdata) {
+        Receive(R"({"name":"SCBindUser","code":-10010,"type":"apple","id":")" + id + R"(","playdata":)" +
+                ToJson(playdata) + "}");
     };
-    offer("");
-    offer("StorageUserInfo:{;");
-    offer(R"(StorageUserInfo:{"m_taskData":"{\"taskStates\":{\"202\":3,\"203\":2},\"chapterID\":1}"};)");
+    offer("6", "");
+    offer("6", "StorageUserInfo:{;");
+    offer("7", R"(StorageUserInfo:{"m_taskData":"{\"taskStates\":{\"202\":3,\"203\":2},\"chapterID\":1}"};)");
+    // A bad save that comes later leaves the offer wholly that of the account before.
+    EXPECT_EQ(ErrorOf([] {
+                  Tools().SetTargetAccountData("StorageVersion:{};", "8", "facebook", nullptr, 3, nullptr, nullptr,
+                                               nullptr, nullptr, false, nullptr);
+              }),
+              ErrorKind::Format);
     Frames(2);
     EXPECT_THAT(forms, ElementsAre("UIConfirMation"));
+    EXPECT_EQ(Eval("const offered = require('native').PublicTools.Instance;"
+                   "[offered.targetAccountUserID, offered.loginChannel, offered.chapterID].join()"),
+              "7,apple,1");
     EXPECT_EQ(Tools().GetTargetAccountData().day, 1);
     EXPECT_THAT(*Tools().GetTargetAccountData().processList, ElementsAre(202));
 
-    // It has no account record, so there is nobody to switch to.
+    // It has no account record, so there is nobody to switch to, and the device keeps its account and save.
+    Connect();
+    ASSERT_TRUE(Until([] { return User().m_nLoginTimes == 1; }));
+    const int uid = User().GetUID();
+    ASSERT_NE(uid, 0);
     EXPECT_EQ(ErrorOf([] { Tools().UseNewDataAndRelogin(); }), ErrorKind::InvalidOperation);
+    EXPECT_EQ(User().GetUID(), uid);
     EXPECT_EQ(data::Saved<data::StorageUserInfo>().goodsCount().ValueOr(progress::DataConst::Coin), 500);
 }
 

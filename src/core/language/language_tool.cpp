@@ -56,15 +56,8 @@ std::string PlayerName() {
     return !player || IsNullOrEmpty(player->UserData().NickName()) ? "Zeraru" : *player->UserData().NickName();
 }
 
-// From the "[" at `start` to the next "]"; empty when there is none.
-std::u16string_view TokenAt(std::u16string_view text, size_t start) {
-    const size_t end = text[start] == '[' ? text.find(']', start) : text.npos;
-    return end == text.npos ? u"" : text.substr(start, end - start + 1);
-}
-
 // A token is "[", a kind, any separator, an id and "]".
 OptionalText NameFor(std::u16string_view token) {
-    if (token.size() <= 4) return std::nullopt;
     const std::string id = ToUtf8(token.substr(3, token.size() - 4));
     if (token[1] == 'p' && id == "0") return PlayerName();
     if (token[1] != 'c') return std::nullopt;
@@ -128,24 +121,20 @@ std::string GetRandomName() {
 }
 
 std::string ReplaceNames(std::string_view text, int lastIndex) {
-    const std::u16string units = ToUtf16(text);
-    const int64_t last = lastIndex == INT_MIN ? std::ssize(units) : lastIndex;
-
-    // One pass over the original, so that a name which looks like a token stays as it is.
-    std::map<std::u16string_view, OptionalText> names;
-    std::u16string result;
-    for (size_t at = 0; at < units.size();) {
-        const std::u16string_view token = TokenAt(units, at);
-        auto name = names.find(token);
-        if (name == names.end() && std::cmp_less_equal(at, last)) name = names.emplace(token, NameFor(token)).first;
-        if (name != names.end() && name->second) {
-            result += ToUtf16(*name->second);
-            at += token.size();
-        } else {
-            result += units[at++];
-        }
+    std::u16string units = ToUtf16(text);
+    if (units.empty()) return "";
+    // A position past the end starts at the last character.
+    int64_t at = lastIndex == INT_MIN ? std::ssize(units) - 1 : std::min<int64_t>(lastIndex, std::ssize(units) - 1);
+    while (at >= 0) {
+        const size_t open = units.rfind(u'[', static_cast<size_t>(at));
+        if (open == units.npos) break;
+        at = static_cast<int64_t>(open) - 1;
+        const size_t close = units.find(u']', open);
+        if (close == units.npos || close - open + 1 <= 4) continue;
+        const std::u16string token = units.substr(open, close - open + 1);
+        if (const OptionalText name = NameFor(token)) units = ToUtf16(ReplaceAll(ToUtf8(units), ToUtf8(token), *name));
     }
-    return ToUtf8(result);
+    return ToUtf8(units);
 }
 
 }  // namespace C_LanguageTool

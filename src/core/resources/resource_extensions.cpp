@@ -6,7 +6,9 @@
 #include "engine/animation/skeleton.h"
 #include "engine/render/texture.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/routine.h"
 #include "engine/web/http.h"
+#include "framework/framework_component.h"
 #include "framework/resource_component.h"
 
 namespace brannock::core {
@@ -55,20 +57,28 @@ void LoadAssetAsync(const std::string& path, const Type& assetType, const LoadOb
 
 namespace {
 
-// The request calls back on the main thread once it has ended, and lets go of itself then.
-void LoadTextureFromWebInternal(const std::string& url, const LoadTexture2DCallback& callback) {
-    MakeRef<engine::HttpRequest>(engine::HttpMethod::Get, url)->Send([url, callback](const auto& response) {
-        Ref<engine::Texture> texture;
-        if (response && response->IsSuccess()) Guarded([&] { texture = engine::Texture::Decode(response->body); });
-        if (!texture) Log::Error("Can't download texture :" + url);
-        callback.CallIfSet(texture);
-    });
+// Owns its request: a routine that ends with its owner, while it still waits, aborts the download.
+engine::Routine LoadTextureFromWebInternal(std::string url, LoadTexture2DCallback callback) {
+    struct Download {
+        ~Download() { request->Abort(); }
+
+        Ref<engine::HttpRequest> request;
+        std::optional<std::optional<engine::HttpResponse>> ending;
+    } download{MakeRef<engine::HttpRequest>(engine::HttpMethod::Get, url)};
+    download.request->Send([&download](const auto& response) { download.ending = response; });
+    while (!download.ending) co_await engine::NextFrame();
+
+    const std::optional<engine::HttpResponse>& response = *download.ending;
+    Ref<engine::Texture> texture;
+    if (response && response->IsSuccess()) Guarded([&] { texture = engine::Texture::Decode(response->body); });
+    if (!texture) Log::Error("Can't download texture :" + url);
+    callback.CallIfSet(texture);
 }
 
 }  // namespace
 
 void LoadTexture2DFromUrl(const std::string& url, const LoadTexture2DCallback& callback) {
-    LoadTextureFromWebInternal(url, callback);
+    BrannockGameClient::Base->StartRoutine(LoadTextureFromWebInternal(url, callback));
 }
 
 void UnloadResource(const Ref<engine::EngineObject>& asset) { BrannockGameClient::Resource->UnloadAsset(asset); }

@@ -60,7 +60,7 @@ bool ReSceneManager::LoadScene(int confID, bool isHideOtherSceneRoot, const Valu
                                const Delegate<void(bool)>& onSuccess, const Action& onFailure,
                                const Delegate<void(float)>& onProgress) {
     const std::string path = ScenePath(SceneOfArea(confID));
-    if (BrannockGameClient::Scene->SceneIsLoaded(path) && IsSceneHasLoad(confID)) return true;
+    if (BrannockGameClient::Scene->SceneIsLoaded(path) && Contains(*activesceneNames, SceneOfArea(confID))) return true;
 
     this->isHideOtherSceneRoot = isHideOtherSceneRoot;
     loadSucCallBack = onSuccess;
@@ -69,21 +69,22 @@ bool ReSceneManager::LoadScene(int confID, bool isHideOtherSceneRoot, const Valu
     map::MapManager::UnLoadAllActor();
     map::AreaManager::Instance().currentAreaID = confID;
     BrannockGameClient::Scene->LoadScene(path, userData);
-    if (std::ssize(m_activated) >= exist) MakeRoom();
+    if (std::ssize(*loadDoneScenes) > exist - 1) MakeRoom();
     return false;
 }
 
 void ReSceneManager::MakeRoom() {
-    for (const std::string& name : m_activated.Keys()) {
-        if (IsSceneOfArea(name, 0) || IsSceneOfArea(name, GameConfig::Instance().bigMapRootConfId)) continue;
-        m_activated.Remove(name);
-        if (BrannockGameClient::Scene->SceneIsLoaded(ScenePath(name)))
-            BrannockGameClient::Scene->UnloadScene(ScenePath(name));
-        return;
-    }
+    const auto found = std::ranges::find_if(*activesceneNames, [](const std::string& name) {
+        return !IsSceneOfArea(name, 0) && !IsSceneOfArea(name, GameConfig::Instance().bigMapRootConfId);
+    });
+    if (found == activesceneNames->end()) return;
+    const std::string name = *found;
+    activesceneNames->erase(found);
+    loadDoneScenes->Remove(name);
+    BrannockGameClient::Scene->UnloadScene(ScenePath(name));
 }
 
-bool ReSceneManager::IsSceneHasLoad(int confID) const { return !!m_activated.ValueOr(SceneOfArea(confID)); }
+bool ReSceneManager::IsSceneHasLoad(int confID) const { return loadDoneScenes->Contains(SceneOfArea(confID)); }
 
 // The callbacks are taken before any is called, since one of them may start the next load.
 void ReSceneManager::OnLoadSceneDone(const Ref<Object>& sender, GameEventArgs& event) {
@@ -101,7 +102,8 @@ void ReSceneManager::OnLoadSceneFail(const Ref<Object>& sender, GameEventArgs& e
 
 void ReSceneManager::OnLoadUpdate(const Ref<Object>&, GameEventArgs& event) {
     const float progress = Ref(&event).As<framework::LoadSceneUpdateEventArgs>()->Progress;
-    std::exchange(updateCallBack, nullptr).CallIfSet(progress);
+    updateCallBack.CallIfSet(progress);
+    updateCallBack = nullptr;
 }
 
 void ReSceneManager::RefreshActiveSceneState(int newActiveSceneId) {
@@ -111,10 +113,12 @@ void ReSceneManager::RefreshActiveSceneState(int newActiveSceneId) {
     engine::Scenes::SetActive(*scene);
     if (name == kLevelScene) return;
 
-    m_activated.Set(name, scene);
-    // While the old house still stands, since the end of a cut-scene builds its navigation mesh.
-    map::MapManager::UnLoadAllActor();
+    if (!loadDoneScenes->Contains(name)) {
+        activesceneNames->push_back(name);
+        loadDoneScenes->Set(name, scene);
+    }
     SetAreaState(OldActiveSceneId, false);
+    map::MapManager::UnLoadAllActor();
     SetSceneObjsState(*scene, true);
     ReSetSceneMemberObj(*scene);
 }
@@ -123,7 +127,8 @@ void ReSceneManager::SetCurSceneState(bool active) { SetAreaState(ActiveSceneCon
 
 void ReSceneManager::SetAreaState(int confID, bool active) {
     if (confID == -1) return;
-    if (const Ref<engine::Scene> scene = m_activated.ValueOr(SceneOfArea(confID))) SetSceneObjsState(*scene, active);
+    if (const Ref<engine::Scene> scene = loadDoneScenes->ValueOr(SceneOfArea(confID)))
+        SetSceneObjsState(*scene, active);
 }
 
 void ReSceneManager::ReSetSceneMemberObj(engine::Scene& scene) {
@@ -189,9 +194,8 @@ void DescribeSceneManager(TypeRegistry& types) {
         .Property("mapCamera", &Manager::mapCamera)
         .Property("actorParent", &Manager::actorParent)
         .Property("reSetdata", &Manager::reSetdata)
-        .Property("activesceneNames", [](Manager& self) { return MakeRef<List<std::string>>(self.m_activated.Keys()); })
-        .Property("loadDoneScenes",
-                  [](Manager& self) { return MakeRef<Dictionary<std::string, Ref<engine::Scene>>>(self.m_activated); })
+        .Property("activesceneNames", &Manager::activesceneNames)
+        .Property("loadDoneScenes", &Manager::loadDoneScenes)
         .Method("Init", &Manager::Init)
         .Method("LoadScene", load)
         .Method("LoadScene", loadWithEvents)

@@ -1,7 +1,7 @@
 // Loads the scenes of the areas, keeps a few of them, and binds the shared map camera to the active one.
 #pragma once
 
-#include "base/ordered_map.h"
+#include "base/collections.h"
 #include "base/reflection/value.h"
 #include "core/utils/singleton.h"
 #include "framework/event_component.h"
@@ -52,6 +52,10 @@ public:
 
     // With this many areas loaded, a further load unloads the oldest, but never area 0 or the big map.
     int exist = 3;
+    // The areas that have been active, by scene name, and their names in the order of their first activation.
+    Ref<Dictionary<std::string, Ref<engine::Scene>>> loadDoneScenes =
+        MakeRef<Dictionary<std::string, Ref<engine::Scene>>>();
+    Ref<List<std::string>> activesceneNames = MakeRef<List<std::string>>();
     // -1 for none.
     int ActiveSceneConfId = -1, OldActiveSceneId = -1;
     Ref<map::MapCamera> mapCamera;
@@ -71,8 +75,6 @@ private:
     void SetAreaState(int confID, bool active);
     void Bind(map::AreaRoot& root, const std::string& sceneName);
 
-    // `loadDoneScenes` by name, in the order of their first activation (`activesceneNames`).
-    OrderedMap<std::string, Ref<engine::Scene>> m_activated;
     Delegate<void(bool)> loadSucCallBack;
     Action loadFailCallBack;
     Delegate<void(float)> updateCallBack;

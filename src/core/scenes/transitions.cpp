@@ -20,12 +20,10 @@ void BlackScreen::Awake() {
     maskClickGO = engine::SceneObject::CreateRect("MaskObj", GetTransform().Parent());
     const auto canvas = maskClickGO->AddComponent<engine::Canvas>();
     canvas->SetOverrideSorting(true);
-    canvas->SetSortingLayerName("UI");
     canvas->SetSortingOrder(kMaskOrder);
     maskClickGO->AddComponent<engine::GraphicRaycaster>();
     maskClickGO->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
-    // Below another canvas it is not fitted to the screen, so it is made larger than any.
-    if (&canvas->Root() != canvas.Get()) maskClickGO->GetRectTransform().SetSizeDelta(Vector2(1e5f));
+    maskClickGO->GetTransform().SetLocalPosition(GetTransform().Parent()->LocalPosition());
 }
 
 void BlackScreen::Start() {

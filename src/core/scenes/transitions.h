@@ -35,6 +35,16 @@ private:
 };
 
 struct TransitionSkeletonData {
+    TransitionSkeletonData() = default;
+    TransitionSkeletonData(Ref<engine::SkeletonGraphic> skeleton, Ref<engine::Transform> root,
+                           Ref<engine::TrackEntry> trackEntry, std::string aniName, Action callback, bool autoHide)
+        : m_TrackEntry(std::move(trackEntry)),
+          m_Skeleton(std::move(skeleton)),
+          m_SkeletonRoot(std::move(root)),
+          m_AniName(std::move(aniName)),
+          m_Callback(std::move(callback)),
+          m_AutoHide(autoHide) {}
+
     Ref<engine::TrackEntry> m_TrackEntry;
     Ref<engine::SkeletonGraphic> m_Skeleton;
     Ref<engine::Transform> m_SkeletonRoot;

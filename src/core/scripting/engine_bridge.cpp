@@ -96,9 +96,11 @@ int TSRegisterSceneObjectAndTransform(const Ref<SceneObject>& object) {
     return id;
 }
 
+// An object without a handle gets one here, which stays assigned.
 void FreeTSSceneObject(const Ref<SceneObject>& object) {
-    const int id = Ids().FindID(object);
-    if (id == 0 && !object.IsNull()) {
+    bool isExistedId = false;
+    const int id = Ids().GetOrAssignObjectUniqueId(object, isExistedId);
+    if (!isExistedId) {
         Log::Error("找不到SceneObject ID:{},{}", object.Get()->Name(), StackTrace::Capture().ToString());
     }
     FreeTSSceneObjectById(id);
@@ -126,7 +128,7 @@ Ref<EngineObjectIdData> GetEngineObjectIdDataBySceneObjectId(int sceneObjectId) 
 }
 
 Ref<EngineObjectIdData> GetEngineObjectIdDataBySceneObject(const Ref<SceneObject>& object) {
-    return GetEngineObjectIdDataBySceneObjectId(Ids().FindID(object));
+    return GetEngineObjectIdDataBySceneObjectId(Ids().AssignID(object));
 }
 
 }  // namespace TSEngineBridge

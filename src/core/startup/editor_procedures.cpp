@@ -32,6 +32,7 @@ class EditorProcedureMain : public framework::Procedure {
         FireScriptEvent(HotFixBridgeEvents::ENTER_MAIN_SCENE_EVENT, "1", this);
     }
 
+    // Below 0 once it has run out, which stands for `isOn`.
     float delayInitializeTime = 0;
 };
 

@@ -50,9 +50,10 @@ void LoadPlayer() {
     });
 }
 
-void OnFirstAreaFailed() {
+void OnFirstAreaFailed(const Ref<Object>&, framework::GameEventArgs& record) {
     map::MapViewRoot::isShowLoading = false;
-    EndTheRun("The scene of the first area cannot be loaded: " + ProcedureTools::Instance().FirstSceneFailure());
+    const auto& failure = dynamic_cast<const framework::LoadSceneFailureEventArgs&>(record);
+    EndTheRun("The scene of the first area cannot be loaded: " + failure.ErrorMessage);
 }
 
 // Without it nothing can be shown.
@@ -167,8 +168,9 @@ void ProcedureChangeScene::Enter() {
     if (tools.firstSceneLoadState() == GetResultType::NotLoad) tools.StartLoadFirstScene();
     switch (tools.firstSceneLoadState()) {
         case GetResultType::LoadDone_Suc: return EnterFirstArea();
-        case GetResultType::LoadDone_Fail: return OnFirstAreaFailed();
-        default: tools.SetOnLoadDoneCallBack({this, &ProcedureChangeScene::EnterFirstArea}, &OnFirstAreaFailed);
+        case GetResultType::LoadDone_Fail:
+            return OnFirstAreaFailed(tools.loadSceneDoneResult_obj(), *tools.loadSceneDoneResult_args());
+        default: tools.SetOnLoadDoneCallBack([this](auto&, auto&) { EnterFirstArea(); }, &OnFirstAreaFailed);
     }
 }
 
@@ -184,7 +186,11 @@ void ProcedureChangeScene::OnUpdate(float, float) {
     if (m_IsChangeSceneComplete) Mode == 1 ? ChangeState<ProcedureMenu>() : ChangeState<ProcedureMain>();
 }
 
-void ProcedureChangeScene::Leave() { UILoadingLogic::Instance()->NextStep(); }
+void ProcedureChangeScene::OnLeave(bool isShutdown) {
+    if (isShutdown) return;
+    UILoadingLogic::Instance()->NextStep();
+    LogTiming();
+}
 
 void ProcedureMain::Enter() {
     m_hasEntered = false;

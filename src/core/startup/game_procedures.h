@@ -30,7 +30,8 @@ class ProcedureLogin : public ProcedureBase {
 class ProcedureChangeScene : public ProcedureBase {
     void Enter() override;
     void OnUpdate(float, float) override;
-    void Leave() override;
+    // The loading screen steps on before the timing line is written.
+    void OnLeave(bool isShutdown) override;
     void OnFailure(const std::exception&) override { m_IsChangeSceneComplete = true; }
     void EnterFirstArea();
 

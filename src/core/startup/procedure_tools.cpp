@@ -139,31 +139,34 @@ void ProcedureTools::StartLoadFirstScene() {
             return record && record->UserData.GetKind() == Kind::Object && self == record->UserData.AsObject();
         };
         const Ref<framework::GameEventArgs> record(&event);
-        if (isOwn(record.As<framework::LoadSceneSuccessEventArgs>())) self->EndFirstSceneLoad(true, sender, record);
-        if (const auto failure = record.As<framework::LoadSceneFailureEventArgs>(); isOwn(failure))
-            self->EndFirstSceneLoad(false, sender, record, failure->ErrorMessage);
+        if (isOwn(record.As<framework::LoadSceneSuccessEventArgs>())) self->EndFirstSceneLoad(true, sender, event);
+        if (isOwn(record.As<framework::LoadSceneFailureEventArgs>())) self->EndFirstSceneLoad(false, sender, event);
     };
     // Tables without the area must not keep the scripts from starting.
     try {
         ReSceneManager::Instance().LoadScene(0, false, Value::Of(this), onEnd, onEnd);
     } catch (const std::exception& error) {
         Log::Exception(error);
-        EndFirstSceneLoad(false, nullptr, nullptr, error.what());
+        const auto failure = MakeRef<framework::LoadSceneFailureEventArgs>();
+        failure->UserData = Value::Of(this);
+        failure->ErrorMessage = error.what();
+        EndFirstSceneLoad(false, nullptr, *failure);
     }
 }
 
-void ProcedureTools::SetOnLoadDoneCallBack(const Action& onSuccess, const Action& onFailure) {
+void ProcedureTools::SetOnLoadDoneCallBack(const framework::EventHandler& onSuccess,
+                                           const framework::EventHandler& onFailure) {
     loadSceneSucCallBack = onSuccess;
     loadSceneFailCallBack = onFailure;
 }
 
-// The listener runs before the state moves on; a failure's reason is there for it to read.
-void ProcedureTools::EndFirstSceneLoad(bool isLoaded, const Ref<Object>& sender,
-                                       const Ref<framework::GameEventArgs>& record, std::string failure) {
-    m_firstSceneFailure = std::move(failure);
-    std::exchange(isLoaded ? loadSceneSucCallBack : loadSceneFailCallBack, nullptr).CallIfSet();
+// The listener runs before the state moves on.
+void ProcedureTools::EndFirstSceneLoad(bool isLoaded, const Ref<Object>& sender, framework::GameEventArgs& record) {
+    framework::EventHandler& listener = isLoaded ? loadSceneSucCallBack : loadSceneFailCallBack;
+    listener.CallIfSet(sender, record);
+    listener = nullptr;
     m_loadSceneDoneResult_obj = sender;
-    m_loadSceneDoneResult_args = record;
+    m_loadSceneDoneResult_args = Ref(&record);
     m_firstSceneLoadState = isLoaded ? LoadDone_Suc : LoadDone_Fail;
 }
 

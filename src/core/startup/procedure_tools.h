@@ -3,10 +3,7 @@
 
 #include "core/startup/version_info.h"
 #include "engine/scene/component.h"
-
-namespace brannock::framework {
-class GameEventArgs;
-}
+#include "framework/event_component.h"
 
 namespace brannock::net {
 class S2CMessageBase;
@@ -61,15 +58,14 @@ public:
     static void BasePlayerPrefsSetDebug();
     GetResultType CheckDeviceResultType() const { return _CheckDeviceResultType; }
 
-    // The scene of area 0. The listener for its outcome runs once, and only if it is set by then.
+    // The scene of area 0. The listener for its outcome runs once, and only if it is set by then. A failure's record
+    // gives the reason.
     void StartLoadFirstScene();
-    void SetOnLoadDoneCallBack(const Action& onSuccess, const Action& onFailure);
+    void SetOnLoadDoneCallBack(const framework::EventHandler& onSuccess, const framework::EventHandler& onFailure);
     GetResultType firstSceneLoadState() const { return m_firstSceneLoadState; }
     // The sender and record of the finished load.
     const Ref<Object>& loadSceneDoneResult_obj() const { return m_loadSceneDoneResult_obj; }
     const Ref<framework::GameEventArgs>& loadSceneDoneResult_args() const { return m_loadSceneDoneResult_args; }
-    // Why the first area's scene failed to load.
-    const std::string& FirstSceneFailure() const { return m_firstSceneFailure; }
     // From the preload until the first scene change.
     bool isFirstLoadingInGame = false;
 
@@ -91,8 +87,7 @@ private:
         m_loadSceneDoneResult_obj = nullptr;
         m_loadSceneDoneResult_args = nullptr;
     }
-    void EndFirstSceneLoad(bool isLoaded, const Ref<Object>& sender, const Ref<framework::GameEventArgs>& record,
-                           std::string failure = "");
+    void EndFirstSceneLoad(bool isLoaded, const Ref<Object>& sender, framework::GameEventArgs& record);
     void OnVersionReply(net::S2CMessageBase& reply);
     void OnVersionRecord(const std::string* body);
     void OnDebugMessageCallBack(net::S2CMessageBase& reply);
@@ -103,11 +98,10 @@ private:
     Ref<net::SCCheckVersion> _checkForceUpdateResult;
     std::optional<VersionInfo> _hotFixUpdateMessageInfo;
     GetResultType m_firstSceneLoadState = GetResultType::NotLoad;
-    Action loadSceneSucCallBack, loadSceneFailCallBack;
+    framework::EventHandler loadSceneSucCallBack, loadSceneFailCallBack;
     Ref<Object> m_loadSceneDoneResult_obj;
     Ref<framework::GameEventArgs> m_loadSceneDoneResult_args;
     GetResultType _CheckDeviceResultType = GetResultType::NotSend;
-    std::string m_firstSceneFailure;
 };
 
 void DescribeProcedureTools(TypeRegistry& types);

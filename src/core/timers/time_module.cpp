@@ -13,11 +13,7 @@ Ref<TimeModule::TimeFunc> TimeModule::SetTimeout(const Action& fun, float interv
     }
     if (const Ref<TimeFunc> present = GetDuplicate(fun)) return present;
 
-    const Ref<TimeFunc> timer = m_timerFuncs.emplace_back(MakeRef<TimeFunc>());
-    timer->handler = fun;
-    timer->time = timer->maxTime = interval_time;
-    timer->age = duration_time;
-    timer->undead = duration_time < 0;
+    const Ref<TimeFunc> timer = m_timerFuncs.emplace_back(MakeRef<TimeFunc>(fun, interval_time, duration_time));
     timer->loop = loop;
     timer->canPause = canPause;
     return timer;

@@ -10,6 +10,11 @@ namespace brannock::core {
 class TimeModule : public GlobalService<TimeModule> {
 public:
     struct TimeFunc : Object {
+        TimeFunc() = default;
+        // A negative age is no limit.
+        TimeFunc(Action fun, float tm, float age)
+            : handler(std::move(fun)), time(tm), maxTime(tm), age(age), undead(age < 0) {}
+
         void OnComplete(Action callback) { finish_handler = std::move(callback); }
         void Reset() { time = maxTime; }
 

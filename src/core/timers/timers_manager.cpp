@@ -69,6 +69,7 @@ void TTimer::UpdateTimer(float seconds) {
 }
 
 void TTimer::UpdateActionFromEvent() {
+    if (m_InfiniteLoops) m_LoopsCount = INFINITE;
     if (m_Event) m_Delegate = [this] { m_Event(); };
 }
 

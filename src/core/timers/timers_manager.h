@@ -13,7 +13,7 @@ public:
     TTimer(float interval, uint32_t loopsCount, Action action);
 
     float Interval() const { return m_Interval; }
-    uint32_t LoopsCount() const { return m_InfiniteLoops ? INFINITE : m_LoopsCount; }
+    uint32_t LoopsCount() const { return m_LoopsCount; }
     uint32_t CurrentLoopsCount() const { return m_CurrentLoopsCount; }
     uint32_t RemainingLoopsCount() const { return LoopsCount() - m_CurrentLoopsCount; }
     float Duration() const;

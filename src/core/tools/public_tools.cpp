@@ -150,9 +150,17 @@ bool PublicTools::isMustLogin() {
     return *m_mustLogin;
 }
 
-bool PublicTools::IshasPopDataDifferent() const { return Prefs::GetOrSetInt(kPromptShownKey, 0) == 1; }
+bool PublicTools::IshasPopDataDifferent() {
+    const bool isStoredShown = Prefs::GetOrSetInt(kPromptShownKey, 0) == 1;
+    if (!m_promptShown) m_promptShown = isStoredShown;
+    return *m_promptShown;
+}
 
-void PublicTools::SetIshasPopDataDifferent(bool wasShown) { Prefs::SetInt(kPromptShownKey, wasShown); }
+void PublicTools::SetIshasPopDataDifferent(bool wasShown) {
+    if (m_promptShown == wasShown) return;
+    m_promptShown = wasShown;
+    Prefs::SetInt(kPromptShownKey, wasShown);
+}
 
 void PublicTools::SetChangeGoodCountSave(const net::CSWsChangeItem& message) {
     m_goodsdata.Add(message.version, message.Serialize());

@@ -52,7 +52,7 @@ public:
     bool isMustLogin();
     void SetIsMustLogin(bool mustLogin) { m_mustLogin = mustLogin; }
     // Whether this device has ever shown the choice of saves. From then on a newer cloud save is taken unasked.
-    bool IshasPopDataDifferent() const;
+    bool IshasPopDataDifferent();
     void SetIshasPopDataDifferent(bool wasShown);
 
     // Goods changes that the server has yet to confirm. Each store replaces what an earlier run left, so replay first.
@@ -71,7 +71,7 @@ public:
     void OnUpdate(float deltaTime);
 
     // The choice between two saves (save_offer.cpp). A save that cannot be read, or that has no user module, is a
-    // format error and leaves the offer as it was.
+    // format error and leaves the offer as it was, so that no offer holds one account's id with another's save.
     void SetTargetAccountData(const std::string& userData, const std::string& uid, const std::string& channel,
                               const Ref<Dictionary<int, int>>& goodsCount, int chapter,
                               const Ref<List<int>>& unLockList, const Ref<List<int>>& processList,
@@ -118,6 +118,8 @@ private:
 
     // `mustloginresult`, once read (`mustloginTemp`).
     std::optional<bool> m_mustLogin;
+    // `ishasPopDataDifferent`, once read.
+    std::optional<bool> m_promptShown;
     // `goodsdata`: the JSON of each message, by its version.
     OrderedMap<int64_t, std::string> m_goodsdata;
     // `ishasCheckItemChange`.
@@ -128,6 +130,7 @@ private:
     ConfirmationData m_confirmationdata;
     Action m_useCloundData;
     std::string m_targetAccountUserID;
+    int chapterID = 0;
     // Of the offered save. One that it lacks stays from the offer before.
     Ref<data::StorageUserInfo> m_storageUserInfo;
     Ref<data::StorageTaskInfo> m_taskInfo;

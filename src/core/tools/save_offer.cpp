@@ -56,6 +56,7 @@ void PublicTools::SetTargetAccountData(const std::string& userData, const std::s
     if (!user) throw Error(ErrorKind::Format, "The save has no user module.");
 
     loginChannel = channel;
+    chapterID = chapter;
     m_targetAccountUserID = uid;
     KeepModules(save);
     m_confirmationdata = {.day = chapter,
@@ -117,6 +118,7 @@ void PublicTools::UseNewDataAndRelogin() {
     bool hasTasks = false;
     Guarded([&] { hasTasks = RestoreOfferedTasks(offer, save); });
     Client::LocalStorage->SetLocalVerToZero();
+    // For a bound login `targetAccountUserID` holds the sign-in id that the server names, not the user id.
     Client::LocalStorage->OverrideAccount(offer.accountinfo_str, account->Uid());
 
     net::UserComponent& user = *Client::User;
@@ -133,8 +135,7 @@ void PublicTools::UseNewDataAndRelogin() {
 
 void PublicTools::UseCloudDataAndRelogin() {
     m_useCloundData.CallIfSet();
-    // An action of the scripts' own only replaces the modules.
-    progress::BagMananger::Instance().Init(data::Saved<data::StorageUserInfo>().goodsCount().Entries());
+    progress::BagMananger::Instance().Init(m_storageUserInfo->goodsCount().Entries());
     Guarded([] { data::UpdateStorageDataManager::Instance().UpdateData(); });
     Relogin();
 }
@@ -183,7 +184,7 @@ void DescribeSaveOffer(TypeRegistry& types) {
     types.Class<Self>("PublicTools")
         .Property("loginChannel", &Self::loginChannel)
         .Property("targetAccountUserID", &Self::m_targetAccountUserID)
-        .Property("chapterID", [](Self& self) { return self.m_confirmationdata.day; })
+        .Property("chapterID", &Self::chapterID)
         .Property("storageUserInfo", &Self::m_storageUserInfo)
         .Property("taskInfo", &Self::m_taskInfo)
         .Property("storageVersionData", &Self::m_storageVersionData)

@@ -23,7 +23,10 @@ int LastLeaveGameServerTime() { return g_lastLeaveGameServerTime; }
 void SetLastLeaveGameServerTime(int unixSeconds) { g_lastLeaveGameServerTime = unixSeconds; }
 
 std::string SecondToTimeFormat(int seconds) {
-    if (seconds > kDay) return fmt::format("{} {}", (seconds - 1) / kDay + 1, C_LanguageTool::Get("Time_Day"));
+    if (seconds > kDay) {
+        const int days = CeilToInt(static_cast<float>(seconds) / static_cast<float>(kDay));
+        return fmt::format("{} {}", days, C_LanguageTool::Get("Time_Day"));
+    }
     if (seconds < 1) return "00:00";
     const int inSmallerUnit = seconds < kHour ? seconds : seconds / kMinute;
     return fillFormat(inSmallerUnit / 60) + ":" + fillFormat(inSmallerUnit % 60);

@@ -10,9 +10,6 @@ namespace {
 
 constexpr int kSecondsPerDay = 86400;
 
-// Seconds since the start at the last mark.
-float nowTime = 0;
-
 }  // namespace
 
 uint64_t DatetimeHelper::GetCurrentTimeUnixSeconds() { return DeviceClock::UnixSeconds(); }
@@ -25,15 +22,16 @@ int DatetimeHelper::GetDayInterval(int64_t seconds1, int64_t seconds2) {
 
 bool DatetimeHelper::IsSameDay(int64_t seconds1, int64_t seconds2) { return GetDayInterval(seconds1, seconds2) == 0; }
 
-void DatetimeHelper::SetLogTimeBegin() { nowTime = engine::Time::Realtime(); }
+void DatetimeHelper::SetLogTimeBegin() { DatetimeHelper::nowTime = engine::Time::Realtime(); }
 
 void DatetimeHelper::SetLogTimeEnd(const std::string& text) {
-    Log::Warning(text + ToText(engine::Time::Realtime() - nowTime));
+    Log::Warning(text + ToText(engine::Time::Realtime() - DatetimeHelper::nowTime));
 }
 
 void DescribeDatetimeHelper(TypeRegistry& types) {
     types.Facade("DatetimeHelper")
         .Constant("UTC_STARTTIME", DateTime())
+        .StaticProperty("nowTime", &DatetimeHelper::nowTime)
         .Static("GetCurrentTimeUnixSeconds", &DatetimeHelper::GetCurrentTimeUnixSeconds)
         .Static("GetDayBySeconds", &DatetimeHelper::GetDayBySeconds)
         .Static("GetDayInterval", &DatetimeHelper::GetDayInterval)

@@ -10,6 +10,9 @@ namespace brannock::core {
 
 namespace DatetimeHelper {
 
+// Seconds since the start at the last mark.
+inline float nowTime = 0;
+
 uint64_t GetCurrentTimeUnixSeconds();
 int GetDayBySeconds(int64_t seconds);
 int GetDayInterval(int64_t seconds1, int64_t seconds2);

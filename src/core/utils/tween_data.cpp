@@ -8,10 +8,10 @@ bool TweenData::StepTween(float deltaTime) {
     delay -= deltaTime;
     if (delay > 0) return false;
 
-    if (during > 0 && elapsedTime <= during && !CompareIsGetTarget()) {
-        const Vector2 moved = Lerp(tweenTrs->Position(), targetTrs->Position(), elapsedTime / during * 0.4f);
+    if (during > 0 && m_elapsedTime <= during && !CompareIsGetTarget()) {
+        const Vector2 moved = Lerp(tweenTrs->Position(), targetTrs->Position(), m_elapsedTime / during * 0.4f);
         tweenTrs->SetPosition({moved, 0});
-        elapsedTime += deltaTime;
+        m_elapsedTime += deltaTime;
         return false;
     }
     tweenTrs->SetPosition(targetTrs->Position());

@@ -15,7 +15,7 @@ struct TweenData {
     float delay = 0;
     Delegate<void(int)> callBack;
     int id = 0;
-    float elapsedTime = 0;
+    float m_elapsedTime = 0;
 };
 
 }  // namespace brannock::core

@@ -59,7 +59,8 @@ public:
     static DebugOptions& Current();
     // Once the first scene is there: makes the panel of `Current`, without showing it. Once a process.
     static void OnStartup();
-    // Shows the panel when the device's debug switch is on, and takes it away when it is off.
+    // Shows the panel when the device's debug switch is on, and takes it away when it is off: the panel holds the
+    // cheats, so a device that the server no longer counts as a debug device keeps it no longer.
     static void FollowDebugSwitch();
 
     // These two are stored settings.

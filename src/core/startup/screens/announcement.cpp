@@ -99,7 +99,9 @@ void UIAnnouncement::DropReferences() {
 
 void DescribeAnnouncement(TypeRegistry& types) {
     types.NativeClass<UIAnnouncement, engine::Behaviour>("UIAnnouncement")
+        .Field("m_TitleText", &UIAnnouncement::m_TitleText)
         .Field("m_MessageText", &UIAnnouncement::m_MessageText)
+        .Field("m_ButtonSure", &UIAnnouncement::m_ButtonSure)
         .Field("m_content", &UIAnnouncement::m_content)
         .Method("OnConfirmButtonClick", &UIAnnouncement::OnConfirmButtonClick);
 }

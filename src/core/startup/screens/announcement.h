@@ -1,6 +1,7 @@
 // The maintenance notice. Towards the end of the window it asks for the server constants.
 #pragma once
 
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "net/transport/http_senders.h"
 
@@ -37,8 +38,10 @@ private:
     // `_instance`.
     static inline Ref<UIAnnouncement> s_instance;
 
-    // The template wires `m_ButtonSure` to OnConfirmButtonClick.
+    // The template wires the confirm button to OnConfirmButtonClick, and gives the title its text.
+    Ref<engine::MeshText> m_TitleText;
     Ref<engine::TextGraphic> m_MessageText;
+    Ref<engine::Button> m_ButtonSure;
     // The message, with "{0}" for the start and "{1}" for the end.
     std::string m_content;
     // `m_StartTime` and `m_EndTime`. They are shown in the zone offset of their own time, not that of `utc1970`.

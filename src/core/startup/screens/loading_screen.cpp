@@ -39,7 +39,7 @@ engine::SceneObject& UILoadingLogic::Child(std::string_view path) const {
 }
 
 void UILoadingLogic::Awake() {
-    s_instance = this;
+    m_instance = this;
     for (int i = 0; i < kSegmentCount; ++i) m_segments.push_back(Child(fmt::format("{}/{}", kProgressRoot, i)));
 }
 
@@ -72,8 +72,7 @@ void UILoadingLogic::DropReferences() {
 
 void UILoadingLogic::InitializeLoadingWithSteps(std::vector<LoadingStepParam> steps, const Action& onFinish) {
     Child(kProgressRoot).SetActive(true);
-    StopBar();
-    m_currentIndex = 0;
+    SetProgress(0, 0);
     loadingStepParams = std::move(steps);
     m_stepIndex = -1;
     NextStep(onFinish);

@@ -20,7 +20,7 @@ struct LoadingStepParam {
 class UILoadingLogic : public engine::Behaviour {
 public:
     // The one that woke last. Null in a scene without one.
-    static const Ref<UILoadingLogic>& Instance() { return s_instance; }
+    static const Ref<UILoadingLogic>& Instance() { return m_instance; }
 
     // These start the first step. The segments that are lit stay lit.
     void InitializeLoadingWithSteps(std::vector<LoadingStepParam> steps, const Action& onFinish = {});
@@ -55,7 +55,7 @@ private:
     void StopBar();
     void LightUpTo(int count);
 
-    static inline Ref<UILoadingLogic> s_instance;
+    static inline Ref<UILoadingLogic> m_instance;
 
     std::vector<Ref<engine::SceneObject>> m_segments;
     std::vector<LoadingStepParam> loadingStepParams;
