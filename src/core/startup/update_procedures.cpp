@@ -38,6 +38,8 @@ void ProcedureUpdateVersion::Enter() {
 void ProcedureUpdateVersion::OnListUpdated(const OptionalText& failure) {
     m_UpdateVersionComplete = !failure;
     if (!failure) return;
+    // A warning names the failure, and sends no error report beside the state "4.2".
+    Log::Warning("The version list cannot be updated. {}", *failure);
     PublicTools::LaunchGameState("4.2", "UpdateVersion");
     // "Try" goes on with the list of before, and the reports then have "4.1" after "4.2".
     ShowRetryDialog("Update Failed", [self = Ref(this)] { self->m_UpdateVersionComplete = true; });
@@ -183,7 +185,7 @@ void ProcedureUpdateResources::RefreshProgress() {
 
 void ProcedureUpdateResources::OnUpdateComplete(const OptionalText& failure) {
     PublicTools::LaunchGameState(failure ? "6.2" : "6.1", "UpdateResources");
-    if (failure) return;
+    if (failure) return Log::Warning("The resources cannot be updated. {}", *failure);
     m_UpdateResourcesComplete = true;
     m_UpdateResourceSlider->ReLoading();
 }
