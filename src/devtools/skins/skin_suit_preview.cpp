@@ -185,6 +185,19 @@ void UI_ShowSkinPackage::ShowObjAll(map::MapViewRoom& room) {
     }
 }
 
+OrderedMap<Ref<map::MapViewObject>, bool> UI_ShowSkinPackage::List2Dic_2(
+    const std::vector<Ref<map::MapViewObject>>& slots) {
+    OrderedMap<Ref<map::MapViewObject>, bool> map;
+    for (const auto& slot : slots) map.Set(slot, false);
+    return map;
+}
+
+OrderedMap<std::string, bool> UI_ShowSkinPackage::List2Dic_3(const std::vector<std::string>& objIds) {
+    OrderedMap<std::string, bool> map;
+    for (const std::string& objId : objIds) map.Set(objId, false);
+    return map;
+}
+
 void UI_ShowSkinPackage::SetTargetObjActive(const map::MapViewObject& slot, int index) {
     const std::string name = slot.ObjId + "_" + ToText(index);
     for (const auto& skin : std::vector(slot.SkinParentTrans->Children()))

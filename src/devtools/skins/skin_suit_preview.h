@@ -97,6 +97,9 @@ private:
     static void ListAddList(std::vector<std::string>& list, const std::vector<std::string>& more);
     // By object id; of two slots with one id, the later.
     static OrderedMap<std::string, Ref<map::MapViewObject>> List2Dic(const std::vector<Ref<map::MapViewObject>>& slots);
+    // Each to false; the preview itself has no use for these two.
+    static OrderedMap<Ref<map::MapViewObject>, bool> List2Dic_2(const std::vector<Ref<map::MapViewObject>>& slots);
+    static OrderedMap<std::string, bool> List2Dic_3(const std::vector<std::string>& objIds);
     // Shows skin `index` on the slot, and no other.
     static void SetTargetObjActive(const map::MapViewObject& slot, int index);
     static void HideUnUseObj(map::MapViewRoom& room, const std::vector<std::string>& used);
