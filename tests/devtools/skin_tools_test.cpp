@@ -117,9 +117,11 @@ TEST_F(SkinTools, ThePreviewShowsOneSuitAtATime) {
                       R"([{"Id": "Study", "CameraPosSize": "1,0,2,6"}, {"Id": "Attic", "CameraPosSize": ""}])");
     m_resources.Write("MapObj.json",
                       R"([{"Id": "Desk", "SkinId": 1}, {"Id": "Ghost", "SkinId": 1}, {"Id": "Lamp", "SkinId": "2"}])");
-    m_resources.Write("MapSkin.json", R"([{"SkinId": 2, "Idx": 0, "RoomType": "Study", "SuitID": 20},
-        {"SkinId": 1, "Idx": 0, "RoomType": "Study", "SuitID": 10}, {"SkinId": 1, "Idx": 1, "RoomType": "Study", "SuitID": 10},
-        {"SkinId": 9, "RoomType": "Study", "SuitID": 20}, {"SkinId": 5, "RoomType": "Attic", "SuitID": 30}])");
+    m_resources.Write("MapSkin.json", R"([{"SkinId": 2, "Idx": 0, "RoomType": "Study", "SuitID": 20, "CamPosSize": ""},
+        {"SkinId": 1, "Idx": 0, "RoomType": "Study", "SuitID": 10, "CamPosSize": "1,2,3,4"},
+        {"SkinId": 1, "Idx": 1, "RoomType": "Study", "SuitID": 10, "CamPosSize": ""},
+        {"SkinId": 9, "RoomType": "Study", "SuitID": 20, "CamPosSize": ""},
+        {"SkinId": 5, "RoomType": "Attic", "SuitID": 30, "CamPosSize": ""}])");
     Open(Named("Tool",
                R"("UI_ShowSkinPackage": {}, "SkinSuitManager": {"SuitTestSwitch": true, "uI_ShowSkinPackage": ""})",
                Named("Room_Name", "", Label("Text")) + "," + Named("Skin_SuitID", "", Field("InputField")) + "," +
@@ -133,6 +135,22 @@ TEST_F(SkinTools, ThePreviewShowsOneSuitAtATime) {
     EXPECT_GE(m_log.Count("SkinID:9"), 1);
     Click("RightBtn");
     EXPECT_EQ(TextOf("Skin_SuitID/InputField/Hint") + TextOf("Room_Name/Text"), "10Study");
+    Click("LeftBtn");
+    EXPECT_TRUE(IsShown("Lamp/Skins/Lamp_0") && !IsShown("Desk"));
+    // The Attic is not in the scene, so its suit is not among those to choose.
+    auto& input = Get<engine::InputField>("Skin_SuitID/InputField");
+    const struct {
+        const char* suitId;
+        std::optional<ErrorKind> error;
+        const char* textAfter;
+    } searches[] = {{"x", ErrorKind::Format, "x"}, {"30", std::nullopt, ""}};
+    for (const auto& [suitId, error, textAfter] : searches) {
+        input.SetText(suitId);
+        EXPECT_EQ(ErrorOf([&] { input.onEndEdit(suitId); }), error) << suitId;
+        EXPECT_EQ(TextOf("Skin_SuitID/InputField/Hint") + input.GetText(), std::string("20") + textAfter) << suitId;
+    }
+    input.onEndEdit("10");
+    EXPECT_TRUE(IsShown("Desk/Skins/Desk_1") && input.GetText().empty());
     Get<UI_ShowSkinPackage>("").SkinsData.Save();
     EXPECT_EQ(DesktopFile(), "Key          value\n 10    1\n 20    2\n 30    5\n");
 }
@@ -143,7 +161,8 @@ TEST_F(SkinTools, ThePlaneToolMeasuresTheProjectedSquare) {
                    Named("Plane", R"("FunitureSkinRotateTool": {"line": "../Point", "point": "../Point"})")));
     const std::pair<Vector3, const char*> cases[] = {{{0, 0, 0}, "w=100.00 %   h=100.00 %  H=0.00  R=0.00"},
                                                      {{0, 60, 0}, "w=200.00 %   h=100.00 %  H=0.00  R=0.00"},
-                                                     {{0, 0, 30}, "w=100.00 %   h=100.00 %  H=0.00  R=-30.00"}};
+                                                     {{0, 0, 30}, "w=100.00 %   h=100.00 %  H=0.00  R=-30.00"},
+                                                     {{0, 85, 0}, "w=1,147.37 %   h=100.00 %  H=0.00  R=0.00"}};
     for (const auto& [angles, text] : cases) {
         Get<engine::Transform>("Point").SetEulerAngles(angles);
         engine::Input::PressKey("A");

@@ -102,12 +102,13 @@ TEST(MessageHandler, CallsEachHandlerOnceAndAppliesChangesFromTheNextReply) {
     MessageHandler::RegisterMessageBroadcastHandler([&](S2CMessageBase&) { calls += '*'; });
     for (const auto& handler : {a, b, a}) MessageHandler::RegisterMessageHandler("Name", handler);
 
-    const LogCapture log;
     ReplyQueue queue;
     for (const char* name : {"Name", "Other", "Name"}) queue.Push(MakeRef<S2CMessageBase>(name, 0));
-    queue.Dispatch();
-    EXPECT_EQ(calls, "*ba**a");
-    EXPECT_EQ(log.Count("broken"), 2);
+    // A failing handler ends its reply's dispatch, and the step that dispatches: the rest wait for the next one.
+    for (const char* after : {"*ba", "*ba**a"}) {
+        EXPECT_EQ(ErrorOf([&] { queue.Dispatch(); }), ErrorKind::General) << after;
+        EXPECT_EQ(calls, after);
+    }
 }
 
 TEST(Masking, HidesCredentialsAtAnyDepthOfQuoting) {

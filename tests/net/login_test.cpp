@@ -199,9 +199,12 @@ TEST_F(LoginThreadTest, ConstantsComeFromTheFirstLayerThatHasThem) {
         {"b", "3"}, {"a", "2"}, {"NetStateBiLog", {}}, {"InMaintenance", "0"}, {"gone", {}}};
     for (const auto& [key, value] : cases) EXPECT_EQ(GetServerConst(key), value) << key;
 
-    engine::Prefs::SetString("GameServerConst", R"({"keys":["a"]})");
+    // Without its values the stored layer answers nothing.
+    engine::Prefs::SetString("GameServerConst", R"({"keys":["a","NetStateBiLog"]})");
     TSServerConstExtension::Init();
     EXPECT_EQ(GetServerConst("NetStateBiLog"), "0|0|0");
+    EXPECT_EQ(GetServerConst("a"), std::nullopt);
+    EXPECT_EQ(m_log.Count("cannot be read"), 0);
 }
 
 TEST_F(LoginThreadTest, RefusedGoodsAndTaskRepliesChangeNothing) {

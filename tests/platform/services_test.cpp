@@ -237,7 +237,7 @@ TEST_F(ServiceThreads, HapticsFollowTheSwitch) {
     core::BrannockGameClient::Haptics->SetHapticsActive(true);
     Eval("native.TSHapticsExtension.TriggerRigid(); native.TSHapticsExtension.ContinuousHaptic(0, 2, 1)");
     ASSERT_EQ(m_journal.ArgumentsOf("Play").size(), 1u);
-    EXPECT_EQ(m_journal.ArgumentsOf("Play")[0].ToString(), "[7]");
+    EXPECT_EQ(m_journal.ArgumentsOf("Play")[0].ToString(), "[7,false,false,-1]");
     const auto given = m_journal.ArgumentsOf("PlayContinuous").at(0).Items();
     EXPECT_NEAR(given[0].AsReal(), 1.0 / 255, 1e-6);
     EXPECT_EQ(given[1].AsReal(), 1);

@@ -62,7 +62,7 @@ void SetIdleMinutes(const std::string& text) {
 }
 
 void SetLoseOrder(bool losesOrders) {
-    VekPComponent::DebugMissOrder = losesOrders;
+    VekPComponent::debugMissOrder = losesOrders;
     core::DebugUtil::Log("设置丢单模式为: " + ToText(losesOrders));
 }
 
@@ -90,7 +90,7 @@ void DescribeServerOptions(TypeRegistry& types) {
             "TaskAdcooling", {"任务面板看广告冷却", 9}, [](Self& self) { return self.taskAdcooling; },
             [](Self&, int seconds) { core::GameConfig::Instance().TaskAdcooling = seconds; })
         .Row(
-            "LoseOrder", {"丢单模式", 20}, [] { return VekPComponent::DebugMissOrder; }, &SetLoseOrder)
+            "LoseOrder", {"丢单模式", 20}, [] { return VekPComponent::debugMissOrder; }, &SetLoseOrder)
         .Button("CalcGiftProbablity", {"礼包概率打印", 21}, &CalcGiftProbablity)
         .Row("CalcGiftID", {"礼包ID", 22}, &Self::CalcGiftID)
         .Button("EnablePing", {"测试Ping", 23}, [] { PingBehaviour::instance().EnablePing(); });

@@ -25,6 +25,11 @@ void SetCamera2Target(map::MapCamera& camera, Vector4 view) {
     camera.SetOrthographicSize(view.w, 0);
 }
 
+void SetCamera2Target(map::MapCamera& camera, const std::vector<float>& view) {
+    camera.SetTargetLocal({At(view, 0), At(view, 1), At(view, 2)}, 0);
+    camera.SetOrthographicSize(At(view, 3), 0);
+}
+
 engine::TextGraphic& PlaceholderOf(const engine::InputField& input) {
     return *input.Placeholder().As<engine::TextGraphic>();
 }

@@ -27,6 +27,8 @@ void WriteDesktopFile(std::string_view text);
 std::string TwoDecimals(float number);
 // At once: the target's local position, and the size as w.
 void SetCamera2Target(map::MapCamera& camera, Vector4 view);
+// The same from a list of numbers; an index-out-of-range error, after the move, for fewer than four.
+void SetCamera2Target(map::MapCamera& camera, const std::vector<float>& view);
 engine::TextGraphic& PlaceholderOf(const engine::InputField& input);
 
 // The active ones.
@@ -38,27 +40,5 @@ std::vector<Ref<T>> FindAllInScenes() {
     }
     return found;
 }
-
-// Entries in the order of their ids, one of which is being looked at.
-template <class T>
-class Browser {
-public:
-    // An index-out-of-range error while there is none.
-    std::pair<const int, T>& Current() { return *std::next(entries.begin(), CheckIndex(m_index, entries.size())); }
-    // Wraps at both ends.
-    void Step(int by) {
-        if (const int count = static_cast<int>(entries.size())) m_index = (m_index + count + by) % count;
-    }
-    // An id that is not listed changes nothing. A format error for a text that is no id.
-    void GoTo(std::string_view id) {
-        const auto found = entries.find(Parse<int>(id));
-        if (found != entries.end()) m_index = static_cast<int>(std::distance(entries.begin(), found));
-    }
-
-    std::map<int, T> entries;
-
-private:
-    int m_index = 0;
-};
 
 }  // namespace brannock::devtools

@@ -29,6 +29,14 @@ Ref<engine::Mesh> MakeSphere() {
     return mesh;
 }
 
+// Two decimals, with a comma before each group of three whole digits.
+std::string Grouped(float number) {
+    std::string text = TwoDecimals(number);
+    const size_t first = text.front() == '-' ? 1 : 0;
+    for (size_t at = text.find('.'); at > first + 3;) text.insert(at -= 3, 1, ',');
+    return text;
+}
+
 float DegreesBetween(Vector3 a, Vector3 b) {
     return glm::degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)));
 }
@@ -43,7 +51,7 @@ Vector3 FunitureSkinRotateTool::CalPlaneLineIntersectPoint(Vector3 through) cons
 }
 
 void FunitureSkinRotateTool::Update() {
-    if (engine::Input::KeyWentDown("A")) Measure();
+    if (engine::Input::KeyWentDown("A")) test();
 }
 
 engine::Transform& FunitureSkinRotateTool::Marker(int index) {
@@ -56,7 +64,7 @@ engine::Transform& FunitureSkinRotateTool::Marker(int index) {
     return sphere->GetTransform();
 }
 
-void FunitureSkinRotateTool::Measure() {
+void FunitureSkinRotateTool::test() {
     // Clockwise from the top left.
     const Vector3 right = point->Right(), up = point->Up();
     Vector3 corners[] = {up - right, up + right, right - up, -right - up};
@@ -70,9 +78,8 @@ void FunitureSkinRotateTool::Measure() {
     const float width = glm::length(top) / 2, height = glm::length(glm::cross(top, side)) / glm::length(top) / 2;
     const float skew = DegreesBetween(side, corners[2] - corners[3]) - 90;
     const float sign = glm::dot(glm::cross(plane.Right(), top), plane.Forward()) > 0 ? -1 : 1;
-    const std::string text =
-        fmt::format("w={} %   h={} %  H={}  R={}", TwoDecimals(width * 100), TwoDecimals(height * 100),
-                    TwoDecimals(skew), TwoDecimals(sign * DegreesBetween(top, plane.Right())));
+    const std::string text = fmt::format("w={} %   h={} %  H={}  R={}", Grouped(width * 100), Grouped(height * 100),
+                                         Grouped(skew), Grouped(sign * DegreesBetween(top, plane.Right())));
     output->GetComponent<engine::TextGraphic>()->SetText(text);
     Log::Info(text);
 }

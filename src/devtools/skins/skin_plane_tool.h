@@ -19,7 +19,7 @@ public:
 
 private:
     void Update() override;
-    void Measure();
+    void test();
     engine::Transform& Marker(int index);
 };
 

@@ -11,14 +11,6 @@
 #include "map/view/room.h"
 
 namespace brannock::devtools {
-namespace {
-
-// A list that is absent counts as empty.
-std::optional<std::vector<float>> NumbersOf(const Json& value) {
-    return value.IsNull() ? std::nullopt : SkinPackageData::Str2FloatArr(value.ToString());
-}
-
-}  // namespace
 
 void SkinPackageData::Init() {
     GetRoomName2IdData();
@@ -57,7 +49,7 @@ void SkinPackageData::GetObjbySkinIdData() {
 SkinPackageData::MapRoom SkinPackageData::CreateMapRoom(const Json& row) {
     return {.Id = FromJson<std::string>(row["Id"]),
             .IsOpen = FromJson<bool>(row["IsOpen"]),
-            .CameraPosSize = NumbersOf(row["CameraPosSize"]),
+            .CameraPosSize = Str2FloatArr(row["CameraPosSize"].ToString()),
             .num = FromJson<int>(row["num"])};
 }
 
@@ -71,7 +63,7 @@ SkinPackageData::MapSkin SkinPackageData::CreateMapSkin(const Json& row) {
             .AreaID = FromJson<int>(row["AreaID"]),
             .Descriptions = row["Descriptions"].ToString(),
             .Price = FromJson<int>(row["Price"]),
-            .CamPosSize = NumbersOf(row["CamPosSize"]),
+            .CamPosSize = Str2FloatArr(row["CamPosSize"].ToString()),
             .SuitID = FromJson<int>(row["SuitID"])};
 }
 
@@ -123,44 +115,68 @@ void UI_ShowSkinPackage::LoadRoomDataInScene() {
 
 void UI_ShowSkinPackage::LoadSkinsBySuitIdData() {
     for (const auto& [roomId, room] : m_ObjByRoomInSceneDic) {
-        for (const auto& skin : SkinsData.SkinsByRoomDic().ValueOr(roomId))
-            m_SkinsBySuitIdData.entries[skin.SuitID].push_back(skin);
+        if (!SkinsData.SkinsByRoomDic().Contains(roomId)) continue;
+        for (const auto& skin : SkinsData.SkinsByRoomDic().At(roomId)) m_SkinsBySuitIdData[skin.SuitID].push_back(skin);
     }
 }
 
+void UI_ShowSkinPackage::LastOne() {
+    Index = Index > 0 ? Index - 1 : static_cast<int>(m_SkinsBySuitIdData.size()) - 1;
+    LoadUI();
+}
+
+void UI_ShowSkinPackage::NextOne() {
+    Index = Index + 1 < static_cast<int>(m_SkinsBySuitIdData.size()) ? Index + 1 : 0;
+    LoadUI();
+}
+
 void UI_ShowSkinPackage::Search(const std::string& suitId) {
-    m_SkinsBySuitIdData.GoTo(suitId);
+    const auto found = m_SkinsBySuitIdData.find(Parse<int>(suitId));
+    if (found != m_SkinsBySuitIdData.end()) Index = static_cast<int>(std::distance(m_SkinsBySuitIdData.begin(), found));
     m_SkinSuitIDInput->SetText("");
     LoadUI();
 }
 
 void UI_ShowSkinPackage::LoadUI() {
-    const auto& [suitId, suit] = m_SkinsBySuitIdData.Current();
-    const std::string& roomId = suit.front().RoomType;
+    const auto& [suitId, suit] = *std::next(m_SkinsBySuitIdData.begin(), CheckIndex(Index, m_SkinsBySuitIdData.size()));
+    const std::string& roomId = At(suit, 0).RoomType;
     PlaceholderOf(*m_SkinSuitIDInput).SetText(ToText(suitId));
     m_RoomNameText->SetText(roomId);
-    if (const auto& view = SkinsData.RoomName2IdDic().At(roomId).CameraPosSize) {
-        // A shorter list leaves the camera where it is, and the suit is shown all the same.
-        if (view->size() >= 4) {
-            SetCamera2Target(*mapCam, {(*view)[0], (*view)[1], (*view)[2], (*view)[3]});
-        } else {
-            Log::Error("The camera of {} needs four numbers, and has {}.", roomId, view->size());
-        }
-    }
+    if (const auto& view = SkinsData.RoomName2IdDic().At(roomId).CameraPosSize) SetCamera2Target(*mapCam, *view);
     ShowSkinPackage(suit, *m_ObjByRoomInSceneDic.At(roomId));
 }
 
 void UI_ShowSkinPackage::ShowSkinPackage(const Suit& suit, map::MapViewRoom& room) const {
     ShowObjAll(room);
+    const auto slots = List2Dic(room.Slots());
     std::vector<std::string> used;
     for (const auto& skin : suit) {
-        if (!SkinsData.ObjBySkinIdDic().Contains(skin.SkinId)) Log::Error("SkinID:{}", skin.SkinId);
-        for (const std::string& objId : SkinsData.ObjBySkinIdDic().ValueOr(skin.SkinId)) {
-            const Ref<map::MapViewObject> slot = room.GetObj(used.emplace_back(objId));
-            slot ? SetTargetObjActive(*slot, skin.Idx) : Log::Error("{}未换肤成功    皮肤Index:{}", objId, skin.Idx);
+        if (!SkinsData.ObjBySkinIdDic().Contains(skin.SkinId)) {
+            Log::Error("SkinID:{}", skin.SkinId);
+            continue;
+        }
+        const std::vector<std::string>& objIds = SkinsData.ObjBySkinIdDic().At(skin.SkinId);
+        ListAddList(used, objIds);
+        for (const std::string& objId : objIds) {
+            if (slots.Contains(objId)) {
+                SetTargetObjActive(*slots.At(objId), skin.Idx);
+            } else {
+                Log::Error("{}未换肤成功    皮肤Index:{}", objId, skin.Idx);
+            }
         }
     }
     HideUnUseObj(room, used);
+}
+
+void UI_ShowSkinPackage::ListAddList(std::vector<std::string>& list, const std::vector<std::string>& more) {
+    list.insert(list.end(), more.begin(), more.end());
+}
+
+OrderedMap<std::string, Ref<map::MapViewObject>> UI_ShowSkinPackage::List2Dic(
+    const std::vector<Ref<map::MapViewObject>>& slots) {
+    OrderedMap<std::string, Ref<map::MapViewObject>> byId;
+    for (const auto& slot : slots) byId.Set(slot->ObjId, slot);
+    return byId;
 }
 
 void UI_ShowSkinPackage::ShowObjAll(map::MapViewRoom& room) {
@@ -169,14 +185,29 @@ void UI_ShowSkinPackage::ShowObjAll(map::MapViewRoom& room) {
     }
 }
 
+OrderedMap<Ref<map::MapViewObject>, bool> UI_ShowSkinPackage::List2Dic_2(
+    const std::vector<Ref<map::MapViewObject>>& slots) {
+    OrderedMap<Ref<map::MapViewObject>, bool> map;
+    for (const auto& slot : slots) map.Set(slot, false);
+    return map;
+}
+
+OrderedMap<std::string, bool> UI_ShowSkinPackage::List2Dic_3(const std::vector<std::string>& objIds) {
+    OrderedMap<std::string, bool> map;
+    for (const std::string& objId : objIds) map.Set(objId, false);
+    return map;
+}
+
 void UI_ShowSkinPackage::SetTargetObjActive(const map::MapViewObject& slot, int index) {
-    const engine::Transform& parent = slot.SkinParentTrans ? *slot.SkinParentTrans : slot.GetTransform();
     const std::string name = slot.ObjId + "_" + ToText(index);
-    for (const auto& skin : std::vector(parent.Children())) skin->GetSceneObject().SetActive(skin->Name() == name);
+    for (const auto& skin : std::vector(slot.SkinParentTrans->Children()))
+        skin->GetSceneObject().SetActive(skin->Name() == name);
 }
 
 void UI_ShowSkinPackage::HideUnUseObj(map::MapViewRoom& room, const std::vector<std::string>& used) {
-    for (const auto& slot : room.Slots()) slot->GetSceneObject().SetActive(Contains(used, slot->ObjId));
+    for (const auto& slot : room.Slots()) {
+        if (!Contains(used, slot->ObjId)) slot->GetSceneObject().SetActive(false);
+    }
 }
 
 void SkinSuitManager::Start() {

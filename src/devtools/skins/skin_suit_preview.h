@@ -72,16 +72,14 @@ class UI_ShowSkinPackage : public engine::Behaviour {
 public:
     void Init();
     void Search(const std::string& suitId);
-    void LastOne() {
-        m_SkinsBySuitIdData.Step(-1);
-        LoadUI();
-    }
-    void NextOne() {
-        m_SkinsBySuitIdData.Step(1);
-        LoadUI();
-    }
+    // Both wrap at the ends.
+    void LastOne();
+    void NextOne();
 
     SkinPackageData SkinsData;
+    // The position of the suit shown in `m_SkinsBySuitIdData`.
+    int Index = 0;
+    int last_Index = 0;
 
 private:
     using Suit = std::vector<SkinPackageData::MapSkin>;
@@ -96,6 +94,12 @@ private:
     void LoadUI();
     void ShowSkinPackage(const Suit& suit, map::MapViewRoom& room) const;
     static void ShowObjAll(map::MapViewRoom& room);
+    static void ListAddList(std::vector<std::string>& list, const std::vector<std::string>& more);
+    // By object id; of two slots with one id, the later.
+    static OrderedMap<std::string, Ref<map::MapViewObject>> List2Dic(const std::vector<Ref<map::MapViewObject>>& slots);
+    // Each to false; the preview itself has no use for these two.
+    static OrderedMap<Ref<map::MapViewObject>, bool> List2Dic_2(const std::vector<Ref<map::MapViewObject>>& slots);
+    static OrderedMap<std::string, bool> List2Dic_3(const std::vector<std::string>& objIds);
     // Shows skin `index` on the slot, and no other.
     static void SetTargetObjActive(const map::MapViewObject& slot, int index);
     static void HideUnUseObj(map::MapViewRoom& room, const std::vector<std::string>& used);
@@ -104,9 +108,9 @@ private:
     Ref<engine::InputField> m_SkinSuitIDInput;
     Ref<engine::Button> m_LeftBtn, m_RightBtn;
     Ref<map::MapCamera> mapCam;
+    // Of the rooms that are in the scene.
+    std::map<int, Suit> m_SkinsBySuitIdData;
     OrderedMap<std::string, Ref<map::MapViewRoom>> m_ObjByRoomInSceneDic;
-    // Of the rooms that are in the scene; its position is `Index`.
-    Browser<Suit> m_SkinsBySuitIdData;
 };
 
 // Starts the preview, or hides it.

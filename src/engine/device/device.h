@@ -6,6 +6,8 @@
 
 namespace brannock::engine {
 
+class Behaviour;
+
 struct NotificationChannel {
     static constexpr int kHighImportance = 4;
 
@@ -49,10 +51,22 @@ enum class HapticTypes {
     None,
 };
 
+// How a pattern is played.
+struct HapticOptions {
+    // A plain vibration where the device has no patterns.
+    bool defaultToRegularVibrate = false;
+    bool alsoRumble = false;
+    // May run the timed work.
+    Ref<Behaviour> mono;
+    int controllerId = -1;
+};
+
 struct ContinuousHapticRequest {
     float intensity = 1, sharpness = 1, duration = 0;
     // For devices without continuous haptics.
     HapticTypes fallback = HapticTypes::None;
+    // May run the timed work.
+    Ref<Behaviour> mono;
     bool alsoRumble = false;
     int controllerId = -1;
     bool threaded = false, fullIntensity = true;
@@ -62,7 +76,7 @@ class Vibrator : public Object {
 public:
     // Switching off stops a continuous haptic, and nothing plays until it is on again.
     virtual void SetActive(bool isActive) = 0;
-    virtual void Play(HapticTypes pattern) = 0;
+    virtual void Play(HapticTypes pattern, const HapticOptions& options) = 0;
     virtual void Vibrate() = 0;
     virtual void PlayContinuous(const ContinuousHapticRequest& request) = 0;
     virtual void StopContinuous(bool alsoRumble) = 0;

@@ -75,8 +75,10 @@ public:
         Log::Info("Haptics active : " + ToText(isActive));
         m_isActive = isActive;
     }
-    void Play(HapticTypes pattern) override {
-        if (m_isActive) Journal(kService, "Play", pattern);
+    void Play(HapticTypes pattern, const HapticOptions& options) override {
+        if (m_isActive)
+            Journal(kService, "Play", pattern, options.defaultToRegularVibrate, options.alsoRumble,
+                    options.controllerId);
     }
     void Vibrate() override {
         if (m_isActive) Journal(kService, "Vibrate");

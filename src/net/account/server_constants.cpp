@@ -15,7 +15,7 @@ constexpr auto kDefaultsPath = "Assets/Brannock/Res/Config/ServerConstConfig.ass
 
 using Layer = OrderedMap<std::string, OptionalText>;
 
-// A layer as it is stored (`StorageServerConst`), and as the defaults are written.
+// The defaults asset's text.
 struct ConfigKVPairs {
     static void Fields(auto& self, auto&& field) {
         field("keys", self.keys);
@@ -26,48 +26,79 @@ struct ConfigKVPairs {
     std::vector<OptionalText> values;
 };
 
-const Ref<Dictionary<std::string, OptionalText>> serverConstDic = MakeRef<Dictionary<std::string, OptionalText>>();
-// `localStorageDic` keeps its keys once each and in order, as the two aligned lists of `StorageServerConst` do.
-Layer localStorageDic, defaultValueDic;
+// The last list received, as two aligned lists; both are none until one is read or received.
+struct StorageServerConst {
+    static void Fields(auto& self, auto&& field) {
+        field("keys", self.keys);
+        field("values", self.values);
+    }
 
-// The first of two equal keys wins.
-Layer ReadLayer(std::string_view source, auto&& readJson) {
+    std::optional<std::vector<std::string>> keys;
+    std::optional<std::vector<OptionalText>> values;
+};
+
+const Ref<Dictionary<std::string, OptionalText>> serverConstDic = MakeRef<Dictionary<std::string, OptionalText>>();
+StorageServerConst localStorageDic;
+Layer defaultValueDic;
+
+template <class T>
+std::optional<T> ReadOrLog(std::string_view source, auto&& readJson) {
     try {
-        const auto pairs = FromJson<ConfigKVPairs>(readJson());
-        if (pairs.values.size() < pairs.keys.size()) throw Error(ErrorKind::Format, "A key has no value.");
-        Layer layer;
-        for (size_t i = 0; i < pairs.keys.size(); ++i) {
-            if (!layer.Contains(pairs.keys[i])) layer.Add(pairs.keys[i], pairs.values[i]);
-        }
-        return layer;
+        return FromJson<T>(readJson());
     } catch (const Error& error) {
         Log::Error("The server constants in {} cannot be read: {}", source, error.what());
+        return std::nullopt;
+    }
+}
+
+// The first of two equal keys wins. A list of values shorter than its keys leaves the defaults out, with a line.
+Layer ReadDefaults() {
+    const auto pairs = ReadOrLog<ConfigKVPairs>(kDefaultsPath, [] { return engine::Assets::ReadJson(kDefaultsPath); });
+    if (!pairs) return {};
+    if (pairs->values.size() < pairs->keys.size()) {
+        Log::Error("The server constants in {} cannot be read: a key has no value.", kDefaultsPath);
         return {};
     }
+    Layer layer;
+    for (size_t i = 0; i < pairs->keys.size(); ++i) {
+        if (!layer.Contains(pairs->keys[i])) layer.Add(pairs->keys[i], pairs->values[i]);
+    }
+    return layer;
 }
 
 }  // namespace
 
 void TSServerConstExtension::Init(const Action& onLoadDoneCallBack) {
     if (const std::string stored = engine::Prefs::GetString(kStoredKey); !stored.empty()) {
-        localStorageDic = ReadLayer(kStoredKey, [&] { return Json::Parse(stored); });
+        if (auto read = ReadOrLog<StorageServerConst>(kStoredKey, [&] { return Json::Parse(stored); }))
+            localStorageDic = std::move(*read);
     }
-    defaultValueDic = ReadLayer(kDefaultsPath, [] { return engine::Assets::ReadJson(kDefaultsPath); });
+    defaultValueDic = ReadDefaults();
     onLoadDoneCallBack.CallIfSet();
 }
 
 void TSServerConstExtension::SetServerConstData(const std::vector<ConstData>& datas) {
-    localStorageDic.Clear();
-    for (const auto& [key, value] : datas) localStorageDic.Set(key, value);
-    static_cast<Layer&>(*serverConstDic) = localStorageDic;
-    engine::Prefs::SetString(
-        kStoredKey, ToJson(ConfigKVPairs{localStorageDic.Keys(), localStorageDic.Values()}, {.asciiOnly = true}));
+    serverConstDic->Clear();
+    auto& [keys, values] = localStorageDic = {std::vector<std::string>(), std::vector<OptionalText>()};
+    for (const auto& [key, value] : datas) {
+        serverConstDic->Set(key, value);
+        if (const auto listed = std::ranges::find(*keys, key); listed != keys->end()) {
+            (*values)[listed - keys->begin()] = value;
+        } else {
+            keys->push_back(key);
+            values->push_back(value);
+        }
+    }
+    engine::Prefs::SetString(kStoredKey, ToJson(localStorageDic, {.asciiOnly = true}));
 }
 
 OptionalText TSServerConstExtension::GetServerConst(const std::string& serverKey) {
-    for (const Layer* layer : {static_cast<Layer*>(&*serverConstDic), &localStorageDic, &defaultValueDic}) {
-        if (const OptionalText* value = layer->Find(serverKey)) return *value;
+    if (const OptionalText* value = serverConstDic->Find(serverKey)) return *value;
+    if (const auto& [keys, values] = localStorageDic; keys && values) {
+        if (const auto listed = std::ranges::find(*keys, serverKey); listed != keys->end())
+            return At(*values, listed - keys->begin());
     }
+    if (const OptionalText* value = defaultValueDic.Find(serverKey)) return *value;
     return std::nullopt;
 }
 

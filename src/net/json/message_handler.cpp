@@ -2,8 +2,6 @@
 
 #include <unordered_map>
 
-#include "base/log.h"
-
 namespace brannock::net {
 namespace {
 
@@ -44,7 +42,7 @@ void ReplyQueue::Dispatch() {
     while (!m_replies.empty()) {
         const Ref<S2CMessageBase> reply = std::move(m_replies.front());
         m_replies.pop_front();
-        Guarded([&] { MessageHandler::Call(Require(reply->name), *reply); });
+        MessageHandler::Call(Require(reply->name), *reply);
     }
 }
 

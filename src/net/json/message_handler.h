@@ -29,7 +29,7 @@ class ReplyQueue {
 public:
     void Push(Ref<S2CMessageBase> reply) { m_replies.push_back(std::move(reply)); }
     void Clear() { m_replies.clear(); }
-    // Oldest first. A handler's error is logged and costs only the rest of that reply's handlers.
+    // Oldest first. A handler's error leaves here with its reply gone; the later replies wait for the next call.
     void Dispatch();
 
 private:

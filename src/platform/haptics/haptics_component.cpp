@@ -12,7 +12,7 @@ using engine::HapticTypes;
 
 HapticsComponent& Haptics() { return *core::BrannockGameClient::Haptics; }
 
-// iOS would give its system version; no build here runs there.
+// No back end here runs on iOS, which would give its system version and have its haptics set up and released.
 std::string PlatformDescription(const engine::Hardware& hardware) {
     if (hardware.platform == "Android") return "API version " + ToText(hardware.apiLevel);
     return hardware.platform + "\nHaptics are not supported on this platform.";
@@ -27,16 +27,15 @@ void Trigger() {
 
 void HapticsComponent::Start() {
     FrameworkComponent::Start();
-    Log::Info("Platform : " + PlatformDescription(engine::Device().hardware));
-    Log::Info(Vibrator().Version());
+    Log::Info("Platform : " + PlatformDescription(engine::Device().hardware) + "\n" + Vibrator().Version());
 }
 
 void TSHapticsExtension::ContinuousHaptic(float intensity, float sharpness, float duration, HapticTypes fallbackOldiOS,
-                                          const Ref<engine::Behaviour>&, bool alsoRumble, int controllerID,
+                                          const Ref<engine::Behaviour>& mono, bool alsoRumble, int controllerID,
                                           bool threaded, bool fullIntensity) {
     constexpr float kWeakest = 1.0f / 255;
-    Haptics().ContinuousHaptic({Clamp(intensity, kWeakest, 1), Clamp(sharpness, kWeakest, 1), duration, fallbackOldiOS,
-                                alsoRumble, controllerID, threaded, fullIntensity});
+    Haptics().ContinuousHaptic(Clamp(intensity, kWeakest, 1), Clamp(sharpness, kWeakest, 1), duration, fallbackOldiOS,
+                               mono, alsoRumble, controllerID, threaded, fullIntensity);
 }
 
 void DescribeHaptics(TypeRegistry& types) {

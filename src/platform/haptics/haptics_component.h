@@ -11,30 +11,38 @@ public:
     void SetHapticsActive(bool status) { Vibrator().SetActive(status); }
 
     void TriggerDefault() { TriggerSelection(); }
-    void TriggerSelection() { Vibrator().Play(engine::HapticTypes::Selection); }
-    void TriggerSuccess() { Vibrator().Play(engine::HapticTypes::Success); }
-    void TriggerWarning() { Vibrator().Play(engine::HapticTypes::Warning); }
-    void TriggerFailure() { Vibrator().Play(engine::HapticTypes::Failure); }
-    void TriggerLightImpact() { Vibrator().Play(engine::HapticTypes::LightImpact); }
-    void TriggerMediumImpact() { Vibrator().Play(engine::HapticTypes::MediumImpact); }
-    void TriggerHeavyImpact() { Vibrator().Play(engine::HapticTypes::HeavyImpact); }
-    void TriggerRigid() { Vibrator().Play(engine::HapticTypes::RigidImpact); }
-    void TriggerSoft() { Vibrator().Play(engine::HapticTypes::SoftImpact); }
+    void TriggerSelection() { Play(engine::HapticTypes::Selection); }
+    void TriggerSuccess() { Play(engine::HapticTypes::Success); }
+    void TriggerWarning() { Play(engine::HapticTypes::Warning); }
+    void TriggerFailure() { Play(engine::HapticTypes::Failure); }
+    void TriggerLightImpact() { Play(engine::HapticTypes::LightImpact); }
+    void TriggerMediumImpact() { Play(engine::HapticTypes::MediumImpact); }
+    void TriggerHeavyImpact() { Play(engine::HapticTypes::HeavyImpact); }
+    void TriggerRigid() { Play(engine::HapticTypes::RigidImpact); }
+    void TriggerSoft() { Play(engine::HapticTypes::SoftImpact); }
     void TriggerVibrate() { Vibrator().Vibrate(); }
 
-    void ContinuousHaptic(const engine::ContinuousHapticRequest& request) { Vibrator().PlayContinuous(request); }
+    void ContinuousHaptic(float intensity, float sharpness, float duration,
+                          engine::HapticTypes fallbackOldiOS = engine::HapticTypes::None,
+                          const Ref<engine::Behaviour>& mono = nullptr, bool alsoRumble = false, int controllerID = -1,
+                          bool threaded = false, bool fullIntensity = true) {
+        Vibrator().PlayContinuous(
+            {intensity, sharpness, duration, fallbackOldiOS, mono, alsoRumble, controllerID, threaded, fullIntensity});
+    }
     void StopContinuousHaptic(bool alsoRumble = false) { Vibrator().StopContinuous(alsoRumble); }
     void StopAllHaptics(bool alsoRumble = false) { Vibrator().StopAll(alsoRumble); }
 
 private:
     static engine::Vibrator& Vibrator() { return *engine::Device().vibrator; }
+    // Without the plain vibration, the rumble or a behaviour, on no particular controller.
+    static void Play(engine::HapticTypes pattern) { Vibrator().Play(pattern, {}); }
 
     void Start() override;
 };
 
 namespace TSHapticsExtension {
 
-// Keeps intensity and sharpness between 1/255 and 1. The device times the haptic, so `mono` is not needed.
+// Keeps intensity and sharpness between 1/255 and 1.
 void ContinuousHaptic(float intensity, float sharpness, float duration,
                       engine::HapticTypes fallbackOldiOS = engine::HapticTypes::None,
                       const Ref<engine::Behaviour>& mono = nullptr, bool alsoRumble = false, int controllerID = -1,

@@ -36,11 +36,11 @@ std::optional<std::string> g_unpaidItem;
 
 void Enter(EmVekP_STATE next) {
     state = next;
-    payType = EmPayType::Cost;
     if (next != EmVekP_STATE::Paying) g_unpaidItem.reset();
 }
 
 // To the nearest hundredth: a single-precision product truncated would charge 4.98 for a price of 4.99.
+// Beyond the integers the conversion gives the lowest one, a negative sum that must not reach the store.
 int PriceInHundredths(const std::string& text) {
     const int price = RoundToInt(Parse<double>(text) * 100);
     if (price < 0) throw Error(ErrorKind::Format, fmt::format("'{}' is no price.", text));
@@ -55,7 +55,7 @@ void RequestProducts(const Ids& inappItemIds, const Ids& subsItemIds) {
 void StartPayment(const std::string& itemId, const std::string& itemType, int usdBasePrice,
                   const std::string& extData) {
     Log::Info("itemId={}   itemType={}   usdBasePrice={}   extData={}", itemId, itemType, usdBasePrice, extData);
-    VekPAndroid::SetDebugMissOrder(VekPComponent::DebugMissOrder);
+    VekPAndroid::SetDebugMissOrder(VekPComponent::debugMissOrder);
     VekPSDK::pay(itemId, itemType, usdBasePrice, extData);
 }
 
@@ -63,6 +63,7 @@ std::string PayTypeText() { return ToText(static_cast<int>(payType)); }
 
 void Purchase(const std::string& itemId, const std::string& extData) {
     Enter(EmVekP_STATE::Paying);
+    payType = EmPayType::Cost;
     m_strExtData = extData;
     g_unpaidItem = itemId;
     RequestProducts({itemId}, {});
@@ -70,6 +71,7 @@ void Purchase(const std::string& itemId, const std::string& extData) {
 
 void PurchaseImmediate(const std::string& itemId, int nPrice, const std::string& extData) {
     Enter(EmVekP_STATE::Paying);
+    payType = EmPayType::Cost;
     g_unpaidItem.reset();
     StartPayment(itemId, PayTypeText(), nPrice, extData);
 }
@@ -87,6 +89,7 @@ void ReissuePurchase() {
 
 void Clear() {
     Enter(EmVekP_STATE::None);
+    payType = EmPayType::Cost;
     m_strExtData.clear();
 }
 
@@ -176,8 +179,8 @@ void DescribePurchases(TypeRegistry& types) {
         .Static("ReissuePurchase", &ReissuePurchase)
         .Static("FinishProductItem", &VekPSDK::finishProductItem)
         .Static("Clear", &Clear)
-        .Static("SetDebugMissOrder", [](bool losesOrders) { VekPComponent::DebugMissOrder = losesOrders; })
-        .StaticProperty("DebugMissOrder", &VekPComponent::DebugMissOrder)
+        .Static("SetDebugMissOrder", [](bool losesOrders) { VekPComponent::debugMissOrder = losesOrders; })
+        .StaticProperty("DebugMissOrder", &VekPComponent::debugMissOrder)
         .ReadOnly()
         .StaticProperty("PaymentResultCallBack", &g_callbacks.payment)
         .StaticProperty("OrderVerifyResultCallBack", &g_callbacks.verification)

@@ -8,7 +8,7 @@ namespace brannock::platform {
 class VekPComponent final : public core::GlobalService<VekPComponent> {
 public:
     // The SDK's test mode in which paid orders get lost, to be reissued later.
-    static inline bool DebugMissOrder = false;
+    static inline bool debugMissOrder = false;
 
     void Init();
     // After each login.
