@@ -51,7 +51,7 @@ private:
     void InitSocket();
 
     std::unique_ptr<Receiver> m_receiver;
-    // Only the receive thread touches it.
+    // Only the receive thread touches it. Nothing would read `_mainTheadRecv` or `sendStr`, so neither is kept.
     std::optional<SendMessage> recvMsg;
 };
 

@@ -158,6 +158,11 @@ void GetSelectSkinPos::SetAllColliderActive(bool isActive) {
     }
 }
 
+void GetSelectSkinPos::SetCollicerActive(map::MapViewRoom& room, bool isActive) {
+    for (const auto& collider : room.GetSceneObject().GetComponentsInChildren<engine::Collider>(true))
+        collider->SetEnabled(isActive);
+}
+
 // Where the line of sight through the focus first meets the click area. Zero for a miss.
 Vector4 GetSelectSkinPos::SkinsSelectPos(Vector3 focus) const {
     const Ref<engine::Camera> camera = engine::Camera::Main();

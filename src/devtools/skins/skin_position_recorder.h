@@ -55,6 +55,8 @@ private:
     Vector4 SkinsSelectPos(Vector3 focus) const;
     // Only the click area is left to be hit while the positions are computed.
     void SetAllColliderActive(bool isActive);
+    // One room's colliders on or off. The tool's own steps do not use it.
+    static void SetCollicerActive(map::MapViewRoom& room, bool isActive);
     void Dic2SortList();
     Vector4 LiveView() const;
     void LoadShowUI();
@@ -89,6 +91,8 @@ private:
     int index = 0, lastIndex = 0;
     Ref<map::MapCamera> mapCam;
     // The camera rig's "Target".
+    // The camera rig's "Target". Its "Temp" is not kept: a hit point is taken into the rig's space directly, and
+    // the output file goes to the desktop, which stands for `SavePath`.
     Ref<engine::Transform> Targrt;
     // Camera sizes are kept as for a 16:9 screen.
     float screenAdjust = 1;

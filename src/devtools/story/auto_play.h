@@ -43,6 +43,8 @@ private:
     bool isStartAutoPlot = false, isStartAutoTriggerPlot = false, isHasBeenEnterTaskboardUi = false;
     int triggerTaskHouseID = 1;
     std::vector<AutoPlotEvent> m_events;
+    // Made empty and never used.
+    std::vector<AutoPlotEvent> m_events_triggerTask;
     // Set by the first continuation; from then on the queue is served every frame.
     bool isStartCheck = false;
     // The queue's last index when this frame's pass began.

@@ -4,6 +4,11 @@
 #include "base/geometry.h"
 #include "engine/scene/component.h"
 
+namespace brannock::map {
+class AICharacterControl;
+class MapViewActor;
+}  // namespace brannock::map
+
 namespace brannock::devtools {
 
 namespace EditorConsts {
@@ -43,9 +48,16 @@ public:
     void Move2Target(Vector3 position);
     // Stands still for it. "Empty" is the default clip.
     void PlayTargetAnimation(const std::string& clipName);
+    // The editor's buttons, which do nothing here.
+    void OnMove() {}
+    void OnPlayAnimation() {}
 
     Ref<engine::Transform> m_Actor;
     std::string m_animationName;
+    bool IsMoving = false;
+    // Taken from `m_Actor` by the calls above.
+    Ref<map::AICharacterControl> m_ai;
+    Ref<map::MapViewActor> m_sceneActor;
 };
 
 void DescribeEditorSupport(TypeRegistry& types);
