@@ -158,6 +158,7 @@ class ConstantTable {
 public:
     using Layout = L;
 
+    // `TABLE_NAME`.
     static constexpr const char* kName = kClass.text;
 
     // Reads the row on first use, and again after `reload`.

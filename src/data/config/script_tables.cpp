@@ -33,21 +33,20 @@ Cell ToId(std::string_view table, const Value& id) {
     }
 }
 
-// A script's view of a row. The scripts keep the cells from the first reading, a copy of the cached row's, so
-// their writes stay in the view while the cached row keeps its bytes for the native readers.
+// A script's view of a row: a copy of the cached row's cells, so that the scripts' writes stay in the view while the
+// cached row keeps its bytes for the native readers.
 class TSDataRowAdapter : public Object {
 public:
-    explicit TSDataRowAdapter(Ref<DataRow> rowDatas) : m_row(std::move(rowDatas)) {}
-
-    Value::Items RowDatas() const {
-        Value::Items cells;
-        cells.reserve(m_row->DataRowDatas().size());
-        for (const Cell& cell : m_row->DataRowDatas()) cells.push_back(ToScriptCell(cell));
-        return cells;
+    explicit TSDataRowAdapter(const DataRow& row) {
+        m_rowDatas.reserve(row.DataRowDatas().size());
+        for (const Cell& cell : row.DataRowDatas()) m_rowDatas.push_back(ToScriptCell(cell));
     }
 
+    // `RowDatas`; the scripts keep the array of their first reading.
+    const Value::Items& RowDatas() const { return m_rowDatas; }
+
 private:
-    Ref<DataRow> m_row;
+    Value::Items m_rowDatas;
 };
 
 using RowViews = List<Ref<TSDataRowAdapter>>;
@@ -55,13 +54,13 @@ using RowViews = List<Ref<TSDataRowAdapter>>;
 Ref<RowViews> ToViews(const DataRowList& rows) {
     const auto views = MakeRef<RowViews>();
     views->reserve(rows.size());
-    for (const Ref<DataRow>& row : rows) views->push_back(MakeRef<TSDataRowAdapter>(row));
+    for (const Ref<DataRow>& row : rows) views->push_back(MakeRef<TSDataRowAdapter>(*row));
     return views;
 }
 
 Ref<TSDataRowAdapter> GetDataRowByUniqueID(std::string_view table, const Value& id) {
     const Ref<DataRow> row = ConfigManager::Instance().GetDataRowByUniqueID(table, ToId(table, id));
-    return row ? MakeRef<TSDataRowAdapter>(row) : nullptr;
+    return row ? MakeRef<TSDataRowAdapter>(*row) : nullptr;
 }
 
 Ref<RowViews> GetDataTableAll(std::string_view table) {

@@ -1,25 +1,21 @@
 #include "data/player/data_manager.h"
 
 #include "base/reflection/type_registry.h"
-#include "engine/prefs/prefs.h"
+#include "data/player/player_prefs_component.h"
 #include "progress/player/legacy_records.h"
 #include "progress/player/user_info.h"
 
 namespace brannock::data {
 namespace {
 
-namespace Prefs = engine::Prefs;
-
+// Stored before it is initialised, so that a use during `Initilize` finds the same record.
 template <class T>
 T& MadeOnce(Ref<T>& record) {
-    if (!record) record = MakeRef<T>();
+    if (!record) {
+        record = MakeRef<T>();
+        record->Initilize();
+    }
     return *record;
-}
-
-bool RemoveSetting(const std::string& name) {
-    const bool wasPresent = Prefs::HasKey(name);
-    Prefs::DeleteKey(name);
-    return wasPresent;
 }
 
 }  // namespace
@@ -46,12 +42,12 @@ void DescribeDataManager(TypeRegistry& types) {
         return DataManager::CUserInfo;
     });
 
+    using Prefs = PlayerPrefsComponent;
     types.Facade("PlayerPrefsComponent")
-        .Static("HasSetting", &Prefs::HasKey)
-        .Static("RemoveSetting", &RemoveSetting)
-        .Static("GetBool", [](const std::string& name, bool fallback) { return Prefs::GetInt(name, fallback) != 0; },
-                {false})
-        .Static("SetBool", [](const std::string& name, bool value) { Prefs::SetInt(name, value); })
+        .Static("HasSetting", &Prefs::HasSetting)
+        .Static("RemoveSetting", &Prefs::RemoveSetting)
+        .Static("GetBool", &Prefs::GetBool, {false})
+        .Static("SetBool", &Prefs::SetBool)
         .Static("GetInt", &Prefs::GetInt, {0})
         .Static("SetInt", &Prefs::SetInt)
         .Static("GetFloat", &Prefs::GetFloat, {0.f})

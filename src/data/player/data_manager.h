@@ -36,7 +36,7 @@ private:
     Ref<progress::ChapterAwardInfo> m_chapterAwardInfo;
 };
 
-// With `PlayerPrefsComponent`, the scripts' name for `engine::Prefs`.
+// With `PlayerPrefsComponent`.
 void DescribeDataManager(TypeRegistry& types);
 
 }  // namespace brannock::data

@@ -7,8 +7,16 @@
 
 namespace brannock::progress {
 
-class UserInfo : public Object {
+// A player record that the data manager makes on first use.
+class IBaseInfo {
 public:
+    virtual ~IBaseInfo() = default;
+    virtual void Initilize() = 0;
+};
+
+class UserInfo : public Object, public IBaseInfo {
+public:
+    void Initilize() override {}
     // "" for an icon that no skin has.
     std::string getRoomNameOfSkinIcon(const std::string& iconName);
 
@@ -18,8 +26,14 @@ private:
     std::unordered_map<std::string, std::string> m_roomsByIcon;
 };
 
-class RoomAwardInfo : public Object {};
-class ChapterAwardInfo : public Object {};
+class RoomAwardInfo : public Object, public IBaseInfo {
+public:
+    void Initilize() override {}
+};
+class ChapterAwardInfo : public Object, public IBaseInfo {
+public:
+    void Initilize() override {}
+};
 
 void DescribeLegacyRecords(TypeRegistry& types);
 
