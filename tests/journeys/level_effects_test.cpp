@@ -9,7 +9,7 @@ using LevelEffects = Journey;
 TEST_F(LevelEffects, EveryKindCallsBackOnceAlsoAfterOneWasHiddenInMidFlight) {
     m_overlay.Write("Assets/Fx.prefab", kEffectTemplate);
     m_overlay.Write("Assets/Brannock/Res/Sprites/elements/pieceprop/blue_rocket_v.png",
-                    R"(<svg width="4" height="4"></svg>)");
+                    R"(<svg width="4" height="4"><rect width="4" height="4"/></svg>)");
     EXPECT_THAT(
         Lines(R"(
         const fx = native.EntityExtension, board = native.LevelChessboardHelper, path = 'Assets/Fx.prefab';
@@ -49,9 +49,9 @@ TEST_F(LevelEffects, EveryKindCallsBackOnceAlsoAfterOneWasHiddenInMidFlight) {
 }
 
 TEST_F(LevelEffects, ADamagedPieceSpriteCostsOnlyItsOwnPiece) {
-    m_overlay.Write("Assets/Brannock/Res/Sprites/elements/pieceprop/red_normal.png", "<svg");
+    m_overlay.Write("Assets/Brannock/Res/Sprites/elements/pieceprop/red_normal.png", "\x89PNG\r\n\x1a\ngarbage");
     m_overlay.Write("Assets/Brannock/Res/Sprites/elements/pieceprop/blue_rocket_v.png",
-                    R"(<svg width="4" height="4"></svg>)");
+                    R"(<svg width="4" height="4"><rect width="4" height="4"/></svg>)");
     EXPECT_THAT(Lines(R"(
         const board = native.LevelChessboardHelper;
         const red = native.SceneObject.Create('Red').AddComponent('SpriteRenderer');

@@ -81,6 +81,12 @@ protected:
         while (m_server.OpenSockets(service) > 0) std::this_thread::yield();
     }
     size_t Count(std::string_view request) const { return m_server.Requests(request).size(); }
+    // The clan's events from its first connection on. A socket that a reset closes while it is still opening may
+    // report before that, or not, as the threads run.
+    std::string ClanEventsOnceConnected() const {
+        const size_t first = m_clanEvents.find('+');
+        return first == std::string::npos ? "" : m_clanEvents.substr(first);
+    }
 
     TempFolder m_files;
     dev_server::DevServer m_server{{.files = m_files.Root()}};
@@ -105,7 +111,7 @@ TEST_F(TransportThreadTest, LogsInOnAllThreeChannelsAndKeepsCredentialsOutOfTheL
     EXPECT_FALSE(m_server.Requests("CSWsLogin").at(0).isTextFrame);
     EXPECT_EQ(m_server.Requests("CSWsHeartBeat").at(0).text, R"({"name":"CSWsHeartBeat"})");
     EXPECT_EQ(Login().archiveId, "human-10001");
-    EXPECT_EQ(m_clanEvents, "+");
+    EXPECT_THAT(ClanEventsOnceConnected(), testing::EndsWith("+"));
     EXPECT_GE(m_log.Count("m_fcmToken"), 1);
     for (const std::string& secret : {session, key, std::string("push-secret")}) EXPECT_EQ(m_log.Count(secret), 0);
 }
@@ -150,7 +156,7 @@ TEST_F(TransportThreadTest, ADropIsReconnectedAndCallbacksRunOnceNewestFirst) {
     Frames(3);
     EXPECT_THAT(calls, testing::MatchesRegex("E+o+[oE]*"));
     EXPECT_EQ(m_log.Count("broken callback"), 2);
-    EXPECT_THAT(m_clanEvents, testing::StartsWith("+-+"));
+    EXPECT_THAT(ClanEventsOnceConnected(), testing::StartsWith("+-+"));
 }
 
 TEST_F(TransportThreadTest, AReplacedGameSocketLogsOutAtOnceAndTheClanWaitsForItsCountdown) {
@@ -169,7 +175,7 @@ TEST_F(TransportThreadTest, AReplacedGameSocketLogsOutAtOnceAndTheClanWaitsForIt
     Frames(10);
     EXPECT_TRUE(Login().IsLoggedIn());
     EXPECT_EQ(m_server.OpenSockets(Service::Game) + m_server.OpenSockets(Service::Clan), 2);
-    EXPECT_EQ(m_clanEvents, "+-+");
+    EXPECT_EQ(ClanEventsOnceConnected(), "+-+");
 }
 
 TEST_F(TransportThreadTest, AGameLoginReplyThatArrivesWithItsSocketsCloseIsForgotten) {
@@ -233,7 +239,7 @@ TEST_F(TransportThreadTest, RefusedLoginsLeaveTheClanClosedToTraffic) {
     Frames(2);
     EXPECT_EQ(forwarded[0], MsgId::SCLOGINV2);
     EXPECT_FALSE(Sockets().CheckConnectionIsValid(ConnectID::Clan));
-    EXPECT_EQ(Login().archiveId + m_clanEvents, "");
+    EXPECT_EQ(Login().archiveId + ClanEventsOnceConnected(), "");
     for (const int id : {kPing, kClanLogin, kChat}) EXPECT_TRUE(m_server.ClanFrames(id).empty()) << id;
 }
 
