@@ -1,5 +1,6 @@
 #include "base/date_time.h"
 #include "form_fixture.h"
+#include "support/journal.h"
 #include "ui/tweens/tweener_kinds.h"
 #include "ui/widgets/count_down.h"
 #include "ui/widgets/dialogue_box.h"
@@ -414,6 +415,25 @@ TEST_F(SmallWidgets, ScriptsKnowAssetPathsAndFormNames) {
         {"UIModuleEnum.UISubSuitsPackage", "UITask/Handbook/UISubSuitsPackage"},
         {"UIModuleEnum.UIAdsLovePackage", "UIAdsLovePackage"}};
     for (const auto& [expression, text] : cases) EXPECT_EQ(Eval(std::string("native.") + expression), text);
+}
+
+TEST_F(SmallWidgets, BulbsWithoutLayersRefuseAColourChange) {
+    Open(R"({"name": "Bulbs", "components": {"BigChangeColorComponent": {"SleSkeletonAnimation": "", "pos": []},
+      "SkeletonAnimation": {"data": {"type": "SkeletonData", "slots": {"1_bulb_on": {}, "1_bulb_middle": {},
+        "1_bulb_bottom": {}}, "attachments": {"1_bulb_red": [0, 0, 100, 100]}}}}})");
+    auto& bulbs = Get<BigChangeColorComponent>("Bulbs");
+    bulbs.Init(1, "red");
+    EXPECT_THROW(bulbs.ChangeColor("red"), Error);
+}
+
+TEST_F(SmallWidgets, ALinkInAMeshTextOpensThroughTheCameraThatSawTheClick) {
+    const Journal journal{m_data / "journal"};
+    m_options.journal = journal.File();
+    Open(R"({"name": "Link", "components": {"RectTransform": {"sizeDelta": [300, 100]}, "MeshText": {"wrap": true,
+      "text": "<link=\"http://127.0.0.1/Help\">)" +
+         std::string(200, 'H') + R"(</link>"}, "MeshTextLinkClick": {"text": ""}}})");
+    Tap(Node("Link"));
+    EXPECT_THAT(journal.Calls("system"), ElementsAre(R"(OpenUrl["http://127.0.0.1/Help"])"));
 }
 
 }  // namespace
