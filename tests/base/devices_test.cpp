@@ -25,6 +25,37 @@ TEST(Ref, ADestroyedObjectKeepsItsIdentityButIsGone) {
     EXPECT_EQ(ErrorOf([&] { lamp->Note(1); }), ErrorKind::NullReference);
 }
 
+// Two bases, so that the second lies away from the start of the object, and classes beside and below.
+struct Shade : Object {
+    int width = 1;
+};
+struct Wick {
+    virtual ~Wick() = default;
+    int length = 2;
+};
+struct Candle : Lamp, Wick {};
+struct TallCandle final : Candle {};
+
+TEST(DynamicCast, AnswersAsDynamicCastDoesTheFirstTimeAndFromMemory) {
+    const Ref<Object> lamp = MakeRef<Lamp>(), candle = MakeRef<Candle>(), tall = MakeRef<TallCandle>(),
+                      shade = MakeRef<Shade>();
+    Candle& candleItself = *candle.As<Candle>();
+    for (int round = 0; round < 2; ++round) {
+        for (Object* object : {lamp.Get(), candle.Get(), tall.Get(), shade.Get()}) {
+            EXPECT_EQ(DynamicCast<Lamp>(object), dynamic_cast<Lamp*>(object));
+            EXPECT_EQ(DynamicCast<Candle>(object), dynamic_cast<Candle*>(object));
+            EXPECT_EQ(DynamicCast<const TallCandle>(object), dynamic_cast<const TallCandle*>(object));
+            EXPECT_EQ(DynamicCast<Wick>(object), dynamic_cast<Wick*>(object));
+            EXPECT_EQ(DynamicCast<Shade>(object), dynamic_cast<Shade*>(object));
+        }
+        Wick* wick = &candleItself;
+        EXPECT_EQ(DynamicCast<Candle>(wick), &candleItself);
+        EXPECT_EQ(DynamicCast<Lamp>(wick), static_cast<Lamp*>(&candleItself));
+        EXPECT_EQ(DynamicCast<Object>(wick), static_cast<Object*>(&candleItself));
+        EXPECT_EQ(DynamicCast<Lamp>(static_cast<Object*>(nullptr)), nullptr);
+    }
+}
+
 TEST(Event, RemovesTheLastEqualListener) {
     Lamp lamp, other;
     Event<void(int)> event;
