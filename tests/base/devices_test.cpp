@@ -56,6 +56,32 @@ TEST(DynamicCast, AnswersAsDynamicCastDoesTheFirstTimeAndFromMemory) {
     }
 }
 
+TEST(Delegate, EqualsItsCopiesAndThoseOfTheSameFunctionOrOwnerAndMethodOnly) {
+    Lamp lamp, other;
+    const Delegate<void(int)> closure = [](int) {}, note = {&lamp, &Lamp::Note};
+    void (*const function)(int) = [](int) {};
+    const Ref<Object> source = MakeRef<Shade>();
+    const auto standIn = [&] { return Delegate<void(int)>::For(source, [](int) {}); };
+    const struct {
+        Delegate<void(int)> first, second;
+        bool isEqual;
+    } cases[] = {
+        {closure, closure, true},
+        {closure, [](int) {}, false},
+        {note, {&lamp, &Lamp::Note}, true},
+        {note, {&other, &Lamp::Note}, false},
+        {note, {&lamp, &Lamp::Negate}, false},
+        {function, function, true},
+        {standIn(), standIn(), true},
+        {standIn(), closure, false},
+        {nullptr, nullptr, true},
+        {nullptr, closure, false},
+    };
+    for (const auto& [first, second, isEqual] : cases) EXPECT_EQ(first == second, isEqual);
+    EXPECT_EQ(standIn().Source(), source);
+    EXPECT_TRUE(closure.Source().IsNull());
+}
+
 TEST(Event, RemovesTheLastEqualListener) {
     Lamp lamp, other;
     Event<void(int)> event;
