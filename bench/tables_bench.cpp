@@ -56,11 +56,11 @@ const ConfGoods::Records& CachedGoods() {
     return goods;
 }
 
-// A thousand of the ids, in an order that the processor cannot fetch ahead. Their records and entries stay in the
-// processor's cache, so that the figure is that of the lookups and not that of the memory that the machine's other
-// work leaves to this one.
-constexpr int kVisited = 1000, kStride = kRows / kVisited;
-int NextId(int id) { return (id / kStride * 21 + 7) % kVisited * kStride; }
+// The first thousand ids, in an order that the processor cannot fetch ahead. Their records, which were made one after
+// another, and their entries stay in the processor's caches, so that the figure is that of the lookups and not that of
+// the memory that the machine's other work leaves to this one.
+constexpr int kVisited = 1000;
+int NextId(int id) { return (id * 21 + 7) % kVisited; }
 
 // Visits each id once, so that the first timed lookups find their lines where later ones do.
 void Warm(auto&& lookUp) {
