@@ -1,4 +1,5 @@
-// Loading and refreshing a large house against a small one.
+// Loading and refreshing a large house against a small one, and what a load allocates for each slot.
+#include "allocations.h"
 #include "client.h"
 #include "core/game_client.h"
 #include "data/config/config_data_component.h"
@@ -82,12 +83,17 @@ void LoadAndRefreshRooms(benchmark::State& state) {
     const Ref<map::MapViewRoot> first = Furnish();
     if (!first->GetMapViewRoomByNum(kFewRooms)->objects.back()->SkinObject()) state.SkipWithError("No furniture.");
     engine::DestroyImmediate(first->GetSceneObject());
+    size_t allocations = 0;
     for (auto _ : state) {
+        const size_t before = bench::Allocations();
         const Ref<map::MapViewRoot> root = Furnish();
+        allocations += bench::Allocations() - before;
         state.PauseTiming();
         engine::DestroyImmediate(root->GetSceneObject());
         state.ResumeTiming();
     }
+    state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(state.iterations()) /
+                                    static_cast<double>(state.range(0) * kSlots);
 
     core::BrannockGameClient::ConfComponent->InitializeConfigDataComponent();
     ReloadHouseTables();

@@ -13,6 +13,7 @@ namespace {
 
 // So short that the game's own timers stay out of it.
 constexpr double kStep = 1e-6;
+constexpr int kFewCycles = 100;
 
 // Ends the idle cut-scene, and runs until the next one plays.
 bool RunCycle(map::MapViewActor& actor) {
@@ -25,8 +26,9 @@ bool RunCycle(map::MapViewActor& actor) {
     return false;
 }
 
+// Each pass counts its cycles from where the last one stopped, and its growth from its own first run.
 void FrameAfterIdleCycles(benchmark::State& state) {
-    static int cycles = 0;
+    static int cycles = 0, passStart = 0;
     static std::optional<ptrdiff_t> firstLiveCount;
     bench::BootClient();
     const Ref<map::MapViewActor> heroine = map::MapManager::ViewRoot()->GetActor("1");
@@ -34,7 +36,11 @@ void FrameAfterIdleCycles(benchmark::State& state) {
         bench::Frames(200);
         heroine->PlaceAtIdleSpot();
     }
-    for (; cycles < state.range(); ++cycles) {
+    if (state.range() == kFewCycles) {
+        passStart = cycles;
+        firstLiveCount.reset();
+    }
+    for (; cycles < passStart + state.range(); ++cycles) {
         if (!RunCycle(*heroine)) return state.SkipWithError("The idle cycle has stopped.");
     }
     // The list for the fixed step lets go of destroyed behaviours only when there is such a step.
@@ -44,7 +50,7 @@ void FrameAfterIdleCycles(benchmark::State& state) {
     if (!firstLiveCount) firstLiveCount = live;
     for (auto _ : state) engine::RunFrame(kStep);
 }
-BENCHMARK(FrameAfterIdleCycles)->Arg(100)->Arg(10'000)->Iterations(100'000);
+BENCHMARK(FrameAfterIdleCycles)->Arg(kFewCycles)->Arg(10'000)->Iterations(100'000);
 const bench::Ratio kCost("a frame after 10,000 idle cycles / 100", "FrameAfterIdleCycles/10000",
                          "FrameAfterIdleCycles/100", 1.2);
 // The benchmark library keeps a few blocks of its own for the first result.

@@ -32,8 +32,11 @@ void UpdateResources(benchmark::State& state) {
     dev_server::DevServer server({.keepsRecord = false});
     server.Publish(package);
 
+    // Each pass downloads into an empty folder.
+    const Path folder = bench::Overlay() / ToText(files.size());
+    remove_all(folder);
     for (auto _ : state) {
-        const auto updater = MakeRef<framework::ResourceUpdater>(bench::Overlay() / ToText(files.size()), 0);
+        const auto updater = MakeRef<framework::ResourceUpdater>(folder, 0);
         updater->updatePrefixUri = core::UpdatePrefix(server.FilesUrl());
         Await([&](auto done) { updater->UpdateVersionList(record.list, done); });
         updater->CheckResources();

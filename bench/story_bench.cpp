@@ -83,10 +83,16 @@ private:
     }
 };
 
+// Each restore starts from a new player's state, as at a start; letting go of the restored chapter is not timed.
 void RestoreTasks(benchmark::State& state) {
     const LongStory story(state.range());
     story.RestoreAt(1);
-    for (auto _ : state) story.RestoreAt(state.range() / 2);
+    for (auto _ : state) {
+        story.RestoreAt(state.range() / 2);
+        state.PauseTiming();
+        story.RestoreAt(1);
+        state.ResumeTiming();
+    }
 }
 BENCHMARK(RestoreTasks)->Arg(500)->Arg(2000);
 

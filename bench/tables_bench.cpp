@@ -46,23 +46,44 @@ private:
         MakeRef<data::SQLiteDatabase>(std::make_unique<data::EditorSQLiteLoader>(file.parent_path()));
 };
 
-// Visits every id, in an order that the processor cannot fetch ahead.
-int NextId(int id) { return (id * 21 + 7) % kRows; }
+// The rows that both lookups read, loaded once, so that both read the same records at the same places. Another
+// benchmark may have reloaded the table since, so the cache is given those records again.
+const ConfGoods::Records& CachedGoods() {
+    static const GoodsTable table;
+    static const ConfGoods::Records goods = ConfGoods::GetAll();
+    table.Forget();
+    for (const ConfGoods::Record& record : goods) ConfGoods::AddModule(record);
+    return goods;
+}
+
+// The first thousand ids, in an order that the processor cannot fetch ahead. Their records, which were made one after
+// another, and their entries stay in the processor's caches, so that the figure is that of the lookups and not that of
+// the memory that the machine's other work leaves to this one.
+constexpr int kVisited = 1000;
+int NextId(int id) { return (id * 21 + 7) % kVisited; }
+
+// Visits each id once, so that the first timed lookups find their lines where later ones do.
+void Warm(auto&& lookUp) {
+    int id = 0;
+    for (int i = 0; i < kVisited; ++i) benchmark::DoNotOptimize(lookUp(id = NextId(id)));
+}
 
 void TableGet_Baseline(benchmark::State& state) {
-    const GoodsTable table;
     std::unordered_map<int, const ConfGoods*> map;
-    for (const auto& goods : ConfGoods::GetAll()) map[goods->id] = goods.Get();
+    for (const auto& goods : CachedGoods()) map[goods->id] = goods.Get();
+    const auto lookUp = [&](int id) { return map.find(id)->second->GoodsType + 1; };
+    Warm(lookUp);
     int id = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(map.find(id = NextId(id))->second->GoodsType + 1);
+    for (auto _ : state) benchmark::DoNotOptimize(lookUp(id = NextId(id)));
 }
 BENCHMARK(TableGet_Baseline);
 
 void TableGet(benchmark::State& state) {
-    const GoodsTable table;
-    ConfGoods::GetAll();
+    CachedGoods();
+    const auto lookUp = [](int id) { return ConfGoods::Get(id)->GoodsType + 1; };
+    Warm(lookUp);
     int id = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(ConfGoods::Get(id = NextId(id))->GoodsType + 1);
+    for (auto _ : state) benchmark::DoNotOptimize(lookUp(id = NextId(id)));
 }
 BENCHMARK(TableGet);
 

@@ -11,12 +11,15 @@
 
 namespace brannock::inline base {
 
-// What a delegate calls. Two targets are the same when owner and method are.
+// What a delegate calls. Two targets are the same when owner and method are. A plain closure is its own owner, so it
+// is the same only as itself; it keeps no owner, method or source, since most delegates are such closures.
 struct DelegateTarget : Object {
-    const void* owner = this;
-    std::array<std::byte, 2 * sizeof(void*)> method{};
+    using Method = std::array<std::byte, 2 * sizeof(void*)>;
+
+    virtual const void* Owner() const { return this; }
+    virtual Method GetMethod() const { return {}; }
     // The script function behind the target, if there is one.
-    Ref<Object> source;
+    virtual Ref<Object> Source() const { return nullptr; }
 };
 
 template <class Signature>
@@ -31,9 +34,12 @@ public:
     Delegate(std::nullptr_t) {}
 
     template <class F>
-    requires(!std::same_as<F, Delegate> && std::is_invocable_r_v<R, F&, Args...>) Delegate(F function)
-        : m_target(MakeRef<Closure<F>>(std::move(function))) {
-        if constexpr (std::is_pointer_v<F>) Identify(nullptr, function);
+    requires(!std::same_as<F, Delegate> && std::is_invocable_r_v<R, F&, Args...>) Delegate(F function) {
+        if constexpr (std::is_pointer_v<F>) {
+            m_target = MakeRef<NamedClosure<F>>(function, nullptr, MethodOf(function));
+        } else {
+            m_target = MakeRef<Closure<F>>(std::move(function));
+        }
     }
 
     // Keeps an owner that is an `Object` in memory. The method is called even when the owner has been destroyed.
@@ -41,19 +47,22 @@ public:
     requires std::is_member_function_pointer_v<Method> Delegate(Owner* owner, Method method) {
         Ref<Object> held;
         if constexpr (std::derived_from<Owner, Object>) held = owner;
-        *this = [owner, method, held](Args... args) -> R { return (owner->*method)(std::forward<Args>(args)...); };
-        Identify(owner, method);
+        const auto call = [owner, method, held](Args... args) -> R {
+            return (owner->*method)(std::forward<Args>(args)...);
+        };
+        m_target = MakeRef<NamedClosure<decltype(call)>>(call, owner, MethodOf(method));
     }
 
     // A delegate that stands for `source` and is equal to every other one that does.
     template <class F>
     static Delegate For(Ref<Object> source, F function) {
-        Delegate delegate(std::move(function));
-        delegate.m_target->owner = source.Identity();
-        delegate.m_target->source = std::move(source);
+        Delegate delegate;
+        const void* owner = source.Identity();
+        delegate.m_target =
+            MakeRef<NamedClosure<F>>(std::move(function), owner, DelegateTarget::Method{}, std::move(source));
         return delegate;
     }
-    Ref<Object> Source() const { return m_target ? m_target->source : nullptr; }
+    Ref<Object> Source() const { return m_target ? m_target->Source() : nullptr; }
 
     explicit operator bool() const { return !m_target.IsNull(); }
     R operator()(Args... args) const {
@@ -66,7 +75,7 @@ public:
 
     bool operator==(const Delegate& other) const {
         if (!*this || !other) return !*this && !other;
-        return m_target->owner == other.m_target->owner && m_target->method == other.m_target->method;
+        return m_target->Owner() == other.m_target->Owner() && m_target->GetMethod() == other.m_target->GetMethod();
     }
 
 private:
@@ -79,10 +88,27 @@ private:
         R Call(Args... args) override { return static_cast<R>(function(std::forward<Args>(args)...)); }
         F function;
     };
+    // A function pointer, an owner's method or a script function.
+    template <class F>
+    struct NamedClosure final : Target {
+        NamedClosure(F f, const void* owner, DelegateTarget::Method method, Ref<Object> source = nullptr)
+            : function(std::move(f)), owner(owner), method(method), source(std::move(source)) {}
+        R Call(Args... args) override { return static_cast<R>(function(std::forward<Args>(args)...)); }
+        const void* Owner() const override { return owner; }
+        DelegateTarget::Method GetMethod() const override { return method; }
+        Ref<Object> Source() const override { return source; }
 
-    void Identify(const void* owner, auto method) {
-        m_target->owner = owner;
-        std::memcpy(m_target->method.data(), &method, sizeof method);
+        F function;
+        const void* owner;
+        DelegateTarget::Method method;
+        Ref<Object> source;
+    };
+
+    static DelegateTarget::Method MethodOf(auto method) {
+        DelegateTarget::Method bytes{};
+        static_assert(sizeof method <= sizeof bytes);
+        std::memcpy(bytes.data(), &method, sizeof method);
+        return bytes;
     }
 
     Ref<Target> m_target;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <utility>
 
+#include "base/cast.h"
 #include "base/error.h"
 
 namespace brannock::inline base {
@@ -95,7 +96,7 @@ public:
     // Null when the object is of another class.
     template <class U>
     Ref<U> As() const {
-        return dynamic_cast<U*>(Identity());
+        return DynamicCast<U>(Identity());
     }
 
     bool operator==(const Ref& other) const { return Identity() == other.Identity(); }

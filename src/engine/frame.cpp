@@ -49,13 +49,18 @@ void AdvanceClocks(std::optional<double> fixedStep) {
     ++g_clock.frameCount;
 }
 
+// The list that has been run is kept for the next frame's posts, so that a burst of them grows it only once. Only
+// the main thread runs them, and a frame run from inside an action takes a list of its own.
 void RunPosted() {
-    std::vector<Action> actions;
+    static std::vector<Action> spare;
+    std::vector<Action> actions = std::exchange(spare, {});
     {
         const std::scoped_lock lock(g_postedMutex);
         actions.swap(g_posted);
     }
     for (const Action& action : actions) Guarded(action);
+    actions.clear();
+    if (actions.capacity() > spare.capacity()) spare = std::move(actions);
 }
 
 void RunFixedSteps() {

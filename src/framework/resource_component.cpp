@@ -68,16 +68,17 @@ Ref<engine::EngineObject> ResourceComponent::LoadAssetSync(const std::string& as
     return engine::Assets::Load(assetName, assetType);
 }
 
-void ResourceComponent::LoadAsset(const std::string& assetName, const Type* assetType, LoadAssetCallbacks callbacks,
+// The request waits for the next frame in the posted call, so it moves there whole.
+void ResourceComponent::LoadAsset(std::string assetName, const Type* assetType, LoadAssetCallbacks callbacks,
                                   Value userData) {
     if (!assetName.starts_with(kRoot)) {
         const std::string reason =
             assetName.empty() ? "Asset name is invalid :" : "Asset name '" + assetName + "' is invalid.";
         return callbacks.onFailure.CallIfSet(assetName, LoadResourceStatus::NotExist, reason, userData);
     }
-    engine::Post([=, startTime = engine::Time::Realtime()] {
-        FinishLoad(assetName, assetType, callbacks, userData, startTime);
-    });
+    engine::Post(
+        [assetName = std::move(assetName), assetType, callbacks = std::move(callbacks), userData = std::move(userData),
+         startTime = engine::Time::Realtime()] { FinishLoad(assetName, assetType, callbacks, userData, startTime); });
 }
 
 void ResourceComponent::UnloadAsset(const Ref<engine::EngineObject>& asset) {

@@ -30,8 +30,7 @@ public:
     // Null when the file holds no asset of that class; an error for a bad or unknown path, or a bad file.
     Ref<engine::EngineObject> LoadAssetSync(const std::string& assetName, const Type* assetType = nullptr);
     // Calls back among the next frame's arrivals, in the order of asking; for a malformed path, at once.
-    void LoadAsset(const std::string& assetName, const Type* assetType, LoadAssetCallbacks callbacks,
-                   Value userData = {});
+    void LoadAsset(std::string assetName, const Type* assetType, LoadAssetCallbacks callbacks, Value userData = {});
     // An asset lives for as long as it is referred to; one that was handed back goes at the next clean-up.
     void UnloadAsset(const Ref<engine::EngineObject>& asset);
 

@@ -47,6 +47,63 @@ TEST(Ref, ADestroyedObjectKeepsItsIdentityButIsGone) {
     EXPECT_EQ(ErrorOf([&] { lamp->Note(1); }), ErrorKind::NullReference);
 }
 
+// Two bases, so that the second lies away from the start of the object, and classes beside and below.
+struct Shade : Object {
+    int width = 1;
+};
+struct Wick {
+    virtual ~Wick() = default;
+    int length = 2;
+};
+struct Candle : Lamp, Wick {};
+struct TallCandle final : Candle {};
+
+TEST(DynamicCast, AnswersAsDynamicCastDoesTheFirstTimeAndFromMemory) {
+    const Ref<Object> lamp = MakeRef<Lamp>(), candle = MakeRef<Candle>(), tall = MakeRef<TallCandle>(),
+                      shade = MakeRef<Shade>();
+    Candle& candleItself = *candle.As<Candle>();
+    for (int round = 0; round < 2; ++round) {
+        for (Object* object : {lamp.Get(), candle.Get(), tall.Get(), shade.Get()}) {
+            EXPECT_EQ(DynamicCast<Lamp>(object), dynamic_cast<Lamp*>(object));
+            EXPECT_EQ(DynamicCast<Candle>(object), dynamic_cast<Candle*>(object));
+            EXPECT_EQ(DynamicCast<const TallCandle>(object), dynamic_cast<const TallCandle*>(object));
+            EXPECT_EQ(DynamicCast<Wick>(object), dynamic_cast<Wick*>(object));
+            EXPECT_EQ(DynamicCast<Shade>(object), dynamic_cast<Shade*>(object));
+        }
+        Wick* wick = &candleItself;
+        EXPECT_EQ(DynamicCast<Candle>(wick), &candleItself);
+        EXPECT_EQ(DynamicCast<Lamp>(wick), static_cast<Lamp*>(&candleItself));
+        EXPECT_EQ(DynamicCast<Object>(wick), static_cast<Object*>(&candleItself));
+        EXPECT_EQ(DynamicCast<Lamp>(static_cast<Object*>(nullptr)), nullptr);
+    }
+}
+
+TEST(Delegate, EqualsItsCopiesAndThoseOfTheSameFunctionOrOwnerAndMethodOnly) {
+    Lamp lamp, other;
+    const Delegate<void(int)> closure = [](int) {}, note = {&lamp, &Lamp::Note};
+    void (*const function)(int) = [](int) {};
+    const Ref<Object> source = MakeRef<Shade>();
+    const auto standIn = [&] { return Delegate<void(int)>::For(source, [](int) {}); };
+    const struct {
+        Delegate<void(int)> first, second;
+        bool isEqual;
+    } cases[] = {
+        {closure, closure, true},
+        {closure, [](int) {}, false},
+        {note, {&lamp, &Lamp::Note}, true},
+        {note, {&other, &Lamp::Note}, false},
+        {note, {&lamp, &Lamp::Negate}, false},
+        {function, function, true},
+        {standIn(), standIn(), true},
+        {standIn(), closure, false},
+        {nullptr, nullptr, true},
+        {nullptr, closure, false},
+    };
+    for (const auto& [first, second, isEqual] : cases) EXPECT_EQ(first == second, isEqual);
+    EXPECT_EQ(standIn().Source(), source);
+    EXPECT_TRUE(closure.Source().IsNull());
+}
+
 TEST(Event, RemovesTheLastEqualListener) {
     Lamp lamp, other;
     Event<void(int)> event;

@@ -85,7 +85,7 @@ struct Convert {
     static T& From(const Value& value) {
         Object* object = value.AsObject();
         if (!object || object->IsDestroyed()) Throw(ErrorKind::NullReference);
-        auto* typed = dynamic_cast<std::conditional_t<kIsObject, T, Boxed<T>>*>(object);
+        auto* typed = DynamicCast<std::conditional_t<kIsObject, T, Boxed<T>>>(object);
         if (!typed) detail::ThrowWrongClass(value, TypeOf<T>());
         if constexpr (kIsObject) {
             return *typed;
@@ -101,7 +101,7 @@ struct Convert<Ref<T>> {
     using DescribedAs = T;
     static Value To(const Ref<T>& ref) { return Value::Of(ref.Identity()); }
     static Ref<T> From(const Value& value) {
-        T* typed = dynamic_cast<T*>(value.AsObject());
+        T* typed = DynamicCast<T>(value.AsObject());
         if (!typed && !value.IsNull()) detail::ThrowWrongClass(value, TypeOf<T>());
         return typed;
     }

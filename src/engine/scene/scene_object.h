@@ -59,7 +59,7 @@ public:
     template <class T>
     T* FindComponent() const {
         for (const Ref<Component>& component : m_components) {
-            if (T* found = dynamic_cast<T*>(component.Get())) return found;
+            if (T* found = DynamicCast<T>(component.Get())) return found;
         }
         return nullptr;
     }
@@ -111,7 +111,7 @@ public:
         const Ref<SceneObject> held = this;
         for (size_t i = 1; i < m_components.size(); ++i) {
             const Ref<Behaviour> behaviour = m_components[i].As<Behaviour>();
-            auto* listener = dynamic_cast<Listener*>(behaviour.Get());
+            auto* listener = DynamicCast<Listener>(behaviour.Get());
             if (!listener || !behaviour->IsActiveAndEnabled()) continue;
             heard = true;
             Guarded([&] { (listener->*notice)(args...); });
@@ -138,7 +138,7 @@ private:
     template <class T>
     void CollectComponents(std::vector<Ref<T>>& found) const {
         for (const Ref<Component>& component : m_components) {
-            if (T* match = dynamic_cast<T*>(component.Get())) found.push_back(match);
+            if (T* match = DynamicCast<T>(component.Get())) found.push_back(match);
         }
     }
     void Detach(Component& component);
