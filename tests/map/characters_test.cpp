@@ -36,7 +36,7 @@ protected:
     CharacterThreadTest() {
         m_object->AddComponent<Animator>();
         m_player->InitAnimationController(*m_object);
-        m_object->AddComponent<AnimationControllerBehaviour>()->controller = m_player;
+        m_object->AddComponent<AnimationControllerBehaviour>()->m_animationController = m_player;
         m_object->AddComponent<NavMeshAgent>()->stoppingDistance = 0.05f;
         m_object->AddComponent<ThirdPersonCharacter>();
         m_object->GetTransform().SetPosition({-4, 0, 0});

@@ -94,10 +94,14 @@ void AnimationController::SetCurrentAnimationToEnd() {
 
 // The listeners are taken first, so that one of them can play the next clip with a listener of its own.
 void AnimationController::OnAnimationPlayEndCallback() {
-    const Ref<engine::ClipState> ended = m_mixer->CurrentState();
+    const Ref<engine::ClipState> ended = m_endedState = m_mixer->CurrentState();
     RaiseGuarded(std::exchange(OnAnimationPlayFinishEvent, {}), ended->Clip()->Name());
+    m_endedState = nullptr;
     if (AnimationClipParser) AnimationClipParser->DisposeAnimationClipOnFinish(ended);
-    if (m_mixer && m_mixer->CurrentState() == ended) OnClipEnded();
+}
+
+bool AnimationController::IsEndedStatePlaying() const {
+    return m_endedState && m_mixer && m_mixer->CurrentState() == m_endedState;
 }
 
 void AnimationController::Destroy() {
@@ -106,8 +110,15 @@ void AnimationController::Destroy() {
     for (const auto& [name, clip] : m_cache) core::ResourceExtensions::UnloadResource(clip);
 }
 
-void SceneActorAnimationPlayer::OnClipEnded() {
-    if (!CurrentClip()->isLooping) PlayDefault();
+void SceneActorAnimationPlayer::PlayAnimation(const std::string& animationName, float fadeTime,
+                                              const FinishListener& onFinish) {
+    AnimationController::PlayAnimation(animationName, fadeTime, onFinish);
+    OnAnimationPlayFinishEvent.Add({this, &SceneActorAnimationPlayer::OnAnimationPlayFinishInternal});
+}
+
+// It was taken from the listeners with the others when the clip ended.
+void SceneActorAnimationPlayer::OnAnimationPlayFinishInternal(const std::string& /*name*/) {
+    if (IsEndedStatePlaying() && !CurrentClip()->isLooping) PlayDefault();
 }
 
 void AnimatorActive::Awake() {

@@ -39,6 +39,13 @@ public:
     const Ref<engine::SceneObject>& ActorObject() const { return m_actorRootObject; }
     const Ref<AvatarSystem>& ActorAvatarSystem() const { return m_actorAvatarSystem; }
 
+    void Destroy() { m_actorAvatarSystem->DestroyAvatarSystem(); }
+    // The heroine's avatar plays no clips of its own; the map's characters have their players.
+    void PlayAnimation(const std::string& /*animationName*/, float /*fadeTime*/) {}
+    void PlayDefaultAnimation() {}
+    void SetCurrentAnimationToEnd() {}
+    void SetAnimationControllerActive(bool /*isActive*/) {}
+
 private:
     Ref<engine::SceneObject> m_actorRootObject;
     Ref<AvatarSystem> m_actorAvatarSystem;
