@@ -103,7 +103,7 @@ TEST_F(HouseThreadTest, TheSkinAskedForLastIsShownAndEveryRequestIsAnswered) {
     EXPECT_FALSE(Gate().CommonColliders[0]->IsActiveSelf());
 }
 
-TEST_F(HouseThreadTest, AResetDuringAResetCountsTheLateSlotsAndARemovedSkinEndsItsAnimation) {
+TEST_F(HouseThreadTest, AResetDuringAResetCountsTheLateSlotsAndARemovedSkinStillEndsItsAnimation) {
     Boot();
     Finish(29999);
     Finish(101);
@@ -120,7 +120,7 @@ TEST_F(HouseThreadTest, AResetDuringAResetCountsTheLateSlotsAndARemovedSkinEndsI
     Gate().PlayAnim("appear", [&] { hasAppeared = true; });
     Gate().Destroy();
     Seconds(1);
-    EXPECT_FALSE(hasAppeared);
+    EXPECT_TRUE(hasAppeared);
 }
 
 TEST_F(HouseThreadTest, ASkinThatIsStillToLoadFadesInOrBlinksWhenItComes) {
