@@ -102,7 +102,7 @@ TEST_F(CutsceneTest, ADialogueSkipRunsToTheInterruptingItemAndThenToTheEnd) {
     EXPECT_THAT(m_heard, ElementsAre("dialogue", "skin", "name", "night", "finished"));
 }
 
-TEST_F(CutsceneTest, AResumeFiresNothingEarlierButPlacesTheActorUntilItIsReverted) {
+TEST_F(CutsceneTest, AResumeFiresNothingEarlierAndIsNotRevertedSinceItWasNeverStartedAfresh) {
     const auto actor = SceneObject::Create("Actor");
     auto& move = Add<MoveByPathAction>(0, actor);
     move.duration = 2;
@@ -116,7 +116,7 @@ TEST_F(CutsceneTest, AResumeFiresNothingEarlierButPlacesTheActorUntilItIsReverte
     m_cutscene->Play();
     Seconds(0.6);
     EXPECT_THAT(m_heard, ElementsAre("after", "finished"));
-    EXPECT_EQ(actor->GetTransform().Position(), Vector3(0));
+    EXPECT_EQ(actor->GetTransform().Position(), Vector3(2, 0, 3));
 }
 
 TEST_F(CutsceneTest, ACountedResumeGoesOnOnceEveryPauseIsUsedUpAndStepsAtOnce) {
