@@ -59,9 +59,9 @@ void LongPressProBar::OnClose() {
 
 void MapObjectSelector::Enable(bool isEnabled) {
     const Ref<engine::Camera> camera = MapManager::mapCamera();
-    if (isEnabled && !(camera && camera->IsActiveAndEnabled())) return;
+    if (!(camera && camera->IsActiveAndEnabled())) return;
     mMainCutsceneIsPlay = false;
-    m_currentSelectionMapObjectInfo->CancleSelect();
+    // Once: a second subscription would handle every touch twice.
     if (std::exchange(m_isListening, isEnabled) != isEnabled) Listen(isEnabled);
 }
 
@@ -82,7 +82,7 @@ void MapObjectSelector::Listen(bool isListening) {
 }
 
 void MapObjectSelector::TouchStart(const engine::Gesture& gesture) {
-    if (MapManager::IsInViewModel || mMainCutsceneIsPlay || !MapManager::isInMap()) return;
+    if (MapManager::IsInViewModel || mMainCutsceneIsPlay) return;
     SelectionMapObjectInfo& press = *m_currentSelectionMapObjectInfo;
     const Ref<MapViewObject> object = press.GetSelectedMapViewObject(gesture);
     if (!object || !object->CanSelect()) return;

@@ -34,7 +34,7 @@ public:
 
 private:
     // `InitData`; `pro` is `Bar()`, and `maxSizeX` and `maxSizeY` are `FullSize()`, read from the sprite as it is.
-    void Start() override { OnClose(); }
+    void Start() override { m_isExist = false; }
     engine::SpriteRenderer& Bar() const;
 
     // `isExist`.
