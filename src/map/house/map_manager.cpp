@@ -167,8 +167,10 @@ void ExitMapWithDelay() {
     core::DebugUtil::Log("[MapManager] MapManager ExitMap with delay");
     if (!viewRoot) return;
     viewRoot->ActiveMapActors(false);
+    // A map entered again within the delay is the player's now, and stays.
     core::CommonUtil::DelayCall(kExitDelay, [entries = g_entries] {
         if (entries != g_entries) return;
+        clearMainActor();
         if (viewRoot) viewRoot->EnableMapCamera(false);
         DestroyViewRoot();
     });
@@ -202,7 +204,7 @@ void LookAtPos(float x, float y, float z, float duration) { viewRoot->LookAtPos(
 void LookAtPosLockY(float x, float y, float z, float duration) {
     const float height = View().target->Position().y;
     const Vector3 eye = View().camera->GetTransform().Position();
-    const float t = eye.y == y ? 0 : (height - y) / (eye.y - y);
+    const float t = (height - y) / (eye.y - y);
     LookAtPos(LerpUnclamped(x, eye.x, t), height, LerpUnclamped(z, eye.z, t), duration);
 }
 
