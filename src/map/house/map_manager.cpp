@@ -82,7 +82,7 @@ void LoadRooms(MapViewRoot& root) {
 
 void OnMainMapLoaded() {
     core::PublicTools::LaunchGameState("11", "Main");
-    if (!IsInViewModel) Guarded([] { CheckLoadActor(false); });
+    if (!IsInViewModel) CheckLoadActor(false);
     OnAllActorLoaded();
     core::PublicTools::LaunchGameState("12", "Main");
 }
