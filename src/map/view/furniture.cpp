@@ -77,8 +77,8 @@ void SkinDataInfo::PlaySkinAnimationNew(const std::string& animationName, const 
     if (skinAnimator) skinAnimator->Play(animationName);
     m_skinOwnerObject->ReCheckCommonColliders();
     if (!skinAnimator) return onAnimationPlayFinish.CallIfSet();
-    engine::TweenValue(0.f, 1.f, LengthOfClipsNamed(*skinAnimator, animationName), [](float) {})
-        .OnComplete(onAnimationPlayFinish);
+    engine::TweenValue(0.f, 1.f, LengthOfClipsNamed(*skinAnimator, animationName), [](float) {
+    }).OnComplete(onAnimationPlayFinish);
 }
 
 void SkinDataInfo::SetSkinAppear(const Action& callBack) {
