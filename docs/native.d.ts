@@ -2571,7 +2571,7 @@ declare module 'native' {
     }
     class Cutscene extends Behaviour {
         Duration: number;
-        readonly RunningTime: number;
+        RunningTime: number;
         readonly State: CutsceneState;
         IsSkippable: boolean;
         IsLooping: boolean;
@@ -2619,6 +2619,11 @@ declare module 'native' {
     class Actor extends Object {
         readonly ActorObject: SceneObject;
         readonly ActorAvatarSystem: AvatarSystem;
+        Destroy(): void;
+        PlayAnimation(arg0: string, arg1: number): void;
+        PlayDefaultAnimation(): void;
+        SetCurrentAnimationToEnd(): void;
+        SetAnimationControllerActive(arg0: boolean): void;
     }
     class SceneActor extends Actor {
         constructor(arg0: SceneObject);
