@@ -49,6 +49,8 @@ void CheckMapAndActorLoadDone() {
     isAllRoomLoadedDone = isAllActorsLoaderDone = false;
     core::DatetimeHelper::SetLogTimeEnd("Orv MapManager Load Rooms and Actors end: ");
     IsMapLoadDone = true;
+    // Taken first, so that one added meanwhile waits for the next pass; one that fails leaves the others to run, the
+    // start-up's among them.
     RaiseGuarded(std::exchange(OnMapAndActorLoadDonecallback, {}));
 }
 
@@ -265,7 +267,6 @@ void DescribeEntry(TypeRegistry& types) {
         .StaticProperty("IsMapLoadDone", &IsMapLoadDone)
         .StaticProperty("IsInViewModel", &IsInViewModel)
         .StaticProperty("DontResetSkinObjs", &DontResetSkinObjs)
-        .StaticProperty("StorageComponent", [] { return core::BrannockGameClient::LocalStorage; })
         .StaticProperty("LongPressProBar", [] { return viewRoot->m_longPressProBar; })
         .Static("EntryMap", &EntryMap)
         .Static("SetOnMapAndActorLoadDone", &SetOnMapAndActorLoadDone)
