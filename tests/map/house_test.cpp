@@ -1,4 +1,5 @@
 #include "core/game_client.h"
+#include "core/input/input_component.h"
 #include "core/scenes/scene_manager.h"
 #include "core/scenes/transitions.h"
 #include "engine/input/input.h"
@@ -176,9 +177,11 @@ TEST_F(HouseThreadTest, OnlyAnUndisturbedPressOnBuiltFurnitureOpensTheDialog) {
     Boot();
     int opened = 0;
     Ref<SelectionMapObjectInfo> sender;
-    core::BrannockGameClient::Event->Subscribe(OpenSetSkinUIEventArgs::EventId(), [&](auto& from, auto&) {
+    Ref<OpenSetSkinUIEventArgs> record;
+    core::BrannockGameClient::Event->Subscribe(OpenSetSkinUIEventArgs::EventId(), [&](auto& from, auto& args) {
         ++opened;
         sender = from.template As<SelectionMapObjectInfo>();
+        record = Ref<OpenSetSkinUIEventArgs>(static_cast<OpenSetSkinUIEventArgs&>(args));
     });
     const auto press = [&](const Action& meanwhile = {}) {
         opened = 0;
@@ -205,6 +208,9 @@ TEST_F(HouseThreadTest, OnlyAnUndisturbedPressOnBuiltFurnitureOpensTheDialog) {
     ASSERT_TRUE(sender);
     EXPECT_EQ(sender->m_currentSkinIndex, Gate().SkinIndex());
     EXPECT_FALSE(sender->m_currentSelectionMapObject);
+    ASSERT_TRUE(record);
+    EXPECT_FALSE(record->isInUse);
+    EXPECT_EQ(record->MapObjID, "Gate");
 
     // A jerk of the finger holds the press back, though the finger comes back and stays.
     EXPECT_EQ(press([this] {
@@ -284,6 +290,23 @@ TEST_F(HouseThreadTest, TheDelayedExitSparesAMapThatWasEnteredAgain) {
     EXPECT_FALSE(MapManager::mapCamera()->IsEnabled());
 }
 
+// The main procedure waits here too, behind whatever the scripts have added.
+TEST_F(HouseThreadTest, ALoadPassRunsEachWaitingCallbackOnceEvenPastOneThatFails) {
+    Boot();
+    std::vector<std::string> heard;
+    MapManager::SetOnMapAndActorLoadDone([&] { heard.push_back("first"); });
+    MapManager::SetOnMapAndActorLoadDone([] { throw Error(ErrorKind::NullReference, "no bubble"); });
+    MapManager::SetOnMapAndActorLoadDone([&] {
+        heard.push_back("last");
+        MapManager::SetOnMapAndActorLoadDone([&] { heard.push_back("next pass"); });
+    });
+    MapManager::EntryMap(nullptr);
+    EXPECT_THAT(heard, ElementsAre("first", "last"));
+    MapManager::EntryMap(nullptr);
+    EXPECT_THAT(heard, ElementsAre("first", "last", "next pass"));
+    EXPECT_EQ(m_log.Count("no bubble"), 1);
+}
+
 TEST_F(HouseThreadTest, AreasLeftInTheMiddleOfTheirLoadAreFinishedLaterOrUnloaded) {
     AddAreas();
     Boot();
@@ -318,6 +341,17 @@ TEST_F(HouseThreadTest, ALoadStartedFromACallbackKeepsItsOwnAndAFailureKeepsTheA
     Frames(10);
     EXPECT_EQ(Eval("heard.join()"), "2,3,failed");
     EXPECT_EQ(AreaManager::Instance().currentAreaID, 0);
+}
+
+TEST_F(HouseThreadTest, TheBigMapHearsTheEndOfAPinchOnlyWhileObserved) {
+    Boot();
+    Areas().ActiveSceneConfId = 77;
+    CameraSceneMapManager& chooser = CameraSceneMapManager::Instance();
+    for (const bool isObserving : {true, false}) {
+        chooser.SetObserveState(isObserving);
+        core::BrannockGameClient::Input->OnPinchCallBack({});
+    }
+    EXPECT_EQ(m_log.Count("找不到id:77"), 1);
 }
 
 TEST_F(HouseThreadTest, ABigMapThatIsLoadedAgainReplacesItsHouses) {

@@ -73,11 +73,7 @@ void MapViewRoot::OnEnable() {
     if (m_stage == Stage::Releasing) StartRoutine(RoomAllFinish());
 }
 
-void MapViewRoot::OnDestroy() {
-    m_mapObjectSelectHandler->Enable(false);
-    m_cleaner->DestroyMapCleaner();
-    core::GameEvents::CameraEvents::EnableMainCamera -= {this, &MapViewRoot::EnableMapCamera};
-}
+void MapViewRoot::OnDestroy() { m_cleaner->DestroyMapCleaner(); }
 
 void MapViewRoot::DropReferences() {
     MapStage::DropReferences();
@@ -87,13 +83,12 @@ void MapViewRoot::DropReferences() {
 
 void MapViewRoot::Init() {
     m_rooms.Clear();
-    UnLoadAllActor();
+    ForgetActors();
     m_longPressProBar = GetTransform().Find("LongPress/LongPressPro")->GetComponent<LongPressProBar>();
     if (const Ref<engine::Transform> plate = GetTransform().Find("Doorplate")) {
         DoorPlateName = plate->GetComponent<DoorPlateCtrl>();
         DoorPlateName->Init();
     }
-    core::GameEvents::CameraEvents::EnableMainCamera += {this, &MapViewRoot::EnableMapCamera};
 }
 
 void MapViewRoot::Destroy() {
