@@ -53,9 +53,21 @@ TEST_F(Stage, MainCutscenesReplaceOneAnotherAndLeaveNoInstanceBehind) {
     EXPECT_FALSE(Started("T_missing"));
     Seconds(1);
     EXPECT_FALSE(isInMain());
+    EXPECT_FALSE(Started("T_missing") || isInMain());
+    Frames(1);
     EXPECT_EQ(Eval("native.MapManager.camControl"), "true");
-    EXPECT_THAT(starts, ElementsAre("T_a", "T_a", "T_b", "T_missing"));
+    EXPECT_THAT(starts, ElementsAre("T_a", "T_a", "T_b", "T_missing", "T_missing"));
     EXPECT_THAT(ends, ElementsAre("T_a", "T_b"));
+}
+
+TEST_F(Stage, AMainCutscenePlayedOutsideTheMapStillRunsToItsEnd) {
+    WriteCutscene(m_resources, "T_a", R"("duration": 0.5)");
+    Boot();
+    MapManager::ExitMap(true);
+    EXPECT_TRUE(Started("T_a"));
+    EXPECT_TRUE(isInMain());
+    Seconds(1);
+    EXPECT_FALSE(IsPlaying("T_a") || isInMain());
 }
 
 TEST_F(Stage, AHeldCutsceneOperationPlaysItsCutsceneOnce) {
@@ -86,6 +98,7 @@ TEST_F(Stage, ASideCutsceneStartsOverAndOnlyAMainOneResumes) {
     EXPECT_THAT(forms, ElementsAre("UIDialog,2,0,0,1,True"));
     Play("T_a", true, 99);
     EXPECT_FALSE(isInMain());
+    EXPECT_EQ(Eval("native.CutsceneManager.MainCutsene"), "null");
     Frames(2);
     EXPECT_NE(Root().GetActor("1")->State(), EState::Talk);
 }

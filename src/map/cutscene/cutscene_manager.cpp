@@ -94,8 +94,9 @@ Ref<Cutscene> LoadCutscene(const std::string& name) {
     return cutscene;
 }
 
-// The map is told, and the instance tracked, before the play, because a resumed cut-scene steps, and may even end,
-// inside that call.
+// The map is told, and the instance tracked and recorded as the main one, before the play, because a resumed cut-scene
+// steps, and may even end, inside that call. A main name counts as playing only once its instance is there, so that
+// neither a template that fails nor the end of the main one it replaces leaves the flag wrong.
 void PlayCallBack(const std::string& name, Cutscene& cutscene, std::optional<float> resumeTime) {
     const bool isMain = IsMainName(name);
     PlayingCutscenes.Set(name, cutscene);
@@ -103,14 +104,15 @@ void PlayCallBack(const std::string& name, Cutscene& cutscene, std::optional<flo
         _isInMain = true;
         _mainCutscene = name;
     }
-    if (MapManager::isInMap()) Guarded([&] { MapManager::ViewRoot()->prepareCast(cutscene, isMain); });
+    // Outside the map there is no cast to prepare, and the cut-scene still plays to its end.
+    if (MapManager::isInMap()) MapManager::ViewRoot()->prepareCast(cutscene, isMain);
     cutscene.LoadReference(true);
     if (isMain && resumeTime) {
         cutscene.SetRunningTime(*resumeTime - kResumeLead);
         cutscene.SetState(CutsceneState::Paused);
         ++cutscene.pauseCount;
     }
-    if (MapManager::isInMap()) Guarded([&] { MapManager::CutsceneStart(cutscene, isMain); });
+    if (MapManager::isInMap()) MapManager::CutsceneStart(cutscene, isMain);
     cutscene.Play();
 }
 
@@ -167,7 +169,7 @@ void Play(const OptionalText& givenName, bool isResume, float runningTime,
     const Ref<Cutscene> cutscene = LoadCutscene(name);
     if (!cutscene) return callback.CallIfSet(nullptr);
     PlayCallBack(name, *cutscene, isResume ? std::optional(runningTime) : std::nullopt);
-    Guarded([&] { callback.CallIfSet(cutscene); });
+    callback.CallIfSet(cutscene);
     core::FireScriptEvent(Events::PLAY_CUTSCENE_LOADOVER_EVENT, name, cutscene);
 }
 
@@ -188,8 +190,6 @@ void StopAll() {
         if (*cutscene) Abort(**cutscene);
     }
     PlayingCutscenes.Clear();
-    _isInMain = false;
-    _mainCutscene.reset();
 }
 
 bool IsInGame() { return engine::Scenes::Active().Name().find("MapEditor") == std::string::npos; }
