@@ -61,16 +61,12 @@ void MapObjectSelector::Enable(bool isEnabled) {
     const Ref<engine::Camera> camera = MapManager::mapCamera();
     if (!(camera && camera->IsActiveAndEnabled())) return;
     mMainCutsceneIsPlay = false;
-    // Once: a second subscription would handle every touch twice.
-    if (std::exchange(m_isListening, isEnabled) != isEnabled) Listen(isEnabled);
+    Listen(isEnabled);
 }
 
 void MapObjectSelector::Listen(bool isListening) {
     using Bus = framework::EventComponent;
     using Input = core::InputComponent;
-    // At the end of the process these may have gone first.
-    if (!Client::Event || !Client::Input) return;
-
     const auto onEvent = std::bind_front(isListening ? &Bus::Subscribe : &Bus::Unsubscribe, Client::Event.Get());
     onEvent(core::HotFixBridgeEvents::PLAY_CUTSCENE_START_EVENT,
             framework::EventHandler(this, &MapObjectSelector::MainCutSceneSTART));

@@ -97,7 +97,6 @@ private:
     void TouchStart(const engine::Gesture& gesture);
 
     Ref<SelectionMapObjectInfo> m_currentSelectionMapObjectInfo;
-    bool m_isListening = false;
     bool mMainCutsceneIsPlay = false;
 };
 

@@ -200,7 +200,6 @@ engine::Routine MapViewRoot::RoomAllFinish() {
     co_await engine::WaitForSeconds(kReleaseDelay);
     UpdateNavMesh(true);
     co_await engine::WaitForEndOfFrame();
-    if (m_stage != Stage::Releasing) co_return;
     m_stage = Stage::Released;
     OnAllRoomLoadedCallback();
 }
