@@ -11,6 +11,7 @@
 #include "map/camera/map_camera.h"
 #include "map/characters/nav_mesh_builder.h"
 #include "map/house/map_manager.h"
+#include "map/selection/selected_effect.h"
 #include "map/selection/selector.h"
 #include "map/view/activity_entries.h"
 #include "map/view/big_map.h"
@@ -146,6 +147,22 @@ TEST_F(HouseThreadTest, ASkinThatIsStillToLoadFadesInOrBlinksWhenItComes) {
     EXPECT_FALSE(hasAppeared);
     Seconds(0.2);
     EXPECT_TRUE(hasAppeared);
+}
+
+TEST_F(HouseThreadTest, ABlinkGivesEachSpriteBackTheMaterialItHad) {
+    const auto skin = SceneObject::Create("Skin"), trimmings = SceneObject::Create("Trimmings");
+    trimmings->GetTransform().SetParent(skin->GetTransform());
+    const Ref<Material> plain = MakeRef<Material>(Shader::Find("Sprite")),
+                        own = MakeRef<Material>(Shader::Find("Sprite"));
+    const Ref<SpriteRenderer> body = skin->AddComponent<SpriteRenderer>(),
+                              trim = trimmings->AddComponent<SpriteRenderer>();
+    body->SetSharedMaterial(plain);
+    trim->SetSharedMaterial(own);
+    MapObjectSeletedEffect::Selected(*skin);
+    EXPECT_EQ(trim->SharedMaterial(), body->SharedMaterial());
+    MapObjectSeletedEffect::CancelSelect(skin);
+    EXPECT_EQ(body->SharedMaterial(), plain);
+    EXPECT_EQ(trim->SharedMaterial(), own);
 }
 
 TEST_F(HouseThreadTest, MissingRoomsAndNullSlotsDoNotHoldTheHouseUpAndAReplacedRoomIsDestroyed) {
