@@ -232,6 +232,11 @@ TEST_F(EngineTest, APortraitSlidesOutOnlyForAnotherSpeaker) {
             animating.push_back(portrait->Animating);
         },
         [&] { animating.push_back(portrait->Animating); });
+    // A line that nobody speaks brings no portrait in, even after another such line.
+    const auto narration = MakeRef<progress::DialogData>();
+    for (int i = 0; i < 2; ++i) portrait->Speak(*narration, nullptr);
+    Seconds(0.4);
+    EXPECT_TRUE(shown.empty());
     const auto line = MakeRef<progress::DialogData>();
     line->RoleId = "5";
     line->Content = "Hello";
