@@ -128,6 +128,7 @@ void MapViewRoot::LoadRoomAsyncNew(const std::string& asyncLoadRoomId, bool /*up
     ishasLoadDownFirstRoom = false;
     RemoveRoom(asyncLoadRoomId);
     // A template that cannot be loaded is logged and counted as a room without furniture, so the house is not held up.
+    // No priority is given: the resource component serves loads in the order they are asked.
     const auto arrive = [self = Ref(this), asyncLoadRoomId, callBack](const Ref<engine::EngineObject>& asset) {
         if (!self) return;
         self->AddRoom(asyncLoadRoomId, asset);
