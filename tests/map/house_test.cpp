@@ -324,6 +324,21 @@ TEST_F(HouseThreadTest, ALoadPassRunsEachWaitingCallbackOnceEvenPastOneThatFails
     EXPECT_EQ(m_log.Count("no bubble"), 1);
 }
 
+// A house entered again while its rooms load finishes its pass at once; its rooms' arrival must not finish the next.
+TEST_F(HouseThreadTest, AHouseIsReportedLoadedOnlyOnceItsOwnRoomsAreIn) {
+    AddAreas();
+    Boot();
+    Go(2);
+    MapManager::EntryMap(nullptr);
+    Seconds(1);
+    int passes = 0;
+    MapManager::SetOnMapAndActorLoadDone([&] { ++passes; });
+    Go(1);
+    EXPECT_EQ(passes, 0);
+    Seconds(1);
+    EXPECT_EQ(passes, 1);
+}
+
 TEST_F(HouseThreadTest, AreasLeftInTheMiddleOfTheirLoadAreFinishedLaterOrUnloaded) {
     AddAreas();
     Boot();

@@ -148,7 +148,7 @@ void EntryMap(const Ref<MapViewRoot>& root) {
                                                             false);
     if (root) viewRoot = root;
     ++g_entries;
-    isAllActorsLoaderDone = false;
+    // A first entry waits for its own rooms, whatever the late rooms of a house entered before have left behind.
     isAllRoomLoadedDone = !viewRoot->isFirst;
     viewRoot->isFirst ? LoadRooms(*viewRoot) : viewRoot->switchOldToNew();
     Guarded(OnMainMapLoaded);
