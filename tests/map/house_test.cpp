@@ -250,6 +250,19 @@ TEST_F(HouseThreadTest, OnlyAnUndisturbedPressOnBuiltFurnitureOpensTheDialog) {
     EXPECT_EQ(press(), 1);
 }
 
+TEST_F(HouseThreadTest, AFingerLiftedAfterTheMapWasLeftEndsThePressQuietly) {
+    Boot();
+    Finish(29999);
+    Finish(101);
+    const Vector2 at = GateOnScreen();
+    Input::PressPointer(at);
+    Seconds(0.3);
+    MapManager::ExitMap(true);
+    Input::ReleasePointer(at);
+    Frames(2);
+    EXPECT_EQ(m_log.Count("Null reference"), 0);
+}
+
 TEST_F(HouseThreadTest, AFlickGlidesToRestUnlessFurnitureIsTouchedOrControlIsOff) {
     Boot();
     MapCamera& view = *Areas().mapCamera;

@@ -153,6 +153,7 @@ void SelectionMapObjectInfo::CancleSelect() {
     ListenToFinger(false);
     m_currentSelectionMapObject = nullptr;
     touchDeltaTime = 0;
+    // The bar goes with the map; a finger lifted after the map was left only ends the press.
     if (!MapManager::isInMap()) return;
     if (const Ref<LongPressProBar> bar = MapSkinLongPressBar(); bar && bar->IsExist()) bar->OnClose();
 }
