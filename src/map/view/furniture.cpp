@@ -144,7 +144,7 @@ void MapViewObject::Ask(const Request& request, const Action& onDone) {
         return ResetNoSkinColliders();
     }
     const auto arrive = [self = Ref(this), index = request.index, onDone](const Ref<engine::EngineObject>& asset) {
-        if (self) Guarded([&] { self->OnSkinLoaded(index, asset.As<SceneObject>()); });
+        if (self) self->OnSkinLoaded(index, asset.As<SceneObject>());
         onDone.CallIfSet();
         if (self) self->ResetNoSkinColliders();
     };
