@@ -84,6 +84,15 @@ TEST_F(CutsceneTest, TheStartTakesTwoFramesOnceAndCanBeCancelled) {
     EXPECT_EQ(m_cutscene->State(), CutsceneState::Inactive);
     Frames(64);
     EXPECT_EQ(m_cutscene->RunningTime(), 1);
+
+    // A second start while the first is under way is the same start, and one stop ends it.
+    m_cutscene->Stop();
+    m_cutscene->Play();
+    Frames();
+    m_cutscene->Play();
+    m_cutscene->Stop();
+    Frames(5);
+    EXPECT_EQ(m_cutscene->State(), CutsceneState::Inactive);
 }
 
 TEST_F(CutsceneTest, ADialogueSkipRunsToTheInterruptingItemAndThenToTheEnd) {
