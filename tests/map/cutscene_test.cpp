@@ -111,6 +111,19 @@ TEST_F(CutsceneTest, ADialogueSkipRunsToTheInterruptingItemAndThenToTheEnd) {
     EXPECT_THAT(m_heard, ElementsAre("dialogue", "skin", "name", "night", "finished"));
 }
 
+TEST_F(CutsceneTest, ADialogueSkipEndsWhereAnItemStopsTheCutscene) {
+    At(0.1f, "dialogue", [&] { m_cutscene->Pause(); });
+    At(0.5f, "stop", [&] { m_cutscene->Stop(); });
+    At(1, "later");
+    m_cutscene->Play();
+    Seconds(0.5);
+    EXPECT_TRUE(m_cutscene->OnClickSkipDialog());
+    m_cutscene->SkipDialog();
+    Seconds(3);
+    EXPECT_THAT(m_heard, ElementsAre("dialogue", "stop", "finished"));
+    EXPECT_EQ(m_cutscene->State(), CutsceneState::Inactive);
+}
+
 TEST_F(CutsceneTest, AResumeFiresNothingEarlierAndIsNotRevertedSinceItWasNeverStartedAfresh) {
     const auto actor = SceneObject::Create("Actor");
     auto& move = Add<MoveByPathAction>(0, actor);

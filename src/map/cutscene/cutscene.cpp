@@ -261,7 +261,6 @@ void Cutscene::SaveReference() {
     ActorIds = std::move(saved);
 
     MapActors.clear();
-    m_cast.reset();
     for (const OptionalText& path : ActorIds) {
         if (!path || !path->starts_with(kActorsRoot)) continue;
         const std::string name = path->substr(kActorsRoot.size());
