@@ -2676,7 +2676,8 @@ declare module 'native' {
         GetBindSkinsIDBySkinID(arg0: number): NativeList<number>;
     }
     class MapManager {
-        static readonly MapInfo: StorageMapInfo;
+        static MapInfo: StorageMapInfo;
+        static StorageComponent: StorageComponent;
         static InitData(): void;
         static CheckIsUnlock(): void;
         static ResetFuShuMapSkin(): void;
@@ -2703,7 +2704,6 @@ declare module 'native' {
         static IsMapLoadDone: boolean;
         static IsInViewModel: boolean;
         static DontResetSkinObjs: Array<string> | null;
-        static readonly StorageComponent: StorageComponent;
         static readonly LongPressProBar: LongPressProBar;
         static EntryMap(arg0: MapViewRoot): void;
         static SetOnMapAndActorLoadDone(arg0: (() => void) | null): void;
@@ -2901,10 +2901,10 @@ declare module 'native' {
         readonly mainCamera: Camera;
         isInObserveState: boolean;
         SetObserveState(arg0: boolean): void;
+        OnPointUp(arg0: Partial<Gesture>): void;
         EnterHouse(arg0: number): void;
         CalculateEnterRoomId(): number;
         Init(): void;
-        OnPointUp(arg0: any): void;
         IsPointReasonable(arg0: MapHouse, arg1: number): boolean;
     }
     class OpenSetSkinUIEventArgs extends GameEventArgs {
