@@ -2613,8 +2613,13 @@ declare module 'native' {
         E_AVATAR_TYPE_LOW = 0,
         E_AVATAR_TYPE_HIGH = 1,
     }
+    class AvatarData extends Object {
+        constructor();
+        m_AvatarConfigID: number;
+    }
     class AvatarSystem extends Object {
         AvatarSystemActorId: string;
+        readonly CurrentAvatarIdSet: Array<number> | null;
     }
     class Actor extends Object {
         readonly ActorObject: SceneObject;
@@ -3039,6 +3044,8 @@ declare module 'native' {
         static GetCutsceneFilterMapActors(arg0: string): NativeList<string>;
         static Init(): void;
         static SetLockRoomActive(arg0: boolean): void;
+        static OnActorLoadDone(arg0: MapViewActor): void;
+        static OnActorLoadFail(arg0: string): void;
     }
     class RandomCutSceneManager extends Object {
         static readonly Instance: RandomCutSceneManager;

@@ -98,7 +98,11 @@ void SwitchShader::SwitchTo(int index) {
 void DescribeAvatars(TypeRegistry& types) {
     types.Enum<EAvatarPolyType>("EAvatarPolyType", {{"E_AVATAR_TYPE_LOW", EAvatarPolyType::E_AVATAR_TYPE_LOW},
                                                     {"E_AVATAR_TYPE_HIGH", EAvatarPolyType::E_AVATAR_TYPE_HIGH}});
-    types.Class<AvatarSystem>("AvatarSystem").Property("AvatarSystemActorId", &AvatarSystem::AvatarSystemActorId);
+    types.Class<AvatarData>("AvatarData").Constructor<>().Property("m_AvatarConfigID", &AvatarData::m_AvatarConfigID);
+    types.Class<AvatarSystem>("AvatarSystem")
+        .Property("AvatarSystemActorId", &AvatarSystem::AvatarSystemActorId)
+        // The ids of the parts worn: none, since no set is worn here.
+        .Property("CurrentAvatarIdSet", [](AvatarSystem&) -> std::optional<std::vector<int>> { return std::nullopt; });
     types.Class<Actor>("Actor")
         .Property("ActorObject", &Actor::ActorObject)
         .Property("ActorAvatarSystem", &Actor::ActorAvatarSystem)

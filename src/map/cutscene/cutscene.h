@@ -107,6 +107,7 @@ private:
     std::vector<Action> revertCache;
     // The fire times of the items that a dialogue skip stops at, in order; filled when first needed.
     std::vector<float> interruptFireTimeList;
+    // `mFilterMapActors`. There is no `dialogFireTimeList`: nothing would fill or read it.
     std::optional<std::vector<std::string>> m_cast;
 };
 

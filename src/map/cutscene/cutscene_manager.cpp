@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/timeline/items.h"
 #include "framework/resource_component.h"
+#include "map/characters/map_actor.h"
 #include "map/cutscene/cutscene.h"
 #include "map/house/map_actors.h"
 #include "map/house/map_const.h"
@@ -221,7 +222,10 @@ void DescribeCutsceneManager(TypeRegistry& types) {
         .Static("GetCutsceneFilterMapActors", &Manager::GetCutsceneFilterMapActors)
         // Scripts in the field still call these.
         .Static("Init", [] {})
-        .Static("SetLockRoomActive", [](bool) {});
+        .Static("SetLockRoomActive", [](bool) {})
+        // The two callbacks of a cast's preparation, which ask nothing more of the player.
+        .Static("OnActorLoadDone", [](const Ref<MapViewActor>&) {})
+        .Static("OnActorLoadFail", [](const std::string&) {});
 }
 
 }  // namespace brannock::map
