@@ -73,6 +73,13 @@ TEST_F(Flights, AFlockCallsBackOnceAndLeavesNothingBehind) {
         "coins.GetComponent('FlyItem').Fly(1, v(0, 0), item, 7, 0.5, 0.1, 2, count)");
     Seconds(3);
     EXPECT_EQ(Eval("[calls, coins.Transform.ChildCount, item.LocalScale.x.toFixed(3)].join()"), "1,1,1.000");
+
+    // A second flock sent while the first is still under way leaves the first its own count and callback.
+    Eval(
+        "var other = 0; coins.GetComponent('FlyItem').Fly(1, v(0, 0), item, 7, 0.5, 0.1, 2, count);"
+        "coins.GetComponent('FlyItem').Fly(1, v(0, 0), item, 2, 0.5, 0.1, 2, () => ++other)");
+    Seconds(3);
+    EXPECT_EQ(Eval("[calls, other].join()"), "2,1");
 }
 
 TEST_F(Flights, AnEndedFlightLetsItsCallbackGoAndOneThatFailsIsNotCalledAgain) {
