@@ -85,6 +85,25 @@ TEST_F(CharacterThreadTest, WaitsForTheMeshWalksRoundATableAndTurns) {
     EXPECT_NEAR(m_object->GetTransform().Forward().z, -1, 1e-4);
     EXPECT_EQ(m_player->CurrentClip()->Name(), "idleloop");
     EXPECT_FALSE(control->agent->IsEnabled());
+
+    // A new target given during a turn is not reported reached as the turn ends.
+    control->SetTurnTarget({1, 0, 0});
+    control->moveDone = [&] { ++arrivals; };
+    control->SetTarget({4, 0, -3}, {0, 0, -1});
+    Frames(2);
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(CharacterThreadTest, ACharacterSentOffWhileHiddenSetsOutWhenShown) {
+    AddSlab(6, 0);
+    m_builder->UpdateNavMesh(false);
+    m_object->SetActive(false);
+    const auto control = m_object->AddComponent<AICharacterControl>();
+    int arrivals = 0;
+    control->moveDone = [&] { ++arrivals; };
+    control->SetTarget({4, 0, 0}, {0, 0, 0});
+    m_object->SetActive(true);
+    EXPECT_TRUE(RunUntil([&] { return arrivals == 1; }));
 }
 
 TEST_F(CharacterThreadTest, AMapAgentReportsAReplacedMoveAndStopsAtTheEdgeOfTheMesh) {
