@@ -1,4 +1,5 @@
 #include "core/scenes/scene_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "map/camera/area_manager.h"
 #include "map/camera/area_operations.h"
@@ -10,6 +11,7 @@
 #include "map/cutscene/story_screens.h"
 #include "map/house/map_manager.h"
 #include "map/view/map_view_root.h"
+#include "map/view/room.h"
 #include "support/client_test.h"
 #include "support/cutscene_templates.h"
 #include "support/tables.h"
@@ -68,6 +70,27 @@ TEST_F(Stage, AMainCutscenePlayedOutsideTheMapStillRunsToItsEnd) {
     EXPECT_TRUE(isInMain());
     Seconds(1);
     EXPECT_FALSE(IsPlaying("T_a") || isInMain());
+}
+
+TEST_F(Stage, AFurnitureSkinThatACutsceneSetsAppearsOnceItHasCome) {
+    WriteCutscene(m_resources, "T_gate", R"("duration": 0.2)", R"("SetObjSkinIdx": {"ObjId": "Gate", "Index": 2})");
+    Boot();
+    Play("T_gate");
+    MapViewObject& gate = *Root().GetMapViewRoomByRoomID("Garden")->GetObj("Gate");
+    ASSERT_TRUE(RunUntil([&] { return gate.SkinIndex() == 2; }));
+    EXPECT_EQ(gate.SkinObject()->GetTransform().Find("animatorRoot")->GetComponent<engine::Animator>()->CurrentState(0),
+              "appear");
+}
+
+TEST_F(Stage, ACameraShakenAgainMidShakeComesToRestWhereItWas) {
+    WriteCutscene(m_resources, "T_shake", R"("duration": 3)",
+                  R"("CameraShakeEvent": [{"firetime": 0.1}, {"firetime": 0.6}])");
+    Boot();
+    engine::Transform& camera = MapManager::mapCamera()->GetTransform();
+    const Vector3 rest = camera.Position();
+    Play("T_shake");
+    Seconds(3);
+    EXPECT_LT(glm::distance(camera.Position(), rest), 1e-4f);
 }
 
 TEST_F(Stage, AHeldCutsceneOperationPlaysItsCutsceneOnce) {
