@@ -271,6 +271,15 @@ TEST_F(Stage, DayNeedsNoNightBeforeAndTheCycleStopsWhereItIsTold) {
     cycle.DisableDayNightCycle(true);
     Frames(1);
     EXPECT_FALSE(isNight() || cycle.NightCamera()->IsEnabled());
+
+    // Night asked for while the day still comes is where the house ends.
+    cycle.ChangeToNightMode(0.1f);
+    Seconds(0.2f);
+    cycle.ChangeToDayMode(1);
+    cycle.ChangeToNightMode(1);
+    Seconds(2);
+    EXPECT_TRUE(isNight() && cycle.NightCamera()->IsEnabled());
+    EXPECT_EQ(cycle.Volume()->weight, 1);
 }
 
 TEST(Photos, LieFiveToAFolder) {
