@@ -93,6 +93,17 @@ TEST_F(Stage, ACameraShakenAgainMidShakeComesToRestWhereItWas) {
     EXPECT_LT(glm::distance(camera.Position(), rest), 1e-4f);
 }
 
+TEST_F(Stage, LeavingTheMapEndsItsCutscenesWithoutStartingWhatFollowsThem) {
+    WriteCutscene(m_resources, "T_a", R"("MapActors": ["1"], "LinkCutscene": "T_link")");
+    WriteCutscene(m_resources, "T_link", R"("duration": 30)");
+    BootToIdle();
+    ASSERT_TRUE(Started("T_a"));
+    Frames(3);
+    MapManager::ExitMap(false);
+    Frames(2);
+    EXPECT_EQ(Tracked(), "");
+}
+
 TEST_F(Stage, AHeldCutsceneOperationPlaysItsCutsceneOnce) {
     WriteCutscene(m_resources, "T_a", R"("duration": 30)");
     Boot();
