@@ -2562,7 +2562,7 @@ declare module 'native' {
     }
     class Cutscene extends Behaviour {
         Duration: number;
-        readonly RunningTime: number;
+        RunningTime: number;
         readonly State: CutsceneState;
         IsSkippable: boolean;
         IsLooping: boolean;
@@ -2604,12 +2604,22 @@ declare module 'native' {
         E_AVATAR_TYPE_LOW = 0,
         E_AVATAR_TYPE_HIGH = 1,
     }
+    class AvatarData extends Object {
+        constructor();
+        m_AvatarConfigID: number;
+    }
     class AvatarSystem extends Object {
         AvatarSystemActorId: string;
+        readonly CurrentAvatarIdSet: Array<number> | null;
     }
     class Actor extends Object {
         readonly ActorObject: SceneObject;
         readonly ActorAvatarSystem: AvatarSystem;
+        Destroy(): void;
+        PlayAnimation(arg0: string, arg1: number): void;
+        PlayDefaultAnimation(): void;
+        SetCurrentAnimationToEnd(): void;
+        SetAnimationControllerActive(arg0: boolean): void;
     }
     class SceneActor extends Actor {
         constructor(arg0: SceneObject);
@@ -2662,7 +2672,8 @@ declare module 'native' {
         GetBindSkinsIDBySkinID(arg0: number): NativeList<number>;
     }
     class MapManager {
-        static readonly MapInfo: StorageMapInfo;
+        static MapInfo: StorageMapInfo;
+        static StorageComponent: StorageComponent;
         static InitData(): void;
         static CheckIsUnlock(): void;
         static ResetFuShuMapSkin(): void;
@@ -2689,7 +2700,6 @@ declare module 'native' {
         static IsMapLoadDone: boolean;
         static IsInViewModel: boolean;
         static DontResetSkinObjs: Array<string> | null;
-        static readonly StorageComponent: StorageComponent;
         static readonly LongPressProBar: LongPressProBar;
         static EntryMap(arg0: MapViewRoot): void;
         static SetOnMapAndActorLoadDone(arg0: (() => void) | null): void;
@@ -2887,10 +2897,10 @@ declare module 'native' {
         readonly mainCamera: Camera;
         isInObserveState: boolean;
         SetObserveState(arg0: boolean): void;
+        OnPointUp(arg0: Partial<Gesture>): void;
         EnterHouse(arg0: number): void;
         CalculateEnterRoomId(): number;
         Init(): void;
-        OnPointUp(arg0: any): void;
         IsPointReasonable(arg0: MapHouse, arg1: number): boolean;
     }
     class OpenSetSkinUIEventArgs extends GameEventArgs {
@@ -3025,6 +3035,8 @@ declare module 'native' {
         static GetCutsceneFilterMapActors(arg0: string): NativeList<string>;
         static Init(): void;
         static SetLockRoomActive(arg0: boolean): void;
+        static OnActorLoadDone(arg0: MapViewActor): void;
+        static OnActorLoadFail(arg0: string): void;
     }
     class RandomCutSceneManager extends Object {
         static readonly Instance: RandomCutSceneManager;

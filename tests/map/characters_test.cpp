@@ -36,7 +36,7 @@ protected:
     CharacterThreadTest() {
         m_object->AddComponent<Animator>();
         m_player->InitAnimationController(*m_object);
-        m_object->AddComponent<AnimationControllerBehaviour>()->controller = m_player;
+        m_object->AddComponent<AnimationControllerBehaviour>()->m_animationController = m_player;
         m_object->AddComponent<NavMeshAgent>()->stoppingDistance = 0.05f;
         m_object->AddComponent<ThirdPersonCharacter>();
         m_object->GetTransform().SetPosition({-4, 0, 0});
@@ -85,6 +85,25 @@ TEST_F(CharacterThreadTest, WaitsForTheMeshWalksRoundATableAndTurns) {
     EXPECT_NEAR(m_object->GetTransform().Forward().z, -1, 1e-4);
     EXPECT_EQ(m_player->CurrentClip()->Name(), "idleloop");
     EXPECT_FALSE(control->agent->IsEnabled());
+
+    // A new target given during a turn is not reported reached as the turn ends.
+    control->SetTurnTarget({1, 0, 0});
+    control->moveDone = [&] { ++arrivals; };
+    control->SetTarget({4, 0, -3}, {0, 0, -1});
+    Frames(2);
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(CharacterThreadTest, ACharacterSentOffWhileHiddenSetsOutWhenShown) {
+    AddSlab(6, 0);
+    m_builder->UpdateNavMesh(false);
+    m_object->SetActive(false);
+    const auto control = m_object->AddComponent<AICharacterControl>();
+    int arrivals = 0;
+    control->moveDone = [&] { ++arrivals; };
+    control->SetTarget({4, 0, 0}, {0, 0, 0});
+    m_object->SetActive(true);
+    EXPECT_TRUE(RunUntil([&] { return arrivals == 1; }));
 }
 
 TEST_F(CharacterThreadTest, AMapAgentReportsAReplacedMoveAndStopsAtTheEdgeOfTheMesh) {
@@ -232,6 +251,11 @@ TEST_F(EngineTest, APortraitSlidesOutOnlyForAnotherSpeaker) {
             animating.push_back(portrait->Animating);
         },
         [&] { animating.push_back(portrait->Animating); });
+    // A line that nobody speaks brings no portrait in, even after another such line.
+    const auto narration = MakeRef<progress::DialogData>();
+    for (int i = 0; i < 2; ++i) portrait->Speak(*narration, nullptr);
+    Seconds(0.4);
+    EXPECT_TRUE(shown.empty());
     const auto line = MakeRef<progress::DialogData>();
     line->RoleId = "5";
     line->Content = "Hello";

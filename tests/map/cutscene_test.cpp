@@ -84,6 +84,15 @@ TEST_F(CutsceneTest, TheStartTakesTwoFramesOnceAndCanBeCancelled) {
     EXPECT_EQ(m_cutscene->State(), CutsceneState::Inactive);
     Frames(64);
     EXPECT_EQ(m_cutscene->RunningTime(), 1);
+
+    // A second start while the first is under way is the same start, and one stop ends it.
+    m_cutscene->Stop();
+    m_cutscene->Play();
+    Frames();
+    m_cutscene->Play();
+    m_cutscene->Stop();
+    Frames(5);
+    EXPECT_EQ(m_cutscene->State(), CutsceneState::Inactive);
 }
 
 TEST_F(CutsceneTest, ADialogueSkipRunsToTheInterruptingItemAndThenToTheEnd) {
@@ -102,7 +111,20 @@ TEST_F(CutsceneTest, ADialogueSkipRunsToTheInterruptingItemAndThenToTheEnd) {
     EXPECT_THAT(m_heard, ElementsAre("dialogue", "skin", "name", "night", "finished"));
 }
 
-TEST_F(CutsceneTest, AResumeFiresNothingEarlierButPlacesTheActorUntilItIsReverted) {
+TEST_F(CutsceneTest, ADialogueSkipEndsWhereAnItemStopsTheCutscene) {
+    At(0.1f, "dialogue", [&] { m_cutscene->Pause(); });
+    At(0.5f, "stop", [&] { m_cutscene->Stop(); });
+    At(1, "later");
+    m_cutscene->Play();
+    Seconds(0.5);
+    EXPECT_TRUE(m_cutscene->OnClickSkipDialog());
+    m_cutscene->SkipDialog();
+    Seconds(3);
+    EXPECT_THAT(m_heard, ElementsAre("dialogue", "stop", "finished"));
+    EXPECT_EQ(m_cutscene->State(), CutsceneState::Inactive);
+}
+
+TEST_F(CutsceneTest, AResumeFiresNothingEarlierAndIsNotRevertedSinceItWasNeverStartedAfresh) {
     const auto actor = SceneObject::Create("Actor");
     auto& move = Add<MoveByPathAction>(0, actor);
     move.duration = 2;
@@ -116,7 +138,7 @@ TEST_F(CutsceneTest, AResumeFiresNothingEarlierButPlacesTheActorUntilItIsReverte
     m_cutscene->Play();
     Seconds(0.6);
     EXPECT_THAT(m_heard, ElementsAre("after", "finished"));
-    EXPECT_EQ(actor->GetTransform().Position(), Vector3(0));
+    EXPECT_EQ(actor->GetTransform().Position(), Vector3(2, 0, 3));
 }
 
 TEST_F(CutsceneTest, ACountedResumeGoesOnOnceEveryPauseIsUsedUpAndStepsAtOnce) {

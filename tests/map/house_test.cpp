@@ -1,4 +1,5 @@
 #include "core/game_client.h"
+#include "core/input/input_component.h"
 #include "core/scenes/scene_manager.h"
 #include "core/scenes/transitions.h"
 #include "engine/input/input.h"
@@ -10,6 +11,7 @@
 #include "map/camera/map_camera.h"
 #include "map/characters/nav_mesh_builder.h"
 #include "map/house/map_manager.h"
+#include "map/selection/selected_effect.h"
 #include "map/selection/selector.h"
 #include "map/view/activity_entries.h"
 #include "map/view/big_map.h"
@@ -103,7 +105,7 @@ TEST_F(HouseThreadTest, TheSkinAskedForLastIsShownAndEveryRequestIsAnswered) {
     EXPECT_FALSE(Gate().CommonColliders[0]->IsActiveSelf());
 }
 
-TEST_F(HouseThreadTest, AResetDuringAResetCountsTheLateSlotsAndARemovedSkinEndsItsAnimation) {
+TEST_F(HouseThreadTest, AResetDuringAResetCountsTheLateSlotsAndARemovedSkinStillEndsItsAnimation) {
     Boot();
     Finish(29999);
     Finish(101);
@@ -120,7 +122,7 @@ TEST_F(HouseThreadTest, AResetDuringAResetCountsTheLateSlotsAndARemovedSkinEndsI
     Gate().PlayAnim("appear", [&] { hasAppeared = true; });
     Gate().Destroy();
     Seconds(1);
-    EXPECT_FALSE(hasAppeared);
+    EXPECT_TRUE(hasAppeared);
 }
 
 TEST_F(HouseThreadTest, ASkinThatIsStillToLoadFadesInOrBlinksWhenItComes) {
@@ -145,6 +147,22 @@ TEST_F(HouseThreadTest, ASkinThatIsStillToLoadFadesInOrBlinksWhenItComes) {
     EXPECT_FALSE(hasAppeared);
     Seconds(0.2);
     EXPECT_TRUE(hasAppeared);
+}
+
+TEST_F(HouseThreadTest, ABlinkGivesEachSpriteBackTheMaterialItHad) {
+    const auto skin = SceneObject::Create("Skin"), trimmings = SceneObject::Create("Trimmings");
+    trimmings->GetTransform().SetParent(skin->GetTransform());
+    const Ref<Material> plain = MakeRef<Material>(Shader::Find("Sprite")),
+                        own = MakeRef<Material>(Shader::Find("Sprite"));
+    const Ref<SpriteRenderer> body = skin->AddComponent<SpriteRenderer>(),
+                              trim = trimmings->AddComponent<SpriteRenderer>();
+    body->SetSharedMaterial(plain);
+    trim->SetSharedMaterial(own);
+    MapObjectSeletedEffect::Selected(*skin);
+    EXPECT_EQ(trim->SharedMaterial(), body->SharedMaterial());
+    MapObjectSeletedEffect::CancelSelect(skin);
+    EXPECT_EQ(body->SharedMaterial(), plain);
+    EXPECT_EQ(trim->SharedMaterial(), own);
 }
 
 TEST_F(HouseThreadTest, MissingRoomsAndNullSlotsDoNotHoldTheHouseUpAndAReplacedRoomIsDestroyed) {
@@ -176,9 +194,11 @@ TEST_F(HouseThreadTest, OnlyAnUndisturbedPressOnBuiltFurnitureOpensTheDialog) {
     Boot();
     int opened = 0;
     Ref<SelectionMapObjectInfo> sender;
-    core::BrannockGameClient::Event->Subscribe(OpenSetSkinUIEventArgs::EventId(), [&](auto& from, auto&) {
+    Ref<OpenSetSkinUIEventArgs> record;
+    core::BrannockGameClient::Event->Subscribe(OpenSetSkinUIEventArgs::EventId(), [&](auto& from, auto& args) {
         ++opened;
         sender = from.template As<SelectionMapObjectInfo>();
+        record = Ref<OpenSetSkinUIEventArgs>(static_cast<OpenSetSkinUIEventArgs&>(args));
     });
     const auto press = [&](const Action& meanwhile = {}) {
         opened = 0;
@@ -205,6 +225,9 @@ TEST_F(HouseThreadTest, OnlyAnUndisturbedPressOnBuiltFurnitureOpensTheDialog) {
     ASSERT_TRUE(sender);
     EXPECT_EQ(sender->m_currentSkinIndex, Gate().SkinIndex());
     EXPECT_FALSE(sender->m_currentSelectionMapObject);
+    ASSERT_TRUE(record);
+    EXPECT_FALSE(record->isInUse);
+    EXPECT_EQ(record->MapObjID, "Gate");
 
     // A jerk of the finger holds the press back, though the finger comes back and stays.
     EXPECT_EQ(press([this] {
@@ -225,6 +248,19 @@ TEST_F(HouseThreadTest, OnlyAnUndisturbedPressOnBuiltFurnitureOpensTheDialog) {
     EXPECT_EQ(press(), 0);
     MapManager::IsInViewModel = false;
     EXPECT_EQ(press(), 1);
+}
+
+TEST_F(HouseThreadTest, AFingerLiftedAfterTheMapWasLeftEndsThePressQuietly) {
+    Boot();
+    Finish(29999);
+    Finish(101);
+    const Vector2 at = GateOnScreen();
+    Input::PressPointer(at);
+    Seconds(0.3);
+    MapManager::ExitMap(true);
+    Input::ReleasePointer(at);
+    Frames(2);
+    EXPECT_EQ(m_log.Count("Null reference"), 0);
 }
 
 TEST_F(HouseThreadTest, AFlickGlidesToRestUnlessFurnitureIsTouchedOrControlIsOff) {
@@ -284,6 +320,38 @@ TEST_F(HouseThreadTest, TheDelayedExitSparesAMapThatWasEnteredAgain) {
     EXPECT_FALSE(MapManager::mapCamera()->IsEnabled());
 }
 
+// The main procedure waits here too, behind whatever the scripts have added.
+TEST_F(HouseThreadTest, ALoadPassRunsEachWaitingCallbackOnceEvenPastOneThatFails) {
+    Boot();
+    std::vector<std::string> heard;
+    MapManager::SetOnMapAndActorLoadDone([&] { heard.push_back("first"); });
+    MapManager::SetOnMapAndActorLoadDone([] { throw Error(ErrorKind::NullReference, "no bubble"); });
+    MapManager::SetOnMapAndActorLoadDone([&] {
+        heard.push_back("last");
+        MapManager::SetOnMapAndActorLoadDone([&] { heard.push_back("next pass"); });
+    });
+    MapManager::EntryMap(nullptr);
+    EXPECT_THAT(heard, ElementsAre("first", "last"));
+    MapManager::EntryMap(nullptr);
+    EXPECT_THAT(heard, ElementsAre("first", "last", "next pass"));
+    EXPECT_EQ(m_log.Count("no bubble"), 1);
+}
+
+// A house entered again while its rooms load finishes its pass at once; its rooms' arrival must not finish the next.
+TEST_F(HouseThreadTest, AHouseIsReportedLoadedOnlyOnceItsOwnRoomsAreIn) {
+    AddAreas();
+    Boot();
+    Go(2);
+    MapManager::EntryMap(nullptr);
+    Seconds(1);
+    int passes = 0;
+    MapManager::SetOnMapAndActorLoadDone([&] { ++passes; });
+    Go(1);
+    EXPECT_EQ(passes, 0);
+    Seconds(1);
+    EXPECT_EQ(passes, 1);
+}
+
 TEST_F(HouseThreadTest, AreasLeftInTheMiddleOfTheirLoadAreFinishedLaterOrUnloaded) {
     AddAreas();
     Boot();
@@ -318,6 +386,17 @@ TEST_F(HouseThreadTest, ALoadStartedFromACallbackKeepsItsOwnAndAFailureKeepsTheA
     Frames(10);
     EXPECT_EQ(Eval("heard.join()"), "2,3,failed");
     EXPECT_EQ(AreaManager::Instance().currentAreaID, 0);
+}
+
+TEST_F(HouseThreadTest, TheBigMapHearsTheEndOfAPinchOnlyWhileObserved) {
+    Boot();
+    Areas().ActiveSceneConfId = 77;
+    CameraSceneMapManager& chooser = CameraSceneMapManager::Instance();
+    for (const bool isObserving : {true, false}) {
+        chooser.SetObserveState(isObserving);
+        core::BrannockGameClient::Input->OnPinchCallBack({});
+    }
+    EXPECT_EQ(m_log.Count("找不到id:77"), 1);
 }
 
 TEST_F(HouseThreadTest, ABigMapThatIsLoadedAgainReplacesItsHouses) {

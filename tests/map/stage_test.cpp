@@ -1,4 +1,5 @@
 #include "core/scenes/scene_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "map/camera/area_manager.h"
 #include "map/camera/area_operations.h"
@@ -10,6 +11,7 @@
 #include "map/cutscene/story_screens.h"
 #include "map/house/map_manager.h"
 #include "map/view/map_view_root.h"
+#include "map/view/room.h"
 #include "support/client_test.h"
 #include "support/cutscene_templates.h"
 #include "support/tables.h"
@@ -53,9 +55,53 @@ TEST_F(Stage, MainCutscenesReplaceOneAnotherAndLeaveNoInstanceBehind) {
     EXPECT_FALSE(Started("T_missing"));
     Seconds(1);
     EXPECT_FALSE(isInMain());
+    EXPECT_FALSE(Started("T_missing") || isInMain());
+    Frames(1);
     EXPECT_EQ(Eval("native.MapManager.camControl"), "true");
-    EXPECT_THAT(starts, ElementsAre("T_a", "T_a", "T_b", "T_missing"));
+    EXPECT_THAT(starts, ElementsAre("T_a", "T_a", "T_b", "T_missing", "T_missing"));
     EXPECT_THAT(ends, ElementsAre("T_a", "T_b"));
+}
+
+TEST_F(Stage, AMainCutscenePlayedOutsideTheMapStillRunsToItsEnd) {
+    WriteCutscene(m_resources, "T_a", R"("duration": 0.5)");
+    Boot();
+    MapManager::ExitMap(true);
+    EXPECT_TRUE(Started("T_a"));
+    EXPECT_TRUE(isInMain());
+    Seconds(1);
+    EXPECT_FALSE(IsPlaying("T_a") || isInMain());
+}
+
+TEST_F(Stage, AFurnitureSkinThatACutsceneSetsAppearsOnceItHasCome) {
+    WriteCutscene(m_resources, "T_gate", R"("duration": 0.2)", R"("SetObjSkinIdx": {"ObjId": "Gate", "Index": 2})");
+    Boot();
+    Play("T_gate");
+    MapViewObject& gate = *Root().GetMapViewRoomByRoomID("Garden")->GetObj("Gate");
+    ASSERT_TRUE(RunUntil([&] { return gate.SkinIndex() == 2; }));
+    EXPECT_EQ(gate.SkinObject()->GetTransform().Find("animatorRoot")->GetComponent<engine::Animator>()->CurrentState(0),
+              "appear");
+}
+
+TEST_F(Stage, ACameraShakenAgainMidShakeComesToRestWhereItWas) {
+    WriteCutscene(m_resources, "T_shake", R"("duration": 3)",
+                  R"("CameraShakeEvent": [{"firetime": 0.1}, {"firetime": 0.6}])");
+    Boot();
+    engine::Transform& camera = MapManager::mapCamera()->GetTransform();
+    const Vector3 rest = camera.Position();
+    Play("T_shake");
+    Seconds(3);
+    EXPECT_LT(glm::distance(camera.Position(), rest), 1e-4f);
+}
+
+TEST_F(Stage, LeavingTheMapEndsItsCutscenesWithoutStartingWhatFollowsThem) {
+    WriteCutscene(m_resources, "T_a", R"("MapActors": ["1"], "LinkCutscene": "T_link")");
+    WriteCutscene(m_resources, "T_link", R"("duration": 30)");
+    BootToIdle();
+    ASSERT_TRUE(Started("T_a"));
+    Frames(3);
+    MapManager::ExitMap(false);
+    Frames(2);
+    EXPECT_EQ(Tracked(), "");
 }
 
 TEST_F(Stage, AHeldCutsceneOperationPlaysItsCutsceneOnce) {
@@ -86,6 +132,7 @@ TEST_F(Stage, ASideCutsceneStartsOverAndOnlyAMainOneResumes) {
     EXPECT_THAT(forms, ElementsAre("UIDialog,2,0,0,1,True"));
     Play("T_a", true, 99);
     EXPECT_FALSE(isInMain());
+    EXPECT_EQ(Eval("native.CutsceneManager.MainCutsene"), "null");
     Frames(2);
     EXPECT_NE(Root().GetActor("1")->State(), EState::Talk);
 }
@@ -235,6 +282,15 @@ TEST_F(Stage, DayNeedsNoNightBeforeAndTheCycleStopsWhereItIsTold) {
     cycle.DisableDayNightCycle(true);
     Frames(1);
     EXPECT_FALSE(isNight() || cycle.NightCamera()->IsEnabled());
+
+    // Night asked for while the day still comes is where the house ends.
+    cycle.ChangeToNightMode(0.1f);
+    Seconds(0.2f);
+    cycle.ChangeToDayMode(1);
+    cycle.ChangeToNightMode(1);
+    Seconds(2);
+    EXPECT_TRUE(isNight() && cycle.NightCamera()->IsEnabled());
+    EXPECT_EQ(cycle.Volume()->weight, 1);
 }
 
 TEST(Photos, LieFiveToAFolder) {

@@ -98,21 +98,28 @@ TEST_F(Flights, AFlockCallsBackOnceAndLeavesNothingBehind) {
         "coins.GetComponent('FlyItem').Fly(1, v(0, 0), item, 7, 0.5, 0.1, 2, count)");
     Seconds(3);
     EXPECT_EQ(Eval("[calls, coins.Transform.ChildCount, item.LocalScale.x.toFixed(3)].join()"), "1,1,1.000");
+
+    // A second flock sent while the first is still under way leaves the first its own count and callback.
+    Eval(
+        "var other = 0; coins.GetComponent('FlyItem').Fly(1, v(0, 0), item, 7, 0.5, 0.1, 2, count);"
+        "coins.GetComponent('FlyItem').Fly(1, v(0, 0), item, 2, 0.5, 0.1, 2, () => ++other)");
+    Seconds(3);
+    EXPECT_EQ(Eval("[calls, other].join()"), "2,1");
 }
 
-TEST_F(Flights, AFlightThatHasEndedIsLetGo) {
-    // The callbacks share the counter, so a flight that is kept after its end keeps a reference to it.
+TEST_F(Flights, AnEndedFlightLetsItsCallbackGoAndOneThatFailsIsNotCalledAgain) {
+    // The callback holds the counter, so a flight that kept it after its end would hold a second reference.
     const auto calls = std::make_shared<int>(0);
-    const auto fly = [&] {
-        const auto bird = engine::SceneObject::Create("Bird");
-        map::BezierTools::PlayBezier(bird, map::Bezier({{0, 0, 0}, {4, 2, 0}}), 0.5f, 0, {}, [calls] { ++*calls; });
-        return bird;
+    const auto fly = [](const Action& then) {
+        map::BezierTools::PlayBezier(engine::SceneObject::Create("Bird"), map::Bezier({{0, 0, 0}, {4, 2, 0}}), 0.5f, 0,
+                                     {}, then);
     };
-    fly();
-    engine::Destroy(fly());
+    fly([] { throw Error("a broken callback"); });
+    fly([calls] { ++*calls; });
     Seconds(1);
     EXPECT_EQ(*calls, 1);
     EXPECT_EQ(calls.use_count(), 1);
+    EXPECT_EQ(m_log.Count("a broken callback"), 1);
 }
 
 TEST(Bezier, IsClampedAndRefusesRemovalsFromFewerThanThreePoints) {

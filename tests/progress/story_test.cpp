@@ -260,6 +260,14 @@ TEST_F(StoryRules, FurnitureFollowsASwitchOfAccountsOrOfCloudSaves) {
     EXPECT_FALSE(MapManager::HaveMapObj("Gate") || MapManager::CheckSkinUnlock(3, 0));
     MapManager::UnlockSkin(3, 1);
     EXPECT_EQ(data::Saved<data::StorageMapInfo>().RoomSkinData().Get(3), int64_t{2} << 32);
+
+    // A module that a script sets is the one read, until it sets none.
+    Eval("var kept = native.MapManager.MapInfo;");
+    core::BrannockGameClient::LocalStorage->CoverData(*data::StorageMapInfo::Parse(R"({"m_MapObjList":{"Gate":1}})"));
+    Eval("native.MapManager.MapInfo = kept;");
+    EXPECT_FALSE(MapManager::HaveMapObj("Gate"));
+    Eval("native.MapManager.MapInfo = null;");
+    EXPECT_TRUE(MapManager::HaveMapObj("Gate"));
 }
 
 TEST_F(StoryRules, CutscenesLieByPrefixChapterAndHero) {

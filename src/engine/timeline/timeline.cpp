@@ -68,6 +68,12 @@ void TrackGroup::ForEachRunning(const auto& call) {
 }
 
 void TrackGroup::Optimize() {
+    m_hasReadTracks = false;
+    ReadTracksOnce();
+}
+
+void TrackGroup::ReadTracksOnce() const {
+    if (std::exchange(m_hasReadTracks, true)) return;
     m_cues.clear();
     for (const Ref<TimelineTrack>& track : GetTracks()) {
         for (const Ref<TimelineItem>& item : track->GetItems()) {
@@ -107,6 +113,7 @@ void TrackGroup::FireNextCue() {
 void TrackGroup::UpdateTrackGroups(std::span<const Ref<TrackGroup>> groups, float time, float delta, bool isEnd) {
     for (const Ref<TrackGroup>& group : groups) {
         if (group) {
+            group->ReadTracksOnce();
             group->m_time = time;
             group->m_isAtEnd = isEnd;
         }
@@ -136,6 +143,7 @@ void TrackGroup::Resume() {
 }
 
 void TrackGroup::Stop() {
+    ReadTracksOnce();
     m_time = 0;
     m_nextCue = 0;
     m_isAtEnd = false;
@@ -154,6 +162,7 @@ void TrackGroup::Replay() {
 }
 
 void TrackGroup::SetRunningTime(float time) {
+    ReadTracksOnce();
     const float from = std::exchange(m_time, time);
     const auto isPassed = [&](const Cue& cue) { return cue.time < time; };
     m_nextCue = std::partition_point(m_cues.begin(), m_cues.end(), isPassed) - m_cues.begin();
@@ -172,6 +181,7 @@ void TrackGroup::SetRunningTime(float time) {
 }
 
 std::vector<float> TrackGroup::GetMilestones(float from, float to) const {
+    ReadTracksOnce();
     std::vector<float> times;
     for (const Cue& cue : m_cues) {
         if (cue.time >= std::min(from, to) && cue.time <= std::max(from, to)) times.push_back(cue.time);
@@ -181,6 +191,7 @@ std::vector<float> TrackGroup::GetMilestones(float from, float to) const {
 
 void TrackGroup::DropReferences() {
     m_cues.clear();
+    m_hasReadTracks = true;
     m_running.clear();
 }
 

@@ -96,7 +96,7 @@ public:
     // One step of all the groups of a timeline. Items fire in the order of their times, whichever group they are in.
     static void UpdateTrackGroups(std::span<const Ref<TrackGroup>> groups, float time, float delta, bool isEnd);
 
-    // Reads the tracks again.
+    // Reads the tracks again. Until it is first called, they are read when they are first needed.
     void Optimize();
     void Initialize();
     void Pause();
@@ -125,12 +125,14 @@ private:
         bool isEnd;
     };
 
+    void ReadTracksOnce() const;
     const Cue* DueCue() const;
     void FireNextCue();
     void Perform(const Ref<TimelineItem>& item, const auto& call) const;
     void ForEachRunning(const auto& call);
 
-    std::vector<Cue> m_cues;
+    mutable std::vector<Cue> m_cues;
+    mutable bool m_hasReadTracks = false;
     std::vector<Ref<TimelineAction>> m_running;
     size_t m_nextCue = 0;
     float m_time = 0;

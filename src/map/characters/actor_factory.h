@@ -24,6 +24,7 @@ protected:
     ~IActor() = default;
 };
 
+// The one kind of `IActorFactory`, which has no other.
 class ActorFactory {
 public:
     void Init(const std::string& roleId) { m_roleId = roleId; }
@@ -41,8 +42,11 @@ public:
 private:
     Ref<engine::Behaviour> Load() const;
 
+    // `m_confdataID`.
     std::string m_roleId;
+    // `inUseActors`.
     Ref<engine::Behaviour> m_actor;
+    // `destoryTime`, while `isStartCountDestroyActor`.
     std::optional<float> m_secondsLeft;
 };
 

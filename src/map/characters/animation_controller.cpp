@@ -47,11 +47,14 @@ Ref<AnimationClip> SceneActorAnimationClipParser::GetAnimationClip(const std::st
 }
 
 void AnimationController::InitAnimationController(engine::SceneObject& animatorObject) {
-    const Ref<engine::Animator> animator = animatorObject.GetComponent<engine::Animator>();
-    if (!animator) return LogError(animatorObject.Name() + " 找不到Animator组件");
-    // A character that walks out of sight keeps its place in its clips, and their ends are still reported.
-    animator->cullingMode = engine::AnimatorCullingMode::AlwaysAnimate;
-    m_mixer = animatorObject.GetOrAddComponent<engine::ClipMixer>();
+    // Without an animator there is no mixer, and nothing plays.
+    if (const Ref<engine::Animator> animator = animatorObject.GetComponent<engine::Animator>()) {
+        // A character that walks out of sight keeps its place in its clips, and their ends are still reported.
+        animator->cullingMode = engine::AnimatorCullingMode::AlwaysAnimate;
+        m_mixer = animatorObject.GetOrAddComponent<engine::ClipMixer>();
+    } else {
+        LogError(animatorObject.Name() + " 找不到Animator组件");
+    }
     m_defaultClip = AnimationClipParser ? AnimationClipParser->LoadDefaultAnimationClip() : nullptr;
     if (!m_defaultClip) return;
     if (!m_cache.Contains(m_defaultClip->Name())) m_cache.Add(m_defaultClip->Name(), m_defaultClip);
@@ -94,20 +97,30 @@ void AnimationController::SetCurrentAnimationToEnd() {
 
 // The listeners are taken first, so that one of them can play the next clip with a listener of its own.
 void AnimationController::OnAnimationPlayEndCallback() {
-    const Ref<engine::ClipState> ended = m_mixer->CurrentState();
-    RaiseGuarded(std::exchange(OnAnimationPlayFinishEvent, {}), ended->Clip()->Name());
+    const Ref<engine::ClipState> ended = m_endedState = m_mixer->CurrentState();
+    std::exchange(OnAnimationPlayFinishEvent, {})(ended->Clip()->Name());
+    m_endedState = nullptr;
     if (AnimationClipParser) AnimationClipParser->DisposeAnimationClipOnFinish(ended);
-    if (m_mixer && m_mixer->CurrentState() == ended) OnClipEnded();
+}
+
+bool AnimationController::IsEndedStatePlaying() const {
+    return m_endedState && m_mixer && m_mixer->CurrentState() == m_endedState;
 }
 
 void AnimationController::Destroy() {
     if (m_mixer) m_mixer->Stop();
-    OnAnimationPlayFinishEvent.Clear();
     for (const auto& [name, clip] : m_cache) core::ResourceExtensions::UnloadResource(clip);
 }
 
-void SceneActorAnimationPlayer::OnClipEnded() {
-    if (!CurrentClip()->isLooping) PlayDefault();
+void SceneActorAnimationPlayer::PlayAnimation(const std::string& animationName, float fadeTime,
+                                              const FinishListener& onFinish) {
+    AnimationController::PlayAnimation(animationName, fadeTime, onFinish);
+    OnAnimationPlayFinishEvent.Add({this, &SceneActorAnimationPlayer::OnAnimationPlayFinishInternal});
+}
+
+// It was taken from the listeners with the others when the clip ended.
+void SceneActorAnimationPlayer::OnAnimationPlayFinishInternal(const std::string& /*name*/) {
+    if (IsEndedStatePlaying() && !CurrentClip()->isLooping) PlayDefault();
 }
 
 void AnimatorActive::Awake() {

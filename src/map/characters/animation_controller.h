@@ -42,7 +42,7 @@ public:
     // Binds it to an object that has an animator, and starts the default clip.
     void InitAnimationController(engine::SceneObject& animatorObject);
     // Each drops the listeners of the clip before. A looping clip that is playing goes on.
-    void PlayAnimation(const std::string& animationName, float fadeTime, const FinishListener& onFinish = {});
+    virtual void PlayAnimation(const std::string& animationName, float fadeTime, const FinishListener& onFinish = {});
     void PlayAnimation(const Ref<engine::AnimationClip>& clip, float fadeTime, const FinishListener& onFinish = {});
     void PlayDefault();
     void SetCurrentAnimationToEnd();
@@ -55,24 +55,28 @@ public:
     Event<void(const std::string&)> OnAnimationPlayFinishEvent;
 
 protected:
-    // After the listeners have heard of it, unless one of them started another clip.
-    virtual void OnClipEnded() {}
+    // The state whose end the listeners are hearing of; a listener that started another clip has replaced it.
+    bool IsEndedStatePlaying() const;
 
 private:
     void OnAnimationPlayEndCallback();
 
+    Ref<engine::ClipState> m_endedState;
     Ref<engine::ClipMixer> m_mixer;
     Ref<engine::AnimationClip> m_defaultClip;
     OrderedMap<std::string, Ref<engine::AnimationClip>> m_cache;
 };
 
-// Goes back to the default clip after one that does not loop.
+// Goes back to the default clip after one played by name that does not loop.
 class SceneActorAnimationPlayer : public AnimationController {
 public:
     using AnimationController::AnimationController;
+    using AnimationController::PlayAnimation;
+
+    void PlayAnimation(const std::string& animationName, float fadeTime, const FinishListener& onFinish = {}) override;
 
 private:
-    void OnClipEnded() override;
+    void OnAnimationPlayFinishInternal(const std::string& name);
 };
 
 // The behaviour that owns a character's player. The others on its object find the player through this.
@@ -87,12 +91,12 @@ protected:
 
 class AnimationControllerBehaviour : public engine::Behaviour, public AnimatedCharacter {
 public:
-    Ref<AnimationController> AnimationPlayer() const override { return controller; }
+    Ref<AnimationController> AnimationPlayer() const override { return m_animationController; }
 
-    Ref<AnimationController> controller;
+    Ref<AnimationController> m_animationController;
 
 private:
-    void DropReferences() override { controller = nullptr; }
+    void DropReferences() override { m_animationController = nullptr; }
 };
 
 // Switches the animator beside it with itself, and restarts its state each time. It starts switched off.

@@ -58,14 +58,15 @@ Actor::Actor(SceneObject& root, const std::string& actorId, EAvatarPolyType type
 }
 
 SceneActor::SceneActor(SceneObject& root) : Actor(root, "1", EAvatarPolyType::E_AVATAR_TYPE_LOW) {
-    // Once only: the handler may make an actor, and each further listener would make one more.
-    core::EventDispatcher::RemoveEventListener<>(core::EventKey::OnRoleAvatarChanged, &SyncSceneActor);
+    // Added again by every construction; the handler is shared by all.
     core::EventDispatcher::AddEventListener<>(core::EventKey::OnRoleAvatarChanged, &SyncSceneActor);
 }
 
 Ref<SceneActor> SceneActor::HideActorPartsForSceneActor() {
-    return MainActor ? MainActor
-                     : MakeRef<SceneActor>(*core::ResourceExtensions::LoadSceneObject(ZERARU_BODY_LOW_PATH));
+    const Ref<SceneActor> actor =
+        MainActor ? MainActor : MakeRef<SceneActor>(*core::ResourceExtensions::LoadSceneObject(ZERARU_BODY_LOW_PATH));
+    actor->ActorAvatarSystem()->DestroyAvatarSystem();
+    return actor;
 }
 
 void SceneActor::RefreshSceneActorRenderQueue() {
@@ -97,10 +98,19 @@ void SwitchShader::SwitchTo(int index) {
 void DescribeAvatars(TypeRegistry& types) {
     types.Enum<EAvatarPolyType>("EAvatarPolyType", {{"E_AVATAR_TYPE_LOW", EAvatarPolyType::E_AVATAR_TYPE_LOW},
                                                     {"E_AVATAR_TYPE_HIGH", EAvatarPolyType::E_AVATAR_TYPE_HIGH}});
-    types.Class<AvatarSystem>("AvatarSystem").Property("AvatarSystemActorId", &AvatarSystem::AvatarSystemActorId);
+    types.Class<AvatarData>("AvatarData").Constructor<>().Property("m_AvatarConfigID", &AvatarData::m_AvatarConfigID);
+    types.Class<AvatarSystem>("AvatarSystem")
+        .Property("AvatarSystemActorId", &AvatarSystem::AvatarSystemActorId)
+        // The ids of the parts worn: none, since no set is worn here.
+        .Property("CurrentAvatarIdSet", [](AvatarSystem&) -> std::optional<std::vector<int>> { return std::nullopt; });
     types.Class<Actor>("Actor")
         .Property("ActorObject", &Actor::ActorObject)
-        .Property("ActorAvatarSystem", &Actor::ActorAvatarSystem);
+        .Property("ActorAvatarSystem", &Actor::ActorAvatarSystem)
+        .Method("Destroy", &Actor::Destroy)
+        .Method("PlayAnimation", &Actor::PlayAnimation)
+        .Method("PlayDefaultAnimation", &Actor::PlayDefaultAnimation)
+        .Method("SetCurrentAnimationToEnd", &Actor::SetCurrentAnimationToEnd)
+        .Method("SetAnimationControllerActive", &Actor::SetAnimationControllerActive);
     types.Class<SceneActor, Actor>("SceneActor")
         .Constructor<SceneObject&>()
         .Static("SyncSceneActor", &SceneActor::SyncSceneActor)

@@ -10,6 +10,11 @@ namespace brannock::map {
 enum class EAvatarPolyType { E_AVATAR_TYPE_LOW, E_AVATAR_TYPE_HIGH };
 
 // Readies a model for combined parts: it indexes the m_baseBoneDict, and makes the two objects that hold the renderers.
+// The scripts' record of a set of avatar parts.
+struct AvatarData : Object {
+    int m_AvatarConfigID = 0;
+};
+
 class AvatarSystem : public Object {
 public:
     static constexpr float FIXED_AVATAR_HEIGHT = 0.01f;
@@ -38,6 +43,13 @@ public:
 
     const Ref<engine::SceneObject>& ActorObject() const { return m_actorRootObject; }
     const Ref<AvatarSystem>& ActorAvatarSystem() const { return m_actorAvatarSystem; }
+
+    void Destroy() { m_actorAvatarSystem->DestroyAvatarSystem(); }
+    // The heroine's avatar plays no clips of its own; the map's characters have their players.
+    void PlayAnimation(const std::string& /*animationName*/, float /*fadeTime*/) {}
+    void PlayDefaultAnimation() {}
+    void SetCurrentAnimationToEnd() {}
+    void SetAnimationControllerActive(bool /*isActive*/) {}
 
 private:
     Ref<engine::SceneObject> m_actorRootObject;

@@ -45,10 +45,10 @@ float ThirdPersonCharacter::TurnStep(float turnAmount) const {
 void ThirdPersonCharacter::Move(Vector3 move) {
     float forward = 0;
     if (glm::dot(move, move) > 1e-6f) {
-        const Vector3 local = glm::inverse(GetTransform().Rotation()) * (move / std::max(glm::length(move), 1.f));
-        forward = local.z;
-        Yaw(GetTransform(), TurnStep(std::atan2(local.x, local.z)));
+        move = glm::inverse(GetTransform().Rotation()) * (move / std::max(glm::length(move), 1.f));
+        forward = move.z;
     }
+    Yaw(GetTransform(), TurnStep(std::atan2(move.x, move.z)));
     PlayerOf(*this)->PlayAnimation(forward <= 0     ? "idleloop"
                                    : forward > 0.6f ? "runloop"
                                                     : "walkloop",
@@ -73,6 +73,7 @@ void AICharacterControl::Awake() {
     if (!character) character = GetComponent<ThirdPersonCharacter>();
     agent->updateRotation = false;
     agent->updatePosition = true;
+    // A character sent off before it woke keeps its agent on, or it would never set out.
     agent->SetEnabled(moving);
 }
 
@@ -82,6 +83,7 @@ void AICharacterControl::SetTarget(Vector3 position, Vector3 direct) {
     m_Position = position;
     m_Direct = Normalized(direct);
     moving = true;
+    // A turn under way belongs to the move before; left on, it would report this one done as it starts.
     turning = false;
     if (!IsAwake()) return;
     agent->SetEnabled(true);
@@ -121,7 +123,12 @@ void AICharacterControl::SetActorMovingState(bool state) {
     ResetMoving();
 }
 
-void AICharacterControl::SetPositionImmediate(Vector3 position) { GetTransform().SetPosition(position); }
+void AICharacterControl::SetPositionImmediate(Vector3 position) {
+    const bool wasEnabled = agent->IsEnabled();
+    agent->SetEnabled(false);
+    GetTransform().SetPosition(position);
+    agent->SetEnabled(wasEnabled);
+}
 
 void AICharacterControl::SetDirectImmediate(Vector3 eulerAngles) {
     m_Direct = Vector3(0);
@@ -142,7 +149,7 @@ bool AICharacterControl::IsOnRightDirection() const {
 }
 
 void AICharacterControl::Update() {
-    // The agent forgets its destination while the character is hidden.
+    // The agent forgets its destination while the character is hidden, and has none while there is no mesh.
     if (moving && !agent->HasDestination()) agent->SetDestination(m_Position);
     if (moving && IsDisLessStopDis()) {
         StopMoving();
@@ -152,6 +159,7 @@ void AICharacterControl::Update() {
     if (turning) IsOnRightDirection() ? StopTurning() : character->Turn(m_Direct);
 }
 
+// The agent keeps moving the object: clips here carry no root motion to move it by.
 void MapActorController::Start() {
     if (const auto agent = GetComponent<NavMeshAgent>()) agent->updateRotation = false;
 }

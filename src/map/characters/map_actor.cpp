@@ -58,7 +58,8 @@ void MapViewActor::Init() {
     if (const auto agent = GetComponent<engine::NavMeshAgent>()) agent->SetEnabled(false);
     myShaderCom = GetComponent<SwitchShader>();
     SetState(ReadyIdle);
-    if (IdleSpot()) SetActorActive(true);
+    if (RandomCutSceneManager::Instance().GetRandomCutSceneIdBaseActorId(m_actorId) != RandomCutSceneManager::kNone)
+        SetActorActive(true);
 }
 
 tables::ConfRandomCutScene::Record MapViewActor::IdleSpot() const {
@@ -162,8 +163,7 @@ void MapViewActor::freeze() {
     actorControl->StopMoving();
     actorControl->StopTurning();
     if (const Ref<Cutscene> cutscene = std::exchange(m_cutscene, nullptr)) cutscene->Stop();
-    // Unless that has started a linked cut-scene with this character in it.
-    if (!m_cutscene) SetState(Freeze);
+    SetState(Freeze);
 }
 
 void MapViewActor::SetLive() {

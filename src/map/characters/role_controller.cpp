@@ -83,6 +83,7 @@ void RoleController::Speak(DialogData& line, const Action& beginSpeakCall) {
         self->Active(beginSpeakCall);
     };
     const std::string before = std::exchange(_roleId, line.RoleId.value_or(""));
+    // A line that nobody speaks never comes in, even after another such line.
     const bool isSameRole = before == _roleId && HasRole();
     isSameRole ? comeIn() : Out(comeIn);
 }
@@ -158,7 +159,7 @@ void RoleController::SetSpineDataNew(const DialogData& line) {
         m_roleSkeletonDataName = Path(path).stem();
     }
     _roleSpine->SetData(m_roleSkeletonDataAsset);
-    _roleSpine->initialSkinName = m_roleSkeletonDataAsset && m_roleSkeletonDataAsset->skins.Contains(skin) ? skin : "";
+    _roleSpine->initialSkinName = skin;
     _roleSpine->Initialize(true);
     if (!_roleSpine->IsValid())
         return core::DebugUtil::LogError("_roleSpine.SkeletonData is null roleSpineName:" + path);

@@ -38,7 +38,7 @@ void SpineAction::PlaySpineActionImmediately() {
 }
 
 float SpineAction::GetDuration(bool calculateDelay) const {
-    return skeleAnims.empty() ? 0 : deltaTime * static_cast<float>(skeleAnims.size()) + (calculateDelay ? delay : 0);
+    return deltaTime * static_cast<float>(skeleAnims.size()) + (calculateDelay ? delay : 0);
 }
 
 SpineAction::Length SpineAction::GetSpineActionLength() const {
@@ -101,7 +101,7 @@ engine::Routine SpineAction::PlaySkeletons(std::string name, bool isLoop) {
         ++TotalCountOfSpine;
         if (!skeleton->FindAnimation(name)) continue;
         skeleton->SetEnabled(true);
-        // Once for each skeleton, however often it is played.
+        // Once for each skeleton, however often it is played, so that `CountOfSpine` counts each end once.
         skeleton->completed.Remove({this, &SpineAction::OnSpineAnimEnd});
         skeleton->completed.Add({this, &SpineAction::OnSpineAnimEnd});
         skeleton->startingLoop = isLoop;

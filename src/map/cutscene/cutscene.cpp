@@ -95,9 +95,9 @@ void Cutscene::Prepare() {
     ForEachGroup(&TrackGroup::Initialize);
 }
 
+// The groups hear of the resume too, so that what a pause held, such as a sound, goes on.
 void Cutscene::Continue() {
     CancelStart();
-    Prepare();
     m_state = Playing;
     ForEachGroup(&TrackGroup::Resume);
 }
@@ -118,14 +118,17 @@ void Cutscene::Pause() {
 void Cutscene::Stop() {
     const Ref<Cutscene> held = this;
     CancelStart();
-    const CutsceneState before = std::exchange(m_state, Inactive);
     m_runningTime = 0;
     for (const Ref<TrackGroup>& group : GetTrackGroups())
         group ? group->Stop() : Log::Error("随机剧情error:         {} (Cutscene)", Name());
-    if (before != Inactive) {
+    if (m_state != Inactive) {
         for (const Action& revert : std::vector(revertCache)) revert();
     }
-    if (before == Playing && isLooping) Play();
+    if (m_state == Playing && isLooping) {
+        m_state = Inactive;
+        Play();
+    }
+    m_state = Inactive;
     CutsceneFinished(*this);
 }
 
@@ -136,11 +139,9 @@ void Cutscene::Skip() {
 }
 
 void Cutscene::SetRunningTime(float time) {
-    Prepare();
-    time = Clamp(time, 0, m_duration);
     for (const float milestone : GetMilestones(time))
         ForEachGroup([&](TrackGroup& group) { group.SetRunningTime(milestone); });
-    m_runningTime = time;
+    m_runningTime = Clamp(time, 0, m_duration);
 }
 
 void Cutscene::Replay() { ForEachGroup(&TrackGroup::Replay); }
@@ -157,16 +158,13 @@ void Cutscene::StepOncePerFrame() {
     if (std::exchange(m_steppedFrame, frame) != frame) UpdateCutscene(engine::Time::Delta());
 }
 
-void Cutscene::UpdateCutscene(float deltaTime) { AdvanceTo(m_runningTime + playbackSpeed * deltaTime); }
-
-void Cutscene::AdvanceTo(float time) {
+void Cutscene::UpdateCutscene(float deltaTime) {
     const Ref<Cutscene> held = this;
-    Prepare();
-    const float before = std::exchange(m_runningTime, Clamp(time, 0, m_duration));
+    m_runningTime = Clamp(m_runningTime + playbackSpeed * deltaTime, 0, m_duration);
     // A copy, since an item may stop or destroy the cut-scene; but in a buffer that serves every frame.
     std::vector<Ref<TrackGroup>> groups = std::move(m_spareGroups);
     trackGroupCache ? groups = *trackGroupCache : groups = GetTrackGroups();
-    TrackGroup::UpdateTrackGroups(groups, m_runningTime, m_runningTime - before, m_runningTime >= m_duration);
+    TrackGroup::UpdateTrackGroups(groups, m_runningTime, deltaTime * playbackSpeed, m_runningTime >= m_duration);
     groups.clear();
     m_spareGroups = std::move(groups);
     if (held && m_state != Scrubbing && m_runningTime >= m_duration) Stop();
@@ -184,20 +182,20 @@ std::vector<float> Cutscene::GetMilestones(float to) const {
 
 void Cutscene::ScrubToTime(float time) {
     CancelStart();
-    Prepare();
     time = Clamp(time, 0, m_duration);
     m_state = Scrubbing;
     if (time == m_runningTime) return Pause();
-    if (time - m_runningTime <= kShortJump) return AdvanceTo(time);
+    if (time - m_runningTime <= kShortJump) return UpdateCutscene(time - m_runningTime);
     for (const float milestone : GetMilestones(time)) {
         // An item may have stopped the cut-scene, or moved it on.
-        if (m_state != Inactive && !IsDestroyed() && milestone > m_runningTime) AdvanceTo(milestone);
+        if (m_state != Inactive && !IsDestroyed() && milestone > m_runningTime)
+            UpdateCutscene(milestone - m_runningTime);
     }
 }
 
 void Cutscene::CutToNextMilestone() {
     const float left = m_duration - m_runningTime;
-    if (left > 0) AdvanceTo(left > kShortJump ? GetMilestones(m_duration).front() : m_duration);
+    if (left > 0) UpdateCutscene((left > kShortJump ? GetMilestones(m_duration).front() : m_duration) - m_runningTime);
 }
 
 bool Cutscene::OnClickSkipDialog() {
@@ -263,7 +261,6 @@ void Cutscene::SaveReference() {
     ActorIds = std::move(saved);
 
     MapActors.clear();
-    m_cast.reset();
     for (const OptionalText& path : ActorIds) {
         if (!path || !path->starts_with(kActorsRoot)) continue;
         const std::string name = path->substr(kActorsRoot.size());
@@ -285,6 +282,7 @@ const std::vector<std::string>& Cutscene::filterMapActors() {
 void Cutscene::EnterPreviewMode(float time) {
     if (m_state != Inactive) return;
     CancelStart();
+    Prepare();
     SetRunningTime(time);
     m_state = Paused;
 }
@@ -374,7 +372,8 @@ void DescribeCutscene(TypeRegistry& types) {
         .Field("MapActors", &Cutscene::MapActors)
         .Field("timePoint", &Cutscene::timePoint)
         .Property("Duration", &Cutscene::Duration, &Cutscene::SetDuration)
-        .Property("RunningTime", &Cutscene::RunningTime)
+        .Property("RunningTime", &Cutscene::RunningTime,
+                  [](Cutscene& self, float time) { self.SetRunningTimeField(time); })
         .Property("State", &Cutscene::State)
         .Property("IsSkippable", &Cutscene::isSkippable)
         .Property("IsLooping", &Cutscene::isLooping)

@@ -1,6 +1,7 @@
 // The root of a cut-scene's template: it keeps the time and the play state, and steps the track groups below it.
 #pragma once
 
+#include "base/number.h"
 #include "base/text.h"
 #include "engine/timeline/timeline.h"
 
@@ -59,6 +60,8 @@ public:
     float Duration() const { return m_duration; }
     void SetDuration(float duration) { m_duration = duration <= 0 ? 0.1f : duration; }
     float RunningTime() const { return m_runningTime; }
+    // The property's setter: it moves the time alone and tells no item.
+    void SetRunningTimeField(float time) { m_runningTime = Clamp(time, 0, m_duration); }
     CutsceneState State() const { return m_state; }
     // Tells no item. For a start in the middle: `SetRunningTime`, `Paused`, `Play`.
     void SetState(CutsceneState state) { m_state = state; }
@@ -87,7 +90,6 @@ private:
     void Prepare();
     void Continue();
     void StepOncePerFrame();
-    void AdvanceTo(float time);
     void ScrubToTime(float time);
     float GetSkipToTime();
     std::vector<float> GetMilestones(float to) const;
@@ -105,6 +107,7 @@ private:
     std::vector<Action> revertCache;
     // The fire times of the items that a dialogue skip stops at, in order; filled when first needed.
     std::vector<float> interruptFireTimeList;
+    // `mFilterMapActors`. There is no `dialogFireTimeList`: nothing would fill or read it.
     std::optional<std::vector<std::string>> m_cast;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/timeline/items.h"
 #include "framework/resource_component.h"
+#include "map/characters/map_actor.h"
 #include "map/cutscene/cutscene.h"
 #include "map/house/map_actors.h"
 #include "map/house/map_const.h"
@@ -94,8 +95,9 @@ Ref<Cutscene> LoadCutscene(const std::string& name) {
     return cutscene;
 }
 
-// The map is told, and the instance tracked, before the play, because a resumed cut-scene steps, and may even end,
-// inside that call.
+// The map is told, and the instance tracked and recorded as the main one, before the play, because a resumed cut-scene
+// steps, and may even end, inside that call. A main name counts as playing only once its instance is there, so that
+// neither a template that fails nor the end of the main one it replaces leaves the flag wrong.
 void PlayCallBack(const std::string& name, Cutscene& cutscene, std::optional<float> resumeTime) {
     const bool isMain = IsMainName(name);
     PlayingCutscenes.Set(name, cutscene);
@@ -103,14 +105,15 @@ void PlayCallBack(const std::string& name, Cutscene& cutscene, std::optional<flo
         _isInMain = true;
         _mainCutscene = name;
     }
-    if (MapManager::isInMap()) Guarded([&] { MapManager::ViewRoot()->prepareCast(cutscene, isMain); });
+    // Outside the map there is no cast to prepare, and the cut-scene still plays to its end.
+    if (MapManager::isInMap()) MapManager::ViewRoot()->prepareCast(cutscene, isMain);
     cutscene.LoadReference(true);
     if (isMain && resumeTime) {
         cutscene.SetRunningTime(*resumeTime - kResumeLead);
         cutscene.SetState(CutsceneState::Paused);
         ++cutscene.pauseCount;
     }
-    if (MapManager::isInMap()) Guarded([&] { MapManager::CutsceneStart(cutscene, isMain); });
+    if (MapManager::isInMap()) MapManager::CutsceneStart(cutscene, isMain);
     cutscene.Play();
 }
 
@@ -167,7 +170,7 @@ void Play(const OptionalText& givenName, bool isResume, float runningTime,
     const Ref<Cutscene> cutscene = LoadCutscene(name);
     if (!cutscene) return callback.CallIfSet(nullptr);
     PlayCallBack(name, *cutscene, isResume ? std::optional(runningTime) : std::nullopt);
-    Guarded([&] { callback.CallIfSet(cutscene); });
+    callback.CallIfSet(cutscene);
     core::FireScriptEvent(Events::PLAY_CUTSCENE_LOADOVER_EVENT, name, cutscene);
 }
 
@@ -188,8 +191,6 @@ void StopAll() {
         if (*cutscene) Abort(**cutscene);
     }
     PlayingCutscenes.Clear();
-    _isInMain = false;
-    _mainCutscene.reset();
 }
 
 bool IsInGame() { return engine::Scenes::Active().Name().find("MapEditor") == std::string::npos; }
@@ -221,7 +222,10 @@ void DescribeCutsceneManager(TypeRegistry& types) {
         .Static("GetCutsceneFilterMapActors", &Manager::GetCutsceneFilterMapActors)
         // Scripts in the field still call these.
         .Static("Init", [] {})
-        .Static("SetLockRoomActive", [](bool) {});
+        .Static("SetLockRoomActive", [](bool) {})
+        // The two callbacks of a cast's preparation, which ask nothing more of the player.
+        .Static("OnActorLoadDone", [](const Ref<MapViewActor>&) {})
+        .Static("OnActorLoadFail", [](const std::string&) {});
 }
 
 }  // namespace brannock::map

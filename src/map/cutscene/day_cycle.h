@@ -32,6 +32,7 @@ private:
     void SetUpNightCamera();
     void SetNight(bool isNight);
     void Blend(float from, float to, float fadeTime, const Action& onComplete);
+    // Ends a change under way at once, so that its end cannot undo the change asked for after it.
     void CompleteChange();
     void OnCameraSizeChangedHandler(float size);
 

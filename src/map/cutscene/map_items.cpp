@@ -46,6 +46,7 @@ struct SetObjSkinIdx : SkinChange {
         Choose(MapConfig::instance().GetSkinByObjectKey(ObjId));
         MapManager::ChangeSkinIndex(ObjId, Index);
         if (fadeTime > 0) return MapManager::ViewRoot()->TestSetObjSkin(ObjId, Index, fadeTime);
+        // The new skin plays its appearance once it has come, not the one that it replaces.
         MapManager::SetObjSkin(ObjId, Index, [objId = ObjId] {
             if (MapManager::isInMap()) MapManager::PlayObjAnim(objId, "appear");
         });

@@ -87,7 +87,6 @@ void SetSkeletonGraphic(engine::SkeletonGraphic& graphic, int photoId, const Act
     const auto onFailed = [=](auto&&...) { Log::Error("photoID:{} not find asset!!!", photoId); };
     const auto onLoaded = [=, shown = Ref(&graphic)](auto&, const Ref<engine::EngineObject>& data, float, auto&) {
         if (!data) return onFailed();
-        if (!shown) return;
         shown->SetData(data.As<engine::SkeletonData>());
         shown->SetNativeSize();
         shown->Initialize(true);

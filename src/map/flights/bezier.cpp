@@ -103,11 +103,7 @@ std::vector<Vector3> BezierTools::GetPoints(Vector3 start, Vector3 end, float ra
 void BezierTools::Update() {
     // One that a callback starts waits for the next frame.
     auto path = m_movePaths.begin();
-    for (size_t count = m_movePaths.size(); count > 0; --count) {
-        Guarded([&] { path->Step(engine::Time::Delta()); });
-        ++path;
-    }
-    m_movePaths.remove_if([](const MovePath& flight) { return !flight.target; });
+    for (size_t count = m_movePaths.size(); count > 0; --count) (path++)->Step(engine::Time::Delta());
 }
 
 float BezierTools::MovePath::Process() const { return during > 0 ? Clamp01(nowTime / during) : 1; }
@@ -118,10 +114,19 @@ void BezierTools::MovePath::Step(float seconds) {
 
     const bool hasArrived = Process() >= kArrival;
     if (!hasArrived) nowTime += seconds * (speedCurve.Keys().empty() ? 1 : speedCurve.Evaluate(Process()));
+    // A flight of no time is put at its end, not left where it began.
     if (!hasArrived || during <= 0) target->GetTransform().SetPosition(curve.GetPoint(Process()));
     if (!hasArrived) return;
+    // Reset before the callback, so that one that fails is not called again at every frame.
+    const Action callback = std::exchange(onFinishCallBack, nullptr);
+    InitData();
+    callback.CallIfSet();
+}
+
+// The curve stays until the flight is let go; nothing reads it any more.
+void BezierTools::MovePath::InitData() {
     target = nullptr;
-    onFinishCallBack.CallIfSet();
+    nowTime = during = delay = 0;
 }
 
 void DescribeBezierTools(TypeRegistry& types) {

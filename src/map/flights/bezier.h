@@ -8,8 +8,9 @@
 
 namespace brannock::map {
 
-// Removing points is refused, as an error, when fewer than three are left; `RemovePoint` checks only before it begins,
-// and may leave a single point.
+// The segments between neighbouring points (`Line`, `createdLine`) are not kept: a point is found by reducing the
+// points themselves. Removing points is refused, as an error, when fewer than three are left; `RemovePoint` checks only
+// before it begins, and may leave a single point.
 class Bezier {
 public:
     explicit Bezier(std::vector<Vector3> points);
@@ -46,8 +47,9 @@ public:
 
 private:
     struct MovePath {
-        // Ends the flight by dropping the target.
+        // Ends the flight by dropping the target. `isPlaying` is whether it still has one.
         void Step(float seconds);
+        void InitData();
         float Process() const;
 
         Ref<engine::SceneObject> target;
@@ -58,7 +60,7 @@ private:
         float nowTime = 0;
     };
 
-    // Its elements stay in place while a callback starts more.
+    // `movePaths`: every flight ever started, ended ones too. Its elements stay in place while a callback starts more.
     std::list<MovePath> m_movePaths;
 };
 

@@ -7,6 +7,8 @@ namespace brannock::map {
 
 class FlyItem : public engine::Behaviour {
 public:
+    // `_createNum`, `_duration`, `_interval`, `_callBack` and `_isParticle`, with `_point` and `Target`, go with each
+    // flock rather than the item: a flock sent while another is under way leaves that one its count and callback.
     struct Flock {
         int count = 0;
         float duration = 0;

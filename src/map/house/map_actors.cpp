@@ -31,9 +31,7 @@ void LoadIdleActors(void (MapStage::*load)(Text, bool, bool), bool show) {
     for (auto id = ids.rbegin(); id != ids.rend(); ++id) (stage.*load)(*id, show, false);
 }
 
-void ShowIdleActorsAfterReward(Text /*taskId*/) {
-    if (isInMap()) CheckLoadActor(true);
-}
+void ShowIdleActorsAfterReward(Text /*taskId*/) { CheckLoadActor(true); }
 
 void SetActorShowOrHide(Text actorId, bool show) {
     if (const auto actor = Character(actorId)) actor->GetSceneObject().SetActive(show);

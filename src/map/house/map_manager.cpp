@@ -49,6 +49,8 @@ void CheckMapAndActorLoadDone() {
     isAllRoomLoadedDone = isAllActorsLoaderDone = false;
     core::DatetimeHelper::SetLogTimeEnd("Orv MapManager Load Rooms and Actors end: ");
     IsMapLoadDone = true;
+    // Taken first, so that one added meanwhile waits for the next pass; one that fails leaves the others to run, the
+    // start-up's among them.
     RaiseGuarded(std::exchange(OnMapAndActorLoadDonecallback, {}));
 }
 
@@ -82,7 +84,7 @@ void LoadRooms(MapViewRoot& root) {
 
 void OnMainMapLoaded() {
     core::PublicTools::LaunchGameState("11", "Main");
-    if (!IsInViewModel) Guarded([] { CheckLoadActor(false); });
+    if (!IsInViewModel) CheckLoadActor(false);
     OnAllActorLoaded();
     core::PublicTools::LaunchGameState("12", "Main");
 }
@@ -146,7 +148,7 @@ void EntryMap(const Ref<MapViewRoot>& root) {
                                                             false);
     if (root) viewRoot = root;
     ++g_entries;
-    isAllActorsLoaderDone = false;
+    // A first entry waits for its own rooms, whatever the late rooms of a house entered before have left behind.
     isAllRoomLoadedDone = !viewRoot->isFirst;
     viewRoot->isFirst ? LoadRooms(*viewRoot) : viewRoot->switchOldToNew();
     Guarded(OnMainMapLoaded);
@@ -167,8 +169,10 @@ void ExitMapWithDelay() {
     core::DebugUtil::Log("[MapManager] MapManager ExitMap with delay");
     if (!viewRoot) return;
     viewRoot->ActiveMapActors(false);
+    // A map entered again within the delay is the player's now, and stays.
     core::CommonUtil::DelayCall(kExitDelay, [entries = g_entries] {
         if (entries != g_entries) return;
+        clearMainActor();
         if (viewRoot) viewRoot->EnableMapCamera(false);
         DestroyViewRoot();
     });
@@ -202,7 +206,7 @@ void LookAtPos(float x, float y, float z, float duration) { viewRoot->LookAtPos(
 void LookAtPosLockY(float x, float y, float z, float duration) {
     const float height = View().target->Position().y;
     const Vector3 eye = View().camera->GetTransform().Position();
-    const float t = eye.y == y ? 0 : (height - y) / (eye.y - y);
+    const float t = (height - y) / (eye.y - y);
     LookAtPos(LerpUnclamped(x, eye.x, t), height, LerpUnclamped(z, eye.z, t), duration);
 }
 
@@ -263,7 +267,6 @@ void DescribeEntry(TypeRegistry& types) {
         .StaticProperty("IsMapLoadDone", &IsMapLoadDone)
         .StaticProperty("IsInViewModel", &IsInViewModel)
         .StaticProperty("DontResetSkinObjs", &DontResetSkinObjs)
-        .StaticProperty("StorageComponent", [] { return core::BrannockGameClient::LocalStorage; })
         .StaticProperty("LongPressProBar", [] { return viewRoot->m_longPressProBar; })
         .Static("EntryMap", &EntryMap)
         .Static("SetOnMapAndActorLoadDone", &SetOnMapAndActorLoadDone)

@@ -18,14 +18,23 @@ using tables::ConfMapSkin;
 
 constexpr int kAdvertisingSkin = 2;
 
-// `m_MapInfo` and `m_storageComponent`: asked for each time, since the save may have been switched.
-data::StorageMapInfo& MapInfo() { return data::Saved<data::StorageMapInfo>(); }
-auto& BuiltObjects() { return MapInfo().MapObjList(); }
+// None until a script sets them. Until then each read asks afresh, since the save may have been switched.
+Ref<data::StorageComponent> m_storageComponent;
+Ref<data::StorageMapInfo> m_MapInfo;
+
+Ref<data::StorageComponent> StorageComponent() {
+    return m_storageComponent ? m_storageComponent : core::BrannockGameClient::LocalStorage;
+}
+Ref<data::StorageMapInfo> MapInfo() {
+    return m_MapInfo ? m_MapInfo : StorageComponent()->GetStorage<data::StorageMapInfo>();
+}
+data::StorageMapInfo& SavedMapInfo() { return *MapInfo(); }
+auto& BuiltObjects() { return SavedMapInfo().MapObjList(); }
 // How many of its tasks an unfinished object has behind it.
-auto& Progress() { return MapInfo().MapObjTaskProc(); }
+auto& Progress() { return SavedMapInfo().MapObjTaskProc(); }
 // A group's word has a bit for each unlocked index in its upper half, and the chosen index in its lower half.
 // Choosing a negative index makes the word negative. Saves in the field hold such words, so keep the sign.
-auto& Words() { return MapInfo().RoomSkinData(); }
+auto& Words() { return SavedMapInfo().RoomSkinData(); }
 
 int64_t UnlockBit(int index) { return static_cast<int64_t>(uint64_t{1} << (32 + (index & 31))); }
 int ChosenIndex(int64_t word) { return static_cast<int>(word); }
@@ -59,8 +68,8 @@ void Unbuild(const std::string& objId) {
 }  // namespace
 
 void InitData() {
-    if (MapInfo().IsMapObjSplitSync()) return;
-    MapInfo().IsMapObjSplitSync.Set(true);
+    if (SavedMapInfo().IsMapObjSplitSync()) return;
+    SavedMapInfo().IsMapObjSplitSync.Set(true);
     CheckIsUnlock();
 }
 
@@ -220,7 +229,11 @@ void SycnPreviousAdSkinState(const std::string& objId) {
 void DescribeSkinState(TypeRegistry& types) {
     using Text = const std::string&;
     types.Facade("MapManager")
-        .StaticProperty("MapInfo", &MapManager::MapInfo)
+        .StaticProperty("MapInfo", &MapManager::MapInfo,
+                        [](const Ref<data::StorageMapInfo>& module) { MapManager::m_MapInfo = module; })
+        .StaticProperty(
+            "StorageComponent", &MapManager::StorageComponent,
+            [](const Ref<data::StorageComponent>& component) { MapManager::m_storageComponent = component; })
         .Static("InitData", &MapManager::InitData)
         .Static("CheckIsUnlock", &MapManager::CheckIsUnlock)
         .Static("ResetFuShuMapSkin", &MapManager::ResetFuShuMapSkin)

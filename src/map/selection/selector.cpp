@@ -59,18 +59,14 @@ void LongPressProBar::OnClose() {
 
 void MapObjectSelector::Enable(bool isEnabled) {
     const Ref<engine::Camera> camera = MapManager::mapCamera();
-    if (isEnabled && !(camera && camera->IsActiveAndEnabled())) return;
+    if (!(camera && camera->IsActiveAndEnabled())) return;
     mMainCutsceneIsPlay = false;
-    m_currentSelectionMapObjectInfo->CancleSelect();
-    if (std::exchange(m_isListening, isEnabled) != isEnabled) Listen(isEnabled);
+    Listen(isEnabled);
 }
 
 void MapObjectSelector::Listen(bool isListening) {
     using Bus = framework::EventComponent;
     using Input = core::InputComponent;
-    // At the end of the process these may have gone first.
-    if (!Client::Event || !Client::Input) return;
-
     const auto onEvent = std::bind_front(isListening ? &Bus::Subscribe : &Bus::Unsubscribe, Client::Event.Get());
     onEvent(core::HotFixBridgeEvents::PLAY_CUTSCENE_START_EVENT,
             framework::EventHandler(this, &MapObjectSelector::MainCutSceneSTART));
@@ -82,7 +78,7 @@ void MapObjectSelector::Listen(bool isListening) {
 }
 
 void MapObjectSelector::TouchStart(const engine::Gesture& gesture) {
-    if (MapManager::IsInViewModel || mMainCutsceneIsPlay || !MapManager::isInMap()) return;
+    if (MapManager::IsInViewModel || mMainCutsceneIsPlay) return;
     SelectionMapObjectInfo& press = *m_currentSelectionMapObjectInfo;
     const Ref<MapViewObject> object = press.GetSelectedMapViewObject(gesture);
     if (!object || !object->CanSelect()) return;
@@ -157,6 +153,7 @@ void SelectionMapObjectInfo::CancleSelect() {
     ListenToFinger(false);
     m_currentSelectionMapObject = nullptr;
     touchDeltaTime = 0;
+    // The bar goes with the map; a finger lifted after the map was left only ends the press.
     if (!MapManager::isInMap()) return;
     if (const Ref<LongPressProBar> bar = MapSkinLongPressBar(); bar && bar->IsExist()) bar->OnClose();
 }

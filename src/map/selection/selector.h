@@ -14,11 +14,14 @@ class MapViewObject;
 
 struct OpenSetSkinUIEventArgs : framework::TypedEventArgs<OpenSetSkinUIEventArgs> {
     static Ref<OpenSetSkinUIEventArgs> Create(const std::string& mapObjId, int skinId, const std::string& openType);
+    // Only `Data` goes; a script that keeps the record still reads what it was made with.
+    void Clear() override { isInUse = false; }
 
     // The skin group.
     int SkinID = 0;
     // The object that was pressed; or else, how the dialog is opened.
     std::string MapObjID, OpenType;
+    // `Data`: the record itself while in use.
     bool isInUse = false;
 };
 
@@ -34,7 +37,7 @@ public:
 
 private:
     // `InitData`; `pro` is `Bar()`, and `maxSizeX` and `maxSizeY` are `FullSize()`, read from the sprite as it is.
-    void Start() override { OnClose(); }
+    void Start() override { m_isExist = false; }
     engine::SpriteRenderer& Bar() const;
 
     // `isExist`.
@@ -94,7 +97,6 @@ private:
     void TouchStart(const engine::Gesture& gesture);
 
     Ref<SelectionMapObjectInfo> m_currentSelectionMapObjectInfo;
-    bool m_isListening = false;
     bool mMainCutsceneIsPlay = false;
 };
 

@@ -3,11 +3,15 @@
 #include <numbers>
 
 #include "base/reflection/type_registry.h"
+#include "core/game_client.h"
+#include "core/input/input_component.h"
+#include "core/scenes/scene_manager.h"
 #include "core/scripting/script_events.h"
 #include "engine/application.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/selectable.h"
 #include "tables/characters.h"
+#include "tables/house.h"
 #include "ui/bubbles/scene_bubbles.h"
 
 namespace brannock::map {
@@ -89,6 +93,19 @@ void AutoAdjustSceneScale::SetSpriteRendererScale() {
     }
 }
 
+void CameraSceneMapManager::SetObserveState(bool isObserving) {
+    isInObserveState = isObserving;
+    const core::InputComponent::Listener onPinch{this, &CameraSceneMapManager::OnPointUp};
+    isObserving ? core::BrannockGameClient::Input->AddOnPinchCallBack(onPinch)
+                : core::BrannockGameClient::Input->RemoveOnPinchCallBack(onPinch);
+}
+
+// A pinch chooses no house; only a missing area row is reported.
+void CameraSceneMapManager::OnPointUp(const engine::Gesture& /*gesture*/) {
+    const int area = core::ReSceneManager::Instance().ActiveSceneConfId;
+    if (isInObserveState && area != -1) tables::ConfArea::Get(area);
+}
+
 void CameraSceneMapManager::EnterHouse(int houseId) {
     core::FireScriptEvent(core::HotFixBridgeEvents::BIGMAP_CHANGE_SCENE, std::to_string(houseId), this);
 }
@@ -140,12 +157,12 @@ void DescribeBigMap(TypeRegistry& types) {
         .StaticProperty("Instance", &Chooser::Instance)
         .Property("mainCamera", [](Chooser&) { return engine::Camera::Main(); })
         .Property("isInObserveState", &Chooser::isInObserveState)
-        .Method("SetObserveState", [](Chooser& self, bool isObserving) { self.isInObserveState = isObserving; })
+        .Method("SetObserveState", &Chooser::SetObserveState)
+        .Method("OnPointUp", &Chooser::OnPointUp)
         .Method("EnterHouse", &Chooser::EnterHouse)
         .Method("CalculateEnterRoomId", &Chooser::CalculateEnterRoomId)
         // Scripts in the field still call these.
         .Method("Init", [](Chooser&) {})
-        .Method("OnPointUp", [](Chooser&, const Value& /*gesture*/) {})
         .Method("IsPointReasonable", [](Chooser&, const Ref<MapHouse>&, float /*length*/) { return true; });
 }
 

@@ -3,6 +3,7 @@
 
 #include "base/collections.h"
 #include "core/utils/singleton.h"
+#include "engine/input/gestures.h"
 #include "map/view/map_view.h"
 
 namespace brannock::map {
@@ -76,6 +77,9 @@ public:
 // Chooses and enters houses for the scripts.
 class CameraSceneMapManager : public core::LazySingleton<CameraSceneMapManager> {
 public:
+    // Observing, it hears the end of every pinch.
+    void SetObserveState(bool isObserving);
+    void OnPointUp(const engine::Gesture& gesture);
     void EnterHouse(int houseId);
     // The house nearest to the middle of the screen, or -1.
     int CalculateEnterRoomId() const;

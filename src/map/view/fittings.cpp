@@ -24,6 +24,7 @@ WorldText& NameText(const DoorPlateCtrl& plate) {
 // A longer name keeps the size that the text has.
 void SetTextSize(WorldText& text, const std::string& name) {
     constexpr int kLongestShortName = 5, kLongestName = 10;
+    // 1 and 0.6 of a world unit, which the world text draws at 100 pixels.
     constexpr int kLargeFont = 100, kSmallFont = 60;
     const int length = Utf16Length(name);
     if (length > kLongestName) return;

@@ -71,15 +71,14 @@ void SkinDataInfo::StaticObj2Fade(SceneObject& target, float targetAlpha, float 
     }
 }
 
-// The wait is a tween on the instance, so that it ends with the skin.
+// The wait is a tween of its own, so that the caller hears of the end even when the skin goes first.
 void SkinDataInfo::PlaySkinAnimationNew(const std::string& animationName, const Action& onAnimationPlayFinish) {
     if (m_skin) m_skin->SetActive(true);
     if (skinAnimator) skinAnimator->Play(animationName);
     m_skinOwnerObject->ReCheckCommonColliders();
     if (!skinAnimator) return onAnimationPlayFinish.CallIfSet();
-    engine::TweenValue(0.f, 1.f, LengthOfClipsNamed(*skinAnimator, animationName), [](float) {})
-        .SetTarget(m_skin->GetTransform())
-        .OnComplete(onAnimationPlayFinish);
+    engine::TweenValue(0.f, 1.f, LengthOfClipsNamed(*skinAnimator, animationName), [](float) {
+    }).OnComplete(onAnimationPlayFinish);
 }
 
 void SkinDataInfo::SetSkinAppear(const Action& callBack) {
@@ -109,14 +108,7 @@ void SkinDataInfo::DestroySkin() {
     engine::Destroy(skin);
 }
 
-// The facade's bar belongs to the root that is entered; a room that arrives after its area was left is under another.
-void MapViewObject::Init() {
-    const Ref<MapViewRoot> root = GetSceneObject().GetComponentInParent<MapViewRoot>();
-    if (root)
-        uiPressPro = root->m_longPressProBar;
-    else
-        uiPressPro = MapManager::isInMap() ? MapManager::ViewRoot()->m_longPressProBar : nullptr;
-}
+void MapViewObject::Init() { uiPressPro = MapManager::isInMap() ? MapManager::ViewRoot()->m_longPressProBar : nullptr; }
 
 void MapViewObject::DropReferences() {
     m_cachedSkinDataDict.clear();
@@ -152,7 +144,7 @@ void MapViewObject::Ask(const Request& request, const Action& onDone) {
         return ResetNoSkinColliders();
     }
     const auto arrive = [self = Ref(this), index = request.index, onDone](const Ref<engine::EngineObject>& asset) {
-        if (self) Guarded([&] { self->OnSkinLoaded(index, asset.As<SceneObject>()); });
+        if (self) self->OnSkinLoaded(index, asset.As<SceneObject>());
         onDone.CallIfSet();
         if (self) self->ResetNoSkinColliders();
     };
@@ -183,7 +175,7 @@ void MapViewObject::OnSkinLoaded(int index, const Ref<SceneObject>& skinTemplate
         if (index != kNotBuilt) return;
         if (SkinDataInfo* current = Current()) current->SetSkinActive(false, true);
         m_currentSkinInfo.reset();
-        return ReleaseCachedSkin();
+        return;
     }
     if (!isAskedFor) return;
     const std::optional<float> fadeTime = std::exchange(m_request, std::nullopt)->fadeTime;
@@ -196,6 +188,7 @@ void MapViewObject::OnSkinLoaded(int index, const Ref<SceneObject>& skinTemplate
         m_cachedSkinDataDict.push_back(std::move(record));
     }
     Show(*Cached(index), fadeTime);
+    // It takes the place of a skin that was kept on show, and so its blink too.
     if (m_isBlinking) Cached(index)->OnSkinSelected();
 }
 
@@ -231,12 +224,11 @@ void MapViewObject::ReleaseCachedSkin() {
     m_cachedSkinDataDict.erase(kept, m_cachedSkinDataDict.end());
 }
 
-// Not by the hierarchy: furniture that arrives while its area is hidden must be there to press afterwards.
 void MapViewObject::ReCheckCommonColliders() {
     const SkinDataInfo* current = Current();
     if (!current) return;
     for (const Ref<SceneObject>& collider : CommonColliders) {
-        if (collider) collider->SetActive(current->IsSkinActive());
+        if (collider) collider->SetActive(current->hasActiveSkin());
     }
 }
 
@@ -247,6 +239,7 @@ void MapViewObject::ResetNoSkinColliders() {
     }
 }
 
+// A skin asked for before is let go when it comes: the slot may be gone for good, its object replaced.
 void MapViewObject::Destroy() {
     m_request.reset();
     m_isBlinking = false;

@@ -42,6 +42,8 @@ public:
     Ref<engine::Transform> actorParent;
 
 protected:
+    // A new, empty registry; a character of the one before stays in the scene.
+    void ForgetActors() { m_actors = MakeRef<Actors>(); }
     void DropReferences() override {
         m_actors = nullptr;
         miduse = nullptr;

@@ -73,11 +73,7 @@ void MapViewRoot::OnEnable() {
     if (m_stage == Stage::Releasing) StartRoutine(RoomAllFinish());
 }
 
-void MapViewRoot::OnDestroy() {
-    m_mapObjectSelectHandler->Enable(false);
-    m_cleaner->DestroyMapCleaner();
-    core::GameEvents::CameraEvents::EnableMainCamera -= {this, &MapViewRoot::EnableMapCamera};
-}
+void MapViewRoot::OnDestroy() { m_cleaner->DestroyMapCleaner(); }
 
 void MapViewRoot::DropReferences() {
     MapStage::DropReferences();
@@ -87,13 +83,12 @@ void MapViewRoot::DropReferences() {
 
 void MapViewRoot::Init() {
     m_rooms.Clear();
-    UnLoadAllActor();
+    ForgetActors();
     m_longPressProBar = GetTransform().Find("LongPress/LongPressPro")->GetComponent<LongPressProBar>();
     if (const Ref<engine::Transform> plate = GetTransform().Find("Doorplate")) {
         DoorPlateName = plate->GetComponent<DoorPlateCtrl>();
         DoorPlateName->Init();
     }
-    core::GameEvents::CameraEvents::EnableMainCamera += {this, &MapViewRoot::EnableMapCamera};
 }
 
 void MapViewRoot::Destroy() {
@@ -133,6 +128,7 @@ void MapViewRoot::LoadRoomAsyncNew(const std::string& asyncLoadRoomId, bool /*up
     ishasLoadDownFirstRoom = false;
     RemoveRoom(asyncLoadRoomId);
     // A template that cannot be loaded is logged and counted as a room without furniture, so the house is not held up.
+    // No priority is given: the resource component serves loads in the order they are asked.
     const auto arrive = [self = Ref(this), asyncLoadRoomId, callBack](const Ref<engine::EngineObject>& asset) {
         if (!self) return;
         self->AddRoom(asyncLoadRoomId, asset);
@@ -205,7 +201,6 @@ engine::Routine MapViewRoot::RoomAllFinish() {
     co_await engine::WaitForSeconds(kReleaseDelay);
     UpdateNavMesh(true);
     co_await engine::WaitForEndOfFrame();
-    if (m_stage != Stage::Releasing) co_return;
     m_stage = Stage::Released;
     OnAllRoomLoadedCallback();
 }

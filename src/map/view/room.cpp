@@ -12,12 +12,10 @@
 namespace brannock::map {
 namespace {
 
-// None for an object that has been replaced, and, so that the house still loads, when the save cannot be read.
+// None for an object that has been replaced.
 std::optional<int> SavedSkinIndex(const std::string& objId) {
     std::optional<int> index;
-    Guarded([&] {
-        if (!MapManager::CheckPostObjUnlock(objId)) index = MapManager::GetSkinIndex(objId);
-    });
+    if (!MapManager::CheckPostObjUnlock(objId)) index = MapManager::GetSkinIndex(objId);
     return index;
 }
 
@@ -114,7 +112,8 @@ void MapViewRoom::PreloadAssetBelongAssetBundleGroupNew(const std::vector<std::s
 }
 
 void MapViewRoom::Destroy() {
-    for (const Ref<MapViewObject>& slot : Slots()) slot->Destroy();
+    const std::vector<Ref<MapViewObject>> slots = Slots();
+    for (auto slot = slots.rbegin(); slot != slots.rend(); ++slot) (*slot)->Destroy();
 }
 
 void MapViewRoom::SetObjSkin(const std::string& objId, int skinIdx, const Action& loadSuccess) {
