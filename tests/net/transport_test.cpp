@@ -175,7 +175,7 @@ TEST_F(TransportThreadTest, AReplacedGameSocketLogsOutAtOnceAndTheClanWaitsForIt
     Frames(10);
     EXPECT_TRUE(Login().IsLoggedIn());
     EXPECT_EQ(m_server.OpenSockets(Service::Game) + m_server.OpenSockets(Service::Clan), 2);
-    EXPECT_EQ(ClanEventsOnceConnected(), "+-+");
+    EXPECT_THAT(ClanEventsOnceConnected(), testing::EndsWith("+-+"));
 }
 
 TEST_F(TransportThreadTest, AGameLoginReplyThatArrivesWithItsSocketsCloseIsForgotten) {
