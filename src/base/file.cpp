@@ -50,14 +50,16 @@ bool IsFile(const Path& path) {
     return is_regular_file(path, ignored);
 }
 
+// The size is taken from the file that was opened, so that a file renamed into place meanwhile is read whole or not at
+// all, never the new one's start cut at the old one's length.
 std::string ReadFile(const Path& path) {
-    std::error_code error;
-    const auto size = file_size(path, error);
-    if (error) throw FileError("read", path, error.message());
-
-    std::string contents(size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(contents.data(), std::ssize(contents))) throw FileError("read", path, std::strerror(errno));
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file) throw FileError("read", path, std::strerror(errno));
+    if (std::filesystem::is_directory(path)) throw FileError("read", path, std::strerror(EISDIR));
+    const std::streamoff size = file.tellg();
+    std::string contents(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+    if (!file.seekg(0) || !file.read(contents.data(), std::ssize(contents)))
+        throw FileError("read", path, std::strerror(errno));
     return contents;
 }
 
