@@ -36,8 +36,7 @@ BENCHMARK(ParseReplies);
 
 // Without the trace, whose cost is that of the log's device.
 void DispatchReplies(benchmark::State& state) {
-    static const bool parserIsReady = (MessageParser::InitializeMessageParser(), true);
-    (void)parserIsReady;
+    MessageParser::InitializeMessageParser();
     const auto texts = Burst();
     const ReplyHandler handler = [](S2CMessageBase& reply) { benchmark::DoNotOptimize(reply.ResponseCode()); };
     for (const char* name : {"SCWsTaskOp", "S2CUniversal"}) MessageHandler::RegisterMessageHandler(name, handler);

@@ -51,7 +51,10 @@ TEST(JsonRequests, SocketRequestsAreExactAndPureAscii) {
 }
 
 TEST(JsonReplies, MembersMatchInAnyCaseButNamesDoNot) {
-    MessageParser::InitializeMessageParser();  // as the HTTPS transport does when it starts
+    EXPECT_EQ(ParseMessage(R"({"name":"SCLogin","code":0})")->name, "S2CUniversal");
+    // As the HTTPS transport does when it starts; a second start of it changes nothing.
+    MessageParser::InitializeMessageParser();
+    MessageParser::InitializeMessageParser();
     const auto parsed = ParseMessage(
         R"({"name":"SCWsItemChanged","code":"-201","VERSION":7,"additems":[{"ID":3}],"goodsCount":{"1":50},"x":[]})");
     const auto& reply = parsed->As<SCWsItemChanged>();

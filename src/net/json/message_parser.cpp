@@ -68,8 +68,10 @@ Ref<S2CMessageBase> Wrap(std::string_view text) {
 
 }  // namespace
 
-// Being listed here is what `BrannockMessageAttribute` marks.
+// Being listed here is what `BrannockMessageAttribute` marks. A second call finds the table filled and leaves it, so
+// that a process may start the network facade more than once.
 void MessageParser::InitializeMessageParser() {
+    if (!MessageMapper().empty()) return;
     Register<SCLogin, SCBindUser, SCUnboundUser, SCGetConst, SCGetMaintain, SCCheckVersion, SCCheckDevice,
              SCSyncPlayData, SCGMGetPlayData, SCWsLogin, SCWsHeartBeat, SCWsKickOffClient, SCWsItemChanged,
              SCWsFirebaseToken, SCWsGetGoodCounts, SCWsGetTaskData, SCWsTaskOp, SCWsCompleteTask, SCWsTaskReward,

@@ -6,7 +6,7 @@
 
 namespace brannock::net::MessageParser {
 
-// Fills the table of reply classes by name. Once: the HTTPS transport does it when it starts.
+// Fills the table of reply classes by name, which the HTTPS transport does when it starts.
 void InitializeMessageParser();
 
 // A name without a class gives an `SCUniversal`. Text that is no reply, or a member of the wrong type, is an error.
