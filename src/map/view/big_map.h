@@ -23,13 +23,14 @@ public:
 
     int areaID = -1;
     // Its first two children are the versions of the house, `newHouse` first, unless the first has "_Con" in its name:
-    // then that is `oldHouse`. They are looked up when the state changes.
+    // then that is `oldHouse`.
     Ref<engine::Transform> trs_houses;
+    Ref<engine::Transform> newHouse, oldHouse;
     // `_mapHouseStateType`.
     MapHouseStateType mapHouseStateType = MapHouseStateType::None;
 
 private:
-    void Start() override { RegisterToManager(); }
+    void Start() override;
 };
 
 class MapHouseManager : public core::LazySingleton<MapHouseManager> {
