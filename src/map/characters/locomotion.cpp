@@ -14,6 +14,7 @@ using engine::NavMeshAgent;
 using engine::Transform;
 
 constexpr float kLocomotionFade = 0.1f;
+constexpr float m_SpeedDampTime = 0.1f, m_AnguarSpeedDampTime = 0.25f, m_DirectionResponseTime = 0.2f;
 
 Ref<AnimationController> PlayerOf(const engine::Component& component) {
     const auto* owner = component.GetSceneObject().FindComponent<AnimatedCharacter>();
@@ -196,19 +197,19 @@ void MapActorController::Arrive() { std::exchange(finishedCallBack, nullptr).Cal
 
 void MapActorController::Do(float newSpeed) {
     Animator& animator = *GetComponent<Animator>();
-    animator.SetFloat("Speed", newSpeed, animator.CurrentState(0) == "Locomotion.Idle" ? 0 : 0.1f);
+    animator.SetFloat("Speed", newSpeed, animator.CurrentState(0) == "Locomotion.Idle" ? 0 : m_SpeedDampTime);
 }
 
 void MapActorController::Do(float newSpeed, float direction) {
-    constexpr float kResponseTime = 0.2f, kAngularDamping = 0.25f, kFrozen = 1e6f;
+    constexpr float kFrozen = 1e6f;
     Do(newSpeed);
     Animator& animator = *GetComponent<Animator>();
     const std::string state = animator.CurrentState(0);
     const bool isBetween = animator.IsInTransition(0);
     const bool isTurning = state == "Locomotion.TurnOnSpot" || state == "Locomotion.PlantNTurnLeft" ||
                            state == "Locomotion.PlantNTurnRight";
-    animator.SetFloat("AngularSpeed", direction / kResponseTime,
-                      isBetween || state == "Locomotion.WalkRun" ? kAngularDamping : 0);
+    animator.SetFloat("AngularSpeed", direction / m_DirectionResponseTime,
+                      isBetween || state == "Locomotion.WalkRun" ? m_AnguarSpeedDampTime : 0);
     animator.SetFloat("Direction", direction, isBetween || isTurning ? kFrozen : 0);
 }
 

@@ -68,6 +68,7 @@ private:
     void OnDisable() override { StopTurning(); }
     void DropReferences() override { moveDone = nullptr; }
 
+    // `myTransform` and `m_mapViewActor`: the own transform and map character, found at each use.
     Vector3 m_Position{0}, m_Direct{0}, movingtarget_cache{0};
     bool moving = false, turning = false;
 };
