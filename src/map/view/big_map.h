@@ -4,11 +4,16 @@
 #include "base/collections.h"
 #include "core/utils/singleton.h"
 #include "engine/input/gestures.h"
+#include "map/camera/map_camera.h"
 #include "map/view/map_view.h"
 
 namespace brannock::map {
 
-class TestBigMapRoot : public AreaRoot {};
+// It takes its configuration when it starts, not when it is made.
+class TestBigMapRoot : public AreaRoot {
+    void Awake() override {}
+    void Start() override { config = GetComponent<MapViewConfig>(); }
+};
 
 enum class MapHouseStateType { None, old_house, new_house };
 
