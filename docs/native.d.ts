@@ -2671,6 +2671,21 @@ declare module 'native' {
         GetAllMapSkinID_BindSkinsIDDic(): NativeMap<number, Array<number>>;
         GetBindSkinsIDBySkinID(arg0: number): NativeList<number>;
     }
+    class MapConst {
+        static readonly OrchelMapPath: string;
+        static readonly MapRootPath: string;
+        static readonly MapDefaultRoot: string;
+        static readonly MapActorPath: string;
+        static readonly MapObjectPath: string;
+        static readonly MapCutscenePath: string;
+        static getMapRootPath(arg0: string): string;
+        static getMapPath(arg0: string): string;
+        static getActorPath(arg0: string): string;
+        static getActorDirectoryPath(arg0: string): string;
+        static getCutscenePath(arg0: string): string;
+        static getPayTaskChapter(arg0: string): string;
+        static getCutscenePathNew(arg0: string): string;
+    }
     class MapManager {
         static MapInfo: StorageMapInfo;
         static StorageComponent: StorageComponent;

@@ -19,6 +19,7 @@
 #include "map/flights/fly_item.h"
 #include "map/house/map_actors.h"
 #include "map/house/map_config.h"
+#include "map/house/map_const.h"
 #include "map/house/map_manager.h"
 #include "map/house/skin_state.h"
 #include "map/selection/selected_effect.h"
@@ -48,6 +49,7 @@ void DescribeMap(TypeRegistry& types) {
     DescribeAvatars(types);
     DescribeRoleController(types);
     DescribeMapConfig(types);
+    MapConst::DescribeMapConst(types);
     DescribeSkinState(types);
     DescribeAreaManager(types);
     DescribeMapCamera(types);

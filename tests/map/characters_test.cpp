@@ -60,6 +60,7 @@ protected:
 
 TEST_F(CharacterThreadTest, WaitsForTheMeshWalksRoundATableAndTurns) {
     const auto control = m_object->AddComponent<AICharacterControl>();
+    control->character = m_object->GetComponent<ThirdPersonCharacter>();
     int arrivals = 0;
     control->moveDone = [&] { ++arrivals; };
     control->SetTarget({4, 0, 0}, {0, 0, -1});
@@ -99,6 +100,7 @@ TEST_F(CharacterThreadTest, ACharacterSentOffWhileHiddenSetsOutWhenShown) {
     m_builder->UpdateNavMesh(false);
     m_object->SetActive(false);
     const auto control = m_object->AddComponent<AICharacterControl>();
+    control->character = m_object->GetComponent<ThirdPersonCharacter>();
     int arrivals = 0;
     control->moveDone = [&] { ++arrivals; };
     control->SetTarget({4, 0, 0}, {0, 0, 0});

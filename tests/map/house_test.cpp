@@ -6,6 +6,7 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "map/camera/area_manager.h"
 #include "map/camera/map_camera.h"
@@ -409,6 +410,48 @@ TEST_F(HouseThreadTest, ABigMapThatIsLoadedAgainReplacesItsHouses) {
     MapHouseManager::Instance().ChangeHouseState(1, MapHouseStateType::old_house);
     EXPECT_TRUE(Scenes::Find("Orchard_2/Shabby"));
     EXPECT_FALSE(Scenes::Find("Orchard_2/Restored"));
+}
+
+TEST_F(HouseThreadTest, AnAreaMarkerBouncesItsSignOnlyWhileCurrentAndReportsTaps) {
+    const auto marker = SceneObject::Create("Marker");
+    std::vector<Ref<SceneObject>> signs;
+    for (const char* name : {"Con", "Lock", "Current", "Area"})
+        signs.push_back(SceneObject::Create(name, marker->GetTransform()));
+    const auto button = SceneObject::Create("Button", marker->GetTransform())->AddComponent<Button>();
+    marker->SetActive(false);
+    const auto block = marker->AddComponent<AreaBlock>();
+    block->areaID = 7;
+    block->signCon = signs[0];
+    block->signLock = signs[1];
+    block->currentSign = signs[2];
+    block->areaSign = signs[3];
+    marker->SetActive(true);
+    const auto shown = [&] {
+        std::string names;
+        for (const auto& sign : signs) names += sign->IsActiveSelf() ? sign->Name() + " " : "";
+        return names;
+    };
+    EXPECT_EQ(shown(), "Lock Area ");
+
+    Transform& sign = signs[0]->GetTransform();
+    block->setActive(true);
+    block->setCurrent(true);
+    Seconds(0.25);
+    EXPECT_EQ(shown(), "Con Current ");
+    EXPECT_GT(sign.LocalPosition().y, 1);
+    block->setCurrent(false);
+    Seconds(0.25);
+    EXPECT_EQ(shown(), "Con Area ");
+    EXPECT_EQ(sign.LocalPosition(), Vector3(0));
+
+    std::vector<int> tapped;
+    block->clickEvent.Add([&](int area) { tapped.push_back(area); });
+    button->onClick();
+    EXPECT_THAT(tapped, ElementsAre(7));
+    block->setCurrent(true);
+    Destroy(marker);
+    Frames(2);
+    EXPECT_FALSE(Scenes::Find("Marker"));
 }
 
 TEST_F(HouseThreadTest, ATaskBubbleComesWithItsTaskAndReportsItsVisibility) {

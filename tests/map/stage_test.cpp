@@ -283,6 +283,18 @@ TEST_F(Stage, DayNeedsNoNightBeforeAndTheCycleStopsWhereItIsTold) {
     Frames(1);
     EXPECT_FALSE(isNight() || cycle.NightCamera()->IsEnabled());
 
+    // A cycle started again half-way runs alone, so it too stops at the night it is told to.
+    cycle.EnableDayNightCycle(1);
+    Seconds(0.5f);
+    cycle.EnableDayNightCycle(1);
+    Seconds(0.5f);
+    cycle.DisableDayNightCycle(false);
+    Seconds(2);
+    EXPECT_TRUE(isNight());
+    EXPECT_EQ(cycle.Volume()->weight, 1);
+    cycle.DisableDayNightCycle(true);
+    Frames(1);
+
     // Night asked for while the day still comes is where the house ends.
     cycle.ChangeToNightMode(0.1f);
     Seconds(0.2f);

@@ -286,5 +286,15 @@ TEST_F(StoryRules, CutscenesLieByPrefixChapterAndHero) {
     EXPECT_EQ(MapConst::getPayTaskChapter("T_task201"), "");
 }
 
+TEST_F(StoryRules, ScriptsFindTheHousesAssetsByTheSameRules) {
+    BootWith();
+    EXPECT_EQ(Eval("const c = native.MapConst;"
+                   "[c.getActorPath('Hero_2'), c.getActorDirectoryPath('Dog'), c.getMapRootPath(c.MapDefaultRoot),"
+                   " c.getMapPath('Orchard'), c.getCutscenePathNew('X')].join(' ')"),
+              "Assets/Brannock/Res/OrchelMap/Actors/Heros/Hero_2/Hero_2 Assets/Brannock/Res/OrchelMap/Actors/Dogs/Dog "
+              "Assets/Brannock/Res/OrchelMap/MapRoots/MapRoot/MapRoot Assets/Brannock/Res/OrchelMap/MapRooms/Orchard/ "
+              "Assets/Brannock/Res/OrchelMap/Cutscenes/day1/X.prefab");
+}
+
 }  // namespace
 }  // namespace brannock

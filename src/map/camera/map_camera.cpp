@@ -22,12 +22,6 @@ constexpr float kDesignTallness = 1.7777778f;
 constexpr float kShortestTween = 0.01f, kShortestLook = 0.5f, kZoomSettleSeconds = 0.2f;
 constexpr float kSizeTolerance = 0.01f, kRestingSpeed = 1e-5f;
 
-// Read from the screen each time, since a window may be resized after the camera is made.
-float dragAdjust() {
-    return static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width());
-}
-float screenAdjust() { return dragAdjust() / kDesignTallness; }
-
 void PickThrough(const Ref<engine::Camera>& camera) { TouchGestures::Instance()->SetCamera(camera); }
 
 // An area smaller than the view keeps a negative extent, and the clamps below then hold its near edge.
@@ -65,6 +59,11 @@ class SwitchCamera : public engine::Behaviour {
 };
 
 }  // namespace
+
+MapCamera::MapCamera()
+    : dragAdjust(static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width())) {
+    screenAdjust = dragAdjust / kDesignTallness;
+}
 
 void MapCamera::Awake() {
     if (!camera) ResetDefaultCamera();
@@ -140,17 +139,17 @@ void MapCamera::BeforeSetData(const MapViewConfig& config, float duration) {
     SetOrthographicSize(config.camSize, duration);
 }
 
-float MapCamera::OrthographicSize() const { return camera->orthographicSize / screenAdjust(); }
+float MapCamera::OrthographicSize() const { return camera->orthographicSize / screenAdjust; }
 
 void MapCamera::SetOrthographicSize(float size, float duration, bool canContrl) {
     TargetOrthographicSize = size;
     if (duration < kShortestTween) {
-        camera->orthographicSize = screenAdjust() * size;
+        camera->orthographicSize = screenAdjust * size;
         return core::EventsExtension::SafeInvoke(CameraEvents::OnMainCameraSizeChangedEvent, camera->orthographicSize);
     }
     const auto resize = [zoomed = camera](float value) { zoomed->orthographicSize = value; };
     isZoom = true;
-    m_zoom = engine::TweenValue(camera->orthographicSize, screenAdjust() * size, duration, resize)
+    m_zoom = engine::TweenValue(camera->orthographicSize, screenAdjust * size, duration, resize)
                  .SetTarget(camera)
                  .OnComplete([self = Ref(this), canContrl] {
                      self->isZoom = false;
@@ -179,9 +178,9 @@ void MapCamera::SetCanControl(bool canControl) {
 
 void MapCamera::refreshBorder() {
     // A raised target looks at the floor further on.
-    YOffset = -target->LocalPosition().y * dragAdjust();
+    YOffset = -target->LocalPosition().y * dragAdjust;
     const float size = OrthographicSize(), pitch = camera->GetTransform().LocalEulerAngles().x * 0.017453292f;
-    const Vector2 halfView{size / dragAdjust(), size / std::sin(pitch)};
+    const Vector2 halfView{size / dragAdjust, size / std::sin(pitch)};
     camRangeSize = Shrunk(camRange, halfView);
     camBorderSize = Shrunk(camBorder, halfView);
 }
@@ -229,7 +228,7 @@ void MapCamera::On_DragStart(const Gesture& gesture) {
 void MapCamera::On_Drag(const Gesture& gesture) {
     if (gesture.touchCount > 1) return;
     const Vector3 step =
-        -0.01f * cameraScale * Vector3(gesture.deltaPosition.x, 0, gesture.deltaPosition.y * dragAdjust());
+        -0.01f * cameraScale * Vector3(gesture.deltaPosition.x, 0, gesture.deltaPosition.y * dragAdjust);
     inertiaVector = glm::min(glm::max(step, -MaxInertia), MaxInertia);
     target->SetLocalPosition(ClampTo(camBorderSize, YOffset, target->LocalPosition() + step));
     core::EventsExtension::SafeInvoke(CameraEvents::OnMainCameraDraggingEvent, gesture);

@@ -28,6 +28,8 @@ public:
     // Takes the picked object, which may be null, and the finger's position.
     using TouchEvent = Event<void(const Ref<engine::SceneObject>&, Vector3)>;
 
+    MapCamera();
+
     // Only a change that takes time sets the control, at its end.
     void SetOrthographicSize(float size, float duration, bool canContrl = true);
     void SetOrthographicLimitSize(float size);
@@ -108,6 +110,8 @@ private:
     void On_Pinch(const engine::Gesture& gesture);
     void On_PinchEnd(const engine::Gesture& gesture);
 
+    // The screen's shape when the camera is made: against the design's, and height over width.
+    float screenAdjust = 1, dragAdjust = 1;
     // Where the target may be, and the shift of both along z.
     Rect camRangeSize, camBorderSize;
     float YOffset = 0;

@@ -14,6 +14,7 @@ using engine::NavMeshAgent;
 using engine::Transform;
 
 constexpr float kLocomotionFade = 0.1f;
+constexpr float m_SpeedDampTime = 0.1f, m_AnguarSpeedDampTime = 0.25f, m_DirectionResponseTime = 0.2f;
 
 Ref<AnimationController> PlayerOf(const engine::Component& component) {
     const auto* owner = component.GetSceneObject().FindComponent<AnimatedCharacter>();
@@ -38,26 +39,48 @@ void Face(Transform& transform, Vector3 direction) {
 
 }  // namespace
 
-float ThirdPersonCharacter::TurnStep(float turnAmount) const {
-    return turnAmount * Lerp(stationaryTurnSpeed, movingTurnSpeed, std::abs(turnAmount)) * engine::Time::Delta();
-}
-
 void ThirdPersonCharacter::Move(Vector3 move) {
-    float forward = 0;
     if (glm::dot(move, move) > 1e-6f) {
-        move = glm::inverse(GetTransform().Rotation()) * (move / std::max(glm::length(move), 1.f));
-        forward = move.z;
+        if (glm::length(move) > 1) move = glm::normalize(move);
+        move = glm::inverse(GetTransform().Rotation()) * move;
+        if (m_GroundNormal != Vector3(0))
+            move -= m_GroundNormal * glm::dot(move, m_GroundNormal) / glm::dot(m_GroundNormal, m_GroundNormal);
+        m_ForwardAmount = move.z;
+    } else {
+        m_ForwardAmount = 0;
     }
-    Yaw(GetTransform(), TurnStep(std::atan2(move.x, move.z)));
-    PlayerOf(*this)->PlayAnimation(forward <= 0     ? "idleloop"
-                                   : forward > 0.6f ? "runloop"
-                                                    : "walkloop",
-                                   kLocomotionFade);
+    m_TurnAmount = std::atan2(move.x, move.z);
+    isTurning = false;
+    ApplyExtraTurnRotation();
+    UpdateAnimator();
 }
 
 void ThirdPersonCharacter::Turn(Vector3 direct) {
-    const float angle = AngleTo(GetTransform(), direct);
-    Yaw(GetTransform(), Clamp(TurnStep(angle / 90), -std::abs(angle), std::abs(angle)));
+    m_ForwardAmount = 0;
+    const Vector3 forward = GetTransform().Forward();
+    m_TotalAngle = glm::degrees(std::acos(Clamp(glm::dot(Normalized(forward), Normalized(direct)), -1, 1)));
+    m_TurnAmount = m_TotalAngle / 90;
+    m_TurnDir = glm::cross(forward, direct).y > 0 ? 1 : -1;
+    isTurning = true;
+    ApplyExtraTurnRotation();
+}
+
+void ThirdPersonCharacter::ApplyExtraTurnRotation() {
+    const float turnSpeed = Lerp(m_StationaryTurnSpeed, m_MovingTurnSpeed, std::abs(m_TurnAmount));
+    const float step = m_TurnAmount * turnSpeed * engine::Time::Delta();
+    Yaw(GetTransform(), isTurning ? std::min(std::abs(step), m_TotalAngle) * static_cast<float>(m_TurnDir) : step);
+}
+
+void ThirdPersonCharacter::UpdateAnimator() {
+    if (m_ForwardAmount <= 0) {
+        m_ForwardAmount = 0;
+    } else if (m_ForwardAmount <= 0.5f) {
+        m_ForwardAmount = 0.5f;
+    }
+    PlayerOf(*this)->PlayAnimation(m_ForwardAmount < 0.4f   ? "idleloop"
+                                   : m_ForwardAmount > 0.6f ? "runloop"
+                                                            : "walkloop",
+                                   kLocomotionFade);
 }
 
 void ThirdPersonCharacter::StopMoving() {
@@ -70,7 +93,6 @@ void ThirdPersonCharacter::ResetMoving() {
 
 void AICharacterControl::Awake() {
     if (!agent) agent = GetComponent<NavMeshAgent>();
-    if (!character) character = GetComponent<ThirdPersonCharacter>();
     agent->updateRotation = false;
     agent->updatePosition = true;
     // A character sent off before it woke keeps its agent on, or it would never set out.
@@ -175,19 +197,19 @@ void MapActorController::Arrive() { std::exchange(finishedCallBack, nullptr).Cal
 
 void MapActorController::Do(float newSpeed) {
     Animator& animator = *GetComponent<Animator>();
-    animator.SetFloat("Speed", newSpeed, animator.CurrentState(0) == "Locomotion.Idle" ? 0 : 0.1f);
+    animator.SetFloat("Speed", newSpeed, animator.CurrentState(0) == "Locomotion.Idle" ? 0 : m_SpeedDampTime);
 }
 
 void MapActorController::Do(float newSpeed, float direction) {
-    constexpr float kResponseTime = 0.2f, kAngularDamping = 0.25f, kFrozen = 1e6f;
+    constexpr float kFrozen = 1e6f;
     Do(newSpeed);
     Animator& animator = *GetComponent<Animator>();
     const std::string state = animator.CurrentState(0);
     const bool isBetween = animator.IsInTransition(0);
     const bool isTurning = state == "Locomotion.TurnOnSpot" || state == "Locomotion.PlantNTurnLeft" ||
                            state == "Locomotion.PlantNTurnRight";
-    animator.SetFloat("AngularSpeed", direction / kResponseTime,
-                      isBetween || state == "Locomotion.WalkRun" ? kAngularDamping : 0);
+    animator.SetFloat("AngularSpeed", direction / m_DirectionResponseTime,
+                      isBetween || state == "Locomotion.WalkRun" ? m_AnguarSpeedDampTime : 0);
     animator.SetFloat("Direction", direction, isBetween || isTurning ? kFrozen : 0);
 }
 
@@ -236,14 +258,36 @@ void MapAgent::Update() {
 
 void DescribeLocomotion(TypeRegistry& types) {
     types.NativeClass<ThirdPersonCharacter, engine::Behaviour>("ThirdPersonCharacter")
-        .Field("m_MovingTurnSpeed", &ThirdPersonCharacter::movingTurnSpeed)
-        .Field("m_StationaryTurnSpeed", &ThirdPersonCharacter::stationaryTurnSpeed);
+        .Field("m_MovingTurnSpeed", &ThirdPersonCharacter::m_MovingTurnSpeed)
+        .Field("m_StationaryTurnSpeed", &ThirdPersonCharacter::m_StationaryTurnSpeed)
+        .Field("m_MoveSpeedMultiplier", &ThirdPersonCharacter::m_MoveSpeedMultiplier);
     types.NativeClass<AICharacterControl, engine::Behaviour>("AICharacterControl")
         .Field("agent", &AICharacterControl::agent)
         .Field("character", &AICharacterControl::character);
     types.NativeClass<MapActorController, engine::Behaviour>("MapActorController")
         .Field("speed", &MapActorController::speed);
-    types.NativeClass<MapAgent, engine::Behaviour>("MapAgent");
+    using Agent = MapAgent;
+    types.NativeClass<MapAgent, engine::Behaviour>("MapAgent")
+        .Property("isStopped", &Agent::isStopped, &Agent::SetStopped)
+        .Property("remainingDistance", &Agent::remainingDistance)
+        .Property("pathPending", [](Agent& self) { return self.Agent().PathPending(); })
+        .Property(
+            "stoppingDistance", [](Agent& self) { return self.Agent().stoppingDistance; },
+            [](Agent& self, float value) { self.Agent().stoppingDistance = value; })
+        .Property(
+            "velocity", [](Agent& self) { return self.Agent().velocity; },
+            [](Agent& self, Vector3 value) { self.Agent().velocity = value; })
+        .Property(
+            "speed", [](Agent& self) { return self.Agent().speed; },
+            [](Agent& self, float value) { self.Agent().speed = value; })
+        .Property("desiredVelocity", [](Agent& self) { return self.Agent().DesiredVelocity(); })
+        .Property("destination", [](Agent& self) { return self.Agent().Destination(); })
+        .Property(
+            "updateRotation", [](Agent& self) { return self.Agent().updateRotation; },
+            [](Agent& self, bool value) { self.Agent().updateRotation = value; })
+        .Property(
+            "updatePosition", [](Agent& self) { return self.Agent().updatePosition; },
+            [](Agent& self, bool value) { self.Agent().updatePosition = value; });
 }
 
 }  // namespace brannock::map

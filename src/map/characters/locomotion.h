@@ -15,10 +15,25 @@ public:
     void ResetMoving();
 
     // Degrees a second, at a full turn amount and at none.
-    float movingTurnSpeed = 360, stationaryTurnSpeed = 180;
+    float m_MovingTurnSpeed = 360, m_StationaryTurnSpeed = 180;
+    // Scales root motion; the locomotion clips carry none, since the agent moves the character.
+    float m_MoveSpeedMultiplier = 1;
 
 private:
-    float TurnStep(float turnAmount) const;
+    void ApplyExtraTurnRotation();
+    void UpdateAnimator();
+
+    // Degrees still to turn in place, and to which side (1 or -1).
+    float m_TotalAngle = 0;
+    int m_TurnDir = 1;
+    // Radians while moving; the angle over 90 while turning in place.
+    float m_TurnAmount = 0;
+    float m_ForwardAmount = 0;
+    // Nothing sets it, and a zero normal leaves the move as it is.
+    Vector3 m_GroundNormal{0};
+    bool isTurning = false;
+    // m_transform, m_mapViewActorComponent: the own transform and map character, found at each use. m_Rigidbody:
+    // the agent moves the character, so no rigid body is kept.
 };
 
 // Sends a character to a target, and then turns it to a facing. The agent is on only for that time.
@@ -53,6 +68,7 @@ private:
     void OnDisable() override { StopTurning(); }
     void DropReferences() override { moveDone = nullptr; }
 
+    // `myTransform` and `m_mapViewActor`: the own transform and map character, found at each use.
     Vector3 m_Position{0}, m_Direct{0}, movingtarget_cache{0};
     bool moving = false, turning = false;
 };

@@ -31,7 +31,6 @@ void MapViewActor::Bind(const tables::ConfRole& role, const std::string& modelId
     SetName(role.id);
     GetTransform().SetParent(parent);
     if (role.ModelScale != 0) GetTransform().SetLocalScale(GetTransform().LocalScale() * role.ModelScale);
-    if (!actorControl) actorControl = GetComponent<AICharacterControl>();
     InitSceneActorAnimationController(role.Name);
 }
 

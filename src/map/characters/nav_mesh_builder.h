@@ -31,6 +31,7 @@ private:
     void Update() override;
     void DropReferences() override { m_NavMesh = nullptr; }
 
+    // `m_Sources` and `m_Operation`: the sources are collected at each build, and the mesh keeps its running build.
     Ref<engine::NavMesh> m_NavMesh;
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/number.h"
+#include "base/reflection/type_registry.h"
 #include "progress/player/user_info.h"
 #include "tables/tasks.h"
 
@@ -74,6 +75,24 @@ std::string getCutscenePathNew(std::string_view name) {
         fmt::format("{}{}/{}", MapCutscenePath, CutsceneFolder(name, task ? task->Chapter : 0), file);
     Log::Info(" cutscene path :{}", path);
     return fmt::format("{}{}.prefab", OrchelMapPath, path);
+}
+
+void DescribeMapConst(TypeRegistry& types) {
+    using Path = std::string (*)(std::string_view);
+    types.Facade("MapConst")
+        .StaticProperty("OrchelMapPath", [] { return std::string(OrchelMapPath); })
+        .StaticProperty("MapRootPath", [] { return std::string(MapRootPath); })
+        .StaticProperty("MapDefaultRoot", [] { return std::string(MapDefaultRoot); })
+        .StaticProperty("MapActorPath", [] { return std::string(MapActorPath); })
+        .StaticProperty("MapObjectPath", [] { return std::string(MapObjectPath); })
+        .StaticProperty("MapCutscenePath", [] { return std::string(MapCutscenePath); })
+        .Static("getMapRootPath", [](const std::string& root) { return Path(getMapRootPath)(root); })
+        .Static("getMapPath", [](const std::string& root) { return Path(getMapPath)(root); })
+        .Static("getActorPath", [](const std::string& model) { return Path(getActorPath)(model); })
+        .Static("getActorDirectoryPath", [](const std::string& model) { return Path(getActorDirectoryPath)(model); })
+        .Static("getCutscenePath", [](const std::string& name) { return Path(getCutscenePath)(name); })
+        .Static("getPayTaskChapter", [](const std::string& name) { return Path(getPayTaskChapter)(name); })
+        .Static("getCutscenePathNew", [](const std::string& name) { return Path(getCutscenePathNew)(name); });
 }
 
 }  // namespace brannock::map::MapConst

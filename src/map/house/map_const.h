@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "base/object.h"
+
 namespace brannock::map::MapConst {
 
 inline constexpr std::string_view OrchelMapPath = "Assets/Brannock/Res/OrchelMap/", MapRootPath = "MapRoots/",
@@ -22,5 +24,7 @@ std::string getPayTaskChapter(std::string_view name);
 
 // With ".prefab". The folder follows from the name's prefix, the task that names the cut-scene and the chosen hero.
 std::string getCutscenePathNew(std::string_view name);
+
+void DescribeMapConst(TypeRegistry& types);
 
 }  // namespace brannock::map::MapConst

@@ -18,7 +18,8 @@ using tables::ConfMapSkin;
 
 constexpr int kAdvertisingSkin = 2;
 
-// None until a script sets them. Until then each read asks afresh, since the save may have been switched.
+// The save component is the client's until a script sets one. The module is bound by `InitData`, which runs again
+// when the save is replaced, or by a script; before that each read asks the component.
 Ref<data::StorageComponent> m_storageComponent;
 Ref<data::StorageMapInfo> m_MapInfo;
 
@@ -68,6 +69,7 @@ void Unbuild(const std::string& objId) {
 }  // namespace
 
 void InitData() {
+    m_MapInfo = StorageComponent()->GetStorage<data::StorageMapInfo>();
     if (SavedMapInfo().IsMapObjSplitSync()) return;
     SavedMapInfo().IsMapObjSplitSync.Set(true);
     CheckIsUnlock();
@@ -89,8 +91,11 @@ void CheckIsUnlock() {
 
 void ResetFuShuMapSkin() {
     std::string repaired;
-    for (const int skinId : Words().Entries().Keys()) {
-        if (Words().ValueOr(skinId) >= 0) continue;
+    std::vector<int> negative;
+    for (const auto& [skinId, word] : Words().Entries()) {
+        if (word < 0) negative.push_back(skinId);
+    }
+    for (const int skinId : negative) {
         const auto objects = MapConfig::instance().GetObjsBySkinId(skinId);
         for (const std::string& objId : *objects) {
             if (!HaveMapObj(objId)) continue;

@@ -30,12 +30,18 @@ public:
     void DestroyAllActivityType();
     void RefreshAllActivityType();
     // What the entry's last `Init` answered, even if it has been destroyed since.
-    bool DynamicMapisInit(ActivityId kind) const { return m_initResults.ValueOr(kind); }
+    bool DynamicMapisInit(ActivityId kind) {
+        CollectedEntries();
+        return m_initResults.ValueOr(kind);
+    }
 
 private:
     using Entries = OrderedMap<ActivityId, Ref<BaseDynamicMap>>;
 
-    void Start() override { CollectedEntries(); }
+    void Start() override {
+        m_entries.reset();
+        CollectedEntries();
+    }
     const Entries& CollectedEntries();
     Ref<BaseDynamicMap> EntryFor(std::string_view operation, ActivityId kind);
 

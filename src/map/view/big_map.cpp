@@ -31,12 +31,19 @@ int MapHouse::GetHouseId() {
 
 void MapHouse::RegisterToManager() { MapHouseManager::Instance().RegisterHouesData(*this); }
 
+void MapHouse::Start() {
+    RegisterToManager();
+    if (!trs_houses) return;
+    const bool isFirstOld = trs_houses->GetChild(0).Name().find("_Con") != std::string::npos;
+    oldHouse = trs_houses->GetChild(isFirstOld ? 0 : 1);
+    newHouse = trs_houses->GetChild(isFirstOld ? 1 : 0);
+}
+
 void MapHouse::ChangeHouseState(MapHouseStateType state) {
     using enum MapHouseStateType;
     if (!trs_houses || (state != old_house && state != new_house)) return;
-    const int oldIndex = trs_houses->GetChild(0).Name().find("_Con") != std::string::npos ? 0 : 1;
-    trs_houses->GetChild(oldIndex).GetSceneObject().SetActive(state == old_house);
-    trs_houses->GetChild(1 - oldIndex).GetSceneObject().SetActive(state == new_house);
+    oldHouse->GetSceneObject().SetActive(state == old_house);
+    newHouse->GetSceneObject().SetActive(state == new_house);
 }
 
 std::vector<Ref<MapHouse>> MapHouseManager::HouseData() const {
@@ -58,7 +65,8 @@ void AreaBlock::Awake() {
     for (const auto& button : GetSceneObject().GetComponentsInChildren<engine::Button>())
         button->onClick.Add({this, &AreaBlock::onClick});
     signCon->SetActive(false);
-    setCurrent(false);
+    currentSign->SetActive(false);
+    areaSign->SetActive(true);
 }
 
 void AreaBlock::setActive(bool isActive) {
@@ -69,9 +77,12 @@ void AreaBlock::setActive(bool isActive) {
 void AreaBlock::setCurrent(bool isCurrent) {
     currentSign->SetActive(isCurrent);
     areaSign->SetActive(!isCurrent);
-    RestSign();
-    if (!isCurrent) return;
     const Ref<engine::Transform> sign = signCon->GetTransform();
+    sign->SetLocalPosition(Vector3(0));
+    if (!isCurrent) {
+        engine::KillTweens(*sign);
+        return;
+    }
     const auto jump = [sign](float t) {
         sign->SetLocalPosition(kUp * (kSignRise * t + kSignJumpPower * std::sin(std::numbers::pi_v<float> * t)));
     };
@@ -81,7 +92,6 @@ void AreaBlock::setCurrent(bool isCurrent) {
 }
 
 void AreaBlock::RestSign() {
-    if (!signCon) return;
     engine::KillTweens(signCon->GetTransform());
     signCon->GetTransform().SetLocalPosition(Vector3(0));
 }

@@ -4,11 +4,16 @@
 #include "base/collections.h"
 #include "core/utils/singleton.h"
 #include "engine/input/gestures.h"
+#include "map/camera/map_camera.h"
 #include "map/view/map_view.h"
 
 namespace brannock::map {
 
-class TestBigMapRoot : public AreaRoot {};
+// It takes its configuration when it starts, not when it is made.
+class TestBigMapRoot : public AreaRoot {
+    void Awake() override {}
+    void Start() override { config = GetComponent<MapViewConfig>(); }
+};
 
 enum class MapHouseStateType { None, old_house, new_house };
 
@@ -23,13 +28,14 @@ public:
 
     int areaID = -1;
     // Its first two children are the versions of the house, `newHouse` first, unless the first has "_Con" in its name:
-    // then that is `oldHouse`. They are looked up when the state changes.
+    // then that is `oldHouse`.
     Ref<engine::Transform> trs_houses;
+    Ref<engine::Transform> newHouse, oldHouse;
     // `_mapHouseStateType`.
     MapHouseStateType mapHouseStateType = MapHouseStateType::None;
 
 private:
-    void Start() override { RegisterToManager(); }
+    void Start() override;
 };
 
 class MapHouseManager : public core::LazySingleton<MapHouseManager> {
