@@ -93,6 +93,8 @@ TEST_F(CharacterThreadTest, WaitsForTheMeshWalksRoundATableAndTurns) {
     control->SetTarget({4, 0, -3}, {0, 0, -1});
     Frames(2);
     EXPECT_EQ(arrivals, 1);
+    // The character is switched off when the scene goes, after this test's counter.
+    control->moveDone = nullptr;
 }
 
 TEST_F(CharacterThreadTest, ACharacterSentOffWhileHiddenSetsOutWhenShown) {

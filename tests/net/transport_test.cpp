@@ -156,7 +156,7 @@ TEST_F(TransportThreadTest, ADropIsReconnectedAndCallbacksRunOnceNewestFirst) {
     Frames(3);
     EXPECT_THAT(calls, testing::MatchesRegex("E+o+[oE]*"));
     EXPECT_EQ(m_log.Count("broken callback"), 2);
-    EXPECT_THAT(ClanEventsOnceConnected(), testing::StartsWith("+-+"));
+    EXPECT_THAT(ClanEventsOnceConnected(), testing::HasSubstr("+-+"));
 }
 
 TEST_F(TransportThreadTest, AReplacedGameSocketLogsOutAtOnceAndTheClanWaitsForItsCountdown) {

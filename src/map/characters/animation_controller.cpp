@@ -115,7 +115,9 @@ void AnimationController::Destroy() {
 void SceneActorAnimationPlayer::PlayAnimation(const std::string& animationName, float fadeTime,
                                               const FinishListener& onFinish) {
     AnimationController::PlayAnimation(animationName, fadeTime, onFinish);
-    OnAnimationPlayFinishEvent.Add({this, &SceneActorAnimationPlayer::OnAnimationPlayFinishInternal});
+    // A closure of this player rather than a delegate holding it: the player owns the event, and a delegate that held
+    // it would keep a character whose clip had not ended alive for ever.
+    OnAnimationPlayFinishEvent.Add([this](const std::string& name) { OnAnimationPlayFinishInternal(name); });
 }
 
 // It was taken from the listeners with the others when the clip ended.
