@@ -12,7 +12,14 @@
 namespace brannock::engine {
 
 // Data that objects share. One with stored fields can be a JSON file that names its class under "type".
-class Asset : public EngineObject {};
+class Asset : public EngineObject {
+public:
+    const std::string& Name() const override { return m_name; }
+    void SetName(const std::string& name) override { m_name = name; }
+
+private:
+    std::string m_name;
+};
 
 class TextAsset : public Asset {
 public:

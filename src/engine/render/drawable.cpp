@@ -63,13 +63,14 @@ Bounds Geometry::GetBounds() const {
 }
 
 const Geometry& Drawable::GetGeometry() {
-    if (!std::exchange(m_isGeometryDirty, false)) return m_geometry;
-    m_geometry.vertices.clear();
-    m_geometry.indices.clear();
-    m_geometry.texture = nullptr;
-    BuildGeometry(m_geometry);
-    GetSceneObject().Tell(&MeshEffect::ModifyGeometry, m_geometry);
-    return m_geometry;
+    if (!m_geometry) m_geometry = std::make_unique<Geometry>();
+    if (!std::exchange(m_isGeometryDirty, false)) return *m_geometry;
+    m_geometry->vertices.clear();
+    m_geometry->indices.clear();
+    m_geometry->texture = nullptr;
+    BuildGeometry(*m_geometry);
+    GetSceneObject().Tell(&MeshEffect::ModifyGeometry, *m_geometry);
+    return *m_geometry;
 }
 
 void MeshEffect::SetGeometryDirty() {

@@ -52,7 +52,8 @@ protected:
     }
 
 private:
-    Geometry m_geometry;
+    // Made when first asked for: templates and objects that are never drawn have none.
+    std::unique_ptr<Geometry> m_geometry;
     bool m_isGeometryDirty = true;
 };
 

@@ -40,6 +40,11 @@ void Renderer::SetSharedMaterial(const Ref<Material>& material) {
     Restyle(m_materials.front(), material);
 }
 
+const MaterialPropertyBlock& Renderer::PropertyBlock() const {
+    static const MaterialPropertyBlock kNone;
+    return m_propertyBlock ? *m_propertyBlock : kNone;
+}
+
 const std::vector<Ref<Material>>& Renderer::OwnMaterials() {
     for (Ref<Material>& material : m_materials) {
         if (material && !Contains(m_ownMaterials, material)) material = material->Copy();

@@ -30,8 +30,10 @@ public:
         OwnMaterials();
         return SharedMaterial();
     }
-    const MaterialPropertyBlock& PropertyBlock() const { return m_propertyBlock; }
-    void SetPropertyBlock(const MaterialPropertyBlock& block) { m_propertyBlock = block; }
+    const MaterialPropertyBlock& PropertyBlock() const;
+    void SetPropertyBlock(const MaterialPropertyBlock& block) {
+        m_propertyBlock = std::make_shared<const MaterialPropertyBlock>(block);
+    }
 
     // An index into `LightMaps`, or -1.
     int LightMapIndex() const { return m_lightMapIndex; }
@@ -46,7 +48,8 @@ protected:
 
 private:
     std::vector<Ref<Material>> m_materials, m_ownMaterials;
-    MaterialPropertyBlock m_propertyBlock;
+    // Few renderers have one, and a house has thousands of renderers.
+    std::shared_ptr<const MaterialPropertyBlock> m_propertyBlock;
     int m_lightMapIndex = -1;
     Vector4 m_lightMapScaleOffset{1, 1, 0, 0};
 };

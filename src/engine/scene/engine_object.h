@@ -9,8 +9,9 @@ namespace brannock::engine {
 
 class EngineObject : public Object {
 public:
-    virtual const std::string& Name() const { return m_name; }
-    virtual void SetName(const std::string& name) { m_name = name; }
+    // Scene objects and assets keep their own; a component has its object's.
+    virtual const std::string& Name() const = 0;
+    virtual void SetName(const std::string& name) = 0;
 
 protected:
     // Lets go of other objects and of listeners, so that no cycle outlives the destruction. Stored fields are
@@ -23,8 +24,6 @@ protected:
 
 private:
     friend void DestroyImmediate(const Ref<EngineObject>& object);
-
-    std::string m_name;
 };
 
 // At the end of the frame in which the delay runs out. What is absent or destroyed already is passed over.

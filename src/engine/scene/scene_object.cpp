@@ -33,6 +33,8 @@ Ref<SceneObject> SceneObject::CreateDetached(const std::string& name, bool hasRe
     object->SetName(name);
     object->m_transform = hasRect ? Ref<Transform>(MakeRef<RectTransform>()) : MakeRef<Transform>();
     object->m_transform->m_sceneObject = object;
+    // Most objects have a component beside their transform.
+    object->m_components.reserve(2);
     object->m_components.push_back(object->m_transform);
     return object;
 }

@@ -16,6 +16,9 @@ public:
     static Ref<SceneObject> Create(const std::string& name, const Ref<Transform>& parent = nullptr);
     static Ref<SceneObject> CreateRect(const std::string& name, const Ref<Transform>& parent = nullptr);
 
+    const std::string& Name() const override { return m_name; }
+    void SetName(const std::string& name) override { m_name = name; }
+
     Transform& GetTransform() const { return *m_transform; }
     // A null-reference error when the transform is a plain one.
     RectTransform& GetRectTransform() const { return *m_transform.As<RectTransform>(); }
@@ -145,6 +148,7 @@ private:
     void MarkActivity(bool isParentActive, std::vector<Ref<Behaviour>>& affected);
     void TearDown();
 
+    std::string m_name;
     Ref<Transform> m_transform;
     std::vector<Ref<Component>> m_components;
     // Of a root only.
