@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "data/config/config_manager.h"
 #include "data/config/id_map.h"
