@@ -22,22 +22,15 @@ std::string IdText(const data::DataRow& row) {
 }  // namespace
 
 RecordCache::RecordCache(const char* className, Loader load)
-    : m_className(className), m_tableName(className), m_load(load), m_records(std::make_unique<data::IdMap>()) {}
+    : m_className(className), m_tableName(className), m_load(load) {}
 
 RecordCache::~RecordCache() = default;
 
-Object* RecordCache::Get(int id) {
-    Object* record = m_records->Find(id);
-    return record ? record : LoadById(id);
-}
-
-Object* RecordCache::Get(std::string_view id) {
-    Object* record = m_records->Find(id);
-    return record ? record : LoadById(std::string(id));
-}
+Object* RecordCache::LoadById(int id) { return LoadByKey(id); }
+Object* RecordCache::LoadById(std::string_view id) { return LoadByKey(std::string(id)); }
 
 template <class Key>
-Object* RecordCache::LoadById(const Key& id) {
+Object* RecordCache::LoadByKey(const Key& id) {
     const Ref<data::DataRow> row = ConfigManager::Instance().GetDataRowByUniqueID(m_tableName, id);
     if (!row) {
         Log::Error("数据表{}找不到id:{}的数据", m_className, id);
@@ -47,9 +40,9 @@ Object* RecordCache::LoadById(const Key& id) {
     // What is lent is the cached record of the row's own id: the first one of that id stays, and the database may
     // match an id spelt otherwise than the row's, such as "07" for 7, which is not cached.
     if constexpr (std::same_as<Key, int>)
-        return m_records->Find(row->GetInt32(0));
+        return m_records.Find(row->GetInt32(0));
     else
-        return m_records->Find(row->GetString(0));
+        return m_records.Find(row->GetString(0));
 }
 
 void RecordCache::LoadAll(const std::function<void(Ref<Object>)>& append) {
@@ -78,10 +71,10 @@ void RecordCache::Load(const data::DataRowList& rows, const std::function<void(R
 }
 
 // The cache only shares records, and hands them out as constant again.
-void RecordCache::Add(int id, const Object& record) { m_records->Add(id, const_cast<Object&>(record)); }
-void RecordCache::Add(const std::string& id, const Object& record) { m_records->Add(id, const_cast<Object&>(record)); }
+void RecordCache::Add(int id, const Object& record) { m_records.Add(id, const_cast<Object&>(record)); }
+void RecordCache::Add(const std::string& id, const Object& record) { m_records.Add(id, const_cast<Object&>(record)); }
 
-void RecordCache::Clear() { *m_records = {}; }
+void RecordCache::Clear() { m_records = {}; }
 
 Ref<data::DataRow> FirstRow(std::string_view tableName) {
     return At(*ConfigManager::Instance().GetDataTableAll(tableName), 0);

@@ -2,14 +2,10 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "data/config/config_manager.h"
+#include "data/config/id_map.h"
 #include "tables/columns.h"
-
-namespace brannock::data {
-class IdMap;
-}
 
 namespace brannock::tables {
 
@@ -31,8 +27,15 @@ public:
     const std::string& TableName() const { return m_tableName; }
     void SetTableName(std::string name) { m_tableName = std::move(name); }
 
-    Object* Get(int id);
-    Object* Get(std::string_view id);
+    // A cached record is found in the caller, and only one not yet read costs a call.
+    Object* Get(int id) {
+        Object* record = m_records.Find(id);
+        return record ? record : LoadById(id);
+    }
+    Object* Get(std::string_view id) {
+        Object* record = m_records.Find(id);
+        return record ? record : LoadById(id);
+    }
     // Each record as soon as it is made.
     void LoadAll(const std::function<void(Ref<Object>)>& append);
     std::vector<Ref<Object>> LoadByCondition(std::string_view condition);
@@ -41,14 +44,16 @@ public:
     void Clear();
 
 private:
+    Object* LoadById(int id);
+    Object* LoadById(std::string_view id);
     template <class Key>
-    Object* LoadById(const Key& id);
+    Object* LoadByKey(const Key& id);
     void Load(const data::DataRowList& rows, const std::function<void(Ref<Object>)>& append);
 
     const char* m_className;
     std::string m_tableName;
     Loader m_load;
-    std::unique_ptr<data::IdMap> m_records;
+    data::IdMap m_records;
 };
 
 // What `Get` returns: the cached record, lent uncounted to the expression that asked for it, as a temporary `Ref`

@@ -1,4 +1,5 @@
-// What the row and record caches keep by id. Heavy to compile, so for source files only.
+// What the row and record caches keep by id. The record cache looks its records up in the caller, so the tables
+// include it.
 #pragma once
 
 #include <boost/unordered/unordered_flat_map.hpp>
