@@ -1,5 +1,6 @@
 #include "engine/application.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/window/window.h"
 #include "support/engine_test.h"
@@ -56,6 +57,31 @@ TEST_F(Drawing, WhatIsOffTheScreenIsLeftOut) {
     DrawList list;
     list.Capture();
     EXPECT_EQ(list.vertices.size(), 4 * 4) << "the background, two sprites and the image";
+}
+
+// The size of an SVG is read without drawing it, so it must be the size that drawing gives. A fraction leaves the
+// reading to the drawing, which makes the second text of each pair the judge of the first.
+TEST(SvgTexture, ASizeReadAheadOfDrawingIsTheDrawnSizeAndThePixelsAreTheSame) {
+    const char* const cases[] = {
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}"><rect width="30" height="9" fill="red"/></svg>)",
+        R"(<svg width="{}px" height="{}px"><circle cx="20" cy="10" r="8" fill="#0f0"/></svg>)",
+        R"(<svg width = '{}' height='{}'  ><rect width="4" height="4"/></svg>)",
+        R"(<?xml version="1.0"?><!-- <svg width="9" height="9"> a > b --><svg width="{}" height="{}"></svg>)",
+        R"(<!--<svg--><  svg width="{}" height="{}"/><rect width="4" height="4"/>)",
+    };
+    for (const char* text : cases) {
+        const Ref<Texture> read = Texture::Decode(fmt::format(fmt::runtime(text), 40, 20));
+        const Ref<Texture> drawn = Texture::Decode(fmt::format(fmt::runtime(text), "40.0", "20.0"));
+        EXPECT_EQ(read->Size(), drawn->Size()) << text;
+        EXPECT_TRUE(std::ranges::equal(read->Pixels(), drawn->Pixels())) << text;
+    }
+    const Ref<Texture> lastWidth = Texture::Decode(R"(<svg width="3" height="5" width="7"></svg>)");
+    EXPECT_EQ(lastWidth->Size(), Vector2(7, 5));
+}
+
+TEST(SvgTexture, AnSvgWithoutASizeFailsWhenItIsRead) {
+    EXPECT_THROW(Texture::Decode("<svg></svg>"), Error);
+    EXPECT_THROW(Texture::Decode(R"(<svg width="0" height="5"></svg>)"), Error);
 }
 
 }  // namespace

@@ -13,26 +13,40 @@ public:
 
     // Fully transparent.
     Texture(int width, int height);
-    // PNG, JPEG, SVG and the like, told apart by content. Anything else is a format error.
+    // PNG, JPEG, SVG and the like, told apart by content. Anything else is a format error. An SVG that states its
+    // size plainly is drawn when its pixels are first read, since a client without a window never shows most art.
     static Ref<Texture> Decode(std::string_view file);
+
+    // The text of such an SVG; only `Decode` makes one.
+    class Drawing {
+        friend class Texture;
+        explicit Drawing(std::string_view text) : text(text) {}
+        std::string text;
+    };
+    Texture(int width, int height, Drawing drawing);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     Vector2 Size() const { return {m_width, m_height}; }
     // Red, green, blue and straight alpha, a byte each.
-    std::span<const uint8_t> Pixels() const { return m_pixels; }
+    std::span<const uint8_t> Pixels() const { return Drawn(); }
     std::span<uint8_t> EditPixels() {
         ++m_revision;
-        return m_pixels;
+        return Drawn();
     }
     // Grows with each edit, so that a copy on the graphics card can tell that it is stale.
     int Revision() const { return m_revision; }
     float AlphaAt(Vector2 uv) const;
 
 private:
+    static Ref<Texture> DecodeNow(std::string_view file);
+    Bytes& Drawn() const;
+
     int m_width, m_height;
     int m_revision = 0;
-    Bytes m_pixels;
+    // Until the pixels are first read.
+    mutable std::optional<Drawing> m_drawing;
+    mutable Bytes m_pixels;
 };
 
 class Sprite : public Asset {
