@@ -1,3 +1,7 @@
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/application.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
@@ -80,6 +84,10 @@ TEST(SvgTexture, ASizeReadAheadOfDrawingIsTheDrawnSizeAndThePixelsAreTheSame) {
 }
 
 TEST(SvgTexture, AnSvgWithoutASizeFailsWhenItIsRead) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The image library keeps a few bytes of every SVG that it refuses.
+    __lsan::ScopedDisabler libraryLeaks;
+#endif
     EXPECT_THROW(Texture::Decode("<svg></svg>"), Error);
     EXPECT_THROW(Texture::Decode(R"(<svg width="0" height="5"></svg>)"), Error);
 }
