@@ -256,6 +256,21 @@ void MapAgent::Update() {
     if (agent.speed > glm::length(agent.velocity)) Face(GetTransform(), Level(agent.DesiredVelocity()));
 }
 
+namespace {
+
+// A field of the navigation agent, which scripts reach through the agent's behaviour.
+template <auto field>
+auto AgentField(MapAgent& self) {
+    return self.Agent().*field;
+}
+template <auto field>
+void SetAgentField(MapAgent& self,
+                   std::remove_reference_t<decltype(std::declval<engine::NavMeshAgent&>().*field)> value) {
+    self.Agent().*field = value;
+}
+
+}  // namespace
+
 void DescribeLocomotion(TypeRegistry& types) {
     types.NativeClass<ThirdPersonCharacter, engine::Behaviour>("ThirdPersonCharacter")
         .Field("m_MovingTurnSpeed", &ThirdPersonCharacter::m_MovingTurnSpeed)
@@ -267,27 +282,18 @@ void DescribeLocomotion(TypeRegistry& types) {
     types.NativeClass<MapActorController, engine::Behaviour>("MapActorController")
         .Field("speed", &MapActorController::speed);
     using Agent = MapAgent;
+    using Nav = engine::NavMeshAgent;
     types.NativeClass<MapAgent, engine::Behaviour>("MapAgent")
         .Property("isStopped", &Agent::isStopped, &Agent::SetStopped)
         .Property("remainingDistance", &Agent::remainingDistance)
         .Property("pathPending", [](Agent& self) { return self.Agent().PathPending(); })
-        .Property(
-            "stoppingDistance", [](Agent& self) { return self.Agent().stoppingDistance; },
-            [](Agent& self, float value) { self.Agent().stoppingDistance = value; })
-        .Property(
-            "velocity", [](Agent& self) { return self.Agent().velocity; },
-            [](Agent& self, Vector3 value) { self.Agent().velocity = value; })
-        .Property(
-            "speed", [](Agent& self) { return self.Agent().speed; },
-            [](Agent& self, float value) { self.Agent().speed = value; })
+        .Property("stoppingDistance", &AgentField<&Nav::stoppingDistance>, &SetAgentField<&Nav::stoppingDistance>)
+        .Property("velocity", &AgentField<&Nav::velocity>, &SetAgentField<&Nav::velocity>)
+        .Property("speed", &AgentField<&Nav::speed>, &SetAgentField<&Nav::speed>)
         .Property("desiredVelocity", [](Agent& self) { return self.Agent().DesiredVelocity(); })
         .Property("destination", [](Agent& self) { return self.Agent().Destination(); })
-        .Property(
-            "updateRotation", [](Agent& self) { return self.Agent().updateRotation; },
-            [](Agent& self, bool value) { self.Agent().updateRotation = value; })
-        .Property(
-            "updatePosition", [](Agent& self) { return self.Agent().updatePosition; },
-            [](Agent& self, bool value) { self.Agent().updatePosition = value; });
+        .Property("updateRotation", &AgentField<&Nav::updateRotation>, &SetAgentField<&Nav::updateRotation>)
+        .Property("updatePosition", &AgentField<&Nav::updatePosition>, &SetAgentField<&Nav::updatePosition>);
 }
 
 }  // namespace brannock::map
