@@ -86,6 +86,21 @@ TEST_F(Lists, ACallbackMayShowTheListAnew) {
     EXPECT_THAT(Shown(), ElementsAre("0"));
 }
 
+TEST_F(Lists, ACellTemplateFromAnAssetIsOnlyCopied) {
+    m_resources.Write("Assets/Cell.prefab",
+                      R"({"name": "Cell", "components": {"RectTransform": {"sizeDelta": [100, 100]},
+        "Image": {}}})");
+    auto& list = OpenList<UILoopScrollView>(
+        R"("UILoopScrollView": {"m_Direction": "Vertical", "m_CellSceneObject": "Assets/Cell.prefab"})");
+    list.Init(nullptr);
+    list.ShowList(2);
+    // The content's own child is no template here, and stays as it was.
+    EXPECT_THAT(Shown(), ElementsAre("Cell", "0", "1"));
+    const auto asset = engine::Assets::Load("Assets/Cell.prefab").As<SceneObject>();
+    EXPECT_FALSE(asset->GetScene());
+    EXPECT_FALSE(asset->GetTransform().Parent());
+}
+
 TEST_F(Lists, GroupsFoldAndEachStartsANewLine) {
     auto& list = OpenList<ExpandLoopScrollView>(
         R"("ExpandLoopScrollView": {"m_Direction": "Vertical", "m_Row": 2, "m_IsExpand": true})",

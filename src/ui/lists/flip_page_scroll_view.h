@@ -7,7 +7,7 @@
 namespace brannock::ui {
 
 // Pages count from 1, and lie evenly from the normalised position 0 to 1: a vertical list's first is at its bottom.
-class FlipPageLoopScrollView : public UILoopScrollView, public engine::BeginDragHandler, public engine::EndDragHandler {
+class FlipPageLoopScrollView : public UILoopScrollView {
 public:
     void ShowList(int count, bool bResetPos = true) override;
     void SetToPageIndex(int page);
