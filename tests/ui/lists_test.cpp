@@ -186,7 +186,7 @@ TEST_F(Lists, PagesSnapAndAShorterShowClampsThePage) {
     auto& list = OpenList<FlipPageLoopScrollView>(
         R"("FlipPageLoopScrollView": {"m_OnePageCount": 3, "m_IsOpenNavIcon": true, "m_SelectIcon": {"type": "Sprite"}})");
     std::vector<int> pages;
-    list.onPageChanged = [&](int page) { pages.push_back(page); };
+    list.m_FuncOnClickCallBack = [&](int page) { pages.push_back(page); };
     const auto settled = [&] {
         Seconds(3);
         return RectOf("List/Cells").AnchoredPosition().x;
@@ -199,13 +199,16 @@ TEST_F(Lists, PagesSnapAndAShorterShowClampsThePage) {
     Drag(kMiddle, kMiddle - Vector2(320, 0));
     EXPECT_NEAR(settled(), -400, 0.1);
 
+    // Each show glides to where the current page lies among the new pages.
     list.ShowList(5);
     EXPECT_NEAR(settled(), -200, 0.1);
-    EXPECT_THAT(pages, ElementsAre(1, 2, 5, 3));
     EXPECT_EQ(Shown("List/m_ObjNavigation").size(), 5u);
     EXPECT_TRUE(Get<engine::Image>("List/m_ObjNavigation/icon2").GetSprite());
     EXPECT_FALSE(Get<engine::Image>("List/m_ObjNavigation/icon0").GetSprite());
     EXPECT_EQ(ErrorOf([&] { list.SetToPageIndex(4); }), ErrorKind::IndexOutOfRange);
+    list.ShowList(8);
+    EXPECT_NEAR(settled(), -200, 0.1);
+    EXPECT_THAT(pages, ElementsAre(1, 2, 5, 3, 3));
 }
 
 TEST_F(Lists, TheNearestChildIsCentredAfterADrag) {
