@@ -72,6 +72,9 @@ TEST_F(Lists, ALongListIsDraggedEndToEndOnAScreenfulOfCells) {
     EXPECT_THAT(filled, ElementsAre(0));
     EXPECT_EQ(ErrorOf([&] { list.UpdateCell(100); }), ErrorKind::IndexOutOfRange);
     EXPECT_EQ(ErrorOf([&] { list.ShowList(-1); }), ErrorKind::Argument);
+    list.m_Row = 0;
+    EXPECT_EQ(ErrorOf([&] { list.ShowList(1); }), ErrorKind::Argument);
+    list.m_Row = 2;
     list.ShowList(0);
     EXPECT_THAT(Shown(), testing::IsEmpty());
     EXPECT_EQ(ContentHeight(), 300);
