@@ -175,6 +175,8 @@ TEST_F(Lists, ACarouselDraggedToTheEndOfItsClampGlidesToTheClamp) {
 
 TEST_F(Lists, APagedListSwitchedOffInTheMiddleOfADragGlidesAgainOnceBack) {
     auto& list = OpenList<FlipPageLoopScrollView>(R"("FlipPageLoopScrollView": {"m_OnePageCount": 3})");
+    // Its owner sets it up in a later frame.
+    EXPECT_THAT(m_log.Lines(), testing::Not(testing::Contains(testing::HasSubstr("Null reference"))));
     list.Init(nullptr);
     list.ShowList(8);
     list.MoveToPosition(0.3f);

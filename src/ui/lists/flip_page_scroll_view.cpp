@@ -84,8 +84,9 @@ void FlipPageLoopScrollView::OnEndDrag(const engine::PointerEvent&) {
     MarkIcons();
 }
 
+// Before the list is set up there is no scroll rect to move, and every frame would fail.
 void FlipPageLoopScrollView::Update() {
-    if (m_IsDrag) return;
+    if (m_IsDrag || !m_ScrollRect) return;
     MoveToPosition(Lerp(ScrollPosition(), m_TargetPos, engine::Time::Delta() * m_SlideSpeed));
 }
 
