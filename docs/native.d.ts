@@ -2528,13 +2528,13 @@ declare module 'native' {
     class BubbleTool extends Object {
         static readonly Instance: BubbleTool;
         SignIn(arg0: number, arg1: Transform): void;
-        SetBubbleOnInsideCamera(arg0: number, arg1: Transform): number | null;
+        SetBubbleOnInsideCamera(arg0: number, arg1: Transform): void;
         GetWorldPos(arg0: number): Vector3;
     }
     class BubbleItem extends Behaviour {
         Close(): void;
     }
-    class BubbleItemCtrl {
+    class BubbleItemCtrl extends Behaviour {
         static Init(arg0: SceneObject, arg1: Transform, arg2: string, arg3: string): void;
         static ShowUIBubbleDialog(arg0: string, arg1: string): void;
         static ClossItem(arg0: BubbleItem): void;

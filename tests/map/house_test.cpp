@@ -464,6 +464,8 @@ TEST_F(HouseThreadTest, ATaskBubbleComesWithItsTaskAndReportsItsVisibility) {
     Frames(3);
     EXPECT_THAT(seen, ElementsAre("901"));
     EXPECT_EQ(ui::BubbleTool::Instance().GetWorldPos(901).y, 2);
+    // The door's bubble has no renderer, and is still known by its place.
+    EXPECT_EQ(ui::BubbleTool::Instance().GetWorldPos(29999).y, 1);
     Finish(901);
     Frames(3);
     EXPECT_THAT(lost, ElementsAre("901"));

@@ -118,14 +118,16 @@ TEST_F(UiFacade, OpeningAFormIsAQueuedEventWhoseSenderIsItsId) {
 TEST_F(UiFacade, DestroyingFreesTheHandlesAfterARefusedTemplateAndOnDeadWidgets) {
     Eval(R"(var cells = make('COLLECTION', ''), cell = ui.MakeCollectionItemTemplate(cells, 'Label');
             try { ui.MakeCollectionItemTemplate(cells, 'Label'); } catch { heard.push('refused'); }
-            var owner = ui.GetGameUIComponentOwnerId(root);
+            var owner = ui.GetGameUIComponentOwnerId(root), made = ui.GetGameUIComponentOwnerId(cell);
             ui.AddOnClickListener(make('BUTTON', 'Button'), hear('click'));
             ui.Destroy(make('TOGGLE', 'Toggle'));
             native.EngineObject.Destroy(ui.GetUIComponentSceneObject(root));)");
     Frames();
     Eval("ui.Destroy(root); ui.Destroy(cell)");
     EXPECT_EQ(Heard(), "refused");
-    EXPECT_EQ(Eval("native.TSEngineBridge.GetEngineObjectIdDataBySceneObjectId(owner) + ''"), "null");
+    EXPECT_EQ(
+        Eval("[owner, made].map(id => native.TSEngineBridge.GetEngineObjectIdDataBySceneObjectId(id) + '').join()"),
+        "null,null");
 }
 
 TEST_F(UiFacade, ACollectionMakesItsTemplateAnewOnceTheOldOneIsDestroyed) {

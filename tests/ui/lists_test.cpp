@@ -72,6 +72,9 @@ TEST_F(Lists, ALongListIsDraggedEndToEndOnAScreenfulOfCells) {
     EXPECT_THAT(filled, ElementsAre(0));
     EXPECT_EQ(ErrorOf([&] { list.UpdateCell(100); }), ErrorKind::IndexOutOfRange);
     EXPECT_EQ(ErrorOf([&] { list.ShowList(-1); }), ErrorKind::Argument);
+    list.m_Row = 0;
+    EXPECT_EQ(ErrorOf([&] { list.ShowList(1); }), ErrorKind::Argument);
+    list.m_Row = 2;
     list.ShowList(0);
     EXPECT_THAT(Shown(), testing::IsEmpty());
     EXPECT_EQ(ContentHeight(), 300);
@@ -84,6 +87,21 @@ TEST_F(Lists, ACallbackMayShowTheListAnew) {
     });
     list.ShowList(50);
     EXPECT_THAT(Shown(), ElementsAre("0"));
+}
+
+TEST_F(Lists, ACellTemplateFromAnAssetIsOnlyCopied) {
+    m_resources.Write("Assets/Cell.prefab",
+                      R"({"name": "Cell", "components": {"RectTransform": {"sizeDelta": [100, 100]},
+        "Image": {}}})");
+    auto& list = OpenList<UILoopScrollView>(
+        R"("UILoopScrollView": {"m_Direction": "Vertical", "m_CellSceneObject": "Assets/Cell.prefab"})");
+    list.Init(nullptr);
+    list.ShowList(2);
+    // The content's own child is no template here, and stays as it was.
+    EXPECT_THAT(Shown(), ElementsAre("Cell", "0", "1"));
+    const auto asset = engine::Assets::Load("Assets/Cell.prefab").As<SceneObject>();
+    EXPECT_FALSE(asset->GetScene());
+    EXPECT_FALSE(asset->GetTransform().Parent());
 }
 
 TEST_F(Lists, GroupsFoldAndEachStartsANewLine) {
@@ -157,6 +175,8 @@ TEST_F(Lists, ACarouselDraggedToTheEndOfItsClampGlidesToTheClamp) {
 
 TEST_F(Lists, APagedListSwitchedOffInTheMiddleOfADragGlidesAgainOnceBack) {
     auto& list = OpenList<FlipPageLoopScrollView>(R"("FlipPageLoopScrollView": {"m_OnePageCount": 3})");
+    // Its owner sets it up in a later frame.
+    EXPECT_THAT(m_log.Lines(), testing::Not(testing::Contains(testing::HasSubstr("Null reference"))));
     list.Init(nullptr);
     list.ShowList(8);
     list.MoveToPosition(0.3f);
@@ -171,7 +191,7 @@ TEST_F(Lists, PagesSnapAndAShorterShowClampsThePage) {
     auto& list = OpenList<FlipPageLoopScrollView>(
         R"("FlipPageLoopScrollView": {"m_OnePageCount": 3, "m_IsOpenNavIcon": true, "m_SelectIcon": {"type": "Sprite"}})");
     std::vector<int> pages;
-    list.onPageChanged = [&](int page) { pages.push_back(page); };
+    list.m_FuncOnClickCallBack = [&](int page) { pages.push_back(page); };
     const auto settled = [&] {
         Seconds(3);
         return RectOf("List/Cells").AnchoredPosition().x;
@@ -184,13 +204,16 @@ TEST_F(Lists, PagesSnapAndAShorterShowClampsThePage) {
     Drag(kMiddle, kMiddle - Vector2(320, 0));
     EXPECT_NEAR(settled(), -400, 0.1);
 
+    // Each show glides to where the current page lies among the new pages.
     list.ShowList(5);
     EXPECT_NEAR(settled(), -200, 0.1);
-    EXPECT_THAT(pages, ElementsAre(1, 2, 5, 3));
     EXPECT_EQ(Shown("List/m_ObjNavigation").size(), 5u);
     EXPECT_TRUE(Get<engine::Image>("List/m_ObjNavigation/icon2").GetSprite());
     EXPECT_FALSE(Get<engine::Image>("List/m_ObjNavigation/icon0").GetSprite());
     EXPECT_EQ(ErrorOf([&] { list.SetToPageIndex(4); }), ErrorKind::IndexOutOfRange);
+    list.ShowList(8);
+    EXPECT_NEAR(settled(), -200, 0.1);
+    EXPECT_THAT(pages, ElementsAre(1, 2, 5, 3, 3));
 }
 
 TEST_F(Lists, TheNearestChildIsCentredAfterADrag) {

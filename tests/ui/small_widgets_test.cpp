@@ -16,6 +16,7 @@ namespace {
 
 using engine::Text;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 using SmallWidgets = FormTest;
 
@@ -226,6 +227,15 @@ TEST_F(SmallWidgets, ChoicesTakeClicksOnceTheLastHasFadedIn) {
         Get<UISelectionConfiger>("List").configSelection(std::vector<SelectionData>(count),
                                                          [&](int index) { chosen.push_back(index); });
     };
+    // A reused button's earlier fade would end first and allow choosing before the last of the new ones is in.
+    offer(2);
+    Seconds(0.2);
+    offer(4);
+    Seconds(0.8);
+    Tap(RectOf("List").GetChild(0).GetSceneObject());
+    EXPECT_THAT(chosen, IsEmpty());
+
+    // Nor may the fade of a button that is no longer offered.
     offer(4);
     Seconds(1.25);
     offer(2);

@@ -224,7 +224,7 @@ void SycnPreviousAdSkinState(const std::string& objId) {
     const MapConfig& config = MapConfig::instance();
     const int skinId = config.GetSkinByObjectKey(objId);
     const OptionalText previous = config.GetPreviousMapObjKey(objId);
-    if (skinId == 0 || !previous) return;
+    if (skinId == 0 || !previous || CheckSkinUnlock(skinId, kAdvertisingSkin)) return;
     const int previousSkinId = config.GetSkinByObjectKey(*previous);
     if (previousSkinId > 0 && CheckSkinUnlock(previousSkinId, kAdvertisingSkin)) UnlockSkin(skinId, kAdvertisingSkin);
 }

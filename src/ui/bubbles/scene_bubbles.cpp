@@ -25,7 +25,7 @@ BubbleTool::BubbleTool() {
         false);
 }
 
-std::optional<int> BubbleTool::SetBubbleOnInsideCamera(int bubbleId, engine::Transform& bubble) {
+std::optional<int> BubbleTool::Register(int bubbleId, engine::Transform& bubble) {
     bubbleid_trs.Set(bubbleId, bubble);
     const tables::ConfBubble::Record row = tables::ConfBubble::Get(bubbleId);
     if (!row || row->bubbleType != kTaskBubble) return std::nullopt;
@@ -34,7 +34,7 @@ std::optional<int> BubbleTool::SetBubbleOnInsideCamera(int bubbleId, engine::Tra
 }
 
 void BubbleTool::SignIn(int bubbleId, engine::Transform& bubble) {
-    if (const std::optional<int> taskId = SetBubbleOnInsideCamera(bubbleId, bubble))
+    if (const std::optional<int> taskId = Register(bubbleId, bubble))
         ShowTaskBubble(*taskId, GameTaskManager::Instance().GetGameTaskType(*taskId) >= TaskState::Processing);
 }
 
@@ -54,6 +54,8 @@ void BubbleTool::HideFinishedTriggerTasks() {
     }
 }
 
+// A bubble without a renderer is still signed in, without its visibility events: the scripts place their icons at the
+// places of such bubbles.
 void Bubble_Universal::Start() {
     if (const auto renderer = GetSceneObject().GetComponentInChildren<engine::Renderer>()) {
         renderBubbleItem = renderer->GetSceneObject().AddComponent<RenderBubbleItem>();

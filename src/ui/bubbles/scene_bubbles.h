@@ -13,12 +13,14 @@ public:
     BubbleTool();
 
     void SignIn(int bubbleId, engine::Transform& bubble);
-    // Registers it without showing or hiding it. Gives the task, if it is a task's bubble.
-    std::optional<int> SetBubbleOnInsideCamera(int bubbleId, engine::Transform& bubble);
+    // Registers it without showing or hiding it.
+    void SetBubbleOnInsideCamera(int bubbleId, engine::Transform& bubble) { Register(bubbleId, bubble); }
     // Zero for a bubble that is unknown or gone.
     Vector3 GetWorldPos(int bubbleId) const;
 
 private:
+    // Gives the task, if it is a task's bubble.
+    std::optional<int> Register(int bubbleId, engine::Transform& bubble);
     void ShowTaskBubble(int taskId, bool isShown);
     void HideFinishedTriggerTasks();
 

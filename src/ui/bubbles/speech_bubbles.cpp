@@ -16,10 +16,6 @@ namespace {
 
 constexpr float kTaskBubbleSeconds = 5;
 
-Ref<engine::SceneObject> BubbleItemTemplate;
-Ref<engine::Transform> ParentTrans;
-std::vector<Ref<BubbleItem>> bubblePool;
-
 // Where the camera shows the place, in the canvas's own space.
 Vector2 OnCanvas(engine::Canvas& canvas, const engine::Camera& camera, Vector3 world) {
     const Vector2 screen = camera.WorldToScreenPoint(world);
@@ -27,17 +23,23 @@ Vector2 OnCanvas(engine::Canvas& canvas, const engine::Camera& camera, Vector3 w
 }
 
 BubbleItem& FreeBubble() {
-    for (const Ref<BubbleItem>& bubble : bubblePool) {
+    std::vector<Ref<BubbleItem>>& pool = BubbleItemCtrl::bubblePool;
+    for (const Ref<BubbleItem>& bubble : pool) {
         if (bubble && !bubble->GetSceneObject().IsActiveSelf()) return *bubble;
     }
-    std::erase_if(bubblePool, [](const Ref<BubbleItem>& bubble) { return !bubble; });
-    BubbleItem& made = *bubblePool.emplace_back(
-        engine::Instantiate(*BubbleItemTemplate, ParentTrans)->GetOrAddComponent<BubbleItem>());
+    std::erase_if(pool, [](const Ref<BubbleItem>& bubble) { return !bubble; });
+    BubbleItem& made =
+        *pool.emplace_back(engine::Instantiate(*BubbleItemCtrl::BubbleItemTemplate, BubbleItemCtrl::ParentTrans)
+                               ->GetOrAddComponent<BubbleItem>());
     made.Init();
     return made;
 }
 
 }  // namespace
+
+Ref<engine::Transform> BubbleItemCtrl::ParentTrans;
+Ref<engine::SceneObject> BubbleItemCtrl::BubbleItemTemplate;
+std::vector<Ref<BubbleItem>> BubbleItemCtrl::bubblePool;
 
 engine::RectTransform& BubbleItem::Part(std::string_view path) const {
     return GetTransform().Find(path)->GetSceneObject().GetRectTransform();
@@ -67,24 +69,26 @@ void BubbleItem::SetData(const std::string& bubbleId, const std::string& actorId
 }
 
 void BubbleItem::Follow(const Ref<engine::Transform>& head) {
-    if (!head) return Close();
     targetActor = head;
-    leftTime = LeftTimeLimite;
+    if (!head) return Close();
     UpdateViews();
     GetSceneObject().SetActive(true);
+    IsTimewait = true;
+    leftTime = LeftTimeLimite;
 }
 
 void BubbleItem::Close() {
-    targetActor = nullptr;
+    IsTimewait = false;
     GetSceneObject().SetActive(false);
 }
 
 // A head that is gone closes the bubble, which would otherwise stay where it was for good.
 void BubbleItem::Update() {
-    if (targetActor.IsNull() || !engine::Camera::Main()) return;
+    if (!IsTimewait || !engine::Camera::Main()) return;
+    if (!targetActor) return Close();
+    UpdateViews();
     leftTime -= engine::Time::Delta();
-    const bool stays = targetActor && leftTime > 0;
-    stays ? UpdateViews() : Close();
+    if (leftTime <= 0) Close();
 }
 
 void BubbleItem::UpdateViews() {
@@ -133,15 +137,17 @@ void UIEdirotTaskBubble::Update() { BubbleRt->SetAnchoredPosition(OnCanvas(*m_ca
 
 void DescribeSpeechBubbles(TypeRegistry& types) {
     types.Class<BubbleItem, engine::Behaviour>("BubbleItem")
+        .Field("actorXoffset", &BubbleItem::actorXoffset)
+        .Field("actorYoffset", &BubbleItem::actorYoffset)
         .Field("BasicsRowHeight", &BubbleItem::BasicsRowHeight)
         .Field("posY_offset", &BubbleItem::posY_offset)
         .Field("LeftTimeLimite", &BubbleItem::LeftTimeLimite)
         .Field("minLength", &BubbleItem::minLength)
         .Method("Close", &BubbleItem::Close);
-    types.Facade("BubbleItemCtrl")
+    types.Class<BubbleItemCtrl, engine::Behaviour>("BubbleItemCtrl")
         .Static("Init", &BubbleItemCtrl::Init)
         .Static("ShowUIBubbleDialog", &BubbleItemCtrl::ShowUIBubbleDialog)
-        .Static("ClossItem", [](BubbleItem& bubble) { bubble.Close(); })
+        .Static("ClossItem", &BubbleItemCtrl::ClossItem)
         .Static("DestoryAllItem", &BubbleItemCtrl::DestoryAllItem);
     types.NativeClass<UIEdirotTaskBubble, engine::Behaviour>("UIEdirotTaskBubble");
 }

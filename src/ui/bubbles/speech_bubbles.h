@@ -9,6 +9,8 @@ namespace brannock::ui {
 // A line above a character's head. It has the children "bubble", "bubble/dialogText" and "pos", the pointer.
 class BubbleItem : public engine::Behaviour {
 public:
+    static constexpr Vector2 kDefaultOffset{30, 150};
+
     // Finds the canvas above it and its own parts, which it keeps.
     void Init();
     // Shows the line, or hides the bubble when the character is not there. An empty id changes nothing.
@@ -17,6 +19,8 @@ public:
     void Follow(const Ref<engine::Transform>& head);
     void Close();
 
+    // From the head; a line takes its character's own.
+    float actorXoffset = kDefaultOffset.x, actorYoffset = kDefaultOffset.y;
     // The height of a balloon of one row. Taller ones grow upwards.
     float BasicsRowHeight = 85;
     float posY_offset = 3;
@@ -26,33 +30,34 @@ public:
     int minLength = 5;
 
 private:
-    static constexpr Vector2 kDefaultOffset{30, 150};
-
     void Update() override;
     void UpdateViews();
     engine::RectTransform& Part(std::string_view path) const;
 
-    // The head; while it is set the bubble counts down, which stands for `IsTimewait`.
     Ref<engine::Transform> targetActor;
-    float actorXoffset = kDefaultOffset.x, actorYoffset = kDefaultOffset.y;
+    bool IsTimewait = false;
     float leftTime = 0, posX_offset = 0;
     Ref<engine::Canvas> CurCanvas;
     Ref<engine::RectTransform> bubbleImg, posImg;
     Ref<engine::TextGraphic> dialogText;
 };
 
-// The pool of speech bubbles.
-namespace BubbleItemCtrl {
+// The pool of speech bubbles. Its state is shared by the whole client, whichever object carries it.
+class BubbleItemCtrl : public engine::Behaviour {
+public:
+    // Starts a new pool with its first bubble.
+    static void Init(engine::SceneObject& bubbleTemplate, engine::Transform& parent, const std::string& bubbleId,
+                     const std::string& actorId);
+    // Also tells the scripts, even when there is no pool yet.
+    static void ShowUIBubbleDialog(const std::string& bubbleId, const std::string& actorId);
+    static void ClossItem(BubbleItem& item) { item.GetSceneObject().SetActive(false); }
+    // Hides them all.
+    static void DestoryAllItem();
 
-// Starts a new pool with its first bubble.
-void Init(engine::SceneObject& bubbleTemplate, engine::Transform& parent, const std::string& bubbleId,
-          const std::string& actorId);
-// Also tells the scripts, even when there is no pool yet.
-void ShowUIBubbleDialog(const std::string& bubbleId, const std::string& actorId);
-// Hides them all.
-void DestoryAllItem();
-
-}  // namespace BubbleItemCtrl
+    static Ref<engine::Transform> ParentTrans;
+    static Ref<engine::SceneObject> BubbleItemTemplate;
+    static std::vector<Ref<BubbleItem>> bubblePool;
+};
 
 // Stays over a fixed place for five seconds.
 class UIEdirotTaskBubble : public engine::Behaviour {

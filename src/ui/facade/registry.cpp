@@ -47,11 +47,12 @@ void AddGameUIComponent(const Ref<GameUIComponent>& uiComponent, int sceneObject
 int RegisterTSUIComponent(const Ref<GameUIComponent>& gameUIComponent) {
     if (!gameUIComponent) return 0;
     const int id = gameUIComponent->UniqueID();
-    const int sceneObjectId = Bridge::TSRegisterSceneObjectAndTransform(gameUIComponent->UIComponentSceneObject());
+    // Refused before the bridge takes a reference, which nothing would give back.
     if (g_components.Contains(id)) {
         Log::Error("已存在相同ID的 UI组件：{}，UI类型为：{}", id, gameUIComponent->GetType().name);
         Throw(ErrorKind::DuplicateKey);
     }
+    const int sceneObjectId = Bridge::TSRegisterSceneObjectAndTransform(gameUIComponent->UIComponentSceneObject());
     AddGameUIComponent(gameUIComponent, sceneObjectId);
     return id;
 }

@@ -1,5 +1,7 @@
 #include "ui/lists/expand_scroll_views.h"
 
+#include <ranges>
+
 #include "base/reflection/type_registry.h"
 #include "core/utils/scene_object_util.h"
 #include "engine/ui/selectable.h"
@@ -12,6 +14,12 @@ constexpr float kLeastBackgroundGrowth = 3;
 
 Ref<engine::RectTransform> BackgroundOf(engine::SceneObject& button) {
     return button.GetTransform().Find("background").As<engine::RectTransform>();
+}
+
+// The first index below `count` for which the test fails; it must hold for all before that one and none after.
+int FirstFailing(int count, auto test) {
+    const auto indexes = std::views::iota(0, count);
+    return static_cast<int>(std::ranges::partition_point(indexes, test) - indexes.begin());
 }
 
 void Pin(engine::RectTransform& rect, Vector2 anchor, Vector2 pivot) {
@@ -101,7 +109,58 @@ void ExpandLoopScrollView::ArrangeGroups() {
         SizeBackground(group, cellsLength);
         length += cellsLength;
     }
-    SetContentLength(m_contentLength = length);
+    SetContentLength(ContentLength() = length);
+}
+
+float ExpandLoopScrollView::DistanceTo(const Block& block, int index) const {
+    return block.start + Pitch() * static_cast<float>(index / CellsPerLine());
+}
+
+Vector2 ExpandLoopScrollView::PositionOf(const Block& block, int index) const {
+    const float along = DistanceTo(block, index);
+    Vector2 distance = (CellSize() + m_Spacing) * static_cast<float>(index % m_Row);
+    distance[Axis()] = along;
+    return {distance.x, -distance.y};
+}
+
+ExpandLoopScrollView::Span ExpandLoopScrollView::InView(const Block& block) const {
+    if (block.count == 0) return {};
+    const Vector2 position = m_ContentRectTrans->AnchoredPosition();
+    const float scrolled = m_Direction == Scroll_Direction::Vertical ? position.y : -position.x;
+    const float cell = CellSize()[Axis()], view = ViewSize()[Axis()];
+    return {FirstFailing(block.count, [&](int index) { return DistanceTo(block, index) - scrolled < -cell; }),
+            FirstFailing(block.count, [&](int index) { return DistanceTo(block, index) - scrolled <= view; })};
+}
+
+void ExpandLoopScrollView::ReleaseOutside(Block& block, Span kept) {
+    std::vector<Ref<engine::SceneObject>> released;
+    std::erase_if(block.live, [&](const auto& entry) {
+        if (kept.Contains(entry.first) && entry.second) return false;
+        released.push_back(entry.second);
+        return true;
+    });
+    // Apart from the walk, since switching a cell off runs its behaviours.
+    for (const Ref<engine::SceneObject>& cell : released) SetPoolsObj(cell);
+}
+
+void ExpandLoopScrollView::MoveLiveCells(const Block& block) const {
+    for (const auto& [index, cell] : block.live) {
+        if (cell) cell->GetRectTransform().SetAnchoredPosition(PositionOf(block, index));
+    }
+}
+
+bool ExpandLoopScrollView::FillView(Block& block, const CellCallback& fill) {
+    const unsigned revision = m_revision;
+    const Span view = InView(block);
+    // First, so that the cells that leave serve for those that come, whichever way the list moves.
+    ReleaseOutside(block, view);
+    for (int index = view.first; index < view.end && revision == m_revision; ++index) {
+        if (block.live.contains(index)) continue;
+        const Ref<engine::SceneObject> cell = block.live[index] = GetPoolsObj();
+        cell->GetRectTransform().SetAnchoredPosition(PositionOf(block, index));
+        fill(*cell, index);
+    }
+    return revision == m_revision;
 }
 
 void ExpandLoopScrollView::SizeBackground(const ExpandInfo& group, float cellsLength) const {
@@ -116,7 +175,7 @@ void ExpandLoopScrollView::SizeBackground(const ExpandInfo& group, float cellsLe
 
 // These two are false when the callback laid the list out anew.
 bool ExpandLoopScrollView::FillGroup(int group) {
-    return FillView(m_ExpandInfos[group].cells, Refill::NewCells, [&](engine::SceneObject& cell, int index) {
+    return FillView(m_ExpandInfos[group].cells, [&](engine::SceneObject& cell, int index) {
         cell.SetName(fmt::format("{}-{}", group, index));
         ListenOnce(cell, &ExpandLoopScrollView::OnClickCell);
         m_fillGroup.CallIfSet(*m_ExpandInfos[group].button, cell, group + 1, index + 1);
@@ -129,7 +188,7 @@ bool ExpandLoopScrollView::FillButton(int group) {
     return revision == m_revision;
 }
 
-void ExpandLoopScrollView::ScrollRectListener() {
+void ExpandLoopScrollView::ScrollRectListener(Vector2) {
     for (ExpandInfo& group : m_ExpandInfos) ReleaseOutside(group.cells, InView(group.cells));
     for (int group = 0; group < std::ssize(m_ExpandInfos); ++group) {
         if (!FillGroup(group)) return;
@@ -177,12 +236,11 @@ void ExpandTipsLoopScrollView::InitClickCallBack(const CellCallback& fill, const
     if (m_Arrow) Pin(m_Arrow->GetRectTransform(), {0, 0.5f}, Vector2(0.5f));
 }
 
-void ExpandTipsLoopScrollView::ShowList(int count, bool bResetPos) {
-    m_ExpandTips->SetActive(false);
+void ExpandTipsLoopScrollView::ShowList(int num, bool bResetPos) {
+    UILoopScrollView::ShowList(num, bResetPos);
     m_openIndex.reset();
-    m_cells.start = m_cells.gap = 0;
-    UILoopScrollView::ShowList(count, bResetPos);
     m_IsClearList = true;
+    m_ExpandTips->SetActive(false);
 }
 
 Ref<engine::SceneObject> ExpandTipsLoopScrollView::GetPoolsObj() {
@@ -197,19 +255,50 @@ void ExpandTipsLoopScrollView::OnClickCell(engine::SceneObject& cell) {
     const int index = Parse<int>(cell.Name());
     const bool opens = m_openIndex != index;
     m_openIndex = opens ? std::optional(index) : std::nullopt;
+    const int line = index / CellsPerLine();
 
-    m_cells.start = m_Spacing;
-    m_cells.gapLine = index / CellsPerLine() + 1;
-    m_cells.gap = opens ? m_ExpandTipsHeight + 2 * m_TipsSpacing - m_Spacing : 0;
     m_ExpandTips->SetActive(opens);
-    m_ExpandTips->GetTransform().SetLocalPosition({0, -(m_TipsSpacing + Pitch() * m_cells.gapLine), 0});
-    SetContentLength(std::max(m_contentLength + (opens ? m_ExpandTipsHeight + m_TipsSpacing : 0), m_planeSize.y));
+    m_ExpandTips->GetTransform().SetLocalPosition({0, -(m_TipsSpacing + Pitch() * (line + 1)), 0});
+    m_ContentRectTrans->SetSizeWithCurrentAnchors(
+        engine::RectTransform::Axis::Vertical,
+        std::max(m_ContentHeight + (opens ? m_ExpandTipsHeight + m_TipsSpacing : 0), m_PlaneHeight));
+    m_ContentRectTrans->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, m_ContentWidth);
+    PlaceBeside(opens ? std::optional(line) : std::nullopt);
     if (m_Arrow) {
         core::SceneObjectUtil::SetAnchoredPosX(m_Arrow->GetRectTransform(),
-                                               cell.GetTransform().LocalPosition().x + m_cellSize.x / 2);
+                                               cell.GetTransform().LocalPosition().x + m_CellObjectWidth / 2);
     }
-    ArrangeCells(Refill::NewCells);
-    m_FuncOnClickCallBack.CallIfSet(cell, index);
+    Func(m_FuncOnClickCallBack, cell);
+}
+
+// The click layout leaves a gap of one spacing above the first line, which the show layout does not.
+void ExpandTipsLoopScrollView::PlaceBeside(std::optional<int> openLine) {
+    const unsigned revision = ++m_revision;
+    m_MinIndex = -1;
+    for (int i = 0; i < std::ssize(m_CellInfos); ++i) m_CellInfos[i].pos = PositionBeside(i, openLine);
+    ReleaseOutOfView();
+    for (int i = 0; i < std::ssize(m_CellInfos) && revision == m_revision; ++i) {
+        CellInfo& info = m_CellInfos[i];
+        if (IsOutRange(info)) continue;
+        RecordInView(i);
+        const bool isNew = !info.obj;
+        if (isNew) info.obj = GetPoolsObj();
+        const Ref<engine::SceneObject> taken = info.obj;
+        if (isNew) {
+            taken->SetName(ToText(i));
+            Func(m_FuncCallBackFunc, *taken);
+            if (revision != m_revision) return;
+        }
+        taken->GetRectTransform().SetAnchoredPosition(info.pos);
+    }
+}
+
+Vector3 ExpandTipsLoopScrollView::PositionBeside(int index, std::optional<int> openLine) const {
+    const int line = index / CellsPerLine(), place = index % m_Row;
+    const float gap = openLine && line >= *openLine + 1 ? m_ExpandTipsHeight + 2 * m_TipsSpacing - m_Spacing : 0;
+    const float lineF = static_cast<float>(line);
+    return {(m_CellObjectWidth + m_Spacing) * static_cast<float>(place),
+            -(m_CellObjectHeight * lineF + m_Spacing * (lineF + 1) + gap), 0};
 }
 
 void ExpandTipsLoopScrollView::DropReferences() {

@@ -1,6 +1,7 @@
 // Recycling lists that open up: by groups, or to show a panel under a cell.
 #pragma once
 
+#include <map>
 #include <unordered_set>
 
 #include "ui/lists/loop_scroll_view.h"
@@ -22,9 +23,9 @@ public:
 
     using UILoopScrollView::ShowList;
     // The groups' sizes, as in "3|0|5". As many groups as before stay folded as they were.
-    void ShowList(std::string_view numStr);
-    void OnClickExpand(int group);
-    void OnClickCell(engine::SceneObject& cell);
+    void ShowList(std::string_view numStr) override;
+    void OnClickExpand(int group) override;
+    void OnClickCell(engine::SceneObject& cell) override;
 
     // Without one, the content's child "Button".
     Ref<engine::SceneObject> m_ExpandButton;
@@ -33,6 +34,18 @@ public:
     bool m_IsExpand = false;
 
 private:
+    // Cells on consecutive lines, whose positions are worked out when needed.
+    struct Block {
+        int count = 0;
+        // From the content's edge to the first line.
+        float start = 0;
+        std::map<int, Ref<engine::SceneObject>> live;
+    };
+    struct Span {
+        int first = 0, end = 0;
+
+        bool Contains(int index) const { return index >= first && index < end; }
+    };
     struct ExpandInfo {
         Ref<engine::SceneObject> button;
         bool isExpand = false;
@@ -41,6 +54,15 @@ private:
         Block cells;
     };
 
+    float DistanceTo(const Block& block, int index) const;
+    Vector2 PositionOf(const Block& block, int index) const;
+    // A cell that touches the view's edge is in view.
+    Span InView(const Block& block) const;
+    void ReleaseOutside(Block& block, Span kept);
+    void MoveLiveCells(const Block& block) const;
+    // Gives each index in view that has none a cell, and hands it to `fill`. False when that showed or destroyed the
+    // list, after which the block must be left alone.
+    bool FillView(Block& block, const CellCallback& fill);
     Ref<engine::SceneObject> TakeButton(int group);
     void ArrangeGroups();
     void SizeBackground(const ExpandInfo& group, float cellsLength) const;
@@ -48,7 +70,7 @@ private:
     bool FillButton(int group);
     void OnClickButton(engine::SceneObject& button);
     bool ListenOnce(engine::SceneObject& object, void (ExpandLoopScrollView::*onClick)(engine::SceneObject&));
-    void ScrollRectListener() override;
+    void ScrollRectListener(Vector2) override;
     void DropReferences() override;
 
     // This list's own `m_FuncCallBackFunc` and `m_FuncOnClickCallBack`, which take groups and cells.
@@ -64,8 +86,9 @@ private:
 class ExpandTipsLoopScrollView : public UILoopScrollView {
 public:
     void InitClickCallBack(const CellCallback& fill, const CellCallback& onClick) override;
-    void ShowList(int count, bool bResetPos = true) override;
-    void OnClickCell(engine::SceneObject& cell);
+    using UILoopScrollView::ShowList;
+    void ShowList(int num, bool bResetPos = true) override;
+    void OnClickCell(engine::SceneObject& cell) override;
 
     Ref<engine::SceneObject> m_ExpandTips;
     // On the panel; it points at the clicked cell.
@@ -74,6 +97,10 @@ public:
 
 private:
     Ref<engine::SceneObject> GetPoolsObj() override;
+    // Lays the cells out around the panel, open under the line `openLine` or closed.
+    void PlaceBeside(std::optional<int> openLine);
+    // Where entry `index` lies, with the panel open under the line `openLine` or closed.
+    Vector3 PositionBeside(int index, std::optional<int> openLine) const;
     void DropReferences() override;
 
     float m_ExpandTipsHeight = 0;

@@ -5,18 +5,21 @@
 
 namespace brannock::ui {
 
-void FlipPageLoopScrollView::ShowList(int count, bool bResetPos) {
-    UILoopScrollView::ShowList(count, bResetPos);
-    m_AllPageCount = count > 0 ? std::max(count - m_OnePageCount, 0) : 0;
-    if (m_IsOpenNavIcon) MakeIcons(count > 1 ? count : 0);
-    // A shorter list may end before the page that it was on, whose icon is marked.
-    TurnTo(m_NowIndex);
-    onPageChanged.CallIfSet(m_NowIndex + 1);
+void FlipPageLoopScrollView::ShowList(int num, bool bResetPos) {
+    UILoopScrollView::ShowList(num, bResetPos);
+    m_NavigationList.clear();
+    m_AllPageCount = num - m_OnePageCount;
+    m_ListPageValue = {0};
+    if (num != 0) {
+        for (int k = 1; k <= m_AllPageCount; ++k) m_ListPageValue.push_back(static_cast<float>(k) / m_AllPageCount);
+    }
+    if (m_IsOpenNavIcon) MakeIcons(num > 1 ? num : 0);
+    KeepPage();
+    m_FuncOnClickCallBack.CallIfSet(m_NowIndex + 1);
 }
 
 void FlipPageLoopScrollView::MakeIcons(int count) {
     if (!m_ObjNavigation) m_ObjNavigation = GetTransform().Find("m_ObjNavigation");
-    m_NavigationList.clear();
     for (int i = 0;; ++i) {
         const std::string name = fmt::format("icon{}", i);
         const Ref<engine::Transform> present = m_ObjNavigation->Find(name);
@@ -26,45 +29,70 @@ void FlipPageLoopScrollView::MakeIcons(int count) {
         // Those of a longer list shown before are put away.
         icon->SetActive(i < count);
         if (i >= count) continue;
-        m_NavigationList.push_back(icon->GetOrAddComponent<engine::Image>());
+        const Ref<engine::Image> image = icon->GetOrAddComponent<engine::Image>();
+        image->SetSprite(i == 0 ? m_SelectIcon : m_NormalIcon);
         engine::RectTransform& rect = icon->EnsureRectTransform();
         rect.SetSizeDelta(Vector2(m_IconSize));
         rect.SetLocalScale(Vector3(1));
-        rect.SetLocalPosition({m_IconSpacing * static_cast<float>(i - count / 2), 0, 0});
+        rect.SetLocalPosition({m_IconSpacing * static_cast<float>(-count / 2) + m_IconSpacing * i, 0, 0});
+        m_NavigationList.push_back(image);
     }
 }
 
-void FlipPageLoopScrollView::TurnTo(int index) {
-    m_NowIndex = Clamp(index, 0, m_AllPageCount);
+// Else a later drag end would index past the pages, the list would rest between two of them, and the icons would
+// mark the first page.
+void FlipPageLoopScrollView::KeepPage() {
+    m_NowIndex = Clamp(m_NowIndex, 0, static_cast<int>(m_ListPageValue.size()) - 1);
+    m_TargetPos = m_ListPageValue[m_NowIndex];
+    MarkIcons();
+}
+
+void FlipPageLoopScrollView::MarkIcons() {
+    if (!m_IsOpenNavIcon) return;
     for (int i = 0; i < std::ssize(m_NavigationList); ++i)
         m_NavigationList[i]->SetSprite(i == m_NowIndex ? m_SelectIcon : m_NormalIcon);
 }
 
-void FlipPageLoopScrollView::SetToPageIndex(int page) {
-    CheckIndex(page - 1LL, m_AllPageCount + 1u);
+void FlipPageLoopScrollView::SetToPageIndex(int index) {
+    CheckIndex(index - 1LL, m_ListPageValue.size());
     m_IsDrag = false;
-    TurnTo(page - 1);
-    onPageChanged.CallIfSet(page);
+    m_NowIndex = index - 1;
+    m_TargetPos = m_ListPageValue[m_NowIndex];
+    MarkIcons();
+    m_FuncOnClickCallBack.CallIfSet(m_NowIndex + 1);
 }
 
 void FlipPageLoopScrollView::OnEndDrag(const engine::PointerEvent&) {
     m_IsDrag = false;
-    if (m_AllPageCount == 0) return;
-    const float position = ScrollPosition(), current = PositionOfPage(m_NowIndex);
-    // Halfway between two pages, the lower one wins.
-    TurnTo(m_IsMaxRange ? CeilToInt(position * m_AllPageCount - 0.5)
-                        : m_NowIndex + (position > current) - (position < current));
-    if (std::exchange(m_LastIndex, m_NowIndex) != m_NowIndex) onPageChanged.CallIfSet(m_NowIndex + 1);
+    if (m_ListPageValue.size() == 1) return;
+    const float position = ScrollPosition();
+    const int last = static_cast<int>(m_ListPageValue.size()) - 1;
+    if (m_IsMaxRange) {
+        // Of two as near, the lower wins.
+        const auto distance = [&](int page) { return std::abs(m_ListPageValue[page] - position); };
+        m_NowIndex = 0;
+        for (int page = 1; page <= last; ++page) {
+            if (distance(page) < distance(m_NowIndex)) m_NowIndex = page;
+        }
+    } else {
+        const float current = m_ListPageValue[m_NowIndex];
+        m_NowIndex = Clamp(m_NowIndex + (position > current) - (position < current), 0, last);
+    }
+    m_TargetPos = m_ListPageValue[m_NowIndex];
+    if (m_NowIndex != m_LastIndex) m_FuncOnClickCallBack.CallIfSet(m_NowIndex + 1);
+    m_LastIndex = m_NowIndex;
+    MarkIcons();
 }
 
+// Before the list is set up there is no scroll rect to move, and every frame would fail.
 void FlipPageLoopScrollView::Update() {
-    if (m_IsDrag) return;
-    MoveToPosition(Lerp(ScrollPosition(), PositionOfPage(m_NowIndex), engine::Time::Delta() * m_SlideSpeed));
+    if (m_IsDrag || !m_ScrollRect) return;
+    MoveToPosition(Lerp(ScrollPosition(), m_TargetPos, engine::Time::Delta() * m_SlideSpeed));
 }
 
 void FlipPageLoopScrollView::DropReferences() {
     UILoopScrollView::DropReferences();
-    onPageChanged = nullptr;
+    m_FuncOnClickCallBack = nullptr;
     m_NavigationList.clear();
 }
 

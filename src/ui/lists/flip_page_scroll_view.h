@@ -7,16 +7,17 @@
 namespace brannock::ui {
 
 // Pages count from 1, and lie evenly from the normalised position 0 to 1: a vertical list's first is at its bottom.
-class FlipPageLoopScrollView : public UILoopScrollView, public engine::BeginDragHandler, public engine::EndDragHandler {
+class FlipPageLoopScrollView : public UILoopScrollView {
 public:
-    void ShowList(int count, bool bResetPos = true) override;
-    void SetToPageIndex(int page);
+    using UILoopScrollView::ShowList;
+    void ShowList(int num, bool bResetPos = true) override;
+    void SetToPageIndex(int index) override;
 
     void OnBeginDrag(const engine::PointerEvent&) override { m_IsDrag = true; }
     void OnEndDrag(const engine::PointerEvent&) override;
 
-    // The page callback, `m_FuncOnClickCallBack` of the paged list.
-    Delegate<void(int page)> onPageChanged;
+    // The page callback. It hides the base's cell-click callback, which this list has no use for.
+    Delegate<void(int page)> m_FuncOnClickCallBack;
 
     int m_OnePageCount = 1;
     float m_SlideSpeed = 5;
@@ -29,12 +30,10 @@ public:
     Ref<engine::Transform> m_ObjNavigation;
 
 private:
-    // `m_ListPageValue`; the glide's `m_TargetPos` is that of `m_NowIndex`.
-    float PositionOfPage(int index) const {
-        return m_AllPageCount > 0 ? static_cast<float>(index) / m_AllPageCount : 0;
-    }
     void MakeIcons(int count);
-    void TurnTo(int index);
+    // The page that a show was on may lie past the end of the new list, or elsewhere in it.
+    void KeepPage();
+    void MarkIcons();
     void Update() override;
     // A drag cut short by switching the list off never ends, and the glide would wait for it.
     void OnDisable() override { m_IsDrag = false; }
@@ -43,6 +42,8 @@ private:
     // From 0.
     int m_NowIndex = 0, m_AllPageCount = 0, m_LastIndex = -1;
     bool m_IsDrag = false;
+    float m_TargetPos = 0;
+    std::vector<float> m_ListPageValue{0};
     std::vector<Ref<engine::Image>> m_NavigationList;
 };
 

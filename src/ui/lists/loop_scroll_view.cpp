@@ -1,7 +1,5 @@
 #include "ui/lists/loop_scroll_view.h"
 
-#include <ranges>
-
 #include "base/number.h"
 #include "base/reflection/type_registry.h"
 #include "engine/scene/instantiate.h"
@@ -14,14 +12,9 @@ constexpr Vector2 kTopLeft{0, 1};
 // A list that scrolls less than this shows no arrows.
 constexpr float kLeastExtent = 10;
 
-// The first index below `count` for which the test fails; it must hold for all before that one and none after.
-int FirstFailing(int count, auto test) {
-    const auto indexes = std::views::iota(0, count);
-    return static_cast<int>(std::ranges::partition_point(indexes, test) - indexes.begin());
-}
-
 }  // namespace
 
+// An asset is only copied: in the pool it would be moved into the scene, and every later copy made from it there.
 void CellPool::Stock(engine::SceneObject& original) {
     m_template = original;
     if (original.GetScene()) Return(original);
@@ -29,7 +22,10 @@ void CellPool::Stock(engine::SceneObject& original) {
 
 Ref<engine::SceneObject> CellPool::Take(engine::Transform& parent) {
     Ref<engine::SceneObject> object;
-    for (; !object && !m_spare.empty(); m_spare.pop_back()) object = m_spare.back();
+    if (!m_spare.empty()) {
+        object = m_spare.back();
+        m_spare.pop_back();
+    }
     if (!object) object = Instantiate(*m_template, parent);
     if (object->GetTransform().Parent() != &parent) object->GetTransform().SetParent(parent, false);
     object->GetTransform().SetLocalScale(Vector3(1));
@@ -50,27 +46,36 @@ void UILoopScrollView::InitButtonClickCallBack(const CellCallback& fill, const C
 }
 
 void UILoopScrollView::InitClickCallBack(const CellCallback& fill, const CellCallback& onClick) {
+    DisposeAll();
     m_FuncCallBackFunc = fill;
-    m_FuncOnClickCallBack = onClick;
-    if (m_ContentRectTrans) return;
+    if (onClick) m_FuncOnClickCallBack = onClick;
+    if (m_isInited) return;
 
     m_ScrollRect = GetComponent<engine::ScrollRect>();
-    engine::RectTransform& content = *m_ScrollRect->content;
-    engine::SceneObject& cell = m_CellSceneObject ? *m_CellSceneObject : content.GetChild(0).GetSceneObject();
-    engine::RectTransform& cellRect = cell.GetRectTransform();
+    m_ContentRectTrans = m_ScrollRect->content;
+    m_Content = m_ContentRectTrans->GetSceneObject();
+    engine::SceneObject& cell =
+        m_CellSceneObject ? *m_CellSceneObject : m_ContentRectTrans->GetChild(0).GetSceneObject();
     poolsObj.Stock(cell);
+    engine::RectTransform& cellRect = cell.GetRectTransform();
     AnchorToStart(cellRect);
     cellRect.SetAnchoredPosition({0, 0});
-    m_cellSize = cellRect.GetRect().Size();
+    m_CellObjectWidth = cellRect.GetRect().width;
+    m_CellObjectHeight = cellRect.GetRect().height;
 
+    rectTrans = GetSceneObject().GetRectTransform();
     UpdateSize();
-    m_ContentRectTrans = content;
-    m_contentLength = content.GetRect().Size()[Axis()];
-    AnchorToStart(content);
+    m_ContentWidth = m_ContentRectTrans->GetRect().width;
+    m_ContentHeight = m_ContentRectTrans->GetRect().height;
+    AnchorToStart(*m_ContentRectTrans);
 
     m_ScrollRect->onValueChanged.Clear();
-    m_ScrollRect->onValueChanged.Add({this, &UILoopScrollView::OnScrolled});
-    OnDragListener();
+    m_ScrollRect->onValueChanged.Add({this, &UILoopScrollView::ScrollRectListener});
+    if (m_PointingFirstArrow || m_PointingEndArrow) {
+        m_ScrollRect->onValueChanged.Add({this, &UILoopScrollView::OnDragListener});
+        OnDragListener();
+    }
+    m_isInited = true;
 }
 
 // Unless it is pinned to the top left corner, it stretches across the edge at which the list starts.
@@ -81,46 +86,94 @@ void UILoopScrollView::AnchorToStart(engine::RectTransform& rect) const {
     rect.SetAnchorMax(Vector2(Axis(), 1));
 }
 
-void UILoopScrollView::ShowList(int count, bool bResetPos) {
-    if (m_IsClearList) ReleaseOutside(m_cells, {});
-    const float length = Pitch() * LinesOf(count);
+void UILoopScrollView::UpdateSize() {
+    const Vector2 size = ViewSize();
+    m_PlaneWidth = size.x;
+    m_PlaneHeight = size.y;
+}
+
+void UILoopScrollView::ShowList(int num, bool bResetPos) {
+    const unsigned revision = ++m_revision;
+    m_MinIndex = m_MaxIndex = -1;
+    SizeContent(num, bResetPos);
+    const int kept = ReleaseForShow(num);
+    std::vector<CellInfo> old = std::exchange(m_CellInfos, std::vector<CellInfo>(num));
+    for (int i = 0; i < kept; ++i) m_CellInfos[i] = std::move(old[i]);
+    for (int i = kept; i < num; ++i) m_CellInfos[i].pos = GridPosition(i);
+    ReleaseOutOfView();
+
+    for (int i = 0; i < num && revision == m_revision; ++i) {
+        if (IsOutRange(m_CellInfos[i])) continue;
+        RecordInView(i);
+        CellInfo& info = m_CellInfos[i];
+        if (!info.obj) info.obj = GetPoolsObj();
+        const Ref<engine::SceneObject> cell = info.obj;
+        cell->GetRectTransform().SetAnchoredPosition(info.pos);
+        cell->SetName(ToText(i));
+        cell->SetActive(true);
+        Func(m_FuncCallBackFunc, *cell);
+    }
+    if (revision != m_revision) return;
+    m_MaxCount = num;
+    m_IsInited = true;
+    OnDragListener();
+}
+
+void UILoopScrollView::SizeContent(int num, bool bResetPos) {
+    const float length = Pitch() * LinesOf(num);
     SetContentLength(std::max(length, ViewSize()[Axis()]));
-    m_contentLength = length;
-    if (m_Direction == Scroll_Direction::Vertical ? bResetPos : count != m_MaxCount) {
+    const Vector2 size = m_ContentRectTrans->GetRect().Size();
+    m_ContentWidth = size.x;
+    m_ContentHeight = size.y;
+    ContentLength() = length;
+    if (m_Direction == Scroll_Direction::Vertical ? bResetPos : num != m_MaxCount) {
         Vector2 position = m_ContentRectTrans->AnchoredPosition();
         position[Axis()] = 0;
         m_ContentRectTrans->SetAnchoredPosition(position);
     }
-    m_cells.count = m_MaxCount = count;
-    OnDragListener();
-    ArrangeCells(Refill::AllCells);
 }
 
-void UILoopScrollView::ArrangeCells(Refill refill) {
-    ++m_revision;
-    const Span view = InView(m_cells);
-    m_MinIndex = view.first < view.end ? view.first : -1;
-    m_MaxIndex = view.first < view.end ? view.end - 1 : -1;
-    MoveLiveCells(m_cells);
-    FillView(m_cells, refill, {this, &UILoopScrollView::FillCell});
+// A first show keeps nothing, yet lets go of what a show that it interrupted had placed: no later show would.
+int UILoopScrollView::ReleaseForShow(int num) {
+    const int kept = !m_IsInited || m_IsClearList ? 0 : std::min(num, m_MaxCount);
+    for (int i = kept; i < std::ssize(m_CellInfos); ++i) SetPoolsObj(std::exchange(m_CellInfos[i].obj, nullptr));
+    return kept;
+}
+
+void UILoopScrollView::ReleaseOutOfView() {
+    for (CellInfo& info : m_CellInfos) {
+        if (info.obj && IsOutRange(info)) SetPoolsObj(std::exchange(info.obj, nullptr));
+    }
+}
+
+void UILoopScrollView::RecordInView(int index) {
+    if (m_MinIndex < 0) m_MinIndex = index;
+    m_MaxIndex = index;
+}
+
+Vector3 UILoopScrollView::GridPosition(int index) const {
+    const int line = index / CellsPerLine(), place = index % m_Row;
+    Vector2 distance = (CellSize() + m_Spacing) * static_cast<float>(place);
+    distance[Axis()] = Pitch() * static_cast<float>(line);
+    return {distance.x, -distance.y, 0};
 }
 
 void UILoopScrollView::UpdateList() {
-    const Span view = InView(m_cells);
-    for (int index = view.first; index < std::min(view.end, m_cells.count); ++index) UpdateCell(index + 1);
+    const unsigned revision = m_revision;
+    for (int i = 0; i < std::ssize(m_CellInfos) && revision == m_revision; ++i) {
+        const CellInfo info = m_CellInfos[i];
+        if (info.obj && !IsOutRange(info)) Func(m_FuncCallBackFunc, *info.obj);
+    }
 }
 
-void UILoopScrollView::UpdateCell(int number) {
-    const int index = static_cast<int>(CheckIndex(number - 1LL, m_cells.count));
-    const auto found = m_cells.live.find(index);
-    if (found == m_cells.live.end()) return;
-    const Vector2 corner = PositionOf(m_cells, index);
-    if (!IsOutRange(corner[Axis()])) m_FuncCallBackFunc.CallIfSet(*found->second, index);
+void UILoopScrollView::UpdateCell(int index) {
+    const CellInfo& info = At(m_CellInfos, index - 1LL);
+    if (info.obj && !IsOutRange(info)) Func(m_FuncCallBackFunc, *Ref(info.obj));
 }
 
-void UILoopScrollView::AutoMoveTo(float number, float count) {
-    const float perLine = static_cast<float>(CellsPerLine()), lines = std::ceil(count / perLine);
-    const float share = (std::ceil(number / perLine) - 1) / lines;
+void UILoopScrollView::AutoMoveTo(float index, float maxNum) {
+    const float perLine = static_cast<float>(CellsPerLine()), lines = std::ceil(maxNum / perLine);
+    const float share = (std::ceil(index / perLine) - 1) / lines;
     const bool isVertical = m_Direction == Scroll_Direction::Vertical;
     MoveToPosition(std::min(1.f, isVertical ? 1 - share : share));
     // A list of so few lines goes back to its start.
@@ -141,99 +194,52 @@ void UILoopScrollView::SetContentLength(float length) {
     m_ContentRectTrans->SetSizeWithCurrentAnchors(static_cast<engine::RectTransform::Axis>(Axis()), length);
 }
 
-float UILoopScrollView::DistanceTo(const Block& block, int index) const {
-    const int line = index / CellsPerLine();
-    return block.start + Pitch() * line + (line >= block.gapLine ? block.gap : 0);
+void UILoopScrollView::Func(const CellCallback& callback, engine::SceneObject& cell, bool) const {
+    if (callback) callback(cell, Parse<int>(cell.Name()));
 }
 
-Vector2 UILoopScrollView::PositionOf(const Block& block, int index) const {
-    const float along = DistanceTo(block, index);
-    Vector2 distance = (m_cellSize + m_Spacing) * static_cast<float>(index % m_Row);
-    distance[Axis()] = along;
-    return {distance.x, -distance.y};
-}
-
-UILoopScrollView::Span UILoopScrollView::InView(const Block& block) const {
-    if (block.count == 0) return {};
-    const Vector2 position = m_ContentRectTrans->AnchoredPosition();
-    const float scrolled = m_Direction == Scroll_Direction::Vertical ? position.y : -position.x;
-    const float cell = m_cellSize[Axis()], view = ViewSize()[Axis()];
-    return {FirstFailing(block.count, [&](int index) { return DistanceTo(block, index) - scrolled < -cell; }),
-            FirstFailing(block.count, [&](int index) { return DistanceTo(block, index) - scrolled <= view; })};
-}
-
-void UILoopScrollView::ReleaseOutside(Block& block, Span kept) {
-    std::vector<Ref<engine::SceneObject>> released;
-    std::erase_if(block.live, [&](const auto& entry) {
-        if (kept.Contains(entry.first) && entry.second) return false;
-        released.push_back(entry.second);
-        return true;
-    });
-    // Apart from the walk, since switching a cell off runs its behaviours.
-    for (const Ref<engine::SceneObject>& cell : released) SetPoolsObj(cell);
-}
-
-void UILoopScrollView::MoveLiveCells(const Block& block) const {
-    for (const auto& [index, cell] : block.live) {
-        if (cell) cell->GetRectTransform().SetAnchoredPosition(PositionOf(block, index));
-    }
-}
-
-bool UILoopScrollView::FillView(Block& block, Refill refill, const CellCallback& fill) {
+void UILoopScrollView::ScrollRectListener(Vector2) {
+    if (!m_IsInited) return;
     const unsigned revision = m_revision;
-    const Span view = InView(block);
-    // First, so that the cells that leave serve for those that come, whichever way the list moves.
-    ReleaseOutside(block, view);
-    for (int index = view.first; index < view.end && revision == m_revision; ++index) {
-        const auto found = block.live.find(index);
-        if (found != block.live.end() && refill == Refill::NewCells) continue;
-        const Ref<engine::SceneObject> cell = found != block.live.end() ? found->second : GetPoolsObj();
-        block.live[index] = cell;
-        cell->GetRectTransform().SetAnchoredPosition(PositionOf(block, index));
-        cell->SetActive(true);
-        fill(*cell, index);
+    ReleaseOutOfView();
+    for (int i = 0; i < std::ssize(m_CellInfos) && revision == m_revision; ++i) {
+        CellInfo& info = m_CellInfos[i];
+        if (info.obj || IsOutRange(info)) continue;
+        const Ref<engine::SceneObject> cell = info.obj = GetPoolsObj();
+        cell->GetTransform().SetLocalPosition(info.pos);
+        cell->SetName(ToText(i));
+        Func(m_FuncCallBackFunc, *cell);
     }
-    return revision == m_revision;
-}
-
-void UILoopScrollView::FillCell(engine::SceneObject& cell, int index) {
-    cell.SetName(ToText(index));
-    m_FuncCallBackFunc.CallIfSet(cell, index);
-}
-
-void UILoopScrollView::OnScrolled(Vector2) {
-    if (IsDestroyed()) return;
-    OnDragListener();
-    ScrollRectListener();
-}
-
-void UILoopScrollView::ScrollRectListener() {
-    FillView(m_cells, Refill::NewCells, {this, &UILoopScrollView::FillCell});
 }
 
 bool UILoopScrollView::IsOutRange(float position) const {
     const float content = m_ContentRectTrans->AnchoredPosition()[Axis()] + position;
     const Vector2 view = ViewSize();
-    if (m_Direction == Scroll_Direction::Vertical) return content > m_cellSize.y || content < -view.y;
-    return content < -m_cellSize.x || content > view.x;
+    if (m_Direction == Scroll_Direction::Vertical) return content > m_CellObjectHeight || content < -view.y;
+    return content < -m_CellObjectWidth || content > view.x;
 }
 
 // The same thresholds hold for a horizontal list, whose start is at 0: templates place its arrows to suit.
-void UILoopScrollView::OnDragListener() {
-    if (!m_PointingFirstArrow && !m_PointingEndArrow) return;
-    const bool scrolls = m_contentLength - ViewSize()[Axis()] >= kLeastExtent;
+void UILoopScrollView::OnDragListener(Vector2) {
+    const bool scrolls = ContentLength() - ViewSize()[Axis()] >= kLeastExtent;
     const float position = ScrollPosition();
-    if (m_PointingFirstArrow) m_PointingFirstArrow->SetActive(scrolls && position < 0.9f);
-    if (m_PointingEndArrow) m_PointingEndArrow->SetActive(scrolls && position > 0.1f);
+    SetActive(m_PointingFirstArrow, scrolls && position < 0.9f);
+    SetActive(m_PointingEndArrow, scrolls && position > 0.1f);
 }
 
+// The scroll rect may outlive this component, and would go on calling it.
 void UILoopScrollView::DropReferences() {
     DisposeAll();
     m_FuncOnButtonClickCallBack = nullptr;
     ++m_revision;
+    if (m_ScrollRect) {
+        m_ScrollRect->onValueChanged.Remove({this, &UILoopScrollView::ScrollRectListener});
+        m_ScrollRect->onValueChanged.Remove({this, &UILoopScrollView::OnDragListener});
+    }
     m_ScrollRect = nullptr;
-    m_ContentRectTrans = nullptr;
-    m_cells = {};
+    rectTrans = m_ContentRectTrans = nullptr;
+    m_Content = nullptr;
+    m_CellInfos.clear();
     poolsObj = {};
 }
 

@@ -1,8 +1,6 @@
 // A long list of equal cells, of which only those in view exist.
 #pragma once
 
-#include <map>
-
 #include "engine/ui/scroll_rect.h"
 
 namespace brannock::ui {
@@ -22,34 +20,56 @@ private:
     std::vector<Ref<engine::SceneObject>> m_spare;
 };
 
+// One entry of the list shown last.
+struct CellInfo {
+    // The cell's anchored position; z is 0.
+    Vector3 pos{0};
+    // None while the entry is out of view.
+    Ref<engine::SceneObject> obj;
+};
+
 // Stands beside a scroll rect. Its own rectangle is the view, and a live cell is named after its index.
-class UILoopScrollView : public engine::Behaviour {
+class UILoopScrollView : public engine::Behaviour,
+                         public engine::BeginDragHandler,
+                         public engine::DragHandler,
+                         public engine::EndDragHandler {
 public:
     using CellCallback = Delegate<void(engine::SceneObject& cell, int index)>;
     // For the groups of a list that has them: the group counts from 1.
     using ButtonCallback = Delegate<void(int group, bool isExpanded, engine::SceneObject& button)>;
 
     // A later call only replaces the callbacks.
-    void Init(const CellCallback& fill) { InitClickCallBack(fill, nullptr); }
+    virtual void Init(const CellCallback& fill) { InitClickCallBack(fill, nullptr); }
     // Keeps the group callback that it had when given none.
     virtual void InitButtonClickCallBack(const CellCallback& fill, const CellCallback& onClick,
                                          const ButtonCallback& onButtonClick);
     virtual void InitClickCallBack(const CellCallback& fill, const CellCallback& onClick);
     void DisposeAll() { m_FuncCallBackFunc = m_FuncOnClickCallBack = nullptr; }
 
+    // Fills the live cells in view again.
+    virtual void UpdateList();
+    // For lists of groups; this one has none.
+    virtual void ShowList(std::string_view) {}
     // A horizontal list ignores `bResetPos`, and goes back to its start when the count has changed.
-    virtual void ShowList(int count, bool bResetPos = true);
-    // These fill live cells again. `number` counts from 1.
-    void UpdateList();
-    void UpdateCell(int number);
+    virtual void ShowList(int num, bool bResetPos = true);
+    // `index` counts from 1.
+    void UpdateCell(int index);
 
-    // To the line of entry `number` out of `count`.
-    void AutoMoveTo(float number, float count);
-    void MoveToPosition(float normalized) { m_ScrollRect->SetNormalizedPosition(Axis(), normalized); }
-    void UpdateSize() { m_planeSize = ViewSize(); }
+    // To the line of entry `index` out of `maxNum`, both counted from 1.
+    void AutoMoveTo(float index, float maxNum);
+    void MoveToPosition(float value) { m_ScrollRect->SetNormalizedPosition(Axis(), value); }
+    void UpdateSize();
     static void SetActive(const Ref<engine::SceneObject>& obj, bool isActive) {
         if (obj) obj->SetActive(isActive);
     }
+
+    // These do nothing here; the lists built on this one give them a meaning.
+    virtual void OnClickCell(engine::SceneObject&) {}
+    virtual void OnClickExpand(int) {}
+    virtual void SetToPageIndex(int) {}
+    void OnBeginDrag(const engine::PointerEvent&) override {}
+    void OnDrag(const engine::PointerEvent&) override {}
+    void OnEndDrag(const engine::PointerEvent&) override {}
 
     // The first and last cell that the last show placed, and its count; -1 for none.
     int minIndex() const { return m_MinIndex; }
@@ -67,75 +87,62 @@ public:
     bool m_IsClearList = false;
 
 protected:
-    // Cells on consecutive lines. Positions are worked out when needed, so the count costs nothing.
-    struct Block {
-        int count = 0;
-        // From the content's edge to the first line.
-        float start = 0;
-        // Room that is left before one of the lines.
-        int gapLine = 0;
-        float gap = 0;
-        std::map<int, Ref<engine::SceneObject>> live;
-    };
-    struct Span {
-        int first = 0, end = 0;
-
-        bool Contains(int index) const { return index >= first && index < end; }
-    };
-    enum class Refill { NewCells, AllCells };
-
     int Axis() const { return m_Direction == Scroll_Direction::Vertical; }
+    Vector2 CellSize() const { return {m_CellObjectWidth, m_CellObjectHeight}; }
     // From one line to the next.
-    float Pitch() const { return m_cellSize[Axis()] + m_Spacing; }
+    float Pitch() const { return CellSize()[Axis()] + m_Spacing; }
+    // `m_ContentWidth` or `m_ContentHeight`, whichever lies along the axis.
+    float& ContentLength() { return m_Direction == Scroll_Direction::Vertical ? m_ContentHeight : m_ContentWidth; }
     int CellsPerLine() const;
     int LinesOf(int count) const;
-    Vector2 ViewSize() const { return GetSceneObject().GetRectTransform().GetRect().Size(); }
+    Vector2 ViewSize() const { return rectTrans->GetRect().Size(); }
     float ScrollPosition() const { return m_ScrollRect->NormalizedPosition()[Axis()]; }
     void SetContentLength(float length);
+    // Where entry `index` lies on the grid.
+    Vector3 GridPosition(int index) const;
 
-    // A cell that touches the view's edge is in view.
-    Span InView(const Block& block) const;
-    void ReleaseOutside(Block& block, Span kept);
-    void MoveLiveCells(const Block& block) const;
-    // Gives each index in view a cell, and hands it to `fill`. False when that showed or destroyed the list, after
-    // which the block must be left alone.
-    bool FillView(Block& block, Refill refill, const CellCallback& fill);
-    // Places and fills the cells of `m_cells`, and notes which they are.
-    void ArrangeCells(Refill refill);
-    // Shows or hides the two arrows.
-    void OnDragListener();
     // Whether a cell whose corner lies at `position` along the axis is wholly out of view; one that touches an edge
     // is in view.
     bool IsOutRange(float position) const;
-
-    virtual void ScrollRectListener();
+    bool IsOutRange(const CellInfo& info) const { return IsOutRange(info.pos[Axis()]); }
+    // Lets go of the live cells that are out of view. It runs before any cell is taken, so that those that leave
+    // serve for those that come, whichever way the list moves.
+    void ReleaseOutOfView();
+    // Records `index` as in view.
+    void RecordInView(int index);
+    // Hands the cell to `callback` with the index that its name gives.
+    void Func(const CellCallback& callback, engine::SceneObject& cell, bool = false) const;
+    // Shows or hides the two arrows.
+    void OnDragListener(Vector2 = {});
+    virtual void ScrollRectListener(Vector2 = {});
     virtual Ref<engine::SceneObject> GetPoolsObj() { return poolsObj.Take(*m_ContentRectTrans); }
     virtual void SetPoolsObj(const Ref<engine::SceneObject>& cell) { poolsObj.Return(cell); }
     void DropReferences() override;
 
-    // `m_CellInfos`, with the positions worked out per index when needed. `m_cellSize` stands for
-    // `m_CellObjectWidth` and `m_CellObjectHeight`, `m_planeSize` for `m_PlaneWidth` and `m_PlaneHeight`, and
-    // `m_contentLength` for the content's length along the axis (`m_ContentWidth` or `m_ContentHeight`).
     CellCallback m_FuncCallBackFunc, m_FuncOnClickCallBack;
     ButtonCallback m_FuncOnButtonClickCallBack;
-    Ref<engine::ScrollRect> m_ScrollRect;
+    Ref<engine::RectTransform> rectTrans;
+    float m_PlaneWidth = 0, m_PlaneHeight = 0;
+    float m_ContentWidth = 0, m_ContentHeight = 0;
+    float m_CellObjectWidth = 0, m_CellObjectHeight = 0;
+    Ref<engine::SceneObject> m_Content;
     Ref<engine::RectTransform> m_ContentRectTrans;
-    Block m_cells;
-    Vector2 m_cellSize{0}, m_planeSize{0};
-    // What the cells take, even where that is less than the view.
-    float m_contentLength = 0;
-    // Grows whenever the cells are laid out anew.
+    std::vector<CellInfo> m_CellInfos;
+    bool m_IsInited = false;
+    Ref<engine::ScrollRect> m_ScrollRect;
+    int m_MaxCount = -1, m_MinIndex = -1, m_MaxIndex = -1;
+    // Grows whenever the cells are laid out anew, so that a walk over them stops once a callback has shown the
+    // list again: the walk would place cells of the old list into the new one.
     unsigned m_revision = 0;
 
 private:
     void AnchorToStart(engine::RectTransform& rect) const;
-    float DistanceTo(const Block& block, int index) const;
-    Vector2 PositionOf(const Block& block, int index) const;
-    void FillCell(engine::SceneObject& cell, int index);
-    void OnScrolled(Vector2);
+    void SizeContent(int num, bool bResetPos);
+    // Lets go of the cells past those that a show keeps by index, and gives the number that it keeps.
+    int ReleaseForShow(int num);
 
+    bool m_isInited = false;
     CellPool poolsObj;
-    int m_MinIndex = -1, m_MaxIndex = -1, m_MaxCount = -1;
 };
 
 void DescribeLoopScrollView(TypeRegistry& types);

@@ -36,6 +36,7 @@ void RectMask::_RefreshView() {
         SetGeometryDirty();
         return;
     }
+    // The mask's own transform stands for `_cacheTrans`.
     const auto [min, max] = BoundsIn(GetTransform(), *_target);
     _SetTarget(min, max);
 }

@@ -1,5 +1,7 @@
 #include "ui/widgets/visual_effects.h"
 
+#include <cmath>
+
 #include "base/random.h"
 #include "base/reflection/type_registry.h"
 #include "engine/frame.h"
@@ -37,7 +39,8 @@ struct FlowLight : engine::Behaviour {
 struct UITextFlowLight : MaterialOwner {
     void Start() override {
         if (!maskMaterial) return;
-        duration = 2 + Random::Range(0, 1000) / 1000.f;
+        // Short of 3, which the random source would include.
+        duration = 2 + Random::Range(0.f, std::nextafter(1.f, 0.f));
         UseCopyOf(*maskMaterial);
         m_instance->SetFloat("_Duration", duration);
     }
