@@ -76,7 +76,7 @@ UDPServer::UDPServer() = default;
 
 UDPServer::~UDPServer() = default;
 
-std::string UDPServer::ipAddress() const { return Text && !Text->GetText().empty() ? Text->GetText() : "127.0.0.1"; }
+std::string UDPServer::ipAddress() const { return Text->GetText(); }
 
 void UDPServer::Start() {
     InitSocket();
