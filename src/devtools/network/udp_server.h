@@ -36,7 +36,7 @@ public:
     void SetData(std::string text) { recvMsg = SendMessage{std::move(text)}; }
     void RunLevel(const SendMessage& message);
 
-    void OnApplicationQuit() override { SocketQuit(); }
+    void OnApplicationQuit() override;
 
     Ref<engine::InputField> Text;
     // With 0 the system chooses, and this then holds its choice.
