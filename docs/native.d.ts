@@ -3597,7 +3597,7 @@ declare module 'native' {
     class ChooseDataGroupManager extends Object {
         constructor();
         static readonly Instance: ChooseDataGroupManager;
-        chooseGroupDatas: NativeMap<number, NativeList<number>>;
+        static chooseGroupDatas: NativeMap<number, NativeList<number>>;
         GetDataBaseGroup(arg0: number): NativeList<number>;
     }
     class DebugOptions extends Object {

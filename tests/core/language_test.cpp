@@ -26,13 +26,12 @@ class Language : public EngineTest {
 };
 
 TEST_F(Language, ThePrefixPicksTheTableAndTheBuildTheColumn) {
-    const std::pair<const char*, const char*> cases[] = {{"task_bubble_1", "task"}, {"task_2", "task_2"},
-                                                         {"SkinName_1", "skin"},    {"bubble_task_1", "bubble"},
-                                                         {"zeraru_1", "own"},       {"Dialog_12", "early"},
-                                                         {"Dialog_10012", "late"},  {"Dialog_20000", ""},
-                                                         {"Dialog_x", ""},          {"Dialog_ 12 ", "Dialog_ 12 "},
-                                                         {"Story_1", ""},           {"Time_Day", "days"},
-                                                         {"it's", "it's"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"task_bubble_1", "task"},      {"task_2", "task_2"},     {"SkinName_1", "skin"},
+        {"bubble_task_1", "bubble"},    {"zeraru_1", "own"},      {"Dialog_12", "early"},
+        {"Dialog_10012", "late"},       {"Dialog_20000", ""},     {"Dialog_x", ""},
+        {"Dialog_ 12 ", "Dialog_ 12 "}, {"Dialog_12Dialog_", ""}, {"Story_1", ""},
+        {"Time_Day", "days"},           {"it's", "it's"}};
     for (const auto& [key, text] : cases) EXPECT_EQ(C_LanguageTool::Get(key), text);
     EXPECT_EQ(C_LanguageTool::Get("Dialog_12", "3"), "love");
     EXPECT_EQ(C_LanguageTool::Get("Dialog_12", "9"), "Dialog_12");

@@ -1,6 +1,10 @@
+#include <arpa/inet.h>
+
 #include "core/events/event_controller.h"
 #include "devtools/levels/level_editor.h"
 #include "devtools/levels/online_levels.h"
+#include "devtools/network/descriptor.h"
+#include "devtools/network/udp_server.h"
 #include "devtools/story/auto_play.h"
 #include "devtools/story/cutscene_panels.h"
 #include "devtools/story/editor_support.h"
@@ -19,6 +23,7 @@ namespace {
 
 using engine::SceneObject;
 using DeveloperTools = FormTest;
+using LevelListenerThread = FormTest;
 
 TEST_F(DeveloperTools, TheLevelServersSettingsAreStoredOverTheRecords) {
     m_resources.Write("Settings/OnlineLevelConfig.json", R"({"m_isOnlineLevelMode": true})");
@@ -34,6 +39,43 @@ TEST_F(DeveloperTools, TheLevelServersSettingsAreStoredOverTheRecords) {
         FromJson<OnlineLevelManifest>(Json::Parse(R"({"LevelInfo": [{"LevelID": 3, "LevelFilePath": "c"}]})"));
     EXPECT_EQ(manifest.GetLevelDataByLevelID(3)->LevelFilePath, "c");
     EXPECT_FALSE(manifest.GetLevelDataByLevelID(4));
+    // A level listed twice is an error at every look, never a lookup that has lost the levels after it.
+    auto twice = FromJson<OnlineLevelManifest>(
+        Json::Parse(R"({"LevelInfo": [{"LevelID": 3}, {"LevelID": 3}, {"LevelID": 5, "LevelFilePath": "e"}]})"));
+    for (const int level : {5, 5})
+        EXPECT_EQ(ErrorOf([&] { twice.GetLevelDataByLevelID(level); }), ErrorKind::DuplicateKey);
+}
+
+TEST_F(LevelListenerThread, HearsOnlyAtItsAddressAndOnlyWhileItLasts) {
+    Boot();
+    Eval("var heard = []; client.Event.Subscribe(60012, (sender, e) => heard.push(e.MessageContent))");
+    std::vector<Ref<UDPServer>> listeners;
+    for (const char* address : {"", "127.0.0.1"}) {
+        const auto object = SceneObject::Create(address);
+        const auto field = object->AddComponent<engine::InputField>();
+        field->SetText(address);
+        listeners.push_back(object->AddComponent<UDPServer>());
+        listeners.back()->Text = field;
+        listeners.back()->ConnectPort = 0;
+    }
+    Frames();
+    EXPECT_EQ(m_log.Count("':0' is no address to listen on"), 1);
+    const Ref<UDPServer> listener = listeners.back();
+    const sockaddr_in at{.sin_family = AF_INET,
+                         .sin_port = htons(static_cast<uint16_t>(listener->ConnectPort)),
+                         .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const Descriptor editor(socket(AF_INET, SOCK_DGRAM, 0));
+    sendto(editor.Get(), "7", 1, 0, reinterpret_cast<const sockaddr*>(&at), sizeof at);
+    ASSERT_TRUE(RunUntil([&] { return Eval("heard.join()") == "7"; }));
+
+    // A script that heard it still holds the listener, but its thread and port are let go.
+    engine::Destroy(Ref<SceneObject>(listener->GetSceneObject()));
+    Frames();
+    char farewell[4] = "";
+    recv(editor.Get(), farewell, sizeof farewell - 1, MSG_DONTWAIT);
+    EXPECT_STREQ(farewell, "1");
+    const Descriptor successor(socket(AF_INET, SOCK_DGRAM, 0));
+    EXPECT_EQ(bind(successor.Get(), reinterpret_cast<const sockaddr*>(&at), sizeof at), 0);
 }
 
 TEST_F(DeveloperTools, TuningItemsFollowDragsAndTypedNumbers) {
@@ -46,7 +88,7 @@ TEST_F(DeveloperTools, TuningItemsFollowDragsAndTypedNumbers) {
     EXPECT_EQ(Get<engine::InputField>("Number").GetText(), "4");
     Drag(kMiddle, kMiddle + Vector2(100, 0));
     EXPECT_NEAR(progress::GameConst("GAME_ELEMENT_STARTUP_SPEED"), 4.1, 1e-4);
-    for (const char* typed : {"2", "abc"}) Get<engine::InputField>("Speed").SetText(typed);
+    for (const char* typed : {"2", "abc", "nan", "inf", "-inf"}) Get<engine::InputField>("Speed").SetText(typed);
     EXPECT_EQ(engine::Time::Scale(), 2);
     for (const bool isShown : {false, true}) {
         Tap(Node("Switch"));
@@ -114,15 +156,16 @@ TEST_F(DeveloperTools, TheCutScenePanelCompletesTheNameAndHidesWhileOnePlays) {
     Open(R"({"name": "Panel", "components": {"CutsceneTest": {
                 "controls": "Name", "taskInput": "Task", "cutsceneInput": "Name", "sideToggle": "Side"}}, "children": [
                 {"name": "Task", "components": {"InputField": {}}}, {"name": "Name", "components": {"InputField": {}}},
-                {"name": "Side", "components": {"Toggle": {}}}]})");
+                {"name": "Side", "components": {"Toggle": {"isOn": true}}}]})");
     const auto& started = Listen(60030);
-    for (const auto& [text, isSide] : {std::pair("12", true), {"T_hall", true}, {"101", false}}) {
+    // The toggle is read as it was authored, before any change.
+    for (const auto& [text, isSide] : {std::pair("12", true), {"T_hall", false}, {"101", false}, {"7", true}}) {
         Get<engine::InputField>("Panel/Name").SetText(text);
         Get<engine::Toggle>("Panel/Side").SetIsOn(isSide);
         Get<CutsceneTest>("Panel").playCutscene();
         Frames(5);
     }
-    EXPECT_THAT(started, testing::ElementsAre("T_side_task12", "T_hall", "T_task101"));
+    EXPECT_THAT(started, testing::ElementsAre("T_side_task12", "T_hall", "T_task101", "T_side_task7"));
     core::EventDispatcher::TriggerEvent("CutsceneStart", std::string("T_task101"));
     EXPECT_FALSE(Node("Panel/Name").IsActiveSelf());
 

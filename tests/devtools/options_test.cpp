@@ -298,7 +298,7 @@ TEST_F(OptionsOnlineThread, TheKickTestLogsInAsTheOtherAccount) {
     EXPECT_EQ(Sent("CSLogin", "id").at(1), other.identifier);
 }
 
-TEST_F(OptionsOnlineThread, ACopyThatFailsChangesNothing) {
+TEST_F(OptionsOnlineThread, ACopyThatFailsLeavesTheSaveAndTheRunButNotTheServerType) {
     LogIn();
     const std::pair<const char*, const char*> cases[] = {
         {R"("code": -3, "playData": "StorageUserInfo:{}")", "refused with code -3"},
@@ -311,7 +311,7 @@ TEST_F(OptionsOnlineThread, ACopyThatFailsChangesNothing) {
         ASSERT_TRUE(RunUntil([&, error = error] { return m_log.Count(error) > before; })) << error;
     }
     EXPECT_EQ(data::Saved<data::StorageUserInfo>().Level(), 1);
-    EXPECT_EQ(GameConfig::Instance().serverType(), ServerType::GlobalDomain2);
+    EXPECT_EQ(GameConfig::Instance().serverType(), ServerType::GlobalDomain);
     EXPECT_FALSE(engine::Application::QuitStatus());
 }
 

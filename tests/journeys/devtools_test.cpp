@@ -24,7 +24,8 @@ TEST_F(DeveloperJourneyThread, DatagramsBecomeEventsInOrderAndTheSenderHearsOfTh
     Bind(editor);
     sockaddr_in listener = Bind(Descriptor(socket(AF_INET, SOCK_DGRAM, 0)));
     m_overlay.Write("Assets/Editor.scene",
-                    fmt::format(R"({{"objects": [{{"components": {{"UDPServer": {{"ConnectPort": {}}}}}}}]}})",
+                    fmt::format(R"({{"objects": [{{"components": {{"InputField": {{"text": "127.0.0.1"}},
+                                   "UDPServer": {{"Text": "", "ConnectPort": {}}}}}}}]}})",
                                 ntohs(listener.sin_port)));
     Script(R"(
         let heard = 0;

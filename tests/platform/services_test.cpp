@@ -5,6 +5,7 @@
 #include "engine/device/device.h"
 #include "engine/device/sandbox.h"
 #include "engine/prefs/prefs.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "platform/analytics/bi_component.h"
 #include "platform/analytics/special_event.h"
@@ -13,6 +14,7 @@
 #include "platform/device/performance_adaptor.h"
 #include "platform/haptics/haptics_component.h"
 #include "platform/signin/apple_sdk_tools.h"
+#include "platform/signin/facebook_sdk_tools.h"
 #include "platform/support/contact_buttons.h"
 #include "support/client_test.h"
 #include "support/journal.h"
@@ -282,6 +284,23 @@ TEST_F(ServiceThreads, AnAppleAnswerWithoutACredentialAnswersFalse) {
     EXPECT_THAT(answers, IsEmpty());
     Frames();
     EXPECT_THAT(answers, ElementsAre("False"));
+}
+
+// The components outlive neither the scene nor the run, and what a kept callback holds would otherwise stay for good.
+TEST_F(ServiceThreads, SignInCallbacksAreLetGoWithTheirComponents) {
+    BootWith();
+    const auto captured = MakeRef<Object>();
+    FaceBookSdkTools::Init();
+    FaceBookSdkTools::Login([captured](bool, const engine::FacebookLoginResult&) {});
+    AppleSDKTools::Instance()->LoginApple(
+        [captured](bool, const std::string&, const std::string&, const std::string&) {});
+    Frames();
+    EXPECT_FALSE(captured.IsOnlyReference());
+
+    engine::Destroy(engine::Scenes::Find("FaceBookSdk"));
+    engine::Destroy(Ref<engine::SceneObject>(AppleSDKTools::Instance()->GetSceneObject()));
+    Frames();
+    EXPECT_TRUE(captured.IsOnlyReference());
 }
 
 TEST_F(ServiceThreads, ARefusedAppleTokenRequestAnswersFalse) {

@@ -85,6 +85,9 @@ TEST_F(PlayerState, LivesComeBackOneAfterTheOther) {
     EXPECT_EQ(Player().Life(), 2);
     Player().ChangeGoodsCount(DataConst::Life, INT_MAX, 0);
     EXPECT_EQ(Player().Life(), 5);
+    // Infinite lives for as long as an end time can say, not an end before the start.
+    Player().ChangeGoodsCount(DataConst::Ullife, INT_MAX, 0);
+    EXPECT_EQ(Player().GetLimitedTime(DataConst::Ullife), INT_MAX - DeviceClock::UnixSeconds());
     DataConst::RevocerTimeSec = 0;
     EXPECT_EQ(ErrorOf([] { Player().Life(); }), ErrorKind::InvalidOperation);
 }
@@ -135,9 +138,24 @@ TEST_F(PlayerState, ExpiringGoodsGoSoonestFirstAndEveryRemovalIsSaved) {
     EXPECT_EQ(Eval("user.ChangeLimitOnceGoodsRemainTime(33, -3600, 60) + ' ' + user.GetGoodsCount(33)"), "1 1");
     EXPECT_EQ(LastReport({"GoodsChangeType"}), "60");
     EXPECT_THAT(Player().UserData().SerializeStorageData(), HasSubstr(fmt::format(R"("33":[{}])", now + 3600)));
-    // One entry in the save for each unit.
-    EXPECT_EQ(ErrorOf([] { Player().ChangeGoodsCount(DataConst::TimerTicket, 100'001, 0); }), ErrorKind::Argument);
-    EXPECT_EQ(Player().GetLimitOnceGoods(DataConst::TimerTicket).Count(), 1);
+    // One entry in the save for each unit, however many additions bring them.
+    EXPECT_EQ(ErrorOf([] { Player().ChangeGoodsCount(DataConst::TimerTicket, 100'000, 0); }), ErrorKind::Argument);
+    Player().ChangeGoodsCount(DataConst::TimerTicket, 99'999, 0);
+    EXPECT_EQ(ErrorOf([] { Player().ChangeGoodsCount(DataConst::TimerTicket, 1, 0); }), ErrorKind::Argument);
+    EXPECT_EQ(Player().GetLimitOnceGoods(DataConst::TimerTicket).Count(), 100'000);
+}
+
+TEST_F(PlayerState, AnExpiryListThatAScriptHoldsIsTheOneSaved) {
+    const int now = static_cast<int>(DeviceClock::UnixSeconds());
+    Eval(
+        "var kept = user.TimerTicketList; user.ChangeGoodsCount(33, 2, 0); user.ChangeLimitOnceGoodsRemainTime(33, 60, "
+        "0);"
+        "kept.RemoveAt(0)");
+    EXPECT_EQ(Player().TimerTicketCount(), 1);
+    EXPECT_THAT(Player().UserData().SerializeStorageData(), HasSubstr(fmt::format(R"("33":[{}])", now + 86460)));
+    const uint64_t before = Version();
+    Player().RemoveLimitOnceGoods(DataConst::TimerTicket, now);
+    EXPECT_EQ(Version(), before + 1);
 }
 
 TEST_F(PlayerState, TheProfileAndTheCountersKeepTheirRules) {

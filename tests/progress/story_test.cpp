@@ -206,6 +206,16 @@ TEST_F(StoryRules, DialoguesJoinBothTablesOfTheChosenHero) {
     EXPECT_EQ(Eval("native.DialogData.getDialogList(101) === null"), "true");
 }
 
+TEST_F(StoryRules, ChoiceGroupsAreOneCacheForEveryManagerAndForScripts) {
+    BootWith(R"({"ConfDialogChoose": [{"id": 2, "dialoggroup": 101}, {"id": 3, "dialoggroup": 101}]})");
+    Eval("var choices = native.ChooseDataGroupManager; choices.Instance.GetDataBaseGroup(101).Add(9)");
+    EXPECT_EQ(Eval("[...choices.chooseGroupDatas.get(101)].join()"), "2,3,9");
+    EXPECT_EQ(Eval("var own = new choices(); [...own.GetDataBaseGroup(101)].join()"), "2,3,9");
+    Eval("choices.chooseGroupDatas = new Map([[102, [7]]])");
+    EXPECT_EQ(Eval("[...choices.Instance.GetDataBaseGroup(102)].join() + ' ' + own.GetDataBaseGroup(101).Count"),
+              "7 2");
+}
+
 TEST_F(StoryRules, AnNpcDialogueTextIsEnglishOnlyForEnAndElseChineseOrTheKey) {
     BootWith(R"({"ConfLanguageDialogLove1": [{"id": "Dialog_7", "EN": "Hello", "CHA": "你好"}]})");
     const std::pair<const char*, std::string> cases[] = {

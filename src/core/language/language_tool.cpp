@@ -41,7 +41,8 @@ std::string GetDialogText(const std::string& key, std::string_view column, std::
         Log::Info(" C_LanguageTool.Get Dialog -------- key == {0}, value == {0}", key);
         return GetTextFromTable(fmt::format("ConfLanguageDialogLove{}", npc), key, column);
     }
-    const std::optional<int> line = TryParse<int>(Trim(ReplaceAll(key, "Dialog_", "")));
+    const std::optional<int> line =
+        TryParse<int>(Trim(std::string_view(key).substr(std::string_view("Dialog_").size())));
     if (!line) return "";
     switch (*line / kLinesPerDialogTable) {
         case 0: return Lookup<tables::ConfLanguageDialog0>(key, column);

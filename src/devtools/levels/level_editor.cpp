@@ -38,7 +38,7 @@ void LevelEditorBaseDebugItem::Start() {
 
 // The field's change notice does the rest.
 void LevelEditorBaseDebugItem::OnDrag(const engine::PointerEvent& event) {
-    number += (event.position.x - std::exchange(m_last, event.position.x)) * k;
+    number += (event.position.x - std::exchange(last, event.position.x)) * k;
     input->SetText(ToText(number));
 }
 

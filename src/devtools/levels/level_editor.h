@@ -1,6 +1,7 @@
 // The behaviours of the level-editing scenes: number fields that tune a running level, and their trimmings.
 #pragma once
 
+#include "base/number.h"
 #include "engine/input/event_system.h"
 
 namespace brannock::engine {
@@ -16,7 +17,7 @@ class LevelEditorBaseDebugItem : public engine::Behaviour,
                                  public engine::PointerDownHandler,
                                  public engine::DragHandler {
 public:
-    void OnPointerDown(const engine::PointerEvent& event) override { m_last = event.position.x; }
+    void OnPointerDown(const engine::PointerEvent& event) override { last = event.position.x; }
     void OnDrag(const engine::PointerEvent& event) override;
 
     float number = 0;
@@ -30,13 +31,14 @@ private:
     void Start() override;
     void OnValueChanged(const std::string& text);
 
-    float m_last = 0;
+    // The pointer's x at the previous event.
+    float last = 0;
 };
 
 // Hides its object at the first click, shows it at the second, and so on.
 class LevelEditorLevelDebugButton : public engine::Behaviour {
 public:
-    void OnClickSwitch() { Go->SetActive(m_clicks++ % 2 == 1); }
+    void OnClickSwitch() { Go->SetActive(std::exchange(n, WrappingAdd(n, 1)) % 2 == 1); }
 
     Ref<engine::Button> SwitchBtn;
     Ref<engine::SceneObject> Go;
@@ -44,7 +46,8 @@ public:
 private:
     void Start() override;
 
-    unsigned m_clicks = 0;
+    // The clicks so far.
+    int n = 0;
 };
 
 // A tip that follows the pointer while that is over this object.

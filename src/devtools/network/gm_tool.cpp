@@ -63,15 +63,17 @@ void Adopt(const Modules& modules) {
     Require(storage.GetstorageVersionData());
     // Or the quit would upload the copy over this account's own cloud save.
     core::PublicTools::Instance().isLocalDataDifferentCloud = true;
-    core::GameConfig::Instance().SetServerType(kSource);
     for (const Ref<data::StorageBase>& module : modules) {
         storage.CoverData(*module);
         module->OnStorageChangedEvent(*module);
     }
-    auto& account = data::Saved<data::StorageAccountInfo>();
-    MoveIdentifier(account);
+    MoveIdentifier(data::Saved<data::StorageAccountInfo>());
+}
+
+void SaveCopy() {
+    data::StorageComponent& storage = *Client::LocalStorage;
     // The next start looks for the save under the copied account's id.
-    storage.InitializeUserStorage(account.Uid());
+    storage.InitializeUserStorage(data::Saved<data::StorageAccountInfo>().Uid());
     storage.SaveDataToLocalOnGetDataFromSer();
     storage.SetLocalVer(0);
 }
@@ -86,7 +88,8 @@ void SendGMCommand(const OptionalText& text) {
 
 void GMTool::GetOnlineUserData(int64_t uid) {
     userID = uid;
-    const std::string url = core::Servers::Instance().servers.ValueOr(ToText(kSource)).http;
+    core::GameConfig::Instance().SetServerType(kSource);
+    const std::string url = core::GameConfig::Instance().GetServerUrl();
     Log::Info("GetOnlineUserData url=" + url);
     net::CSGMGetPlayData message;
     message.uid = uid;
@@ -97,6 +100,7 @@ void GMTool::GetOnlineUserData(int64_t uid) {
         const std::string playData = PlayDataOf(*response);
         Adopt(ReadModules(playData));
         Log::Info("GetOnlineUserData:   {} bytes", playData.size());
+        SaveCopy();
         QuitApp();
     });
 }

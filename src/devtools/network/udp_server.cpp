@@ -9,6 +9,7 @@
 #include "base/reflection/type_registry.h"
 #include "core/scripting/script_events.h"
 #include "devtools/network/descriptor.h"
+#include "engine/application.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input_field.h"
 
@@ -76,7 +77,7 @@ UDPServer::UDPServer() = default;
 
 UDPServer::~UDPServer() = default;
 
-std::string UDPServer::ipAddress() const { return Text && !Text->GetText().empty() ? Text->GetText() : "127.0.0.1"; }
+std::string UDPServer::ipAddress() const { return Text->GetText(); }
 
 void UDPServer::Start() {
     InitSocket();
@@ -89,6 +90,12 @@ void UDPServer::InitSocket() {
         throw Error(ErrorKind::Format, fmt::format("'{}:{}' is no address to listen on.", ipAddress(), ConnectPort));
     m_receiver = std::make_unique<Receiver>(address, *this);
     ConnectPort = ntohs(address.sin_port);
+}
+
+// The application keeps the first status that it was given.
+void UDPServer::OnApplicationQuit() {
+    SocketQuit();
+    engine::Application::Quit();
 }
 
 void UDPServer::RunLevel(const SendMessage& message) {

@@ -25,7 +25,7 @@ public:
     UDPServer();
     ~UDPServer() override;
 
-    // The text of `Text`, or 127.0.0.1 without one.
+    // The text of `Text`. Without a field, or with a text that is no address, nothing listens.
     std::string ipAddress() const;
     // Ends the listening, and tells the last sender so with "1".
     void SocketQuit();
@@ -36,22 +36,26 @@ public:
     void SetData(std::string text) { recvMsg = SendMessage{std::move(text)}; }
     void RunLevel(const SendMessage& message);
 
-    void OnApplicationQuit() override { SocketQuit(); }
+    void OnApplicationQuit() override;
 
     Ref<engine::InputField> Text;
     // With 0 the system chooses, and this then holds its choice.
     int ConnectPort = 16666;
     static constexpr size_t ByteSize = 1048576;
+    // Nothing reads these two.
+    static inline std::string _mainTheadRecv;
+    std::string sendStr;
 
 private:
     class Receiver;
 
     void Start() override;
+    // The receive thread holds the listener, so it must be gone before the listener can be let go.
     void OnDestroy() override { SocketQuit(); }
     void InitSocket();
 
     std::unique_ptr<Receiver> m_receiver;
-    // Only the receive thread touches it. Nothing would read `_mainTheadRecv` or `sendStr`, so neither is kept.
+    // Only the receive thread touches it.
     std::optional<SendMessage> recvMsg;
 };
 

@@ -20,6 +20,7 @@ void CutsceneTest::Start() {
     EventDispatcher::AddEventListener<std::string>(CutsceneEnd, {this, &CutsceneTest::showControls});
     taskInput->SetText("0");
     if (sideToggle) {
+        // From the start, so that what plays is what the toggle shows.
         isSide = sideToggle->IsOn();
         sideToggle->onValueChanged.Add({this, &CutsceneTest::onSideToggleChange});
     }

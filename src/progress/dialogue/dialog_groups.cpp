@@ -68,7 +68,8 @@ struct ChooseDataGroupManager : core::LazySingleton<ChooseDataGroupManager> {
         return chooseGroupDatas->Add(groupID, ids);
     }
 
-    Ref<Choices> chooseGroupDatas = MakeRef<Choices>();
+    // One for the process, whichever manager asks; scripts may read and replace it.
+    static inline Ref<Choices> chooseGroupDatas = MakeRef<Choices>();
 };
 
 }  // namespace
@@ -104,7 +105,7 @@ void DescribeDialogGroups(TypeRegistry& types) {
     types.Class<ChooseDataGroupManager>("ChooseDataGroupManager")
         .Constructor<>()
         .StaticProperty("Instance", &ChooseDataGroupManager::Instance)
-        .Property("chooseGroupDatas", &ChooseDataGroupManager::chooseGroupDatas)
+        .StaticProperty("chooseGroupDatas", &ChooseDataGroupManager::chooseGroupDatas)
         .Method("GetDataBaseGroup", &ChooseDataGroupManager::GetDataBaseGroup);
 }
 

@@ -51,19 +51,26 @@ void PropTimeSpanModule::Init() {
     }
 }
 
-OrderedMap<int, core::Int2>& PropTimeSpanModule::Spans() {
+core::Int2& PropTimeSpanModule::ResTimespanInfo::GetInfo(int id, int defaultTime) {
+    return info.Contains(id) ? info.At(id) : info.Add(id, {defaultTime, 0});
+}
+
+std::string PropTimeSpanModule::ResTimespanInfo::ToString() const { return ToJson(*this); }
+
+PropTimeSpanModule::ResTimespanInfo& PropTimeSpanModule::Record() {
     if (m_text != m_userInfo.UserData().PropTimeSpanInfo()) Init();
-    return _timespanInfo.info;
+    return _timespanInfo;
 }
 
 void PropTimeSpanModule::Save() {
-    m_text = ToJson(_timespanInfo);
+    m_text = _timespanInfo.ToString();
     m_userInfo.UserData().PropTimeSpanInfo.Set(m_text);
 }
 
+core::Int2 PropTimeSpanModule::GetTimespan(int id) { return GetTimespan(id, Now()); }
+
 core::Int2& PropTimeSpanModule::GetTimespan(int id, int now) {
-    auto& spans = Spans();
-    core::Int2& span = spans.Contains(id) ? spans.At(id) : spans.Add(id, {now, 0});
+    core::Int2& span = Record().GetInfo(id, now);
     if (span.field1 <= now && now <= span.field2) return span;
 
     const bool wasCollapsed = span.field1 == span.field2;
@@ -87,7 +94,7 @@ void PropTimeSpanModule::ChangeTime(int id, int timeSpan) {
 }
 
 void PropTimeSpanModule::RemoveTime(int id) {
-    Spans().Remove(id);
+    Record().info.Remove(id);
     Save();
     GoodsCountEventArgs::Announce(id, 0);
 }

@@ -14,6 +14,10 @@ class LifeModule {
 public:
     explicit LifeModule(C_UserInfo& userInfo) : m_userInfo(userInfo) {}
 
+    // Every question reads the save afresh, so there is nothing to read beforehand.
+    void Init() {}
+    // A new player's lives are full without it; see `C_UserInfo::SetUserDefaultData`.
+    void SetDefault() {}
     // Below 0 when more were spent than held.
     int GetCurLife() const;
     // The seconds until the next life.
@@ -30,10 +34,23 @@ private:
 // Goods that are on from a start, `field1`, until an end, `field2`. All are saved as one JSON text.
 class PropTimeSpanModule {
 public:
+    // The spans of every goods ever touched, by goods id.
+    struct ResTimespanInfo {
+        static void Fields(auto& self, auto&& field) { field("info", self.info); }
+
+        // A missing span is made as (defaultTime, 0).
+        core::Int2& GetInfo(int id, int defaultTime);
+        std::string ToString() const;
+
+        OrderedMap<int, core::Int2> info;
+    };
+
     explicit PropTimeSpanModule(C_UserInfo& userInfo) : m_userInfo(userInfo) {}
 
     // A stored text that cannot be read is logged, and taken as empty.
     void Init();
+    // The span brought up to date: a new or expired one comes back collapsed to now, and is then saved once.
+    core::Int2 GetTimespan(int id);
     // The seconds left. The first look at a new or expired span saves it, collapsed.
     int GetCountDown(int id);
     // Adds seconds; 0 removes the span.
@@ -41,13 +58,7 @@ public:
     void RemoveTime(int id);
 
 private:
-    struct ResTimespanInfo {
-        static void Fields(auto& self, auto&& field) { field("info", self.info); }
-
-        OrderedMap<int, core::Int2> info;
-    };
-
-    OrderedMap<int, core::Int2>& Spans();
+    ResTimespanInfo& Record();
     core::Int2& GetTimespan(int id, int now);
     void Save();
 

@@ -17,7 +17,7 @@ using SuccessCallback = C_UserInfo::SuccessCallback;
 
 constexpr int kExpiredReason = 53;
 constexpr int kSuspectCount = -20000;
-// Each unit takes room in the save.
+// Each unit is an entry of the save, so a goods may hold no more than this many, however they were added.
 constexpr int kMostExpiringUnits = 100'000;
 
 net::SystemClock& Clock() { return *core::BrannockGameClient::SystemClock; }
@@ -111,9 +111,12 @@ data::StorageList<int>& C_UserInfo::GetLimitOnceGoods(int goodsConfId) {
 void C_UserInfo::AddLimitOnceGoods(int goodsConfId, int count) {
     const ConfGoods::Record goods = ConfGoods::Get(goodsConfId);
     if (!goods) return;
-    if (count > kMostExpiringUnits) throw Error(ErrorKind::Argument, "Too many units of expiring goods.");
+    const auto present = FindExpiryList(*this, goodsConfId);
+    if (count > kMostExpiringUnits - (present ? present->Count() : 0))
+        throw Error(ErrorKind::Argument, "Too many units of expiring goods.");
     const int bonus = GetLimitedTime(goodsConfId == DataConst::TimerTicket ? DataConst::UlTimerTicket : goodsConfId);
     const int expiry = WrappingAdd(Clock().Now(), WrappingAdd(goods->ConsumeNum, bonus));
+    // The stored list itself changes: a list that a script holds must stay the one that is saved.
     GetLimitOnceGoods(goodsConfId).AddRange(std::vector(std::max(count, 0), expiry));
 }
 
@@ -127,7 +130,9 @@ void C_UserInfo::RemoveLimitOnceGoodsByCount(int goodsConfId, int count) {
 }
 
 void C_UserInfo::RemoveLimitOnceGoods(int goodsConfId, int timerSecond) {
-    if (const auto list = FindExpiryList(*this, goodsConfId)) list->Remove(timerSecond);
+    const auto list = FindExpiryList(*this, goodsConfId);
+    // The list is stored back, and so saved, even when it held no such unit.
+    if (list && !list->Remove(timerSecond)) list->SendNotifyOnStorageContentChanged();
 }
 
 int C_UserInfo::UpdateLimitOnceGoodsCount(int goodsConfId, int nChangeType, const BIParams& biParams) {
@@ -153,6 +158,7 @@ int C_UserInfo::ChangeLimitOnceGoodsRemainTime(int goodsConfId, int changeTimeSe
     if (changeTimeSeconds != 0) {
         std::vector<int> times = list->Items();
         for (int& expiry : times) expiry = WrappingAdd(expiry, changeTimeSeconds);
+        // In place, as in `AddLimitOnceGoods`.
         list->Assign(std::move(times));
     }
     return UpdateLimitOnceGoodsCount(goodsConfId, nChangeType, biParams);

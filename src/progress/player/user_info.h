@@ -19,7 +19,10 @@ public:
     explicit C_UserInfo(data::StorageUserInfo& userData);
     C_UserInfo(const C_UserInfo&) = delete;
 
-    void Init() { m_propTimeSpan.Init(); }
+    void Init() {
+        m_lifeModule.Init();
+        m_propTimeSpan.Init();
+    }
     // Binds the modules of the save that has replaced the player's. Refilling the bag is the caller's business.
     void ReloadData();
     void InitTimeLimitedInfo();
