@@ -11,7 +11,8 @@ namespace {
 class Language : public EngineTest {
     TestTables m_tables{R"({
         "ConfLanguage": [{"id": "Time_Day", "EN": "days", "CHA": "天"}, {"id": "name_7", "EN": "Al"},
-                         {"id": "name_8", "EN": "[c_7]"}, {"id": "task_2", "EN": "misplaced"}],
+                         {"id": "name_8", "EN": "[c_7]"}, {"id": "name_2", "EN": "Alexandrina"},
+                         {"id": "name_3", "EN": "[c_3][c_3]"}, {"id": "task_2", "EN": "misplaced"}],
         "ConfLanguageTask": [{"id": "task_bubble_1", "EN": "task"}],
         "ConfLanguagegSkinName": [{"id": "SkinName_1", "EN": "skin"}],
         "ConfLanguageBubble": [{"id": "bubble_task_1", "EN": "bubble"}],
@@ -20,7 +21,7 @@ class Language : public EngineTest {
         "ConfLanguageDialog1": [{"id": "Dialog_10012", "EN": "late"}],
         "ConfLanguageDialogLove3": [{"id": "Dialog_12", "EN": "love"}],
         "ConfLanguageRandomName": [{"id": "1", "EN": "Wren", "CHA": "雀"}, {"id": "2", "EN": "last"}],
-        "ConfRole": [{"id": "7", "Name": "name_7"}, {"id": "8", "Name": "name_8"}, {"id": "9"}]})"};
+        "ConfRole": [{"id": "2", "Name": "name_2"}, {"id": "3", "Name": "name_3"}, {"id": "7", "Name": "name_7"}, {"id": "8", "Name": "name_8"}, {"id": "9"}]})"};
 
     void SetUp() override { DescribeGameConfig(TypeRegistry::Instance()); }
 };
@@ -63,6 +64,17 @@ TEST_F(Language, NameTokensAreReplacedFromTheEndAlsoInTheNamesTheyBring) {
     for (const auto& [text, replaced] : cases) EXPECT_EQ(C_LanguageTool::ReplaceNames(text), replaced);
     EXPECT_EQ(C_LanguageTool::ReplaceNames("你[c_7][p_0][c_7]", 1), "你Al[p_0]Al");
     EXPECT_EQ(C_LanguageTool::ReplaceNames("[c_7]", 99), "Al");
+}
+
+TEST_F(Language, EveryNameTokenIsReplacedWhateverTheLengthOfTheNamesBeforeIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[c:2][c:7][c:2][c7]", "AlexandrinaAlAlexandrina[c7]"},
+        {"[c_2][c_2][c_7][c_2]", "AlexandrinaAlexandrinaAlAlexandrina"},
+        {"[c_7]-[c_2]-[c_7]-[p_0]", "Al-Alexandrina-Al-Zeraru"},
+        // A name that holds its own token is not replaced in itself again.
+        {"[c_3]+[c_3]", "[c_3][c_3]+[c_3][c_3]"}};
+    for (const auto& [text, replaced] : cases) EXPECT_EQ(C_LanguageTool::ReplaceNames(text), replaced) << text;
+    EXPECT_EQ(C_LanguageTool::ReplaceNames("[c_2][p_0][c_2][c_7]", 11), "AlexandrinaZeraruAlexandrina[c_7]");
 }
 
 TEST_F(Language, ClockTextsShowTheTwoLargestUnits) {
