@@ -141,6 +141,10 @@ TEST_F(Scripting, ATableClassWithoutALoaderIsCheckedWithoutAnError) {
     EXPECT_EQ(Eval("[native.C_LanguageTool.CheckLoadConfig(native.TSEventArgs),"
                    " native.C_LanguageTool.CheckLoadConfig(native.TSEventArgs)].join()"),
               "false,false");
+    EXPECT_EQ(Eval("const loaded = native.C_LanguageTool.loadMap;"
+                   "[...loaded.keys()] + (loaded.get('TSEventArgs') === native.TSEventArgs)"),
+              "TSEventArgstrue");
+    EXPECT_EQ(Eval("native.C_LanguageTool.SetLangType(native.LangType.DE); native.C_LanguageTool._LangType"), "4");
 }
 
 TEST_F(Scripting, AServerTypeWithoutAnEntryHasNoAddress) {
