@@ -1,5 +1,6 @@
 #include "base/reflection/type_registry.h"
 #include "core/language/language_tool.h"
+#include "core/language/xml_localization_helper.h"
 #include "core/utils/common_util.h"
 #include "engine/prefs/prefs.h"
 #include "support/engine_test.h"
@@ -75,6 +76,30 @@ TEST_F(Language, EveryNameTokenIsReplacedWhateverTheLengthOfTheNamesBeforeIt) {
         {"[c_3]+[c_3]", "[c_3][c_3]+[c_3][c_3]"}};
     for (const auto& [text, replaced] : cases) EXPECT_EQ(C_LanguageTool::ReplaceNames(text), replaced) << text;
     EXPECT_EQ(C_LanguageTool::ReplaceNames("[c_2][p_0][c_2][c_7]", 11), "AlexandrinaZeraruAlexandrina[c_7]");
+}
+
+TEST(Dictionaries, OnlyTheStringsOfTheLanguageAreReadAndTheFirstFaultEndsTheRead) {
+    framework::LocalizationComponent localization;
+    EXPECT_EQ(ErrorOf([&] { localization.ParseData("<Dictionaries/>"); }), ErrorKind::NullReference);
+    localization.SetLocalizationHelper(MakeRef<XmlLocalizationHelper>());
+    EXPECT_TRUE(localization.ParseData(R"(<Dictionaries>
+        <Dictionary Language="German"><String Key="Quit" Value="Beenden"/></Dictionary>
+        <Dictionary Language="English"><Note Key="Note" Value=""/><String Key="Quit" Value="Save &amp; quit"/></Dictionary>
+    </Dictionaries>)"));
+    EXPECT_EQ(localization.GetRawString("Quit"), "Save & quit");
+    EXPECT_FALSE(localization.HasRawString("Note"));
+
+    const std::string faults[] = {R"(<Dictionary><String Key="Any" Value="x"/></Dictionary>)",
+                                  R"(<Dictionary Language="English"><String Key="Quit" Value="again"/></Dictionary>)",
+                                  R"(<Dictionary Language="English"><String Key="Bare"/></Dictionary>)",
+                                  R"(<Dictionary Language="English"><String Value="x"/></Dictionary>)",
+                                  R"(<Dictionary Language="English"><String</Dictionary>)"};
+    for (const std::string& fault : faults) {
+        EXPECT_FALSE(localization.ParseData("<Dictionaries>" + fault + "</Dictionaries>")) << fault;
+    }
+    EXPECT_FALSE(localization.ParseData("<Other/>"));
+    EXPECT_FALSE(localization.HasRawString("Any"));
+    EXPECT_EQ(localization.GetRawString("Quit"), "Save & quit");
 }
 
 TEST_F(Language, ClockTextsShowTheTwoLargestUnits) {
