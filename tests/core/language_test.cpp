@@ -72,6 +72,7 @@ TEST_F(Language, EveryNameTokenIsReplacedWhateverTheLengthOfTheNamesBeforeIt) {
         {"[c:2][c:7][c:2][c7]", "AlexandrinaAlAlexandrina[c7]"},
         {"[c_2][c_2][c_7][c_2]", "AlexandrinaAlexandrinaAlAlexandrina"},
         {"[c_7]-[c_2]-[c_7]-[p_0]", "Al-Alexandrina-Al-Zeraru"},
+        {"[c_8][c_8][c_7]", "AlAlAl"},
         // A name that holds its own token is not replaced in itself again.
         {"[c_3]+[c_3]", "[c_3][c_3]+[c_3][c_3]"}};
     for (const auto& [text, replaced] : cases) EXPECT_EQ(C_LanguageTool::ReplaceNames(text), replaced) << text;

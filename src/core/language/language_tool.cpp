@@ -138,8 +138,8 @@ std::string ReplaceNames(std::string_view text, int lastIndex) {
     if (units.empty()) return "";
     // A position past the end starts at the last character.
     int64_t at = lastIndex == INT_MIN ? std::ssize(units) - 1 : std::min<int64_t>(lastIndex, std::ssize(units) - 1);
-    // A name that holds its own token would otherwise bring it back for ever.
-    std::set<std::u16string> replaced;
+    // Tokens whose names hold them. Met again, they are left, or each replacement would bring them back for ever.
+    std::set<std::u16string> selfHolding;
     while (at >= 0) {
         const size_t open = units.rfind(u'[', static_cast<size_t>(at));
         if (open == units.npos) break;
@@ -147,12 +147,13 @@ std::string ReplaceNames(std::string_view text, int lastIndex) {
         const size_t close = units.find(u']', open);
         if (close == units.npos || close - open + 1 <= 4) continue;
         const std::u16string token = units.substr(open, close - open + 1);
-        if (replaced.contains(token)) continue;
+        if (selfHolding.contains(token)) continue;
         const OptionalText name = NameFor(token);
         if (!name) continue;
+        const std::u16string replacement = ToUtf16(*name);
         // The occurrences before this token move the character that the scan goes on from.
-        at += ReplaceEvery(units, token, ToUtf16(*name), open);
-        replaced.insert(token);
+        at += ReplaceEvery(units, token, replacement, open);
+        if (replacement.find(token) != replacement.npos) selfHolding.insert(token);
     }
     return ToUtf8(units);
 }
