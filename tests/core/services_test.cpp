@@ -202,7 +202,10 @@ TEST_F(Services, AFailingMainThreadActionEndsTheServicesPassOnceItsBatchHasRun) 
     Frames(1);
     EXPECT_EQ(m_notes, "ab");
     EXPECT_EQ(m_log.Count("broken action"), 2);
-    Frames(2);
+    // The timers missed the failing frame's tick, so theirs comes a frame later.
+    Frames(1);
+    EXPECT_EQ(m_notes, "abd");
+    Frames(1);
     EXPECT_EQ(m_notes, "abdt");
 }
 
