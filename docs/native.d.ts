@@ -530,7 +530,7 @@ declare module 'native' {
     }
     class LocalizationComponent extends FrameworkComponent {
         Language: string;
-        ParseData(arg0: string): boolean;
+        ParseData(arg0: string, arg1?: Object): boolean;
         AddRawString(arg0: string, arg1: string): boolean;
         HasRawString(arg0: string): boolean;
         GetRawString(arg0: string): string | null;
@@ -664,6 +664,8 @@ declare module 'native' {
         static GetRandomName(): string;
         static ReplaceNames(arg0: string, arg1?: number): string;
         static CheckLoadConfig(arg0: NativeClass): boolean;
+        static _LangType: LangType;
+        static readonly loadMap: Map<string, NativeClass>;
     }
     class Int2 extends Object {
         constructor(arg0?: number, arg1?: number);

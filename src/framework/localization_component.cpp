@@ -1,28 +1,13 @@
 #include "framework/localization_component.h"
 
-#include <pugixml.hpp>
-
 #include "base/reflection/type_registry.h"
 
 namespace brannock::framework {
 
-// The client hands its dictionary here, in the place of an `XmlLocalizationHelper` of its own.
-bool LocalizationComponent::ParseData(std::string_view dictionary) {
-    pugi::xml_document document;
-    if (!document.load_buffer(dictionary.data(), dictionary.size())) return false;
-    const pugi::xml_node root = document.child("Dictionaries");
-    if (!root) return false;
-
-    for (const pugi::xml_node& section : root.children("Dictionary")) {
-        // A dictionary that names no language is for none.
-        const pugi::xml_attribute language = section.attribute("Language");
-        if (!language || language.value() != m_language) continue;
-        for (const pugi::xml_node& entry : section.children("String")) {
-            const pugi::xml_attribute value = entry.attribute("Value");
-            if (!value || !AddRawString(entry.attribute("Key").value(), value.value())) return false;
-        }
-    }
-    return true;
+bool LocalizationComponent::ParseData(const std::string& dictionaryString, const Ref<Object>& userData) {
+    if (!m_helper)
+        throw Error(ErrorKind::NullReference, "The localization component has no helper to read dictionaries.");
+    return m_helper->ParseData(*this, dictionaryString, userData);
 }
 
 bool LocalizationComponent::AddRawString(const std::string& key, const std::string& value) {
@@ -38,7 +23,7 @@ void DescribeLocalizationComponent(TypeRegistry& types) {
     types.Class<LocalizationComponent, FrameworkComponent>("LocalizationComponent")
         .Property("Language", &LocalizationComponent::Language, &LocalizationComponent::SetLanguage)
         .Stored()
-        .Method("ParseData", &LocalizationComponent::ParseData)
+        .Method("ParseData", &LocalizationComponent::ParseData, {Ref<Object>()})
         .Method("AddRawString", &LocalizationComponent::AddRawString)
         .Method("HasRawString", &LocalizationComponent::HasRawString)
         .Method("GetRawString", &LocalizationComponent::GetRawString);

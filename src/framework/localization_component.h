@@ -9,14 +9,24 @@
 
 namespace brannock::framework {
 
+class LocalizationComponent;
+
+// Reads a dictionary text into the component. The game supplies one for the format of its dictionaries.
+class LocalizationHelper : public Object {
+public:
+    virtual bool ParseData(LocalizationComponent& localizationManager, const std::string& dictionaryString,
+                           const Ref<Object>& userData) = 0;
+};
+
 class LocalizationComponent : public FrameworkComponent {
 public:
     // The name under which dictionaries list the language.
     const std::string& Language() const { return m_language; }
     void SetLanguage(const std::string& language) { m_language = language; }
 
-    // Adds the current language's strings from an XML dictionary. False at the first that is malformed or refused.
-    bool ParseData(std::string_view dictionary);
+    void SetLocalizationHelper(Ref<LocalizationHelper> helper) { m_helper = std::move(helper); }
+    // Through the helper, which says whether the dictionary was read whole. A null-reference error without one.
+    bool ParseData(const std::string& dictionaryString, const Ref<Object>& userData = nullptr);
 
     // Refuses an empty key, and one that it has already.
     bool AddRawString(const std::string& key, const std::string& value);
@@ -26,6 +36,7 @@ public:
 private:
     std::string m_language{engine::Application::kSystemLanguage};
     std::unordered_map<std::string, std::string> m_strings;
+    Ref<LocalizationHelper> m_helper;
 };
 
 void DescribeLocalizationComponent(TypeRegistry& types);

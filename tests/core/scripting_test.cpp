@@ -101,6 +101,19 @@ TEST_F(Scripting, StoppingATransformsTweensLeavesItsRectTweensRunning) {
     EXPECT_TRUE(ErrorOf([&] { Eval("bridge.PlayTweenSizeDelta(place, 0, 0, 9, 9, 1, null, null, null, 0, 0)"); }));
 }
 
+// A handle that was freed and handed to another transform stops only that transform's tweens.
+TEST_F(Scripting, StoppingTheTweensOfAReusedHandleLeavesThoseOfItsFormerTransform) {
+    Eval(R"(var other = native.ResourceExtensions.LoadSceneObject('Assets/Box.prefab');
+            bridge.GetEngineObjectIdDataBySceneObject(other);
+            var first = native.ResourceExtensions.LoadSceneObject('Assets/Box.prefab');
+            var firstPlace = bridge.GetTransformIdBySceneObjectId(bridge.TSRegisterSceneObjectAndTransform(first));
+            bridge.PlayTweenPosition(firstPlace, 0, 0, 0, 5, 5, 5, 10, 0, null, () => heard.push('first'), 0);
+            bridge.FreeTSSceneObject(first);
+            var otherPlace = bridge.GetTransformIdBySceneObjectId(bridge.TSRegisterSceneObjectAndTransform(other));
+            bridge.StopTweenPosition(otherPlace, true);)");
+    EXPECT_EQ(Eval("(otherPlace === firstPlace) + ' ' + heard + first.Transform.Position.x"), "true 0");
+}
+
 TEST_F(Scripting, LoadResultsArriveAsEventsWhoseRecordsAreThenCleared) {
     Eval(R"(var kept;
             client.Event.Subscribe(60001, (sender, e) => { kept = e; heard.push(e.AssetObject.Name); });
@@ -141,6 +154,10 @@ TEST_F(Scripting, ATableClassWithoutALoaderIsCheckedWithoutAnError) {
     EXPECT_EQ(Eval("[native.C_LanguageTool.CheckLoadConfig(native.TSEventArgs),"
                    " native.C_LanguageTool.CheckLoadConfig(native.TSEventArgs)].join()"),
               "false,false");
+    EXPECT_EQ(Eval("const loaded = native.C_LanguageTool.loadMap;"
+                   "[...loaded.keys()] + (loaded.get('TSEventArgs') === native.TSEventArgs)"),
+              "TSEventArgstrue");
+    EXPECT_EQ(Eval("native.C_LanguageTool.SetLangType(native.LangType.DE); native.C_LanguageTool._LangType"), "4");
 }
 
 TEST_F(Scripting, AServerTypeWithoutAnEntryHasNoAddress) {

@@ -95,6 +95,7 @@ TEST_F(Services, AssetsAreCleanedUpAfterASceneOnlyOnceAThousandFramesHavePassedO
     for (const int collections : {0, 1}) {
         BrannockGameClient::Scene->LoadScene("Assets/Empty.scene");
         Frames();
+        EXPECT_EQ(m_log.Count("GCCollect On:"), 0);
         BrannockGameClient::Scene->UnloadScene("Assets/Empty.scene");
         Frames(1000);
         EXPECT_EQ(m_log.Count("GCCollect On:"), collections);
@@ -190,16 +191,20 @@ TEST_F(ServiceThreads, WorkersHandTheirResultsToTheMainThread) {
     EXPECT_TRUE(RunUntil([&] { return m_notes.size() == 20; }));
 }
 
-TEST_F(Services, AFailingMainThreadActionIsLoggedAndTheOthersAndTheLaterServicesStillRun) {
+TEST_F(Services, AFailingMainThreadActionEndsTheServicesPassOnceItsBatchHasRun) {
     MainThreadDispatcher& dispatcher = MainThreadDispatcher::Instance();
     dispatcher.ExecuteOnMainThread(Note('a'));
     dispatcher.ExecuteOnMainThread([] { throw Error("broken action"); });
     dispatcher.ExecuteOnMainThread(Note('b'));
+    dispatcher.ExecuteOnMainThread([] { throw Error("second broken action"); });
     dispatcher.ExecuteOnMainThread(Note('d'), 0.001f);
     TimeModule::Instance().SetTimeout(Note('t'), 0.001f, false, false);
     Frames(1);
+    EXPECT_EQ(m_notes, "ab");
+    EXPECT_EQ(m_log.Count("broken action"), 2);
+    // The timers missed the failing frame's tick, so theirs comes a frame later.
+    Frames(1);
     EXPECT_EQ(m_notes, "abd");
-    EXPECT_EQ(m_log.Count("broken action"), 1);
     Frames(1);
     EXPECT_EQ(m_notes, "abdt");
 }

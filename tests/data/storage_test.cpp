@@ -52,6 +52,24 @@ TEST(StorageModule, ClearEmptiesEveryField) {
     EXPECT_EQ(user.HelpLifeList().Count(), 0);
 }
 
+TEST(StorageCollections, PairsGoByTheirKeyAndTheFirstHandlerStays) {
+    StorageDictionary<int, int> map;
+    int heard = 0;
+    map.SetOnStorageChangedEventHandler([&] { ++heard; });
+    map.SetOnStorageChangedEventHandler([&] { heard += 100; });
+    map.Add(std::pair(5, 3));
+    EXPECT_TRUE(map.Contains(std::pair(5, 9)));
+    EXPECT_TRUE(map.Remove(std::pair(5, 9)));
+    EXPECT_FALSE(map.Remove(std::pair(5, 3)));
+    EXPECT_EQ(heard, 2);
+
+    const StorageCollectionBase* heardFrom = nullptr;
+    StorageCollectionBase collection([&](StorageCollectionBase& changed) { heardFrom = &changed; });
+    collection.SetOnStorageChangedEventHandler([&](StorageCollectionBase&) { heardFrom = nullptr; });
+    collection.SendNotifyOnStorageContentChanged();
+    EXPECT_EQ(heardFrom, &collection);
+}
+
 class Storage : public ClientTest {
 protected:
     static StorageComponent& Save() { return *core::BrannockGameClient::LocalStorage; }
@@ -81,7 +99,8 @@ TEST_F(Storage, OnlyARealChangeStepsTheCounter) {
         {"list.Add(4); list.set(0, 4); list.Remove(9)", 1},
         {"try { list.Insert(5, 1) } catch {}", 0},
         {"user.LimitOnceGoods.set(33, [1]); user.LimitOnceGoods.get(33).Add(2)", 2},
-        {"client.LocalStorage.GetstorageVersionData.RemoteStorageVersion = 9", 0}};
+        {"client.LocalStorage.GetstorageVersionData.RemoteStorageVersion = 9", 0},
+        {"client.LocalStorage.GetstorageVersionData.SendNotifyOnStorageContentChanged()", 1}};
     for (const auto& [script, steps] : cases) {
         const uint64_t before = Save().LocalVersion();
         Eval(script);
@@ -186,6 +205,14 @@ TEST_F(Storage, AnOverrideTakesATextThatReadsAndHoldsTheNewVersionRecord) {
     Save().OverrideStorage<StorageUserInfo>("StorageUserInfo", R"({"m_Level":9})");
     former->Level.Set(99);
     EXPECT_EQ(std::pair(User().Level(), record->LocalStorageVersion()), std::pair(9, uint64_t{4}));
+
+    // A text from elsewhere cannot move a module into another one's place.
+    Save().OverrideStorage<StorageUserInfo>("StorageUserInfo", R"({"m_Level":10,"m_storageKey":"StorageMapInfo"})");
+    User().Level.Set(11);
+    Save().ForceSave();
+    EXPECT_EQ(User().StorageKey(), "StorageUserInfo");
+    EXPECT_THAT(OnDisk("0"), Not(HasSubstr(R"(StorageMapInfo:{"m_Level")")));
+    EXPECT_THAT(OnDisk("0"), HasSubstr(R"(StorageUserInfo:{"m_HasSetDefault":false,"m_NickName":null,"m_Level":11,)"));
 }
 
 // Counters from zero let the cloud save win at the login, so the fresh module never replaces it.

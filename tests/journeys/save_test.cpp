@@ -53,5 +53,18 @@ TEST_F(Save, AKillInTheMidstOfSavingKeepsTheLastSave) {
     ExpectEverythingToBeFound();
 }
 
+TEST_F(Save, AModulesOwnListKeptInAMapOfListsSavesItsChangesInBoth) {
+    const std::string prelude = R"(
+        const user = client.LocalStorage.GetStorageByStorageKey('StorageUserInfo'), list = user.EquipedGoodsIdList;
+        const report = () => print(user.EquipedGoodsIdList.Count, user.LimitOnceGoods.get(33).Count);)";
+    EXPECT_THAT(Lines(prelude + R"(
+        user.LimitOnceGoods.set(33, list);
+        user.SerializeStorageData();
+        list.Add(5);
+        report();)"),
+                ElementsAre("1 1"));
+    EXPECT_THAT(Lines(prelude + "report();"), ElementsAre("1 1"));
+}
+
 }  // namespace
 }  // namespace brannock

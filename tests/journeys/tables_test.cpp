@@ -53,6 +53,13 @@ TEST_F(TablesJourney, AScriptGetsTextsWithNamesAndTheLanguageChoiceLasts) {
     EXPECT_THAT(Lines(script), ElementsAre("桤木挥手 | 天 4"));
 }
 
+TEST_F(TablesJourney, EveryNameTokenIsReplacedAfterALongerName) {
+    EXPECT_THAT(Lines(R"(
+        native.TSDataExtensions.UserInfo().UserData.NickName = 'Alexandrina';
+        print(native.C_LanguageTool.ReplaceNames('[p:0][c:2][p:0][p0]'));)"),
+                ElementsAre("AlexandrinaTobiasAlexandrina[p0]"));
+}
+
 // Without its tables the game has nothing to show.
 TEST_F(TablesJourney, AShippedDatabaseThatIsDamagedEndsTheRun) {
     m_overlay.Write("Assets/Brannock/Res/TableData/ConfData.bytes", std::string(4096, 'x'));

@@ -153,6 +153,17 @@ TEST_F(LoginThreadTest, TheBagTakesTheGoodsOfTheCloudSave) {
     EXPECT_EQ(Coins(), 77);
 }
 
+TEST_F(LoginThreadTest, ACloudSaveThatCannotBeOfferedLeavesTheEarlierOfferAndItsAction) {
+    EXPECT_EQ(Eval(R"(const tools = require('native').PublicTools.Instance;
+        let used = '';
+        tools.SetCloudData('StorageUserInfo:{"m_goodsCount":{"1":77}}', () => { used += 'offered'; });
+        try { tools.SetCloudData('StorageMapInfo:{}', () => { used += 'refused'; }); } catch {}
+        tools.UseCloudDataAndRelogin();
+        used)"),
+              "offered");
+    EXPECT_EQ(Coins(), 77);
+}
+
 TEST_F(LoginThreadTest, RefusalsAreRetriedAndALostSessionIsRenewed) {
     m_server.AnswerWith("CSLogin", R"({"name":"SCLogin","code":0,"status":2})");
     Connect();

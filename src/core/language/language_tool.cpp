@@ -1,6 +1,5 @@
 #include "core/language/language_tool.h"
 
-#include <map>
 #include <set>
 
 #include "base/log.h"
@@ -21,8 +20,6 @@ namespace {
 
 constexpr const char* kLanguageSetting = "DefaultLang";
 constexpr int kLinesPerDialogTable = 10'000;
-
-LangType _LangType = LangType::NONE;
 
 std::string TextOf(const tables::LanguageColumns& row, std::string_view column) {
     if (column == "EN") return row.EN;
@@ -66,17 +63,33 @@ OptionalText NameFor(std::u16string_view token) {
     return role && !role->Name.empty() ? OptionalText(GetLanguageText(role->Name)) : std::nullopt;
 }
 
-// Tables load their rows when first read, so a class without a static "loadData" has nothing to load.
-bool CheckLoadConfig(const Type& tableType) {
-    static std::map<std::string, const Type*> loadMap;
-    if (loadMap.contains(tableType.name)) return false;
-    const Member* loadData = tableType.FindMember("loadData");
-    if (loadData && loadData->isStatic && loadData->role == Member::Role::Method) loadData->function.Call({});
-    loadMap.emplace(tableType.name, &tableType);
-    return false;
+// Replaces every occurrence, and gives how far the text before `before` grew.
+int64_t ReplaceEvery(std::u16string& units, const std::u16string& token, const std::u16string& name, size_t before) {
+    std::u16string result;
+    int64_t growth = 0;
+    size_t from = 0;
+    for (size_t found = units.find(token); found != units.npos; found = units.find(token, from)) {
+        result.append(units, from, found - from).append(name);
+        if (found < before) growth += std::ssize(name) - std::ssize(token);
+        from = found + token.size();
+    }
+    units = std::move(result.append(units, from));
+    return growth;
 }
 
 }  // namespace
+
+LangType _LangType = LangType::NONE;
+OrderedMap<std::string, const Type*> loadMap;
+
+// Tables load their rows when first read, so a class without a static "loadData" has nothing to load.
+bool CheckLoadConfig(const Type& tableType) {
+    if (loadMap.Contains(tableType.name)) return false;
+    const Member* loadData = tableType.FindMember("loadData");
+    if (loadData && loadData->isStatic && loadData->role == Member::Role::Method) loadData->function.Call({});
+    loadMap.Add(tableType.name, &tableType);
+    return false;
+}
 
 std::string_view DisplayColumn() { return GameConfig::Instance().defaultLangType == LangType::CHN ? "CHA" : "EN"; }
 
@@ -126,6 +139,8 @@ std::string ReplaceNames(std::string_view text, int lastIndex) {
     if (units.empty()) return "";
     // A position past the end starts at the last character.
     int64_t at = lastIndex == INT_MIN ? std::ssize(units) - 1 : std::min<int64_t>(lastIndex, std::ssize(units) - 1);
+    // Tokens whose names hold them. Met again, they are left, or each replacement would bring them back for ever.
+    std::set<std::u16string> selfHolding;
     while (at >= 0) {
         const size_t open = units.rfind(u'[', static_cast<size_t>(at));
         if (open == units.npos) break;
@@ -133,7 +148,13 @@ std::string ReplaceNames(std::string_view text, int lastIndex) {
         const size_t close = units.find(u']', open);
         if (close == units.npos || close - open + 1 <= 4) continue;
         const std::u16string token = units.substr(open, close - open + 1);
-        if (const OptionalText name = NameFor(token)) units = ToUtf16(ReplaceAll(ToUtf8(units), ToUtf8(token), *name));
+        if (selfHolding.contains(token)) continue;
+        const OptionalText name = NameFor(token);
+        if (!name) continue;
+        const std::u16string replacement = ToUtf16(*name);
+        // The occurrences before this token move the character that the scan goes on from.
+        at += ReplaceEvery(units, token, replacement, open);
+        if (replacement.find(token) != replacement.npos) selfHolding.insert(token);
     }
     return ToUtf8(units);
 }
@@ -153,7 +174,9 @@ void DescribeLanguageTool(TypeRegistry& types) {
         .Static("SetLangType", &C_LanguageTool::SetLangType)
         .Static("GetRandomName", &C_LanguageTool::GetRandomName)
         .Static("ReplaceNames", &C_LanguageTool::ReplaceNames, {INT_MIN})
-        .Static("CheckLoadConfig", &C_LanguageTool::CheckLoadConfig);
+        .Static("CheckLoadConfig", &C_LanguageTool::CheckLoadConfig)
+        .StaticProperty("_LangType", &C_LanguageTool::_LangType)
+        .StaticProperty("loadMap", [] { return C_LanguageTool::loadMap; });
 }
 
 }  // namespace brannock::core

@@ -12,10 +12,17 @@ namespace brannock::core {
 namespace {
 
 constexpr int kNoDebugger = -1;
+constexpr const char* kScriptFolder = "Assets/Brannock/Res/TSScripts/";
 
 }  // namespace
 
+void HotFixComponent::Start() {
+    m_resouceComponent = framework::GetFrameworkComponent<framework::ResourceComponent>();
+    FrameworkComponent::Start();
+}
+
 void HotFixComponent::Initialize(const Action& callback, const Delegate<void(const std::string&)>& onFailure) {
+    m_scriptDict->clear();
     if (BrannockGameClient::Base->EditorResourceMode()) {
         const Path folder = engine::Assets::Folders().front() / ".." / "BrannockScriptProj" / "output";
         return Run(std::make_shared<EditorModeScriptLoader>(folder), debugPort, "require('GameMain.js')", callback,
@@ -24,24 +31,25 @@ void HotFixComponent::Initialize(const Action& callback, const Delegate<void(con
 
     const auto onLoaded = [self = Ref(this), callback, onFailure](
                               const std::string& name, const Ref<engine::EngineObject>& asset, float, const Value&) {
-        const auto loader = std::make_shared<HotFixScriptLoader>();
-        loader->Add(Path(name).filename(), asset.As<engine::TextAsset>()->Text());
-        BrannockGameClient::Resource->UnloadAsset(asset);
-        self->Run(loader, kNoDebugger, "require('GameMain.js.txt')", callback, onFailure);
+        (*self->m_scriptDict)[ReplaceAll(name, kScriptFolder, "")] = asset.As<engine::TextAsset>()->Text();
+        self->m_resouceComponent->UnloadAsset(asset);
+        self->Run(std::make_shared<HotFixScriptLoader>(self->m_scriptDict), kNoDebugger, "require('GameMain.js.txt')",
+                  callback, onFailure);
     };
     const auto onFailed = [onFailure](const std::string& name, framework::LoadResourceStatus, const std::string& reason,
                                       const Value&) {
         const std::string text = fmt::format("The script bundle '{}' cannot be loaded: {}", name, reason);
         onFailure ? onFailure(text) : Log::Error(text);
     };
-    BrannockGameClient::Resource->LoadAsset(SCRIPT_ASSET_PATH, nullptr, {onLoaded, onFailed});
+    m_resouceComponent->LoadAsset(SCRIPT_ASSET_PATH, nullptr, {onLoaded, onFailed});
 }
 
 void HotFixComponent::Run(std::shared_ptr<script::IModuleLoader> loader, int port, const char* entry,
                           const Action& callback, const Delegate<void(const std::string&)>& onFailure) {
-    auto& environment = m_environments.emplace_back(std::make_unique<script::Environment>(std::move(loader), port));
+    if (m_javascriptEnviornment) m_replacedEnvironments.push_back(std::move(m_javascriptEnviornment));
+    m_javascriptEnviornment = std::make_unique<script::Environment>(std::move(loader), port);
     try {
-        environment->Eval(entry, "chunk");
+        m_javascriptEnviornment->Eval(entry, "chunk");
     } catch (const std::exception& error) {
         if (!onFailure) throw;
         Log::Exception(error);
@@ -52,18 +60,20 @@ void HotFixComponent::Run(std::shared_ptr<script::IModuleLoader> loader, int por
 }
 
 void HotFixComponent::CollectGarbage() {
-    if (!m_environments.empty()) m_environments.back()->CollectGarbage();
+    if (m_javascriptEnviornment) m_javascriptEnviornment->CollectGarbage();
 }
 
 void HotFixComponent::Update() {
-    if (!m_environments.empty()) m_environments.back()->Tick();
+    if (m_javascriptEnviornment) m_javascriptEnviornment->Tick();
     m_onUpdateCallback.CallIfSet(engine::Time::Delta(), engine::Time::Now());
 }
 
 void HotFixComponent::DropReferences() {
     m_onStartupCallback = nullptr;
     m_onUpdateCallback = nullptr;
-    m_environments.clear();
+    m_scriptDict->clear();
+    m_replacedEnvironments.clear();
+    m_javascriptEnviornment = nullptr;
 }
 
 void DescribeHotFixComponent(TypeRegistry& types) {

@@ -3,8 +3,13 @@
 
 #include <memory>
 
+#include "core/scripting/script_loaders.h"
 #include "framework/framework_component.h"
 #include "script/environment.h"
+
+namespace brannock::framework {
+class ResourceComponent;
+}
 
 namespace brannock::core {
 
@@ -32,16 +37,18 @@ private:
 
     void Run(std::shared_ptr<script::IModuleLoader> loader, int port, const char* entry, const Action& callback,
              const Delegate<void(const std::string&)>& onFailure);
+    void Start() override;
     void Update() override;
     void DropReferences() override;
 
-    // `m_javascriptEnviornment` is the last. An earlier one stays alive, since its callbacks may still be registered.
-    // The binding takes a script function for any declared callback type, so `RegisterAOTSignature` has nothing to
-    // register; the bundle is loaded through the handle `Resource` (`m_resouceComponent`).
-    std::vector<std::unique_ptr<script::Environment>> m_environments;
-    Delegate<void(const std::string&)> m_onStartupCallback;
+    std::unique_ptr<script::Environment> m_javascriptEnviornment;
+    const std::shared_ptr<ScriptDict> m_scriptDict = std::make_shared<ScriptDict>();
     Delegate<void(float, float)> m_onUpdateCallback;
+    Delegate<void(const std::string&)> m_onStartupCallback;
+    Ref<framework::ResourceComponent> m_resouceComponent;
     int debugPort = 50000;
+    // Those that a later `Initialize` replaced. They are not disposed, since their callbacks may still be registered.
+    std::vector<std::unique_ptr<script::Environment>> m_replacedEnvironments;
 };
 
 void DescribeHotFixComponent(TypeRegistry& types);

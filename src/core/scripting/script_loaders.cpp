@@ -18,16 +18,16 @@ std::string GetBuildinJSScriptPath(const std::string& path) {
 }
 
 bool HotFixScriptLoader::FileExists(const std::string& path) {
-    if (IsBuiltin(path) && !m_scriptDict.contains(path)) {
+    if (IsBuiltin(path) && !m_scriptDict->contains(path)) {
         if (const OptionalText source = ReadResource(GetBuildinJSScriptPath(path))) Add(path, *source);
     }
-    return m_scriptDict.contains(path);
+    return m_scriptDict->contains(path);
 }
 
 std::string HotFixScriptLoader::ReadFile(const std::string& path, std::string& debugPath) {
-    debugPath.clear();
-    const auto found = m_scriptDict.find(IsBuiltin(path) ? path : Path(path).filename().string());
-    return found == m_scriptDict.end() ? "" : found->second;
+    debugPath = m_scriptDebugDir;
+    const auto found = m_scriptDict->find(IsBuiltin(path) ? path : Path(path).filename().string());
+    return found == m_scriptDict->end() ? "" : found->second;
 }
 
 bool EditorModeScriptLoader::FileExists(const std::string& path) { return IsBuiltin(path) || IsFile(m_jsPath / path); }

@@ -5,8 +5,22 @@
 namespace brannock::core {
 namespace {
 
+// The whole batch runs, since it has left the queue. Its first failure then ends the services' pass for the frame,
+// as a service's own failure does; any later one is logged here.
 void RunEach(std::vector<Action>& actions) {
-    for (const Action& action : std::exchange(actions, {})) Guarded([&] { action.CallIfSet(); });
+    std::exception_ptr failure;
+    for (const Action& action : std::exchange(actions, {})) {
+        try {
+            action.CallIfSet();
+        } catch (...) {
+            if (failure) {
+                Guarded([] { throw; });
+            } else {
+                failure = std::current_exception();
+            }
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace

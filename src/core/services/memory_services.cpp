@@ -14,9 +14,10 @@ void ResourcesCleaner::Initialize() {
     m_resourceComponent = BrannockGameClient::Resource;
     m_eventComponent = BrannockGameClient::Event;
     if (!m_resourceComponent || !m_eventComponent) return;
-    // Scene loads would be ignored, so only unloads are heard.
+    m_eventComponent->Subscribe(framework::LoadSceneSuccessEventArgs::EventId(),
+                                {this, &ResourcesCleaner::OnSceneEvent});
     m_eventComponent->Subscribe(framework::UnloadSceneSuccessEventArgs::EventId(),
-                                {this, &ResourcesCleaner::OnSceneUnloaded});
+                                {this, &ResourcesCleaner::OnSceneEvent});
     engine::Application::LowMemory().Add({this, &ResourcesCleaner::OnLowMemory});
     m_isInitialized = true;
 }
@@ -36,16 +37,19 @@ void ResourcesCleaner::Update() {
 
 void ResourcesCleaner::Destroy() {
     if (m_eventComponent) {
+        m_eventComponent->Unsubscribe(framework::LoadSceneSuccessEventArgs::EventId(),
+                                      {this, &ResourcesCleaner::OnSceneEvent});
         m_eventComponent->Unsubscribe(framework::UnloadSceneSuccessEventArgs::EventId(),
-                                      {this, &ResourcesCleaner::OnSceneUnloaded});
+                                      {this, &ResourcesCleaner::OnSceneEvent});
     }
     engine::Application::LowMemory().Remove({this, &ResourcesCleaner::OnLowMemory});
     m_resourceComponent = nullptr;
     m_eventComponent = nullptr;
 }
 
-void ResourcesCleaner::OnSceneUnloaded(const Ref<Object>&, framework::GameEventArgs&) {
-    if (m_needCleanup) UnloadUnusedAssets();
+// Only an unload starts a clean-up; loads are heard and ignored.
+void ResourcesCleaner::OnSceneEvent(const Ref<Object>&, framework::GameEventArgs& record) {
+    if (m_needCleanup && dynamic_cast<framework::UnloadSceneSuccessEventArgs*>(&record)) UnloadUnusedAssets();
 }
 
 void ResourcesCleaner::OnLowMemory() {

@@ -17,7 +17,7 @@ public:
 private:
     static constexpr int CLEANUP_FRAME_COUNT = 1000;
 
-    void OnSceneUnloaded(const Ref<Object>& sender, framework::GameEventArgs& record);
+    void OnSceneEvent(const Ref<Object>& sender, framework::GameEventArgs& record);
     void OnLowMemory();
     void UnloadUnusedAssets();
 

@@ -101,6 +101,7 @@ void PublicTools::OfferSave(const std::string& userData, const std::string& uid,
                          MakeRef<List<int>>(tasks.triggerDoneTask));
 }
 
+// The action is kept only with a save that could be offered, so that it always applies the save on show.
 void PublicTools::SetCloudData(const std::string& userdata, const Action& useCloundData) {
     OfferSave(userdata, ToText(Client::User->GetUID()), "", nullptr);
     m_useCloundData = useCloundData;
@@ -136,7 +137,7 @@ void PublicTools::UseNewDataAndRelogin() {
 void PublicTools::UseCloudDataAndRelogin() {
     m_useCloundData.CallIfSet();
     progress::BagMananger::Instance().Init(m_storageUserInfo->goodsCount().Entries());
-    Guarded([] { data::UpdateStorageDataManager::Instance().UpdateData(); });
+    data::UpdateStorageDataManager::Instance().UpdateData();
     Relogin();
 }
 

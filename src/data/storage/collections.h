@@ -8,31 +8,68 @@
 
 namespace brannock::data {
 
+// A collection that names its own type and hears its own changes; nothing in the save is one.
 class StorageCollectionBase : public Object {
 public:
+    using Handler = Delegate<void(StorageCollectionBase&)>;
+
+    StorageCollectionBase() = default;
+    explicit StorageCollectionBase(const Handler& handler) { SetOnStorageChangedEventHandler(handler); }
+
     // The first handler stays.
-    void SetOnStorageChangedEventHandler(Action handler) {
-        if (!m_onChanged) Bind(handler);
+    void SetOnStorageChangedEventHandler(const Handler& handler) {
+        if (!m_onChanged) m_onChanged = handler;
     }
-    // For the collection's owner, which replaces any handler.
-    virtual void Bind(const Action& handler) { m_onChanged = handler; }
-    const Action& OnStorageChangedEventHandler() const { return m_onChanged; }
     // Warns when there is no handler.
+    void SendNotifyOnStorageContentChanged();
+
+private:
+    Handler m_onChanged;
+};
+
+// What the save's lists and maps share: one handler without arguments, and the maps that hold the collection as a
+// value. Those hear its changes too, so that a list kept in a map reaches the map's module as well as its own.
+class NotifyingCollection : public Object {
+public:
+    NotifyingCollection(const NotifyingCollection&) = delete;
+
+    // The first handler stays for the collection's life.
+    void SetOnStorageChangedEventHandler(const Action& handler) {
+        if (!m_onChanged) m_onChanged = handler;
+    }
+    const Action& OnStorageChangedEventHandler() const { return m_onChanged; }
+    // Warns when nothing hears it.
     void SendNotifyOnStorageContentChanged() const;
 
 protected:
-    explicit StorageCollectionBase(const char* typeName) : m_typeName(typeName) {}
+    explicit NotifyingCollection(const char* typeName) : m_typeName(typeName) {}
+    ~NotifyingCollection() override = default;
+
+    // A holder is known by a link that it owns, so a collection never keeps the map that holds it.
+    using HolderLink = std::shared_ptr<const NotifyingCollection*>;
+    HolderLink NewHolderLink() const { return std::make_shared<const NotifyingCollection*>(this); }
+    void AddHolder(const HolderLink& holder) const;
+    void RemoveHolder(const HolderLink& holder) const;
+
+    template <class K, class V>
+    friend class StorageDictionary;
 
 private:
+    struct Holder {
+        std::weak_ptr<const NotifyingCollection*> link;
+        // A map may hold the collection under several keys.
+        int count;
+    };
+
     const char* m_typeName;
     Action m_onChanged;
+    mutable std::vector<Holder> m_holders;
 };
 
 template <class T>
-class StorageList final : public StorageCollectionBase {
+class StorageList final : public NotifyingCollection {
 public:
-    explicit StorageList(std::vector<T> items = {})
-        : StorageCollectionBase("StorageList`1"), m_items(std::move(items)) {}
+    explicit StorageList(std::vector<T> items = {}) : NotifyingCollection("StorageList`1"), m_items(std::move(items)) {}
 
     const std::vector<T>& Items() const { return m_items; }
     int Count() const { return static_cast<int>(m_items.size()); }
@@ -80,17 +117,19 @@ public:
     StoragePair() = default;
 };
 
-// In insertion order. A list that is one of its values notifies through the same handler.
+// In insertion order. A list that is one of its values also notifies through the map.
 template <class K, class V>
-class StorageDictionary final : public StorageCollectionBase {
+class StorageDictionary final : public NotifyingCollection {
 public:
-    StorageDictionary() : StorageCollectionBase("StorageDictionary`2") {}
+    StorageDictionary() : NotifyingCollection("StorageDictionary`2"), m_link(NewHolderLink()) {}
 
     const OrderedMap<K, V>& Entries() const { return m_entries; }
     int Count() const { return static_cast<int>(m_entries.size()); }
     V Get(const K& key) const { return m_entries.At(key); }
     V ValueOr(const K& key, V fallback = {}) const { return m_entries.ValueOr(key, std::move(fallback)); }
     bool ContainsKey(const K& key) const { return m_entries.Contains(key); }
+    // The value is not compared.
+    bool Contains(const std::pair<K, V>& pair) const { return ContainsKey(pair.first); }
     bool TryGetValue(const K& key, V& value) const {
         value = ValueOr(key);
         return ContainsKey(key);
@@ -99,26 +138,29 @@ public:
     void Set(const K& key, const V& value) {
         const V* present = m_entries.Find(key);
         if (present && !IsAbsent(*present) && *present == value) return;
-        Adopt(m_entries.Set(key, value));
+        if (present) Release(*present);
+        Hold(m_entries.Set(key, value));
         SendNotifyOnStorageContentChanged();
     }
     void Add(const K& key, const V& value) {
-        Adopt(m_entries.Add(key, value));
+        Hold(m_entries.Add(key, value));
         SendNotifyOnStorageContentChanged();
     }
+    void Add(const std::pair<K, V>& pair) { Add(pair.first, pair.second); }
     bool Remove(const K& key) {
-        const bool wasPresent = m_entries.Remove(key);
-        if (wasPresent) SendNotifyOnStorageContentChanged();
-        return wasPresent;
+        const V* present = m_entries.Find(key);
+        if (!present) return false;
+        Release(*present);
+        m_entries.Remove(key);
+        SendNotifyOnStorageContentChanged();
+        return true;
     }
+    // The value is not compared.
+    bool Remove(const std::pair<K, V>& pair) { return Remove(pair.first); }
     void Clear() {
+        ReleaseAll();
         m_entries.Clear();
         SendNotifyOnStorageContentChanged();
-    }
-
-    void Bind(const Action& handler) override {
-        StorageCollectionBase::Bind(handler);
-        AdoptAll();
     }
 
 private:
@@ -128,16 +170,25 @@ private:
         if constexpr (std::is_arithmetic_v<V>) return false;
         return !value;
     }
-    void Adopt([[maybe_unused]] const V& value) const {
+    void Hold([[maybe_unused]] const V& value) const {
         if constexpr (std::derived_from<V, RefBase>) {
-            if (value && OnStorageChangedEventHandler()) value->Bind(OnStorageChangedEventHandler());
+            if (!value.IsNull()) value.Get()->AddHolder(m_link);
         }
     }
-    void AdoptAll() const {
-        for (const auto& [key, value] : m_entries) Adopt(value);
+    void Release([[maybe_unused]] const V& value) const {
+        if constexpr (std::derived_from<V, RefBase>) {
+            if (!value.IsNull()) value.Get()->RemoveHolder(m_link);
+        }
+    }
+    void HoldAll() const {
+        for (const auto& [key, value] : m_entries) Hold(value);
+    }
+    void ReleaseAll() const {
+        for (const auto& [key, value] : m_entries) Release(value);
     }
 
     OrderedMap<K, V> m_entries;
+    HolderLink m_link;
 };
 
 }  // namespace brannock::data
@@ -157,8 +208,9 @@ struct JsonCodec<data::StorageDictionary<K, V>> {
         WriteJson(writer, map.m_entries);
     }
     static void Read(const Json& json, data::StorageDictionary<K, V>& map) {
+        map.ReleaseAll();
         ReadJson(json, map.m_entries);
-        map.AdoptAll();
+        map.HoldAll();
     }
 };
 
@@ -179,7 +231,7 @@ struct SelfDescribing<data::StorageList<T>> {
             .Method("Remove", &Self::Remove)
             .Method("RemoveAt", &Self::RemoveAt)
             .Method("Clear", &Self::Clear);
-        type.base = &TypeOf<data::StorageCollectionBase>();
+        type.base = &TypeOf<data::NotifyingCollection>();
     }
 };
 
@@ -196,10 +248,10 @@ struct SelfDescribing<data::StorageDictionary<K, V>> {
             .Method("set", &Self::Set)
             .Method("ContainsKey", &Self::ContainsKey)
             .Method("TryGetValue", &Self::TryGetValue)
-            .Method("Add", &Self::Add)
-            .Method("Remove", &Self::Remove)
+            .Method("Add", [](Self& self, const K& key, const V& value) { self.Add(key, value); })
+            .Method("Remove", [](Self& self, const K& key) { return self.Remove(key); })
             .Method("Clear", &Self::Clear);
-        type.base = &TypeOf<data::StorageCollectionBase>();
+        type.base = &TypeOf<data::NotifyingCollection>();
     }
 };
 

@@ -17,8 +17,9 @@ struct StorageVersionData final : StorageModule<StorageVersionData> {
     Field<uint64_t> LocalLastSaveTicks{this, {"LocalLastSaveTicks", "m_localLastSavedTicks"}};
     Field<uint64_t> RemoteLastSyncTicks{this, {"RemoteLastSyncTicks", "m_remoteLastSyncTicks"}};
 
-    // Counting a change is not itself a change.
-    void SendNotifyOnStorageContentChanged() override { MarkDirty(); }
+private:
+    // Counting a change is not itself a change: the counters' setters only mark the record.
+    void OnFieldChanged() override { MarkDirty(); }
 };
 
 struct StorageUserInfo final : StorageModule<StorageUserInfo> {

@@ -32,8 +32,32 @@ private:
 
 }  // namespace
 
-void StorageCollectionBase::SendNotifyOnStorageContentChanged() const {
-    m_onChanged ? m_onChanged() : Log::Warning("{}OnStorageChanged Handler is Null", m_typeName);
+void StorageCollectionBase::SendNotifyOnStorageContentChanged() {
+    m_onChanged ? m_onChanged(*this) : Log::Warning("StorageCollectionBaseOnStorageChanged Handler is Null");
+}
+
+void NotifyingCollection::SendNotifyOnStorageContentChanged() const {
+    std::erase_if(m_holders, [](const Holder& holder) { return holder.link.expired(); });
+    if (!m_onChanged && m_holders.empty()) {
+        Log::Warning("{}OnStorageChanged Handler is Null", m_typeName);
+        return;
+    }
+    // A handler may change what holds this collection.
+    const std::vector<Holder> holders = m_holders;
+    m_onChanged.CallIfSet();
+    for (const Holder& holder : holders) {
+        if (const auto link = holder.link.lock()) (*link)->SendNotifyOnStorageContentChanged();
+    }
+}
+
+void NotifyingCollection::AddHolder(const HolderLink& holder) const {
+    const auto found = std::ranges::find_if(m_holders, [&](const Holder& held) { return held.link.lock() == holder; });
+    found == m_holders.end() ? m_holders.push_back({holder, 1}) : void(++found->count);
+}
+
+void NotifyingCollection::RemoveHolder(const HolderLink& holder) const {
+    const auto found = std::ranges::find_if(m_holders, [&](const Holder& held) { return held.link.lock() == holder; });
+    if (found != m_holders.end() && --found->count == 0) m_holders.erase(found);
 }
 
 const std::string& StorageField::JsonMember() const {
@@ -52,7 +76,7 @@ void StorageField::Read(const Json& json) {
 
 void StorageField::Changed() {
     m_json.clear();
-    m_module.SendNotifyOnStorageContentChanged();
+    m_module.OnFieldChanged();
 }
 
 template <class Collection>
@@ -61,7 +85,7 @@ CollectionField<Collection>::CollectionField(StorageBase* module, Names names)
       m_collection(MakeRef<Collection>()),
       m_self(std::make_shared<CollectionField*>(this)) {
     // The module's `OnStorageCollectionChangedHandler`: it only notifies the module.
-    m_collection->Bind([weakSelf = std::weak_ptr(m_self)] {
+    m_collection->SetOnStorageChangedEventHandler([weakSelf = std::weak_ptr(m_self)] {
         if (const auto self = weakSelf.lock()) (*self)->Changed();
     });
 }
@@ -139,11 +163,15 @@ void DescribeFields(Type& type, const StorageBase& prototype) {
 }
 
 void DescribeStorageBase(TypeRegistry& types) {
-    using Collection = StorageCollectionBase;
-    types.NativeClass<Collection>("StorageCollectionBase")
+    using Collection = NotifyingCollection;
+    types.NativeClass<Collection>("NotifyingCollection")
         .Property("OnStorageChangedEventHandler", &Collection::OnStorageChangedEventHandler,
                   &Collection::SetOnStorageChangedEventHandler)
         .Method("SendNotifyOnStorageContentChanged", &Collection::SendNotifyOnStorageContentChanged);
+    types.NativeClass<StorageCollectionBase>("StorageCollectionBase")
+        .Constructor<>()
+        .Constructor<StorageCollectionBase::Handler>()
+        .Method("SendNotifyOnStorageContentChanged", &StorageCollectionBase::SendNotifyOnStorageContentChanged);
     types.Class<StorageBase>("StorageBase")
         .Property("StorageKey", &StorageBase::StorageKey)
         .Property("IsUserDataModule", &StorageBase::IsUserDataModule)

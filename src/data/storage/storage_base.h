@@ -29,7 +29,7 @@ public:
     const std::vector<StorageField*>& Fields() const { return m_fields; }
 
     void MarkDirty() { m_isDirty = true; }
-    virtual void SendNotifyOnStorageContentChanged();
+    void SendNotifyOnStorageContentChanged();
     // Texts become empty, numbers 0 and switches off, whatever their defaults.
     void Clear();
 
@@ -48,6 +48,9 @@ protected:
 
 private:
     friend class StorageField;
+
+    // What a field's setter does once its value has changed.
+    virtual void OnFieldChanged() { SendNotifyOnStorageContentChanged(); }
 
     std::string m_storageKey;
     bool m_isUserData;
