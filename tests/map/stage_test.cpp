@@ -1,4 +1,5 @@
 #include "core/config/game_config.h"
+#include "core/events/game_events.h"
 #include "core/scenes/scene_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
@@ -339,13 +340,41 @@ TEST_F(Stage, DayNeedsNoNightBeforeAndTheCycleStopsWhereItIsTold) {
     Frames(1);
 
     // Night asked for while the day still comes is where the house ends.
-    cycle.ChangeToNightMode(0.1f);
+    cycle.ChangeToNightMode({}, 0.1f);
     Seconds(0.2f);
     cycle.ChangeToDayMode(1);
-    cycle.ChangeToNightMode(1);
+    cycle.ChangeToNightMode({}, 1);
     Seconds(2);
     EXPECT_TRUE(isNight() && cycle.NightCamera()->IsEnabled());
     EXPECT_EQ(cycle.Volume()->weight, 1);
+}
+
+TEST_F(Stage, NightsHearTheCameraSizeOnceAndNoneIsHeardByDay) {
+    using core::GameEvents::CameraEvents::OnMainCameraSizeChangedEvent;
+    Boot();
+    auto& cycle = DayCycleController::Instance();
+    const size_t listeners = OnMainCameraSizeChangedEvent.Count();
+    cycle.ChangeToNightMode({}, 0.1f);
+    cycle.ChangeToNightMode({}, 0.1f);
+    Seconds(0.2f);
+    OnMainCameraSizeChangedEvent(7);
+    EXPECT_EQ(cycle.NightCamera()->orthographicSize, 7);
+    EXPECT_EQ(OnMainCameraSizeChangedEvent.Count(), listeners + 1);
+    cycle.ChangeToDayMode(0.1f);
+    Seconds(0.2f);
+    EXPECT_EQ(OnMainCameraSizeChangedEvent.Count(), listeners);
+}
+
+TEST_F(Stage, ANightWithoutItsLayerFallsOnTheDefaultOne) {
+    m_resources.Write("Settings/Layers.json", R"(["Default", "UI"])");
+    Boot();
+    DayCycleController::Instance().ChangeToNightMode({}, 0.1f);
+    Seconds(0.2f);
+    const auto rooms = Root().GetMapAllRoomObjects();
+    ASSERT_FALSE(rooms.empty());
+    for (const auto& room : rooms) EXPECT_EQ(room->Layer(), 0) << room->Name();
+    EXPECT_EQ(DayCycleController::Instance().NightCamera()->cullingMask & 1, 1);
+    EXPECT_EQ(m_log.Count("A layer lies between 0 and 31"), 0);
 }
 
 TEST(Photos, LieFiveToAFolder) {
