@@ -196,7 +196,9 @@ TEST_F(TransportThreadTest, AReplacedGameSocketLogsOutAtOnceAndTheClanWaitsForIt
     Frames(10);
     EXPECT_TRUE(Login().IsLoggedIn());
     EXPECT_EQ(m_server.OpenSockets(Service::Game) + m_server.OpenSockets(Service::Clan), 2);
-    EXPECT_THAT(ClanEventsOnceConnected(), testing::EndsWith("+-+"));
+    // The replaced socket's close resets the clan and closes the socket opened in its place. When that one's open
+    // still comes through first, it too had opened, so its close is a second disconnect.
+    EXPECT_THAT(ClanEventsOnceConnected(), testing::MatchesRegex(R"(.*\+--?\+)"));
 }
 
 TEST_F(TransportThreadTest, AGameLoginReplyThatArrivesWithItsSocketsCloseIsForgotten) {
