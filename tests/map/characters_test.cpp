@@ -110,6 +110,22 @@ TEST_F(CharacterThreadTest, ACharacterSentOffWhileHiddenSetsOutWhenShown) {
     EXPECT_TRUE(RunUntil([&] { return arrivals == 1; }));
 }
 
+TEST_F(CharacterThreadTest, ATurnEndsOnTheGroundWhateverItsSlopeAndItsCallbackMayStartTheNext) {
+    const auto control = m_object->AddComponent<AICharacterControl>();
+    control->character = m_object->GetComponent<ThirdPersonCharacter>();
+    std::string done;
+    control->moveDone = [&] {
+        done += 'a';
+        control->SetTurnTarget({0, 0, -1});
+        control->moveDone = [&] { done += 'b'; };
+    };
+    // A character turns about the vertical only, so it can never face up the slope.
+    control->SetTurnTarget({1, 1, 0});
+    EXPECT_TRUE(RunUntil([&] { return done.size() == 2; }));
+    EXPECT_EQ(done, "ab");
+    EXPECT_NEAR(m_object->GetTransform().Forward().z, -1, 1e-4);
+}
+
 TEST_F(CharacterThreadTest, AMapAgentReportsAReplacedMoveAndStopsAtTheEdgeOfTheMesh) {
     AddSlab(6, 0);
     m_builder->UpdateNavMesh(false);

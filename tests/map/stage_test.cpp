@@ -1,3 +1,5 @@
+#include "core/config/game_config.h"
+#include "core/events/game_events.h"
 #include "core/scenes/scene_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
@@ -214,6 +216,48 @@ TEST_F(Stage, ALoadThatFailedIsNobodyAndIsNotTriedAgain) {
               "1,8,9,2 null null");
 }
 
+TEST_F(Stage, ATemplateThatIsMissingOrNoCharacterLeavesOneLineAndNothingInTheScene) {
+    WriteSampleTables(m_resources.Root(),
+                      R"({"ConfRole": [{"id": "7", "ModelId": "7"}, {"id": "8", "ModelId": "8"}]})");
+    m_resources.Write("Assets/Brannock/Res/OrchelMap/Actors/8s/8/8.prefab", R"({"name": "Crate"})");
+    Boot();
+    core::GameConfig::Instance().SetDebugEnable(true);
+    const size_t children = core::ReSceneManager::Instance().actorParent->Children().size();
+    Root().LoadActorSync("7", true);
+    EXPECT_EQ(m_log.Count("load map actor null ！！  path：Assets/Brannock/Res/OrchelMap/Actors/7s/7/7.prefab"), 1);
+    for (const char* line : {"同步加载资源", "找不到Template:", "Can not load asset"}) EXPECT_EQ(m_log.Count(line), 0);
+
+    Root().LoadActorSync("8", true);
+    Root().UnLoadActor("8");
+    Root().LoadMapActor("8", true);
+    EXPECT_EQ(m_log.Count("GetComponent actor null ！！  path：Assets/Brannock/Res/OrchelMap/Actors/8s/8/8.prefab"), 2);
+    Frames(1);
+    EXPECT_EQ(core::ReSceneManager::Instance().actorParent->Children().size(), children);
+    EXPECT_FALSE(engine::Scenes::Find("Crate") || engine::Scenes::Find("8"));
+}
+
+TEST_F(Stage, AModelSwapWithoutARoleOrACharacterAnswersFalseAndKeepsTheOneThere) {
+    m_resources.Write("Assets/Brannock/Res/OrchelMap/Actors/2s/2_Bare/2_Bare.prefab", R"({"name": "Crate"})");
+    m_resources.Write("Assets/Brannock/Res/OrchelMap/Actors/2s/2_Coat/2_Coat.prefab",
+                      R"({"template": "Assets/Brannock/Res/OrchelMap/Actors/2s/2/2.prefab"})");
+    Boot();
+    core::GameConfig::Instance().SetDebugEnable(true);
+    Root().LoadMapActor("2", true);
+    const Ref<MapViewActor> before = Root().GetActor("2");
+    ASSERT_TRUE(before);
+    std::string answers;
+    for (const auto& [actorId, modelId] : {std::pair("2", "2_Bare"), {"77", "2_Coat"}}) {
+        Root().ChangeModel(actorId, modelId, [&](bool isChanged) { answers += ToText(isChanged) + ' '; });
+    }
+    ASSERT_TRUE(RunUntil([&] { return answers.size() > 11; })) << answers;
+    Frames(1);
+    EXPECT_EQ(answers, "False False ");
+    EXPECT_EQ(Root().GetActor("2"), before);
+    EXPECT_FALSE(Root().GetActor("77"));
+    EXPECT_TRUE(Logged("can not find tableRole , actorId : 77"));
+    EXPECT_FALSE(engine::Scenes::Find("Crate"));
+}
+
 TEST_F(Stage, NothingStaysTrackedOrPausedWhenACharacterOrTheAreaGoes) {
     WriteCutscene(m_resources, "T_walk", R"("duration": 1, "MapActors": ["2"], "movingCount": 2)", "", R"(
         "Transform": {"position": [-21, 0, -2]}, "MoveToTargetAction": [{}, {"firetime": 0.1}])");
@@ -296,13 +340,41 @@ TEST_F(Stage, DayNeedsNoNightBeforeAndTheCycleStopsWhereItIsTold) {
     Frames(1);
 
     // Night asked for while the day still comes is where the house ends.
-    cycle.ChangeToNightMode(0.1f);
+    cycle.ChangeToNightMode({}, 0.1f);
     Seconds(0.2f);
     cycle.ChangeToDayMode(1);
-    cycle.ChangeToNightMode(1);
+    cycle.ChangeToNightMode({}, 1);
     Seconds(2);
     EXPECT_TRUE(isNight() && cycle.NightCamera()->IsEnabled());
     EXPECT_EQ(cycle.Volume()->weight, 1);
+}
+
+TEST_F(Stage, NightsHearTheCameraSizeOnceAndNoneIsHeardByDay) {
+    using core::GameEvents::CameraEvents::OnMainCameraSizeChangedEvent;
+    Boot();
+    auto& cycle = DayCycleController::Instance();
+    const size_t listeners = OnMainCameraSizeChangedEvent.Count();
+    cycle.ChangeToNightMode({}, 0.1f);
+    cycle.ChangeToNightMode({}, 0.1f);
+    Seconds(0.2f);
+    OnMainCameraSizeChangedEvent(7);
+    EXPECT_EQ(cycle.NightCamera()->orthographicSize, 7);
+    EXPECT_EQ(OnMainCameraSizeChangedEvent.Count(), listeners + 1);
+    cycle.ChangeToDayMode(0.1f);
+    Seconds(0.2f);
+    EXPECT_EQ(OnMainCameraSizeChangedEvent.Count(), listeners);
+}
+
+TEST_F(Stage, ANightWithoutItsLayerFallsOnTheDefaultOne) {
+    m_resources.Write("Settings/Layers.json", R"(["Default", "UI"])");
+    Boot();
+    DayCycleController::Instance().ChangeToNightMode({}, 0.1f);
+    Seconds(0.2f);
+    const auto rooms = Root().GetMapAllRoomObjects();
+    ASSERT_FALSE(rooms.empty());
+    for (const auto& room : rooms) EXPECT_EQ(room->Layer(), 0) << room->Name();
+    EXPECT_EQ(DayCycleController::Instance().NightCamera()->cullingMask & 1, 1);
+    EXPECT_EQ(m_log.Count("A layer lies between 0 and 31"), 0);
 }
 
 TEST(Photos, LieFiveToAFolder) {

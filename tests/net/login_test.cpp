@@ -272,6 +272,23 @@ TEST_F(LoginThreadTest, ABindingIsAnsweredEvenWhenTheOwnersSaveCannotBeRead) {
     EXPECT_EQ(Eval("bound.join()"), "2");
 }
 
+TEST_F(LoginThreadTest, AStoredIdIsBoundWithItsMarkerEvenWhenTheSettingsNameNone) {
+    m_resources.Write("Settings/AccountBinding.json", "{}");
+    Connect();
+    ASSERT_TRUE(Until([] { return User().m_nLoginTimes == 1; }));
+    // Each after the answer to the one before, which stores the id.
+    Eval("var bound = []");
+    for (int answered = 1; const int type : {0, 0, 1, 1}) {
+        Eval(fmt::format("client.User.BindThridAccountSys({}, result => bound.push(result))", type));
+        ASSERT_TRUE(Until([&] { return Eval("bound.length") == ToText(answered); })) << answered;
+        ++answered;
+    }
+    std::vector<std::string> tokens;
+    for (const auto& binding : m_server.Requests("CSBindUser")) tokens.emplace_back(binding["thirdtoken"].AsText());
+    EXPECT_EQ(tokens.at(1), "xr_tuck_velmog_iq");
+    EXPECT_EQ(tokens.at(3), "pemrox_tuck_velzy_iq");
+}
+
 TEST_F(LoginThreadTest, TheClockCountsAsTurnedBackUpToTheLastQuit) {
     for (const auto& [lead, isCheating] : {std::pair(0, "true"), {-1, "false"}}) {
         engine::Prefs::SetInt("LogoutTimeStamp", Parse<int>(Eval("client.User.LoginTimeStamp")) + lead);

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "base/codec.h"
 #include "base/date_time.h"
 #include "core/config/game_config.h"
@@ -32,6 +34,25 @@ constexpr auto Closed = engine::WebSocketState::Closed;
 constexpr int kPing = 1, kClanLogin = 1001, kChat = 5001;
 
 int CountEntries(const Path& folder) { return std::distance(std::filesystem::directory_iterator(folder), {}); }
+
+// What the main thread's heap holds, where the client keeps what arrives.
+size_t HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// One unmasked websocket frame of less than 64 KiB, as a server writes it.
+std::string WireFrame(uint8_t opcode, const std::string& payload) {
+    std::string frame{static_cast<char>(0x80 | opcode)};
+    if (payload.size() < 126) {
+        frame += static_cast<char>(payload.size());
+    } else {
+        frame += static_cast<char>(126);
+        frame += static_cast<char>(payload.size() >> 8);
+        frame += static_cast<char>(payload.size() & 0xff);
+    }
+    return frame + payload;
+}
 
 class TransportThreadTest : public ClientTest {
 protected:
@@ -175,7 +196,9 @@ TEST_F(TransportThreadTest, AReplacedGameSocketLogsOutAtOnceAndTheClanWaitsForIt
     Frames(10);
     EXPECT_TRUE(Login().IsLoggedIn());
     EXPECT_EQ(m_server.OpenSockets(Service::Game) + m_server.OpenSockets(Service::Clan), 2);
-    EXPECT_THAT(ClanEventsOnceConnected(), testing::EndsWith("+-+"));
+    // The replaced socket's close resets the clan and closes the socket opened in its place. When that one's open
+    // still comes through first, it too had opened, so its close is a second disconnect.
+    EXPECT_THAT(ClanEventsOnceConnected(), testing::MatchesRegex(R"(.*\+--?\+)"));
 }
 
 TEST_F(TransportThreadTest, AGameLoginReplyThatArrivesWithItsSocketsCloseIsForgotten) {
@@ -265,6 +288,32 @@ TEST_F(TransportThreadTest, BadInputIsLoggedAndWhatFollowsStillArrives) {
                              "收到服务器状态码：1，内容为：x left", "找不到服务器GameCode码：5"}) {
         EXPECT_EQ(m_log.Count(line), 1) << line;
     }
+}
+
+TEST_F(TransportThreadTest, TextOnTheClanSocketReachesNoReplyHandlerAndIsNotKept) {
+    GoOnline();
+    std::string heard;
+    std::vector<int> forwarded;
+    for (const char* name : {"SCWsKickOffClient", "S2CUniversal"}) {
+        MessageHandler::RegisterMessageHandler(name, [&](S2CMessageBase& reply) { heard += *reply.name + ' '; });
+    }
+    PBMessageHandler::SetTSMessageHandler([&](int id, const Bytes&) { forwarded.push_back(id); });
+    // A reply of no known name keeps its whole text.
+    constexpr int kTexts = 1000;
+    const std::string unknown = R"({"name":"New","code":0,"why":")" + std::string(4000, 'x') + R"("})";
+    std::string wire = WireFrame(1, R"({"name":"SCWsKickOffClient","code":0})");
+    for (int i = 0; i < kTexts; ++i) wire += WireFrame(1, unknown);
+    // A hint after them tells when they have all arrived.
+    wire += WireFrame(2, PBMessageHandler::SerializePbMessage(MsgId::SCHINT, "\x08\x05"));
+    // The trace would keep what arrives too.
+    Log::SetEnabled(false);
+    const size_t heap = HeapInUse();
+
+    m_server.Derail(Service::Clan, wire);
+    ASSERT_TRUE(Until([&] { return !forwarded.empty(); }));
+    Frames(3);
+    EXPECT_EQ(heard, "");
+    EXPECT_LT(HeapInUse(), heap + kTexts * unknown.size() / 4);
 }
 
 TEST_F(TransportThreadTest, SendersTimeOutOnTheirOwnersFramesAndTakeOneReplyEvenLate) {

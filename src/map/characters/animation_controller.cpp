@@ -70,7 +70,9 @@ void AnimationController::PlayAnimation(const std::string& animationName, float 
         return LogError(" PlayerAnimation(AnimationClip) 播放动画,animationClip == null, animationName == " +
                         animationName);
     m_cache.Set(animationName, clip);
-    PlayAnimation(clip, fadeTime, onFinish);
+    // Also when the clip cannot play yet: the listener then waits for the next play, which lets it go.
+    PlayAnimation(clip, fadeTime, nullptr);
+    OnAnimationPlayFinishEvent.Add(onFinish);
 }
 
 void AnimationController::PlayAnimation(const Ref<AnimationClip>& clip, float fadeTime,

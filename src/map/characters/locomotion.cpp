@@ -127,6 +127,7 @@ void AICharacterControl::StopTurning() {
     Face(GetTransform(), std::exchange(m_Direct, Vector3(0)));
     turning = false;
     if (!moving && agent) agent->SetEnabled(false);
+    // Taken before the call, so that the callback can give the next move a callback of its own.
     std::exchange(moveDone, nullptr).CallIfSet();
 }
 

@@ -65,6 +65,7 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    // Nothing steps the move once this is off, so whoever waits on it hears that it is over.
     void OnDisable() override { StopTurning(); }
     void DropReferences() override { moveDone = nullptr; }
 

@@ -15,9 +15,6 @@ using engine::SpriteRenderer;
 
 constexpr int kDefaultLayer = 0;
 
-// `NightModeLayer`. Resources without such a layer have their nights on the default one.
-int NightLayer() { return std::max(engine::NameToLayer("NightLayer"), kDefaultLayer); }
-
 void SetAlpha(SpriteRenderer& light, float alpha) { light.SetColor(light.GetColor().WithAlpha(alpha)); }
 
 class DayMode : public engine::TimelineItem {
@@ -30,7 +27,13 @@ public:
 // Its list has no say in what turns dark, but it has its place among the cut-scene's stored references.
 class NightMode : public engine::TimelineItem, public engine::ReferenceHolder {
 public:
-    void Trigger() override { DayCycleController::Instance().ChangeToNightMode(FadeDuration); }
+    void Trigger() override {
+        std::vector<Ref<engine::SceneObject>> objects;
+        for (const Ref<engine::Transform>& transform : NightModeTransformList) {
+            if (transform) objects.emplace_back(&transform->GetSceneObject());
+        }
+        DayCycleController::Instance().ChangeToNightMode(objects, FadeDuration);
+    }
 
     std::vector<std::string> Serialize() const override {
         std::vector<std::string> paths;
@@ -51,10 +54,12 @@ public:
 
 }  // namespace
 
-void DayCycleController::ChangeToNightMode(float fadeTime, const Action& callback) {
+void DayCycleController::ChangeToNightMode(const std::vector<Ref<engine::SceneObject>>& objects, float fadeTime,
+                                           const Action& callback) {
     CompleteChange();
     m_isDirty = true;
     SetUpNightCamera();
+    m_nightModeObjectList = objects;
     if (m_isDirty) ReBuildNightModeWidgets();
     SetNight(true);
     Blend(0, 1, fadeTime, callback);
@@ -84,7 +89,7 @@ void DayCycleController::SetUpNightCamera() {
     m_nightModeCamera->depth = main.depth + 1;
     // It paints the whole picture anew, since the rooms alone would cover the characters.
     m_nightModeCamera->backgroundColor = main.backgroundColor;
-    m_nightModeCamera->cullingMask = main.cullingMask | static_cast<int>(1u << NightLayer());
+    m_nightModeCamera->cullingMask = main.cullingMask | static_cast<int>(1u << NightModeLayer);
 }
 
 void DayCycleController::ReBuildNightModeWidgets() {
@@ -102,11 +107,12 @@ void DayCycleController::SetNight(bool isNight) {
     if (m_nightModeCamera) m_nightModeCamera->SetEnabled(isNight);
     if (m_postEffectController) m_postEffectController->SetEnabled(isNight);
     for (const Ref<engine::SceneObject>& object : m_nightModeObjectList) {
-        if (object) core::SceneObjectUtil::SetLayer(*object, isNight ? NightLayer() : kDefaultLayer);
+        if (object) core::SceneObjectUtil::SetLayer(*object, isNight ? NightModeLayer : kDefaultLayer);
     }
     for (const Ref<SpriteRenderer>& light : m_nightModeLightRenders) {
         if (light) light->GetSceneObject().SetLayer(kDefaultLayer);
     }
+    // One registration at most: one more for every night would outlive the days that follow.
     OnMainCameraSizeChangedEvent.Remove({this, &DayCycleController::OnCameraSizeChangedHandler});
     if (isNight) OnMainCameraSizeChangedEvent.Add({this, &DayCycleController::OnCameraSizeChangedHandler});
 }
@@ -145,7 +151,7 @@ void DayCycleController::EnableDayNightCycle(float cycleDuration) {
 
 void DayCycleController::ExecuteDayNightCycle() {
     if (!m_enableDayNightCycle) return;
-    ChangeToNightMode(m_cycleDuration, [self = Ref(this)] {
+    ChangeToNightMode({}, m_cycleDuration, [self = Ref(this)] {
         if (self->m_enableDayNightCycle)
             self->ChangeToDayMode(self->m_cycleDuration, {self.Get(), &DayCycleController::ExecuteDayNightCycle});
     });

@@ -10,8 +10,10 @@ namespace brannock::map {
 
 class DayCycleController : public core::Singleton<DayCycleController> {
 public:
-    // A change that is still under way is completed first. Night always takes all the rooms of the map.
-    void ChangeToNightMode(float fadeTime, const Action& callback = {});
+    // A change that is still under way is completed first. Night always takes all the rooms of the map, whatever the
+    // objects given.
+    void ChangeToNightMode(const std::vector<Ref<engine::SceneObject>>& objects, float fadeTime,
+                           const Action& callback = {});
     void ChangeToDayMode(float fadeTime, const Action& callback = {});
 
     // Night and day in turn, each reached in that many seconds.
@@ -36,6 +38,8 @@ private:
     void CompleteChange();
     void OnCameraSizeChangedHandler(float size);
 
+    // Resources without a "NightLayer" have their nights on the default layer, since no other layer can be drawn.
+    const int NightModeLayer = std::max(engine::NameToLayer("NightLayer"), 0);
     Ref<engine::Camera> m_nightModeCamera;
     Ref<engine::PostProcessVolume> m_postEffectController;
     std::vector<Ref<engine::SceneObject>> m_nightModeObjectList;

@@ -108,7 +108,7 @@ void SkinDataInfo::DestroySkin() {
     engine::Destroy(skin);
 }
 
-void MapViewObject::Init() { uiPressPro = MapManager::isInMap() ? MapManager::ViewRoot()->m_longPressProBar : nullptr; }
+void MapViewObject::Init() { uiPressPro = MapManager::ViewRoot()->m_longPressProBar; }
 
 void MapViewObject::DropReferences() {
     m_cachedSkinDataDict.clear();

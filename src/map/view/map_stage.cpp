@@ -31,7 +31,7 @@ tables::ConfRole::Record RoleOf(const std::string& actorId) {
     return role;
 }
 
-// An instance that is no character is destroyed.
+// An instance that is no character is destroyed: nobody would ever take it out of the scene again.
 Ref<MapViewActor> CharacterOf(SceneObject& instance, const std::string& modelId) {
     const auto actor = instance.GetComponent<MapViewActor>();
     if (actor) return actor;
@@ -54,14 +54,29 @@ std::vector<Ref<MapViewActor>> MapStage::LoadedActors() const {
 }
 
 void MapStage::LoadMapActor(const std::string& actorId, bool initShow, bool isShow) {
-    Load(actorId, initShow || isShow, "加载地图玩家失败：");
+    Load(actorId, initShow || isShow, [](const std::string& path) {
+        Ref<SceneObject> instance;
+        // It logs its own error for a missing template.
+        Guarded([&] { instance = core::ResourceExtensions::LoadSceneObject(path); });
+        if (!instance) Log::Error("加载地图玩家失败：" + path);
+        return instance;
+    });
 }
 
+// Straight from the resource manager: a missing template is only the set-up's line.
 void MapStage::LoadActorSync(const std::string& actorId, bool initShow, bool isShow) {
-    Load(actorId, initShow || isShow, kNoModel);
+    Load(actorId, initShow || isShow, [](const std::string& path) {
+        framework::ResourceComponent& resources = *core::BrannockGameClient::Resource;
+        const auto original =
+            resources.HasAsset(path) ? resources.LoadAssetSync(path, &TypeOf<SceneObject>()) : nullptr;
+        const Ref<SceneObject> instance =
+            original.As<SceneObject>() ? engine::InstantiateUnmarked(*original.As<SceneObject>()) : nullptr;
+        if (!instance) LogError("{}{}", kNoModel, path);
+        return instance;
+    });
 }
 
-void MapStage::Load(const std::string& actorId, bool show, std::string_view missingText) {
+void MapStage::Load(const std::string& actorId, bool show, const Delegate<Ref<SceneObject>(const std::string&)>& load) {
     if (actorId.find('/') != actorId.npos) return;
     const std::string id = actorId.substr(0, actorId.find('_'));
     if (const Ref<MapViewActor> present = GetActor(id)) {
@@ -75,12 +90,8 @@ void MapStage::Load(const std::string& actorId, bool show, std::string_view miss
     m_actors->Set(id, nullptr);
     const auto role = RoleOf(id);
     if (!role) return;
-    Ref<SceneObject> instance;
-    Guarded([&] { instance = core::ResourceExtensions::LoadSceneObject(ModelPath(role->ModelId)); });
-    // A miss of `LoadActorSync` is for the debug log; one of `LoadMapActor` for the engine's.
-    if (!instance && missingText == kNoModel) return LogError("{}{}", missingText, ModelPath(role->ModelId));
-    if (!instance) return Log::Error("{}{}", missingText, ModelPath(role->ModelId));
-    const Ref<MapViewActor> actor = CharacterOf(*instance, role->ModelId);
+    const Ref<SceneObject> instance = load(ModelPath(role->ModelId));
+    const Ref<MapViewActor> actor = instance ? CharacterOf(*instance, role->ModelId) : nullptr;
     if (!actor) return;
 
     m_actors->Set(id, actor);
@@ -105,8 +116,10 @@ void MapStage::ChangeModel(const std::string& actorId, const std::string& modelI
     if (const auto actor = GetActor(actorId); actor && actor->ModelName() == modelId) return loadedCall.CallIfSet(true);
 
     const auto onLoaded = [=, self = Ref(this)](auto&, const Ref<engine::EngineObject>& model, float, auto&) {
+        const Ref<SceneObject> original = model.As<SceneObject>();
+        if (!original) return LogError("{}{}", kNoModel, ModelPath(modelId));
         bool isReplaced = false;
-        if (self) Guarded([&] { isReplaced = self->Replace(actorId, modelId, model.As<SceneObject>()); });
+        if (self) Guarded([&] { isReplaced = self->Replace(actorId, modelId, *original); });
         loadedCall.CallIfSet(isReplaced);
     };
     const auto onFailed = [=](const std::string& assetName, auto&&...) {
@@ -116,10 +129,10 @@ void MapStage::ChangeModel(const std::string& actorId, const std::string& modelI
     core::BrannockGameClient::Resource->LoadAsset(ModelPath(modelId), &TypeOf<SceneObject>(), {onLoaded, onFailed});
 }
 
-bool MapStage::Replace(const std::string& actorId, const std::string& modelId, const Ref<SceneObject>& model) {
-    if (!model) LogError("{}{}", kNoModel, ModelPath(modelId));
+// Without a role row or a character on the model, nothing changes and the caller hears false, rather than never.
+bool MapStage::Replace(const std::string& actorId, const std::string& modelId, SceneObject& model) {
     const auto role = RoleOf(actorId);
-    const auto actor = model && role ? CharacterOf(*engine::InstantiateUnmarked(*model), modelId) : nullptr;
+    const auto actor = role ? CharacterOf(*engine::InstantiateUnmarked(model), modelId) : nullptr;
     if (!actor) return false;
 
     actor->GetSceneObject().SetActive(true);

@@ -53,8 +53,10 @@ private:
     friend void DescribeMapStage(TypeRegistry& types);
     using Actors = Dictionary<std::string, Ref<MapViewActor>>;
 
-    void Load(const std::string& actorId, bool show, std::string_view missingText);
-    bool Replace(const std::string& actorId, const std::string& modelId, const Ref<engine::SceneObject>& model);
+    // `load` gives an instance of the template at the path, or null after its own error line.
+    void Load(const std::string& actorId, bool show,
+              const Delegate<Ref<engine::SceneObject>(const std::string&)>& load);
+    bool Replace(const std::string& actorId, const std::string& modelId, engine::SceneObject& model);
     std::vector<Ref<MapViewActor>> CastOf(Cutscene& cutscene) const;
     bool isCurrentMainActor() const;
 

@@ -19,9 +19,10 @@ namespace {
 using Client = core::BrannockGameClient;
 using Text = const std::string&;
 
-// What the server takes in place of a token, for an outside id that this device has stored.
+// What the server takes in place of a token, for an outside id that this device has stored. A deployment may give
+// others; these are the ones the game server expects.
 struct AccountBinding : core::ConfigBase<AccountBinding> {
-    std::string facebookMarker, appleMarker;
+    std::string facebookMarker = "xr_tuck_velmog_iq", appleMarker = "pemrox_tuck_velzy_iq";
 };
 
 void BindThirdAccountSys(ThirdAccountSysType type, Text userID, Text token, Text authCode = {}) {

@@ -117,7 +117,7 @@ std::string UserComponent::UserID() const {
 std::string UserComponent::GetCurrentServerIdentifier() {
     const core::ServerType serverType = core::GameConfig::Instance().serverType();
     std::string identifier = GetUserServerIdentifier(static_cast<int>(serverType));
-    core::DebugUtil::Log("The user identifier is \"{}\" on {}", identifier, ToText(serverType));
+    core::Qel_Test::Log(fmt::format("The user identifier is \"{}\" on {}", identifier, ToText(serverType)));
     return identifier;
 }
 

@@ -35,10 +35,13 @@ bool ClanConnection::IsReconnect() const {
     return Connection::IsReconnect();
 }
 
-// Its text replies are parsed and kept, and never dispatched.
+// Text that arrives here is traced and parsed, but it reaches no reply handler: the clan server must not drive the
+// game's. Nor is it kept, or a peer that sends text would fill the memory.
 void ClanConnection::OnUpdate() {
-    Connection::OnUpdate();
+    ForgetFinishedSockets();
+    ProcessSend();
     ProcessRecv();
+    m_responseMessageQueue.Clear();
 }
 
 bool ClanConnection::IsHeartBeatEnable() {

@@ -105,10 +105,13 @@ void Connection::Subscribe(int eventId, framework::EventHandler handler) {
 }
 
 void Connection::OnUpdate() {
-    // Outside the sockets' events, a replaced socket that has said its last can go.
-    std::erase_if(m_replacedSockets, [](const std::unique_ptr<Hooks>& hooks) { return hooks->isOver; });
+    ForgetFinishedSockets();
     ProcessSend();
     m_responseMessageQueue.Dispatch();
+}
+
+void Connection::ForgetFinishedSockets() {
+    std::erase_if(m_replacedSockets, [](const std::unique_ptr<Hooks>& hooks) { return hooks->isOver; });
 }
 
 void Connection::ProcessSend() {

@@ -91,14 +91,15 @@ protected:
     // The current socket, if there is one. Its close event follows.
     void CloseSocket();
     INetListener& Manager() const { return *netListener; }
-    // Cleared in a new connection, never dispatched in the clan's.
+    // Lets go of the replaced sockets that have said their last; outside their events, so that none goes mid-call.
+    void ForgetFinishedSockets();
+    void ProcessSend();
+    // Cleared in a new connection. The clan's never dispatches it, and empties it each frame.
     ReplyQueue m_responseMessageQueue;
 
 private:
     // One socket, and the hooks that name it in its events.
     struct Hooks;
-
-    void ProcessSend();
 
     ConnectID connectID;
     std::string address;

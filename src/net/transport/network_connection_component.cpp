@@ -31,7 +31,7 @@ void NetworkConnectionComponent::Awake() {
     m_https = MakeRef<HTTPSNetworkComponent>();
     m_https->Start();
     m_webSockets = MakeRef<WebSocketNetworkComponent>();
-    m_monitor = MakeRef<NetworkMonitor>();
+    m_monitor = MakeRef<net::NetworkMonitor>();
     Client::OnGameClientComponentInitializedEvent.Add(
         {this, &NetworkConnectionComponent::OnComponentInitializedHandler});
     TrustConfiguredAuthorities();
@@ -70,7 +70,19 @@ void NetworkConnectionComponent::DestroyTransports() {
     m_webSockets->Destroy();
 }
 
+HTTPSNetworkComponent& NetworkConnectionComponent::HTTPSComponent() const { return *m_https; }
+
+void NetworkConnectionComponent::SetHTTPSComponent(Ref<HTTPSNetworkComponent> component) {
+    m_https = std::move(component);
+}
+
 WebSocketNetworkComponent& NetworkConnectionComponent::WebSocketComponent() const { return *m_webSockets; }
+
+void NetworkConnectionComponent::SetWebSocketComponent(Ref<WebSocketNetworkComponent> component) {
+    m_webSockets = std::move(component);
+}
+
+net::NetworkMonitor& NetworkConnectionComponent::NetworkMonitor() const { return *m_monitor; }
 
 void NetworkConnectionComponent::SendMessage(const Ref<MessageBase>& request) {
     // The class tells the transport, which stands for `m_wsMessageTypeSet`.

@@ -19,7 +19,12 @@ public:
     void SendMessage(const IMessage& message);
     void SendMessage(int messageID, std::string_view payload);
 
+    // Each is made at creation.
+    HTTPSNetworkComponent& HTTPSComponent() const;
+    void SetHTTPSComponent(Ref<HTTPSNetworkComponent> component);
     WebSocketNetworkComponent& WebSocketComponent() const;
+    void SetWebSocketComponent(Ref<WebSocketNetworkComponent> component);
+    net::NetworkMonitor& NetworkMonitor() const;
 
     int UpdateOrder() const override { return framework::kNetworkOrder; }
     void Update() override;
@@ -37,7 +42,7 @@ private:
     // `HTTPSComponent`, `WebSocketComponent` and `m_networkMonitor`.
     Ref<HTTPSNetworkComponent> m_https;
     Ref<WebSocketNetworkComponent> m_webSockets;
-    Ref<NetworkMonitor> m_monitor;
+    Ref<net::NetworkMonitor> m_monitor;
 };
 
 // The launch scene and the entry object name it; the clans themselves are the scripts' business.
