@@ -3633,9 +3633,11 @@ declare module 'native' {
         getRoomNameOfSkinIcon(arg0: string): string;
         AddSkin(arg0: number, arg1: number, arg2: any): void;
         AddSkin(arg0: number, arg1: any, arg2: any): void;
+        ChangeGoodsCount(arg0: number, arg1: number, arg2: number, arg3?: Array<string> | NativeList<string>, arg4?: ((arg0: boolean) => void) | null, arg5?: boolean): void;
+        ChangeGoodsCount(arg0: string, arg1: number, arg2?: Array<string> | NativeList<string>, arg3?: ((arg0: boolean) => void) | null): void;
+        ChangeGoodsCount(arg0: Array<string> | NativeList<string>, arg1: number, arg2?: Array<string> | NativeList<string>, arg3?: ((arg0: boolean) => void) | null): void;
         Initilize(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): void;
         SetGoodsCount(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): void;
-        ChangeGoodsCount(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): void;
         ChangeGoodsCountWithFly(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): void;
         AddProfile(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): void;
         changeFortune(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): void;
