@@ -51,13 +51,14 @@ constexpr std::string_view kGlobals = R"(declare var console: {
 // A class whose objects arrive by their id, such as the records of an event, says so with a static `EventId`.
 constexpr std::string_view kIdName = "EventId";
 
+bool IsStaticId(const Member& member) {
+    return member.isStatic && member.isExposed && !member.setter && member.role == Member::Role::Property &&
+           member.name == kIdName && member.ValueType().kind == Kind::Int;
+}
+
 const Member* StaticId(const Type& type) {
-    for (const Member& member : type.members) {
-        if (member.isStatic && member.isExposed && member.role == Member::Role::Property && member.name == kIdName &&
-            member.ValueType().kind == Kind::Int)
-            return &member;
-    }
-    return nullptr;
+    const auto found = std::ranges::find_if(type.members, IsStaticId);
+    return found == type.members.end() ? nullptr : &*found;
 }
 
 // What the script API knows of every class: its name, and the id of those that have one.
@@ -143,8 +144,7 @@ std::string DeclareMember(const Member& member) {
         return fmt::format("{}{}({}): {}", prefix, member.name, DeclareParameters(member), result);
     }
     // An id is a constant, so that a handler can be told the class of what comes with it.
-    if (member.isStatic && !member.setter && member.name == kIdName && member.ValueType().kind == Kind::Int)
-        return fmt::format("static readonly {}: {}", member.name, member.Get(nullptr).AsInteger());
+    if (IsStaticId(member)) return fmt::format("static readonly {}: {}", member.name, member.Get(nullptr).AsInteger());
     return fmt::format("{}{}{}: {}", prefix, member.setter ? "" : "readonly ", member.name, result);
 }
 
