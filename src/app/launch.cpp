@@ -50,8 +50,8 @@ void Launch(const Options& options) {
         engine::Scenes::Load(kLaunchScene);
     }
     devtools::DebugOptions::OnStartup();
-    if (!options.headless && engine::OpenWindow("Brannock"))
-        Log::Info("The save is in {}", Application::DataFolder().string());
+    if (!options.headless) engine::OpenWindow("Brannock");
+    Log::Info("The save is in {}", Application::DataFolder().string());
 }
 
 int RunUntilQuit(const Options& options) {

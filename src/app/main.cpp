@@ -27,12 +27,15 @@ int main(int argc, char** argv) {
     using namespace brannock;
     app::HandleSignals();
     int status = app::kUnusable;
+    std::optional<std::string> failure;
     try {
         const std::optional<app::Options> options = app::ParseOptions(argc, argv);
         status = options ? app::Run(*options) : 0;
     } catch (const std::exception& error) {
-        std::cerr << "brannock: " << error.what() << '\n';
+        failure = error.what();
     }
     engine::Application::Shutdown();
+    // After whatever the shutdown wrote, so that the reason is the last line.
+    if (failure) std::cerr << "brannock: " << *failure << '\n';
     return status;
 }

@@ -58,11 +58,12 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     cli.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG");
     cli.add_option("--journal", options.journal, "Write one JSON line for each device-service call");
     cli.add_flag("--print-api", options.printApi, "Print the scripts' API as TypeScript declarations");
+    cli.set_version_flag("--version", "brannock " + engine::Application::Version(), "Print the version");
 
     try {
         cli.parse(argc, argv);
-    } catch (const CLI::Success& help) {
-        cli.exit(help);
+    } catch (const CLI::Success& helpOrVersion) {
+        cli.exit(helpOrVersion);
         return std::nullopt;
     }
     return options;

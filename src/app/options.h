@@ -25,7 +25,7 @@ struct Options {
 // The default resources, which the build puts beside the executable.
 Path BuiltSample();
 
-// Nothing when the help was asked for and has been printed; an error for an unusable option.
+// Nothing when the help or the version was asked for and has been printed; an error for an unusable option.
 std::optional<Options> ParseOptions(int argc, char** argv);
 
 }  // namespace brannock::app

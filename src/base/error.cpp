@@ -13,7 +13,9 @@ namespace brannock::inline base {
 namespace {
 
 constexpr size_t kMaxFrames = 24;
-constexpr size_t kMaxNameLength = 160;
+// A trace is read by a person: the few innermost frames of our own code say where it went wrong.
+constexpr size_t kShownFrames = 6;
+constexpr std::string_view kOurs = "brannock::", kFoundation = "brannock::base::";
 
 const char* UsualText(ErrorKind kind) {
     switch (kind) {
@@ -31,6 +33,24 @@ const char* UsualText(ErrorKind kind) {
     }
 }
 
+// Without template arguments, parameters, return type or anonymous namespaces: "brannock::engine::Assets::Load".
+// Empty for a frame that is not in our own code, or that belongs to the foundation that raises and forwards.
+std::string ShortName(std::string name) {
+    constexpr std::string_view kAnonymous = "(anonymous namespace)::";
+    for (size_t at; (at = name.find(kAnonymous)) != std::string::npos;) name.erase(at, kAnonymous.size());
+    std::string bare;
+    int depth = 0;
+    for (const char c : name) {
+        if (c == '<') ++depth;
+        if (depth == 0) bare += c;
+        if (c == '>' && depth > 0) --depth;
+    }
+    bare.resize(std::min(bare.size(), bare.find('(')));
+    const size_t start = bare.find(kOurs);
+    if (start == std::string::npos || bare.compare(start, kFoundation.size(), kFoundation) == 0) return {};
+    return bare.substr(start);
+}
+
 }  // namespace
 
 StackTrace StackTrace::Capture() {
@@ -45,10 +65,13 @@ std::string StackTrace::ToString() const {
     const std::scoped_lock lock(mutex);
 
     std::string text;
+    size_t shown = 0;
     for (const void* address : m_frames) {
         const auto [entry, isNew] = names.try_emplace(address);
-        if (isNew) entry->second = boost::stacktrace::frame(address).name().substr(0, kMaxNameLength);
-        if (!entry->second.empty()) text += "\n  at " + entry->second;
+        if (isNew) entry->second = ShortName(boost::stacktrace::frame(address).name());
+        if (entry->second.empty()) continue;
+        text += "\n  at " + entry->second;
+        if (++shown == kShownFrames) break;
     }
     return text;
 }

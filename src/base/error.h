@@ -11,6 +11,8 @@ namespace brannock::inline base {
 class StackTrace {
 public:
     static StackTrace Capture();
+    // One frame a line, each "\n  at " and a short name: the innermost few of the program's own, past the errors and
+    // callbacks of the foundation.
     std::string ToString() const;
 
 private:

@@ -8,7 +8,7 @@
 namespace brannock::inline base::Log {
 namespace {
 
-std::atomic<bool> g_enabled = true, g_errorsOnly = false;
+std::atomic<bool> g_enabled = true, g_errorsOnly = false, g_hasEnded = false;
 std::mutex g_hooksMutex;
 std::vector<Hook> g_hooks;
 
@@ -29,7 +29,8 @@ std::vector<Hook> Hooks() {
 }  // namespace
 
 void Write(LogType type, const std::string& message, const std::string& trace) {
-    if (!g_enabled || (g_errorsOnly && type != LogType::Error && type != LogType::Exception)) return;
+    const bool isError = type == LogType::Error || type == LogType::Exception;
+    if (!g_enabled || ((g_errorsOnly || g_hasEnded) && !isError)) return;
     const std::string line = fmt::format("[{}] {}{}\n", Label(type), message, trace);
     std::fwrite(line.data(), 1, line.size(), stderr);
 
@@ -42,6 +43,11 @@ void Write(LogType type, const std::string& message, const std::string& trace) {
 void Exception(const std::exception& error) {
     const auto* ours = dynamic_cast<const base::Error*>(&error);
     Write(LogType::Exception, error.what(), (ours ? ours->Trace() : StackTrace::Capture()).ToString());
+}
+
+void End(const std::string& message) {
+    g_hasEnded = true;
+    Write(LogType::Error, message);
 }
 
 void AddHook(Hook hook) {

@@ -38,6 +38,9 @@ void Error(fmt::format_string<const First&, const Rest&...> format, const First&
     Error(fmt::format(format, first, rest...));
 }
 
+// The error that ends the run. It stays the last line: from now on only errors and exceptions are written.
+void End(const std::string& message);
+
 // What a hook logs does not reach the hooks again.
 void AddHook(Hook hook);
 void RemoveHook(const Hook& hook);

@@ -150,8 +150,28 @@ TEST(Log, AGuardedFailureReachesTheHooksWithItsTrace) {
         Log::Info("from the hook");
     });
     EXPECT_FALSE(Guarded([] { Throw(ErrorKind::Cast); }));
-    EXPECT_THAT(heard, testing::HasSubstr("Throw"));
+    EXPECT_THAT(heard, testing::HasSubstr("AGuardedFailureReachesTheHooksWithItsTrace"));
     EXPECT_THAT(heard, testing::Not(testing::HasSubstr("from the hook")));
+}
+
+int g_depthReached = 0;
+
+// The work after the call keeps each level a frame of its own.
+[[gnu::noinline]] void Descend(int depth) {
+    if (depth == 0) throw Error("deep");
+    Descend(depth - 1);
+    ++g_depthReached;
+}
+
+TEST(StackTrace, ShowsTheInnermostFewOfOurOwnFramesOneALineByShortName) {
+    try {
+        Descend(10);
+    } catch (const Error& error) {
+        // The error's constructor is not among them, nor are parameters, templates or anonymous namespaces.
+        std::string sixDeep;
+        for (int level = 0; level < 6; ++level) sixDeep += "\n  at brannock::Descend";
+        EXPECT_EQ(error.Trace().ToString(), sixDeep);
+    }
 }
 
 }  // namespace

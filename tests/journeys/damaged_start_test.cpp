@@ -225,6 +225,12 @@ TEST_P(DamagedStart, GoesOnOrEndsWithOneLineAndLosesNothing) {
                 return line.starts_with("brannock: ") || line.starts_with("[error] brannock: ");
             });
             EXPECT_EQ(ending, 1) << result.log;
+            // It is the last line written; what follows it continues its message.
+            const auto last = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) {
+                return line.starts_with("[") || line.starts_with("brannock: ");
+            });
+            ASSERT_NE(last, lines.rend()) << result.log;
+            EXPECT_THAT(*last, testing::ContainsRegex("^(\\[error\\] )?brannock: ")) << result.log;
             EXPECT_THAT(result.log, HasSubstr(name));
         } else {
             EXPECT_THAT(result.lines, testing::ElementsAre("main")) << result.log;

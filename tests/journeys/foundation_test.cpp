@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "base/text.h"
+#include "engine/application.h"
 #include "support/journey.h"
 
 namespace brannock {
@@ -16,6 +17,15 @@ using testing::HasSubstr;
 using Foundation = Journey;
 
 constexpr const char* kBundle = "Assets/Brannock/Res/TSScripts/GameMain.js.txt";
+
+// The lines of the log that begin an entry; the rest continue one, as its message or its trace.
+std::vector<std::string> Entries(const std::string& log) {
+    std::vector<std::string> entries;
+    for (const std::string& line : Split(log, '\n', EmptyPieces::Drop)) {
+        if (!line.starts_with(' ')) entries.push_back(line);
+    }
+    return entries;
+}
 
 TEST_F(Foundation, AScriptDrivesObjectsByHandleAndQuitsWithItsOwnStatus) {
     m_overlay.Write("Assets/Box.prefab", R"({"children": [{"name": "Lid"}]})");
@@ -101,6 +111,41 @@ TEST_F(Foundation, ABundleWithASyntaxErrorIsNamed) {
     const auto result = Play({"--frames", "300"});
     EXPECT_EQ(result.status, 2);
     EXPECT_THAT(result.log, HasSubstr("GameMain.js.txt:2"));
+    const std::vector<std::string> entries = Entries(result.log);
+    ASSERT_FALSE(entries.empty());
+    EXPECT_THAT(entries.back(), testing::StartsWith("[error] brannock: The script bundle")) << result.log;
+    // Each trace is a few of our own frames by name, not the whole stack with its parameters.
+    int framesInARow = 0;
+    for (const std::string& line : Split(result.log, '\n')) {
+        framesInARow = line.starts_with("  at ") ? framesInARow + 1 : 0;
+        EXPECT_LE(framesInARow, 6) << result.log;
+        if (framesInARow) {
+            EXPECT_THAT(line, testing::MatchesRegex(" *at brannock::[A-Za-z_:]+")) << line;
+        }
+    }
+}
+
+TEST_F(Foundation, AWindowThatCannotOpenGivesOneLineAndStatus2) {
+    setenv("DISPLAY", ":55", 1);
+    unsetenv("WAYLAND_DISPLAY");
+    const auto result = Play({"--window"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_THAT(result.log, testing::MatchesRegex("brannock: Cannot open a window on the display ':55': [^\n]+\n"));
+}
+
+TEST_F(Foundation, WithoutADisplayItPlaysUnseenAndNamesItsDataFolder) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    Script("print('main');");
+    const auto result = Play({"--window"});
+    EXPECT_THAT(result.lines, ElementsAre("main")) << result.log;
+    EXPECT_THAT(result.log, HasSubstr("The save is in " + m_data.Root().string() + "\n"));
+}
+
+TEST_F(Foundation, TheVersionIsPrintedAndEndsWell) {
+    const auto result = Play({"--version"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.lines, ElementsAre("brannock " + engine::Application::Version()));
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
+#include "base/number.h"
+#include "base/text.h"
+#include "engine/render/texture.h"
 #include "support/journey.h"
 
 namespace brannock {
 namespace {
 
+using engine::Texture;
 using testing::ElementsAre;
 
 const std::string kHouse = R"(
@@ -48,6 +52,53 @@ TEST_F(HouseJourney, ATaskBuildsTheGateAndTheSkinChosenByALongPressOutlastsARest
         print(place());)"),
                 ElementsAre("true 3 Gate_-1", "Gate_0", "pressed Gate 1", "Gate_1", "-21.0 -17.0 6.0"));
     EXPECT_THAT(Lines(kHouse + "print(gate().SkinObject.Name);"), ElementsAre("Gate_1"));
+}
+
+// The mean colour of a square of the picture around a point given from its bottom left, as "x y".
+Vector3 MeanColour(const Path& picture, const std::string& point) {
+    const Ref<Texture> shot = Texture::Decode(ReadFile(picture));
+    const std::vector<std::string> at = Split(point, ' ');
+    const int x = Parse<int>(at.at(0)), y = shot->Height() - 1 - Parse<int>(at.at(1));
+    constexpr int kHalf = 12;
+    Vector3 sum;
+    for (int row = y - kHalf; row < y + kHalf; ++row) {
+        for (int column = x - kHalf; column < x + kHalf; ++column) {
+            const uint8_t* pixel = &shot->Pixels()[(row * shot->Width() + column) * Texture::kBytesPerPixel];
+            sum += Vector3(pixel[0], pixel[1], pixel[2]);
+        }
+    }
+    return sum / float(4 * kHalf * kHalf);
+}
+
+TEST_F(HouseJourney, SweepingTheChimneyShowsTheFireplaceOfItsStage) {
+    // Each run ends with a picture of the fireplace, seen from the same place, after the tasks it is given.
+    const auto play = [&](const std::string& taskIds, const Path& picture) {
+        const std::vector<std::string> lines =
+            Lines(kHouse + R"(
+            const fireplace = () => map.viewRoot.GetMapViewRoomByRoomID('Parlour').GetObj('Fireplace');
+            const tasks = native.GameTaskManager.Instance;
+            native.TSDataExtensions.UserInfo().ChangeGoodsCount(13, 1, 0);
+            for (const id of [)" +
+                      taskIds + R"(]) tasks.UpdateTask(id), tasks.OnGetRewardOver(id), tasks.OnConfirmOver(id);
+            map.RefreshAllMapObj();
+            const {x, y, z} = fireplace().Transform.Position;
+            map.LookAtPos(x, y, z, 0);
+            await frames(5);
+            const onScreen = map.mapCamera.WorldToScreenPoint({x, y: y + 0.6, z});
+            print(fireplace().SkinObject.Name, Math.round(onScreen.x), Math.round(onScreen.y));)",
+                  {"--screenshot", picture});
+        EXPECT_EQ(lines.size(), 1u);
+        return lines.empty() ? std::vector<std::string>{"", "0", "0"} : Split(lines[0], ' ');
+    };
+    const Path before = m_data / "before.png", after = m_data / "after.png";
+    const auto unswept = play("29999, 101", before);
+    const auto swept = play("102", after);
+    EXPECT_EQ(unswept.at(0), "Fireplace_-2");
+    EXPECT_EQ(swept.at(0), "Fireplace_-1");
+    ASSERT_EQ(unswept.at(1) + unswept.at(2), swept.at(1) + swept.at(2));
+    const Vector3 sooty = MeanColour(before, unswept.at(1) + " " + unswept.at(2)),
+                  clean = MeanColour(after, swept.at(1) + " " + swept.at(2));
+    EXPECT_GT(glm::length(clean - sooty), 20) << sooty.x << " " << clean.x;
 }
 
 TEST_F(HouseJourney, DragsAndPinchesStopAtTheBorderAndSpringBackIntoTheRange) {

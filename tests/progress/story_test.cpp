@@ -232,6 +232,8 @@ TEST_F(StoryRules, FurnitureIsBuiltInStagesAndInheritsTheAdvertisingSkin) {
     EXPECT_EQ(MapManager::GetSkinIndex("Fireplace"), -2);
     MapManager::UnlockSkin("Gate", 34);
     MapManager::OnTaskConfirmOverCallBack(102);
+    // With the second task still to do, it shows the stage that the first has reached.
+    EXPECT_EQ(MapManager::GetSkinIndex("Fireplace"), -1);
     m_tasks.Init(1, {201}, {}, {}, {}, false, nullptr);
     EXPECT_EQ(MapManager::GetSkinIndex("Fireplace"), -1);
     MapManager::OnTaskConfirmOverCallBack("103");

@@ -42,7 +42,11 @@ TEST_F(ScriptEnvironment, ModulesLoadOnceAndMayFormCycles) {
                        {"game/b.js", "module.exports = Object.keys(require('../game/a.js')).join();"}};
     EXPECT_EQ(Eval("require('game/a').b"), "early");
     EXPECT_EQ(Eval("require('game/a') === require('./game/a.js')"), "true");
-    EXPECT_THAT(MessageOf([] { Eval("require('../game/a')"); }), HasSubstr("Cannot find the module"));
+    EXPECT_THAT(MessageOf([] { Eval("require('../game/a')"); }),
+                HasSubstr("Cannot find the module '../game/a': it leaves the root."));
+    EXPECT_THAT(MessageOf([] { Eval("require('./game/gift')"); }),
+                HasSubstr("Cannot find the module './game/gift'; tried 'game/gift', 'game/gift.js', 'game/gift.cjs', "
+                          "'game/gift/index.js'."));
 }
 
 TEST_F(ScriptEnvironment, AnErrorNamesItsFileLineAndStack) {

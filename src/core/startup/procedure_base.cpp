@@ -35,7 +35,7 @@ void ProcedureBase::LogTiming() const {
 }
 
 void EndTheRun(const std::string& reason) {
-    Log::Error("brannock: " + reason);
+    Log::End("brannock: " + reason);
     engine::Application::Quit(2);
 }
 

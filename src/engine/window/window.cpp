@@ -144,19 +144,40 @@ private:
 
 Ref<Window> g_window;
 
-bool StartVideo() {
+// The displays that the environment names, and the video drivers that reach them.
+struct NamedDisplays {
+    std::vector<std::string> names, drivers;
+};
+
+NamedDisplays FindDisplays() {
+    NamedDisplays found;
+    for (const auto& [variable, driver] : {std::pair("DISPLAY", "x11"), std::pair("WAYLAND_DISPLAY", "wayland")}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        found.names.emplace_back(value);
+        found.drivers.emplace_back(driver);
+    }
+    return found;
+}
+
+bool StartVideo(const NamedDisplays& displays) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // Without a display, SDL would fall back on a driver that shows nothing.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    // Only the drivers of the displays named: SDL would otherwise fall back on one that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, Join(displays.drivers, ",").c_str());
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 }  // namespace
 
 bool OpenWindow(const std::string& title) {
-    if (!StartVideo()) return false;
+    const NamedDisplays displays = FindDisplays();
+    if (displays.names.empty()) return false;
+    if (!StartVideo(displays)) {
+        throw Error(ErrorKind::Io, fmt::format("Cannot open a window on the display '{}': {}",
+                                               Join(displays.names, "' or '"), SDL_GetError()));
+    }
     SDL_Rect display{};
     SDL_GetDisplayUsableBounds(0, &display);
     const Vector2 wanted(Screen::Width(), Screen::Height()),

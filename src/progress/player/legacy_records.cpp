@@ -4,6 +4,7 @@
 #include "data/player/data_manager.h"
 #include "data/player/data_transfer.h"
 #include "data/storage/storage_component.h"
+#include "progress/player/user_info.h"
 #include "tables/house.h"
 
 namespace brannock::progress {
@@ -38,6 +39,21 @@ void DescribeIdle(TypeBuilder<T>& type, std::initializer_list<const char*> names
     }
 }
 
+// The forms of the player's own `ChangeGoodsCount`, which change nothing here.
+void DescribeIdleGoodsChanges(TypeBuilder<UserInfo>& user) {
+    using Params = const C_UserInfo::BIParams&;
+    using Callback = const C_UserInfo::SuccessCallback&;
+    user.Method("ChangeGoodsCount",
+                [](UserInfo&, int /*goodsId*/, int /*count*/, int /*nChangeType*/, Params, Callback,
+                   bool /*isSendToSev*/) {},
+                {nullptr, nullptr, true})
+        .Method("ChangeGoodsCount", [](UserInfo&, const std::string& /*goodsData*/, int, Params, Callback) {},
+                {nullptr, nullptr})
+        .Method("ChangeGoodsCount",
+                [](UserInfo&, const std::vector<std::string>& /*goodsDataList*/, int, Params, Callback) {},
+                {nullptr, nullptr});
+}
+
 void DescribeUserInfo(TypeRegistry& types) {
     using Self = UserInfo;
     auto user = types.Class<Self>("UserInfo");
@@ -62,9 +78,9 @@ void DescribeUserInfo(TypeRegistry& types) {
         .Method("AddSkin",
                 [](Self&, int skinId, int index, Any) { CheckSkin(data::DataTransfer::SkinStyleId(skinId, index)); })
         .Method("AddSkin", [](Self&, int skinStyleId, Any, Any) { CheckSkin(skinStyleId); });
-    DescribeIdle<void>(user, {"Initilize", "SetGoodsCount", "ChangeGoodsCount", "ChangeGoodsCountWithFly", "AddProfile",
-                              "changeFortune", "AddPaidCutScene", "AddDress", "AddBattlePass", "AddChapter", "SetSkin",
-                              "TipAdRecord"});
+    DescribeIdleGoodsChanges(user);
+    DescribeIdle<void>(user, {"Initilize", "SetGoodsCount", "ChangeGoodsCountWithFly", "AddProfile", "changeFortune",
+                              "AddPaidCutScene", "AddDress", "AddBattlePass", "AddChapter", "SetSkin", "TipAdRecord"});
     DescribeIdle<bool>(user,
                        {"IsExistProfile", "ExistPaidCutScene", "IsExistPaidCutScene", "IsExistPaidCutSceneByTaskType",
                         "HasBuyBattlePass", "HasBuyChapter", "HasSkin", "HasAvatar", "IsSetSkin"});

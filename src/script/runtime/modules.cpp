@@ -12,18 +12,23 @@ constexpr std::string_view kPrelude = R"js((function (native, exists, compile, p
     'use strict';
     const modules = new Map();
 
-    // No path leaves the loader's root.
-    function resolve(folder, name) {
+    // The paths that a name may stand for, in the order tried; none when it leaves the loader's root.
+    function candidates(folder, name) {
         const steps = [];
         for (const step of (/^\.\.?\//.test(name) ? `${folder}/${name}` : name).split('/')) {
             if (step === '..') {
-                if (steps.pop() === undefined) return undefined;
+                if (steps.pop() === undefined) return [];
             } else if (step !== '' && step !== '.') {
                 steps.push(step);
             }
         }
         const stem = steps.join('/');
-        return ['', '.js', '.cjs', '/index.js'].map(end => stem + end).find(path => modules.has(path) || exists(path));
+        return ['', '.js', '.cjs', '/index.js'].map(end => stem + end);
+    }
+
+    function notFound(name, tried) {
+        const where = tried.length ? `; tried ${tried.map(path => `'${path}'`).join(', ')}` : ": it leaves the root";
+        return new Error(`Cannot find the module '${name}'${where}.`);
     }
 
     // A module is known before it runs, so that a cycle sees what it has exported so far.
@@ -43,8 +48,9 @@ constexpr std::string_view kPrelude = R"js((function (native, exists, compile, p
 
     const requireFrom = folder => function require(name) {
         if (name === 'native') return native;
-        const path = resolve(folder, name);
-        if (path === undefined) throw new Error(`Cannot find the module '${name}'.`);
+        const tried = candidates(folder, name);
+        const path = tried.find(path => modules.has(path) || exists(path));
+        if (path === undefined) throw notFound(name, tried);
         return (modules.get(path) ?? load(path)).exports;
     };
 

@@ -1,0 +1,84 @@
+// The real window, on a display of the test's own, where the machine has one to lend.
+#include <csignal>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
+
+#include "base/collections.h"
+#include "base/text.h"
+#include "support/journey.h"
+
+namespace brannock {
+namespace {
+
+bool IsOnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    for (const std::string& folder : Split(path ? path : "", ':', EmptyPieces::Drop)) {
+        if (access((Path(folder) / program).c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
+// The columns at the right of the window's middle row that are black, as a band that nothing was drawn on would be.
+struct Picture {
+    int width = 0, height = 0, blackAtRight = 0;
+};
+
+Picture Grab(const std::string& display, unsigned long window) {
+    ::Display* connection = XOpenDisplay(display.c_str());
+    if (!connection) throw Error("Cannot reach the display " + display);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(connection, window, &attributes);
+    Picture picture{.width = attributes.width, .height = attributes.height};
+    XImage* image = XGetImage(connection, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (image) {
+        const int row = attributes.height / 2;
+        while (picture.blackAtRight < picture.width &&
+               XGetPixel(image, picture.width - 1 - picture.blackAtRight, row) == 0) {
+            ++picture.blackAtRight;
+        }
+        XDestroyImage(image);
+    }
+    XCloseDisplay(connection);
+    return picture;
+}
+
+using WindowJourney = Journey;
+
+TEST_F(WindowJourney, AResizedWindowIsDrawnToItsEdges) {
+    if (!IsOnPath("Xvfb") || !IsOnPath("xdotool")) GTEST_SKIP() << "No Xvfb or xdotool to lend a display";
+    ClientProcess server({"-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"}, "Xvfb");
+    const std::string display = ":" + server.NextLine().value_or("");
+    setenv("DISPLAY", display.c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+
+    Script(R"(
+        const size = () => `${native.Screen.Width}x${native.Screen.Height}`, first = size();
+        print('shown');
+        await until(() => size() !== first);
+        await frames(10);
+        print('resized', size());
+        await until(() => false);)");
+    const auto client = Start({"--window", "--real-time"});
+    ASSERT_TRUE(client->WaitForLine("shown"));
+    ClientProcess finder({"search", "--sync", "--name", "^Brannock$"}, "xdotool");
+    const std::string window = finder.NextLine().value_or("");
+    ASSERT_EQ(ClientProcess({"windowmove", window, "0", "0"}, "xdotool").Wait().status, 0);
+    ASSERT_EQ(ClientProcess({"windowsize", window, "1200", "900"}, "xdotool").Wait().status, 0);
+    // The layout takes the window's size.
+    ASSERT_TRUE(client->WaitForLine("resized 1200x900"));
+
+    const Picture picture = Grab(display, std::stoul(window));
+    EXPECT_EQ(picture.width, 1200);
+    EXPECT_EQ(picture.height, 900);
+    EXPECT_EQ(picture.blackAtRight, 0);
+    client->Signal(SIGINT);
+    EXPECT_EQ(client->Wait().status, 0);
+    // Killed, the server would leave its lock behind.
+    server.Signal(SIGTERM);
+    server.Wait();
+}
+
+}  // namespace
+}  // namespace brannock
