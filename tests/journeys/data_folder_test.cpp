@@ -69,6 +69,28 @@ TEST_F(DataFolder, ManyStartsAtOnceLeaveOneClientRunningAndEndTheOthersWithTheir
     EXPECT_THAT(Drafts(m_data.Root()), testing::IsEmpty());
 }
 
+// Ten kills during first starts once left three to seven copies of the database beside it, a draft each.
+TEST_F(DataFolder, TheNextClientRemovesTheDraftsOfKilledOnesAndNothingElse) {
+    const struct {
+        const char* file;
+        bool isDraft;
+    } cases[] = {{"ConfData.bytes.4194303-1.writing", true},
+                 {"prefs.json.7-12.writing", true},
+                 {"updates/files/0a1b.4194303-3.download", true},
+                 {"scripts/notes/day.txt.31-2.writing", true},
+                 {"notes.writing", false},
+                 {"day.txt.31-x.writing", false},
+                 {"updates/files/0a1b.download", false},
+                 {"photo.31-2.png", false},
+                 {".31-2.writing", false}};
+    for (const auto& [file, isDraft] : cases) m_data.Write(file, "left");
+
+    Script("print('running');");
+    const auto result = Play();
+    EXPECT_THAT(result.lines, testing::ElementsAre("running")) << result.log;
+    for (const auto& [file, isDraft] : cases) EXPECT_EQ(IsFile(m_data / file), !isDraft) << file;
+}
+
 TEST_F(DataFolder, TheDatabaseIsCopiedOnlyWhenTheCopyInPlaceDiffers) {
     const std::string database = ReadFile(app::BuiltSample() / data::ConfigDataComponent::CONFIG_DATABASE_PATH);
     std::string sameSize = database;

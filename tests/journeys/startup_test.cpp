@@ -139,7 +139,16 @@ TEST_F(StartupThread, AKillInTheMiddleLeavesTheOldSetAndTheNextStartFinishesTheN
     ASSERT_TRUE(Await([&] { return IsFile(m_data / "updates/files" / Sha256("fresh")); }));
     client->Signal(SIGKILL);
     client->Wait();
+    const auto drafts = [&] {
+        std::vector<Path> found;
+        for (const auto& file : std::filesystem::directory_iterator(m_data / "updates/files")) {
+            if (file.path().extension() == ".download") found.push_back(file.path());
+        }
+        return found;
+    };
+    ASSERT_EQ(drafts().size(), 1u);
     EXPECT_THAT(Play().lines, ElementsAre("old stale 0"));
+    EXPECT_THAT(drafts(), ElementsAre());
 
     m_server.Answer(BundleTarget(), {});
     EXPECT_THAT(Play(Online()).lines, ElementsAre("new fresh 7"));
