@@ -37,9 +37,12 @@ std::vector<std::string> ReadLines(const Path& file) { return Split(ReadFile(fil
 
 }  // namespace
 
+Path ClientProcess::Executable() {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename("brannock");
+}
+
 ClientProcess::ClientProcess(std::vector<std::string> arguments, const std::string& program) {
-    const Path client = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brannock");
-    arguments.insert(arguments.begin(), program.empty() ? client.string() : program);
+    arguments.insert(arguments.begin(), program.empty() ? Executable().string() : program);
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -118,6 +121,10 @@ void Journey::Script(const std::string& main, const std::string& setup) {
 }
 
 std::unique_ptr<ClientProcess> Journey::Start(Options options) {
+    return std::make_unique<ClientProcess>(Command(std::move(options)));
+}
+
+Journey::Options Journey::Command(Options options) {
     const auto suggest = [&](const std::string& name, const std::string& value) {
         if (!Contains(options, name)) options.insert(options.end(), {name, value});
     };
@@ -129,7 +136,7 @@ std::unique_ptr<ClientProcess> Journey::Start(Options options) {
     }
     if (!RemoveFirst(options, "--window")) options.push_back("--headless");
     options.insert(options.begin(), {"--overlay", m_overlay.Root()});
-    return std::make_unique<ClientProcess>(std::move(options));
+    return options;
 }
 
 bool Journey::Await(const Delegate<bool()>& condition) {

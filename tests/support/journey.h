@@ -19,6 +19,8 @@ public:
     };
 
     explicit ClientProcess(std::vector<std::string> arguments, const std::string& program = "");
+    // The client's executable, beside the tests'.
+    static Path Executable();
     ClientProcess(const ClientProcess&) = delete;
     ~ClientProcess();
 
@@ -55,6 +57,8 @@ protected:
     // "--real-time" stands for neither a fixed step nor a frame limit, and "--window" for not being headless.
     // Every run uses the same data folder.
     std::unique_ptr<ClientProcess> Start(Options options = {});
+    // The options of such a start, for a program that runs the client under conditions of its own.
+    Options Command(Options options = {});
     ClientProcess::Result Play(Options options = {}) { return Start(std::move(options))->Wait(); }
     // Plays the script, expects it to end well, and returns what it printed.
     std::vector<std::string> Lines(const std::string& main, Options options = {});
