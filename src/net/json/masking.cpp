@@ -8,7 +8,9 @@
 namespace brannock::net {
 namespace {
 
-constexpr std::string_view kSecretWords[] = {"session", "token", "authorizationcode"};
+// The save's guest identifiers ("m_UserServerIdentifilerDict", so spelt) and its ids at the sign-in providers each log
+// a player in alone.
+constexpr std::string_view kSecretWords[] = {"session", "token", "authorizationcode", "identifi", "fbid", "appleid"};
 constexpr std::string_view kBlanks = " \t\r\n";
 
 struct Span {
@@ -48,8 +50,11 @@ std::optional<Span> FindSecret(std::string_view text, size_t colon) {
     const size_t first = text.find_first_not_of('\\', value);
     if (first == text.npos || text.substr(first).starts_with("null")) return std::nullopt;
     if (text[first] == '"') return Span{first + 1, FindClosingQuote(text, first + 1, first - value)};
+    // An object or a list goes with its closing bracket; the save's hold texts, not more objects.
+    const bool isWhole = text[first] == '{' || text[first] == '[';
     const std::string_view closers = text[first] == '{' ? "}" : text[first] == '[' ? "]" : ",}";
-    return Span{first, std::min(text.find_first_of(closers, first), text.size())};
+    const size_t end = text.find_first_of(closers, first);
+    return Span{first, end == text.npos ? text.size() : end + isWhole};
 }
 
 }  // namespace
