@@ -80,6 +80,18 @@ bool ClientProcess::WaitForLine(const std::string& line) {
     return false;
 }
 
+bool ClientProcess::WaitForLog(const std::string& text) {
+    using namespace std::chrono;
+    for (const auto deadline = steady_clock::now() + 60s; steady_clock::now() < deadline;) {
+        const bool hasEnded = HasEnded(WNOHANG);
+        if (Contains(ReadFile(m_output / "log"), text)) return true;
+        if (hasEnded) break;
+        std::this_thread::sleep_for(2ms);
+    }
+    ADD_FAILURE() << "No '" << text << "' in the log:\n" << ReadFile(m_output / "log");
+    return false;
+}
+
 std::optional<std::string> ClientProcess::NextLine() {
     for (;; std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
         const bool hasEnded = HasEnded(WNOHANG);

@@ -26,6 +26,8 @@ public:
 
     // False when the client ends, or a minute passes, before a script prints that line.
     [[nodiscard]] bool WaitForLine(const std::string& line);
+    // False when the client ends, or a minute passes, before its log holds the text.
+    [[nodiscard]] bool WaitForLog(const std::string& text);
     // Waits for the line after the one that it last gave; none once the program has ended.
     std::optional<std::string> NextLine();
     void Signal(int signal) const;
