@@ -69,26 +69,22 @@ bool ClientProcess::HasEnded(int waitOptions) {
 }
 
 bool ClientProcess::WaitForLine(const std::string& line) {
-    using namespace std::chrono;
-    for (const auto deadline = steady_clock::now() + 60s; steady_clock::now() < deadline;) {
-        const bool hasEnded = HasEnded(WNOHANG);
-        if (Contains(ReadLines(m_output / "out"), line)) return true;
-        if (hasEnded) break;
-        std::this_thread::sleep_for(2ms);
-    }
-    ADD_FAILURE() << "No line '" << line << "'. The log:\n" << ReadFile(m_output / "log");
-    return false;
+    return WaitUntil([&] { return Contains(ReadLines(m_output / "out"), line); }, "No line '" + line + "'");
 }
 
 bool ClientProcess::WaitForLog(const std::string& text) {
+    return WaitUntil([&] { return Contains(ReadFile(m_output / "log"), text); }, "No '" + text + "' in the log");
+}
+
+bool ClientProcess::WaitUntil(const Delegate<bool()>& isFound, const std::string& absence) {
     using namespace std::chrono;
     for (const auto deadline = steady_clock::now() + 60s; steady_clock::now() < deadline;) {
         const bool hasEnded = HasEnded(WNOHANG);
-        if (Contains(ReadFile(m_output / "log"), text)) return true;
+        if (isFound()) return true;
         if (hasEnded) break;
         std::this_thread::sleep_for(2ms);
     }
-    ADD_FAILURE() << "No '" << text << "' in the log:\n" << ReadFile(m_output / "log");
+    ADD_FAILURE() << absence << ". The log:\n" << ReadFile(m_output / "log");
     return false;
 }
 

@@ -38,6 +38,8 @@ public:
 
 private:
     bool HasEnded(int waitOptions);
+    // Looks until the program ends or a minute passes; then fails the test with the absence and the log.
+    bool WaitUntil(const Delegate<bool()>& isFound, const std::string& absence);
 
     TempFolder m_output;
     size_t m_taken = 0;
