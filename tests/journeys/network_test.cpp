@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "dev_server/dev_server.h"
 #include "support/journey.h"
+#include "support/one_answer.h"
 
 namespace brannock {
 namespace {
@@ -103,25 +104,6 @@ TEST_F(NetworkThread, AFrameThatBreaksTheProtocolFailsTheGameSocketWhichThenLogs
     }
 }
 
-// Answers every HTTP request alike, and counts them. Its sockets hear nothing.
-class OneAnswer final : public dev_server::Listener::Handler {
-public:
-    explicit OneAnswer(dev_server::HttpAnswer answer) : m_answer(std::move(answer)) {}
-
-    std::optional<dev_server::HttpAnswer> OnHttp(const dev_server::HttpCall&) override {
-        ++calls;
-        return m_answer;
-    }
-    void OnSocketOpened(int, const dev_server::HttpCall&) override {}
-    void OnSocketMessage(int, const std::string&, bool) override {}
-    void OnSocketClosed(int) override {}
-
-    std::atomic<int> calls = 0;
-
-private:
-    const dev_server::HttpAnswer m_answer;
-};
-
 // Once, a refused certificate was never named, and a proxy's page of an HTTP 503 was read as a malformed reply.
 TEST_F(NetworkThread, EachFailedRequestIsLoggedOnceWithItsUrlAndWhatFailed) {
     const struct {
@@ -146,7 +128,7 @@ TEST_F(NetworkThread, EachFailedRequestIsLoggedOnceWithItsUrlAndWhatFailed) {
         settings.WriteOverlay(m_overlay.Root());
         std::optional<dev_server::Certificate> certificate;
         if (certifiedAddress) certificate = dev_server::Certificate::MakeFor(*certifiedAddress);
-        OneAnswer answer({status, "<html><body><h1>503 Service Unavailable</h1></body></html>"});
+        OneAnswer answer({status, kUnavailable.body});
         dev_server::Listener server(0, certificate, answer);
         server.Start();
         const std::string dev = settings.HttpUrl(), address = "127.0.0.1:" + std::to_string(server.Port());
