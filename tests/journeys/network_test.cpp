@@ -135,11 +135,14 @@ TEST_F(NetworkThread, EachFailedRequestIsLoggedOnceWithItsUrlAndWhatFailed) {
         const std::string devAddress = dev.substr(dev.find("127.0.0.1:"), dev.size() - dev.find("127.0.0.1:") - 1);
         const std::string url = ReplaceAll(dev, devAddress, address);
         const Path servers = m_overlay / "Settings/Servers.json";
-        m_overlay.Write("Settings/Servers.json", ReplaceAll(ReadFile(servers), devAddress, address));
+        // A deployment may put a credential in the address, which the log masks.
+        const std::string settingsText = ReplaceAll(ReadFile(servers), devAddress, address);
+        m_overlay.Write("Settings/Servers.json",
+                        ReplaceAll(settingsText, '"' + url + '"', '"' + url + "?token=hush\""));
         if (isTrusted) m_overlay.Write("Settings/DevServer.pem", certificate->pem);
 
         Script("await until(() => false);");
-        const std::string line = "[warning] The request to " + url + " failed: " + failure;
+        const std::string line = "[warning] The request to " + url + "?token=*** failed: " + failure;
         const auto client = Start({"--real-time", "--network", "lan"});
         ASSERT_TRUE(client->WaitForLog(line));
         client->Signal(SIGTERM);
@@ -154,6 +157,7 @@ TEST_F(NetworkThread, EachFailedRequestIsLoggedOnceWithItsUrlAndWhatFailed) {
             EXPECT_LE(failures.size(), static_cast<size_t>(answer.calls));
         }
         EXPECT_FALSE(Contains(result.log, "Malformed JSON")) << result.log;
+        EXPECT_FALSE(Contains(result.log, "hush"));
     }
 }
 
