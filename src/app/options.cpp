@@ -1,6 +1,8 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -10,11 +12,31 @@ namespace {
 
 constexpr int kLargestScreenSide = 8192;
 constexpr int64_t kLatestClock = 99'999'999'999;
+constexpr size_t kAccountBufferSize = 4096;
+
+Path Variable(const char* name) { return std::getenv(name) ? std::getenv(name) : ""; }
+
+// A service or a job of the system's may start us without HOME; the account database still knows the home folder.
+Path HomeFolder() {
+    if (Path home = Variable("HOME"); !home.empty()) return home;
+    passwd account{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(kAccountBufferSize);
+    while (getpwuid_r(getuid(), &account, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    if (!found || !found->pw_dir || !*found->pw_dir) {
+        throw Error(ErrorKind::Io,
+                    fmt::format("There is no home folder for the data folder: HOME and XDG_DATA_HOME are "
+                                "unset, and user {} has no home in the account database. Give the "
+                                "data folder with --data.",
+                                getuid()));
+    }
+    return found->pw_dir;
+}
 
 Path UsualDataFolder() {
-    const auto variable = [](const char* name) { return Path(std::getenv(name) ? std::getenv(name) : ""); };
-    const Path dataHome = variable("XDG_DATA_HOME");
-    return (dataHome.empty() ? variable("HOME") / ".local/share" : dataHome) / "brannock";
+    const Path dataHome = Variable("XDG_DATA_HOME");
+    return (dataHome.empty() ? HomeFolder() / ".local/share" : dataHome) / "brannock";
 }
 
 void ReadScreenSize(const std::string& text, Options& options) {
@@ -37,7 +59,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     using enum engine::NetworkReachability;
     const std::map<std::string, engine::NetworkReachability> networks{
         {"none", NotReachable}, {"carrier", ViaCarrier}, {"lan", ViaLocalNetwork}};
-    Options options{.resources = BuiltSample(), .data = UsualDataFolder()};
+    Options options{.resources = BuiltSample()};
 
     CLI::App cli("The native client of the Brannock game.", "brannock");
     cli.add_option("--resources", options.resources, "The game's built-in resources")->check(CLI::ExistingDirectory);
@@ -66,6 +88,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         cli.exit(helpOrVersion);
         return std::nullopt;
     }
+    // Looked for only when it is needed: a start that names its folder runs without a home.
+    if (options.data.empty() && !options.printApi) options.data = UsualDataFolder();
     return options;
 }
 

@@ -12,6 +12,7 @@
 
 #include "base/date_time.h"
 #include "base/error.h"
+#include "base/number.h"
 #include "base/text.h"
 
 namespace brannock::inline base {
@@ -21,16 +22,34 @@ Error FileError(std::string_view verb, const Path& path, const std::string& reas
     return {ErrorKind::Io, fmt::format("Cannot {} '{}': {}", verb, path.string(), reason)};
 }
 
+constexpr std::string_view kDraftKinds[] = {"writing", "download"};
+std::atomic<unsigned> g_drafts = 0;
+
 // A name beside `path` that no other writer uses, this process's other threads included, made there empty.
-std::pair<Path, int> CreateDraft(const Path& path) {
-    static std::atomic<unsigned> drafts = 0;
+std::pair<Path, int> OpenDraft(const Path& path, std::string_view kind) {
     for (;;) {
-        Path draft = fmt::format("{}.{}-{}.writing", path.string(), getpid(), ++drafts);
+        Path draft = fmt::format("{}.{}-{}.{}", path.string(), getpid(), ++g_drafts, kind);
         const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (file >= 0) return {std::move(draft), file};
         // A writer before us, under the same process id, left that one behind.
         if (errno != EEXIST) throw FileError("write", path, std::strerror(errno));
     }
+}
+
+// The process id in a draft's name, "….<pid>-<n>.<kind>".
+std::optional<pid_t> WriterOfDraft(const std::string& name) {
+    const size_t kindStart = name.rfind('.');
+    if (kindStart == name.npos || !std::ranges::count(kDraftKinds, std::string_view(name).substr(kindStart + 1)))
+        return std::nullopt;
+    const size_t writerStart = name.rfind('.', kindStart - 1);
+    if (writerStart == name.npos || writerStart == 0) return std::nullopt;
+    const std::vector<std::string> writer =
+        Split(std::string_view(name).substr(writerStart + 1, kindStart - writerStart - 1), '-');
+    const auto isNumber = [](const std::string& text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+    };
+    if (writer.size() != 2 || !isNumber(writer[0]) || !isNumber(writer[1])) return std::nullopt;
+    return TryParse<pid_t>(writer[0]);
 }
 
 bool WriteWhole(int file, std::string_view contents) {
@@ -67,7 +86,7 @@ void WriteFile(const Path& path, std::string_view contents) {
     std::error_code error;
     create_directories(path.parent_path(), error);
 
-    const auto [draft, file] = CreateDraft(path);
+    const auto [draft, file] = OpenDraft(path, "writing");
     bool isWritten = WriteWhole(file, contents);
     std::string reason = isWritten ? "" : std::strerror(errno);
     if (close(file) != 0 && isWritten) {
@@ -81,6 +100,27 @@ void WriteFile(const Path& path, std::string_view contents) {
     }
     remove(draft, error);
     throw FileError("write", path, reason);
+}
+
+Path CreateDraft(const Path& file, std::string_view kind) {
+    std::error_code ignored;
+    create_directories(file.parent_path(), ignored);
+    auto [draft, descriptor] = OpenDraft(file, kind);
+    close(descriptor);
+    return std::move(draft);
+}
+
+void RemoveDraftsOfEndedWriters(const Path& folder) {
+    // Before this process has made a draft, one under its own id is a former process's that had the same id.
+    const bool hasDrafts = g_drafts > 0;
+    std::error_code error;
+    std::vector<Path> ended;
+    for (std::filesystem::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::optional<pid_t> writer = WriterOfDraft(entry->path().filename());
+        if (writer && (*writer != getpid() || !hasDrafts) && entry->is_regular_file(error)) ended.push_back(*entry);
+    }
+    for (const Path& draft : ended) remove(draft, error);
 }
 
 bool HoldsExactly(const Path& path, std::string_view contents) {

@@ -17,6 +17,12 @@ std::string ReadFile(const Path& path);
 // written under a name of this writer's own and renamed into place, so that two writers never share a half-written
 // file.
 void WriteFile(const Path& path, std::string_view contents);
+// An empty draft of the file, under a name of this writer's own: "….<pid>-<n>.<kind>". Nothing removes it but its
+// writer, or the next client on the folder once the writer has ended.
+Path CreateDraft(const Path& file, std::string_view kind);
+// Removes the drafts that writers which have ended left under the folder. Only its one client writes in a data
+// folder, so that client calls this once it holds the folder, before it writes there.
+void RemoveDraftsOfEndedWriters(const Path& folder);
 // Whether the file is there and holds exactly `contents`.
 bool HoldsExactly(const Path& path, std::string_view contents);
 

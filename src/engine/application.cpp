@@ -55,6 +55,8 @@ void Application::SetDataFolder(const Path& folder) {
                                                absoluteFolder.lexically_normal().string()));
     }
     g_dataFolder = absoluteFolder;
+    // What killed clients were writing.
+    RemoveDraftsOfEndedWriters(g_dataFolder);
     Prefs::Open(g_dataFolder / "prefs.db");
 }
 

@@ -22,8 +22,9 @@ std::string DeviceIdentifier();
 // zone cannot be read.
 std::optional<std::string> TimeZoneStandardName();
 
-// The persistent data folder. Setting it makes the folder, locks it for this process and opens the key-value store in
-// it; a folder that another process has locked is an I/O error that names it.
+// The persistent data folder. Setting it makes the folder, locks it for this process, removes the drafts that killed
+// clients left there and opens the key-value store in it; a folder that another process has locked is an I/O error
+// that names it, and nothing there is touched.
 const Path& DataFolder();
 void SetDataFolder(const Path& folder);
 

@@ -1,4 +1,5 @@
 #include "base/codec.h"
+#include "base/credentials.h"
 #include "base/date_time.h"
 #include "base/geometry.h"
 #include "base/json_record.h"
@@ -77,6 +78,18 @@ TEST(File, NamesThatLeaveTheFolderAreTold) {
     EXPECT_TRUE(StaysInsideFolder("Assets/a..b/c.txt"));
     for (const char* name : {"", "/etc/passwd", "..", "a/../../b", "a\\b"})
         EXPECT_FALSE(StaysInsideFolder(name)) << name;
+}
+
+TEST(Credentials, AUrlKeepsAllButItsPasswordAndItsCredentialParameters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://127.0.0.1:8443/", "https://127.0.0.1:8443/"},
+        {"https://me:pass@127.0.0.1/a?b=1", "https://me:***@127.0.0.1/a?b=1"},
+        {"https://me@127.0.0.1/a@b", "https://me@127.0.0.1/a@b"},
+        {"http://h/p?id=3&Session=s&access_token=t&x#top", "http://h/p?id=3&Session=***&access_token=***&x#top"},
+        {"http://h/p#?token=t", "http://h/p#?token=t"},
+        {"http://h/p?token=", "http://h/p?token=***"},
+    };
+    for (const auto& [url, masked] : cases) EXPECT_EQ(MaskUrl(url), masked) << url;
 }
 
 TEST(DateTime, FormatsBeforeAndAfterTheEpoch) {

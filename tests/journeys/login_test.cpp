@@ -10,6 +10,7 @@ using dev_server::Backend;
 using dev_server::DevServer;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr auto kHelpers = R"(
     const user = client.User, tools = native.PublicTools.Instance, net = native.TSNetworkExtension;
@@ -106,6 +107,36 @@ TEST_F(LoginThread, AReinstallMeetsTheConflictAdoptsTheCloudSaveAndKeepsIt) {
     EXPECT_THAT(CloudSave(), HasSubstr(R"("m_goodsCount":{"1":701)"));
     EXPECT_THAT(Offline("print(user.GetUID(), coins(), user.UserInfo.GetLimitedTime(3) > 4000, isOpen(102));"),
                 ElementsAre("10001 701 true true"));
+}
+
+// The development server logs a player in by the guest identifier, or by the id at a sign-in provider, alone.
+TEST_F(LoginThread, TheLoggedSaveTextsHoldNoIdentifierThatLogsIn) {
+    Serve();
+    Script(kHelpers + std::string(R"(
+        await logins(1);
+        if (await bind(1) != 1) throw Error('not bound');
+        const uploads = client.LocalStorage.RemoteVersion;
+        earn(1);
+        await until(() => client.LocalStorage.RemoteVersion > uploads);)"));
+    const auto result = Play(OnlineOptions());
+    LinesOf(result);
+    const auto [identifier, appleId] = m_server->WithBackend([](Backend& backend) {
+        const auto& account = backend.accounts.at(0);
+        return std::pair(account.identifier, account.bindings.ValueOr("apple"));
+    });
+    const std::string upload(m_server->Requests("CSSyncPlayData").back()["playdata"].AsText());
+    ASSERT_THAT(upload, HasSubstr(identifier));
+    ASSERT_THAT(upload, HasSubstr(appleId));
+
+    size_t saveTexts = 0;
+    for (const std::string& line : Split(result.log, '\n')) {
+        if (!Contains(line, "m_UserServerIdentifilerDict")) continue;
+        ++saveTexts;
+        EXPECT_THAT(line, Not(HasSubstr(identifier)));
+        EXPECT_THAT(line, Not(HasSubstr(appleId)));
+    }
+    // The cloud save of the login, and the uploads.
+    EXPECT_GE(saveTexts, 3u);
 }
 
 TEST_F(LoginThread, KeepingTheDevicesSaveOverwritesTheCloud) {

@@ -1,7 +1,10 @@
+#include <csignal>
 #include <thread>
 
+#include "base/text.h"
 #include "dev_server/dev_server.h"
 #include "support/journey.h"
+#include "support/one_answer.h"
 
 namespace brannock {
 namespace {
@@ -98,6 +101,63 @@ TEST_F(NetworkThread, AFrameThatBreaksTheProtocolFailsTheGameSocketWhichThenLogs
         EXPECT_THAT(result.log,
                     HasSubstr(fmt::format("The Game connection failed: The WebSocket {}", cases[index].error)));
         EXPECT_THAT(CloseCodes(heard[index]), ElementsAre(1002)) << cases[index].error;
+    }
+}
+
+// Once, a refused certificate was never named, and a proxy's page of an HTTP 503 was read as a malformed reply.
+TEST_F(NetworkThread, EachFailedRequestIsLoggedOnceWithItsUrlAndWhatFailed) {
+    const struct {
+        const char* name;
+        // The address that the server's certificate is for, if it speaks TLS, and whether the client trusts it.
+        OptionalText certifiedAddress;
+        bool isTrusted;
+        int status;
+        std::string failure;
+    } cases[] = {
+        {"a status that is not a success", std::nullopt, false, 503, "the server answered 503"},
+        {"a certificate that is not trusted", "127.0.0.1", false, 200,
+         "SSL certificate problem: self-signed certificate"},
+        {"a certificate for another host", "127.0.0.2", true, 200,
+         "SSL: no alternative certificate subject name matches target host name '127.0.0.1'"},
+    };
+    for (const auto& [name, certifiedAddress, isTrusted, status, failure] : cases) {
+        SCOPED_TRACE(name);
+        // The development server writes the settings, and then the failing server takes its place in them.
+        dev_server::DevServer settings(
+            {.certifiedAddress = certifiedAddress ? OptionalText("127.0.0.1") : std::nullopt});
+        settings.WriteOverlay(m_overlay.Root());
+        std::optional<dev_server::Certificate> certificate;
+        if (certifiedAddress) certificate = dev_server::Certificate::MakeFor(*certifiedAddress);
+        OneAnswer answer({status, kUnavailable.body});
+        dev_server::Listener server(0, certificate, answer);
+        server.Start();
+        const std::string dev = settings.HttpUrl(), address = "127.0.0.1:" + std::to_string(server.Port());
+        const std::string devAddress = dev.substr(dev.find("127.0.0.1:"), dev.size() - dev.find("127.0.0.1:") - 1);
+        const std::string url = ReplaceAll(dev, devAddress, address);
+        const Path servers = m_overlay / "Settings/Servers.json";
+        // A deployment may put a credential in the address, which the log masks.
+        const std::string settingsText = ReplaceAll(ReadFile(servers), devAddress, address);
+        m_overlay.Write("Settings/Servers.json",
+                        ReplaceAll(settingsText, '"' + url + '"', '"' + url + "?token=hush\""));
+        if (isTrusted) m_overlay.Write("Settings/DevServer.pem", certificate->pem);
+
+        Script("await until(() => false);");
+        const std::string line = "[warning] The request to " + url + "?token=*** failed: " + failure;
+        const auto client = Start({"--real-time", "--network", "lan"});
+        ASSERT_TRUE(client->WaitForLog(line));
+        client->Signal(SIGTERM);
+        const auto result = client->Wait();
+
+        std::vector<std::string> failures;
+        for (const std::string& logged : Split(result.log, '\n')) {
+            if (Contains(logged, "The request to ")) failures.push_back(logged);
+        }
+        EXPECT_THAT(failures, testing::Each(line));
+        if (!certifiedAddress) {
+            EXPECT_LE(failures.size(), static_cast<size_t>(answer.calls));
+        }
+        EXPECT_FALSE(Contains(result.log, "Malformed JSON")) << result.log;
+        EXPECT_FALSE(Contains(result.log, "hush"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "base/codec.h"
 #include "core/scripting/hot_fix_component.h"
 #include "dev_server/dev_server.h"
+#include "engine/prefs/prefs.h"
 #include "support/journal.h"
 #include "support/journey.h"
 
@@ -66,6 +67,27 @@ TEST_F(Startup, AnOfflineFirstStartReportsEachStepAndClosesTheLoadingScreen) {
     const auto result = Play({"--journal", m_journal.File()});
     EXPECT_THAT(result.lines, ElementsAre("70000 'ProcedurePreload'", "60020 ''", "closed true")) << result.log;
     EXPECT_EQ(Reports(), "0 1 2 3 3.2 5 5.2 7 8 9 11 12 10 13");
+}
+
+// Under a small address space, the engine cannot reserve what it needs.
+TEST_F(Startup, WithoutAScriptEngineTheRunEndsWithOneLineAndTheStoreWritten) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers' shadow memory needs more address space than the limit leaves.";
+#endif
+    Script("print('running');");
+    Options command = Command();
+    command.insert(command.begin(), {"--as=1073741824", ClientProcess::Executable()});
+    const auto result = ClientProcess(command, "prlimit").Wait();
+
+    EXPECT_EQ(result.status, 2);
+    EXPECT_THAT(result.lines, ElementsAre());
+    std::vector<std::string> ending;
+    for (const std::string& line : Split(result.log, '\n')) {
+        if (line.starts_with("[error] brannock:") || line.starts_with("[exception]")) ending.push_back(line);
+    }
+    EXPECT_THAT(ending, ElementsAre("[error] brannock: The script engine could not start.")) << result.log;
+    engine::Prefs::Open(m_data / "prefs.db");
+    EXPECT_THAT(engine::Prefs::GetString("0"), HasSubstr("StorageUserInfo:"));
 }
 
 TEST_F(StartupThread, ADownloadedBundleRunsAndStaysAfterAnOfflineRestart) {
@@ -139,7 +161,16 @@ TEST_F(StartupThread, AKillInTheMiddleLeavesTheOldSetAndTheNextStartFinishesTheN
     ASSERT_TRUE(Await([&] { return IsFile(m_data / "updates/files" / Sha256("fresh")); }));
     client->Signal(SIGKILL);
     client->Wait();
+    const auto drafts = [&] {
+        std::vector<Path> found;
+        for (const auto& file : std::filesystem::directory_iterator(m_data / "updates/files")) {
+            if (file.path().extension() == ".download") found.push_back(file.path());
+        }
+        return found;
+    };
+    ASSERT_EQ(drafts().size(), 1u);
     EXPECT_THAT(Play().lines, ElementsAre("old stale 0"));
+    EXPECT_THAT(drafts(), ElementsAre());
 
     m_server.Answer(BundleTarget(), {});
     EXPECT_THAT(Play(Online()).lines, ElementsAre("new fresh 7"));

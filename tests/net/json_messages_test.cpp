@@ -120,6 +120,8 @@ TEST(Masking, HidesCredentialsAtAnyDepthOfQuoting) {
         {R"({"thirdtoken" : "a\"b:\\","authorizationCode":null})",
          R"({"thirdtoken" : "***","authorizationCode":null})"},
         {R"({"SESSION":123,"code":0})", R"({"SESSION":***,"code":0})"},
+        {R"({"m_FbId":"f","m_AppleID":null,"m_UserServerIdentifilerDict":{"105":"g","107":"h"},"m_Uid":1})",
+         R"({"m_FbId":"***","m_AppleID":null,"m_UserServerIdentifilerDict":***,"m_Uid":1})"},
         {R"({"token":"cut sho)", R"({"token":"***)"},
         {R"(:":"token":)", R"(:":"token":)"},
     };

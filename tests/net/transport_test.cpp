@@ -20,6 +20,7 @@
 #include "net/transport/network_events.h"
 #include "net/transport/web_socket_network_component.h"
 #include "support/client_test.h"
+#include "support/one_answer.h"
 #include "support/tables.h"
 
 namespace brannock::net {
@@ -335,6 +336,23 @@ TEST_F(TransportThreadTest, SendersTimeOutOnTheirOwnersFramesAndTakeOneReplyEven
         sender->Destroy();
     }
     EXPECT_EQ(calls, "late late SCGetConst0late late SCGetMaintain0");
+}
+
+TEST_F(TransportThreadTest, AGetSenderTakesNoReplyFromAnAnswerThatIsNotASuccess) {
+    OneAnswer answer(kUnavailable);
+    dev_server::Listener server(0, std::nullopt, answer);
+    server.Start();
+    bool hasReply = false;
+    const std::string url = fmt::format("http://127.0.0.1:{}/v1/gm/getMaintain", server.Port());
+    const auto sender = MakeRef<HttpGetSender>(
+        url, [&](S2CMessageBase&) { hasReply = true; }, nullptr, 5);
+    sender->Send();
+    ASSERT_TRUE(Until([&] { return m_log.Count("failed: the server answered 503") > 0; }));
+    Frames(2);
+    EXPECT_FALSE(hasReply);
+    EXPECT_EQ(m_log.Count("The request to " + url + " failed: the server answered 503"), 1);
+    EXPECT_EQ(m_log.Count("Malformed JSON"), 0);
+    sender->Destroy();
 }
 
 TEST_F(TransportThreadTest, ATextureComesFromAUrlOrNullDoes) {

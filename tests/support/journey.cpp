@@ -37,9 +37,12 @@ std::vector<std::string> ReadLines(const Path& file) { return Split(ReadFile(fil
 
 }  // namespace
 
+Path ClientProcess::Executable() {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename("brannock");
+}
+
 ClientProcess::ClientProcess(std::vector<std::string> arguments, const std::string& program) {
-    const Path client = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brannock");
-    arguments.insert(arguments.begin(), program.empty() ? client.string() : program);
+    arguments.insert(arguments.begin(), program.empty() ? Executable().string() : program);
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -66,14 +69,22 @@ bool ClientProcess::HasEnded(int waitOptions) {
 }
 
 bool ClientProcess::WaitForLine(const std::string& line) {
+    return WaitUntil([&] { return Contains(ReadLines(m_output / "out"), line); }, "No line '" + line + "'");
+}
+
+bool ClientProcess::WaitForLog(const std::string& text) {
+    return WaitUntil([&] { return Contains(ReadFile(m_output / "log"), text); }, "No '" + text + "' in the log");
+}
+
+bool ClientProcess::WaitUntil(const Delegate<bool()>& isFound, const std::string& absence) {
     using namespace std::chrono;
     for (const auto deadline = steady_clock::now() + 60s; steady_clock::now() < deadline;) {
         const bool hasEnded = HasEnded(WNOHANG);
-        if (Contains(ReadLines(m_output / "out"), line)) return true;
+        if (isFound()) return true;
         if (hasEnded) break;
         std::this_thread::sleep_for(2ms);
     }
-    ADD_FAILURE() << "No line '" << line << "'. The log:\n" << ReadFile(m_output / "log");
+    ADD_FAILURE() << absence << ". The log:\n" << ReadFile(m_output / "log");
     return false;
 }
 
@@ -118,6 +129,10 @@ void Journey::Script(const std::string& main, const std::string& setup) {
 }
 
 std::unique_ptr<ClientProcess> Journey::Start(Options options) {
+    return std::make_unique<ClientProcess>(Command(std::move(options)));
+}
+
+Journey::Options Journey::Command(Options options) {
     const auto suggest = [&](const std::string& name, const std::string& value) {
         if (!Contains(options, name)) options.insert(options.end(), {name, value});
     };
@@ -129,7 +144,7 @@ std::unique_ptr<ClientProcess> Journey::Start(Options options) {
     }
     if (!RemoveFirst(options, "--window")) options.push_back("--headless");
     options.insert(options.begin(), {"--overlay", m_overlay.Root()});
-    return std::make_unique<ClientProcess>(std::move(options));
+    return options;
 }
 
 bool Journey::Await(const Delegate<bool()>& condition) {

@@ -19,11 +19,15 @@ public:
     };
 
     explicit ClientProcess(std::vector<std::string> arguments, const std::string& program = "");
+    // The client's executable, beside the tests'.
+    static Path Executable();
     ClientProcess(const ClientProcess&) = delete;
     ~ClientProcess();
 
     // False when the client ends, or a minute passes, before a script prints that line.
     [[nodiscard]] bool WaitForLine(const std::string& line);
+    // False when the client ends, or a minute passes, before its log holds the text.
+    [[nodiscard]] bool WaitForLog(const std::string& text);
     // Waits for the line after the one that it last gave; none once the program has ended.
     std::optional<std::string> NextLine();
     void Signal(int signal) const;
@@ -34,6 +38,8 @@ public:
 
 private:
     bool HasEnded(int waitOptions);
+    // Looks until the program ends or a minute passes; then fails the test with the absence and the log.
+    bool WaitUntil(const Delegate<bool()>& isFound, const std::string& absence);
 
     TempFolder m_output;
     size_t m_taken = 0;
@@ -55,6 +61,8 @@ protected:
     // "--real-time" stands for neither a fixed step nor a frame limit, and "--window" for not being headless.
     // Every run uses the same data folder.
     std::unique_ptr<ClientProcess> Start(Options options = {});
+    // The options of such a start, for a program that runs the client under conditions of its own.
+    Options Command(Options options = {});
     ClientProcess::Result Play(Options options = {}) { return Start(std::move(options))->Wait(); }
     // Plays the script, expects it to end well, and returns what it printed.
     std::vector<std::string> Lines(const std::string& main, Options options = {});

@@ -47,7 +47,13 @@ void HotFixComponent::Initialize(const Action& callback, const Delegate<void(con
 void HotFixComponent::Run(std::shared_ptr<script::IModuleLoader> loader, int port, const char* entry,
                           const Action& callback, const Delegate<void(const std::string&)>& onFailure) {
     if (m_javascriptEnviornment) m_replacedEnvironments.push_back(std::move(m_javascriptEnviornment));
-    m_javascriptEnviornment = std::make_unique<script::Environment>(std::move(loader), port);
+    try {
+        m_javascriptEnviornment = std::make_unique<script::Environment>(std::move(loader), port);
+    } catch (const std::exception& error) {
+        // Without a script engine nothing can be shown (a machine whose address space is too small for it).
+        if (!onFailure) throw;
+        return onFailure(error.what());
+    }
     try {
         m_javascriptEnviornment->Eval(entry, "chunk");
     } catch (const std::exception& error) {

@@ -1,8 +1,11 @@
 #include "engine/web/http.h"
 
+#include <array>
+
 #include <curl/curl.h>
 
 #include "base/collections.h"
+#include "base/credentials.h"
 #include "base/log.h"
 #include "engine/application.h"
 #include "engine/frame.h"
@@ -22,6 +25,8 @@ using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 }  // namespace
 
 struct HttpRequest::Transfer {
+    // What the transfer says went wrong, with the detail that its code lacks: the reason a certificate was refused.
+    std::array<char, CURL_ERROR_SIZE> error{};
     Owned<curl_slist, &curl_slist_free_all> headers;
     Owned<CURL, &curl_easy_cleanup> handle{curl_easy_init()};
     std::string sent, received;
@@ -134,6 +139,7 @@ void HttpRequest::Configure() {
     set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_largestBody));
     set(CURLOPT_WRITEFUNCTION, &HttpRequest::Receive);
     set(CURLOPT_WRITEDATA, this);
+    set(CURLOPT_ERRORBUFFER, m_transfer->error.data());
     if (!settings.caFile.empty()) {
         set(CURLOPT_CAINFO, settings.caFile.c_str());
         set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
@@ -179,7 +185,10 @@ void HttpRequest::Finish(int result) {
     long status = 0;
     curl_easy_getinfo(transfer->handle.get(), CURLINFO_RESPONSE_CODE, &status);
     const bool isTimedOut = result == CURLE_OPERATION_TIMEDOUT;
-    if (result != CURLE_OK) m_failure = curl_easy_strerror(static_cast<CURLcode>(result));
+    if (result != CURLE_OK) {
+        const std::string_view detail = transfer->error.data();
+        m_failure = detail.empty() ? curl_easy_strerror(static_cast<CURLcode>(result)) : detail;
+    }
     if (!transfer->refusal.empty()) m_failure = transfer->refusal;
     if (result == CURLE_FILESIZE_EXCEEDED) {
         m_failure = fmt::format("The server announces a body that passes the limit of {} bytes.", m_largestBody);
@@ -189,7 +198,16 @@ void HttpRequest::Finish(int result) {
     if (result == CURLE_OK || (isTimedOut && status != 0)) {
         response = {static_cast<int>(status), std::move(transfer->received), isTimedOut};
     }
+    LogFailure(response);
     transfer->completion.CallIfSet(response);
+}
+
+// Here, once for each request, so that what its caller then does follows a line that says what went wrong.
+void HttpRequest::LogFailure(const std::optional<HttpResponse>& response) const {
+    if (response && response->IsSuccess()) return;
+    const std::string what =
+        !response || !m_failure.empty() ? m_failure : fmt::format("the server answered {}", response->status);
+    Log::Warning("The request to {} failed: {}", MaskUrl(m_url), what);
 }
 
 void HttpRequest::Abort() {

@@ -20,6 +20,7 @@ struct HttpResponse {
 };
 
 // Main thread only. A request in flight keeps itself alive. At shutdown, POSTs get two seconds to finish, unheard.
+// A request that fails, or whose answer is not a success, is logged once, with its URL masked and what went wrong.
 class HttpRequest : public Object {
 public:
     // How many connections stay open for later requests.
@@ -58,6 +59,7 @@ private:
     static size_t Receive(char* data, size_t, size_t size, void* request);
     void Configure();
     void Finish(int result);
+    void LogFailure(const std::optional<HttpResponse>& response) const;
 
     HttpMethod m_method;
     std::string m_url, m_body, m_failure;

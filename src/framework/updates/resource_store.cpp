@@ -34,14 +34,10 @@ void Validate(const VersionList& list) {
     }
 }
 
-// Two resources of the same contents may arrive at once, so each draft has a name of its own. One that is left behind
-// goes with the next installation.
+// Two resources of the same contents may arrive at once, so each draft has a name of its own. One that a killed client
+// left behind goes when the next client takes the data folder, and a cut download starts again in a new draft.
 ArrivingResource::ArrivingResource(ListedResource resource, Path file)
-    : m_resource(std::move(resource)),
-      m_file(std::move(file)),
-      m_draft(m_file.string() + "." + ToHex(AsText(SecureRandomBytes(4))) + ".download") {
-    std::error_code ignored;
-    create_directories(m_file.parent_path(), ignored);
+    : m_resource(std::move(resource)), m_file(std::move(file)), m_draft(CreateDraft(m_file, "download")) {
     m_output.open(m_draft, std::ios::binary | std::ios::trunc);
     if (!m_output) throw WriteError();
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/credentials.h"
 #include "base/text.h"
 
 namespace brannock::net {
 namespace {
 
-constexpr std::string_view kSecretWords[] = {"session", "token", "authorizationcode"};
 constexpr std::string_view kBlanks = " \t\r\n";
 
 struct Span {
@@ -19,13 +19,6 @@ size_t BackslashesBefore(std::string_view text, size_t at) {
     size_t count = 0;
     while (count < at && text[at - count - 1] == '\\') ++count;
     return count;
-}
-
-bool NamesSecret(std::string_view key) {
-    const auto sameLetter = [](char given, char lower) { return (given | ' ') == lower; };
-    return std::ranges::any_of(kSecretWords, [&](std::string_view word) {
-        return key.size() >= word.size() && !std::ranges::search(key, word, sameLetter).empty();
-    });
 }
 
 // Each level of quoting doubles the backslashes and adds one to a quote: a text that opens with `escapes` of them
@@ -42,14 +35,17 @@ std::optional<Span> FindSecret(std::string_view text, size_t colon) {
     const size_t keyEnd = text.find_last_not_of(kBlanks, colon - 1);
     if (keyEnd == text.npos || keyEnd == 0 || text[keyEnd] != '"') return std::nullopt;
     const size_t keyBegin = text.rfind('"', keyEnd - 1) + 1;
-    if (!NamesSecret(text.substr(keyBegin, keyEnd - keyBegin))) return std::nullopt;
+    if (!NamesCredential(text.substr(keyBegin, keyEnd - keyBegin))) return std::nullopt;
 
     const size_t value = text.find_first_not_of(kBlanks, colon + 1);
     const size_t first = text.find_first_not_of('\\', value);
     if (first == text.npos || text.substr(first).starts_with("null")) return std::nullopt;
     if (text[first] == '"') return Span{first + 1, FindClosingQuote(text, first + 1, first - value)};
+    // An object or a list ends at its first closing bracket, which is its own in the save: its maps hold texts.
+    const bool isWhole = text[first] == '{' || text[first] == '[';
     const std::string_view closers = text[first] == '{' ? "}" : text[first] == '[' ? "]" : ",}";
-    return Span{first, std::min(text.find_first_of(closers, first), text.size())};
+    const size_t end = text.find_first_of(closers, first);
+    return Span{first, end == text.npos ? text.size() : end + isWhole};
 }
 
 }  // namespace

@@ -28,13 +28,14 @@ void HTTPSNetworkComponent::Start() {
     m_replies.Clear();
 }
 
-// A request that ends without a response reaches no handler.
+// A request that ends without a response reaches no handler, and nor does an answer that is not a success, whose body
+// is a proxy's or a server's page and no reply; the HTTP client has logged either.
 void HTTPSNetworkComponent::SendMessage(const C2SMessageBase&, std::string body) {
     if (!m_url) m_url = core::GameConfig::Instance().GetServerUrl();
     const auto request = CreateHttpRequest(*m_url, engine::HttpMethod::Post);
     request->SetBody(std::move(body));
     request->Send([self = Ref(this)](const auto& response) {
-        if (response) self->OnReceivedMessage(*response);
+        if (IsReply(response)) self->OnReceivedMessage(*response);
     });
 }
 

@@ -11,6 +11,10 @@ class HTTPSNetworkComponent final : public Object {
 public:
     // A request with the signed headers and the session, for the caller to send.
     static Ref<engine::HttpRequest> CreateHttpRequest(std::string url, engine::HttpMethod method);
+    // Whether the response's body is a reply to parse: its status is a success, even if its time-out cut it.
+    static bool IsReply(const std::optional<engine::HttpResponse>& response) {
+        return response && response->status / 100 == 2;
+    }
     // "" while there is no session.
     static std::string GetUserSessionKey() { return LoginState::Instance().GetSessionKey(); }
 
@@ -22,7 +26,8 @@ public:
     void Destroy() {}
     void OnPause(bool) {}
 
-    // `body` is the message serialised. A request that ends without a response has no reply.
+    // `body` is the message serialised. A request that ends without a response, or with a status that is not a
+    // success, has no reply.
     void SendMessage(const C2SMessageBase& message, std::string body);
 
 private:
