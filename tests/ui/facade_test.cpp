@@ -306,6 +306,18 @@ TEST_F(UiFacade, ClipsAndSkeletonsReportTheirEvents) {
     EXPECT_EQ(Heard(), "start hop");
 }
 
+// Each hears what it played last, although the skeleton's listener keeps only the first relay for a name.
+TEST_F(UiFacade, EverySkeletonComponentOverOneObjectHearsItsCompletions) {
+    Eval(R"(var first = make('SPINE', 'Pet'), second = make('SPINE', 'Pet');
+            ui.PlaySpineAnimation(first, 'hop', false, hear('first'), false);
+            ui.PlaySpineAnimation(second, 'hop', false, hear('second'), false);)");
+    Seconds(0.5);
+    EXPECT_EQ(Heard(), "second hop");
+    Eval("ui.PlaySpineAnimation(first, 'hop', false, null, false)");
+    Seconds(0.5);
+    EXPECT_EQ(Heard(), "first hop");
+}
+
 TEST_F(UiFacade, AFadedTreeIsRestoredAndAShakeEndsWhereItBegan) {
     Eval(R"(var label = make('TEXT', 'Label'), outline = make('OUTLINE', 'Label'), button = make('IMAGE', 'Button');
             var look = () => [ui.GetColor(label).r, ui.GetEnable(outline), ui.GetImageColor(button).r].join();

@@ -55,6 +55,20 @@ private:
     Event<void(int)> m_onTimelineStoppedHandler;
 };
 
+// Hands a skeleton's completions to the component that played each animation last. The completion listener keeps the
+// first relay that it is given for a name for ever, so every component over one skeleton registers this one; else a
+// component made anew over a kept skeleton would never hear the completions of what it plays.
+class SpineCompletionRoutes : public engine::Behaviour {
+public:
+    void Route(const std::string& animationName, const Delegate<void(engine::TrackEntry&)>& relay);
+
+private:
+    void OnCompleted(engine::TrackEntry& entry) { m_routes.ValueOr(entry.animationName).CallIfSet(entry); }
+    void DropReferences() override { m_routes.Clear(); }
+
+    OrderedMap<std::string, Delegate<void(engine::TrackEntry&)>> m_routes;
+};
+
 // Its enable switch acts on the completion listener, and leaves the graphic playing.
 class GameSpineAnimation : public WidgetKind<engine::SkeletonGraphic> {
 public:
@@ -95,6 +109,7 @@ private:
     void OnPlayed(engine::TrackEntry& entry);
 
     Ref<engine::SkeletonCompletionListener> m_spineAnimationListener;
+    Ref<SpineCompletionRoutes> m_routes;
     Listeners m_onStart, m_onComplete;
     Event<void(int, const std::string&, const std::string&)> m_onEvent;
     OrderedMap<std::string, Listeners> m_callbackDict;
