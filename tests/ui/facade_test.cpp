@@ -179,6 +179,18 @@ TEST_F(UiFacade, ListenersAreRelayedOnceForEachAdding) {
     EXPECT_EQ(Heard(), "click,click,toggle false,swipe 0,end");
 }
 
+// Removing all listeners of one button also drops the relay of another over the same widget, until its next listener.
+TEST_F(UiFacade, AButtonWhoseRelayOtherCodeDroppedHearsAgainOnItsNextListener) {
+    Eval(R"(var first = make('BUTTON', 'Button'), second = make('BUTTON', 'Button');
+            ui.AddOnClickListener(second, hear('kept'));
+            ui.RemoveAllOnClickListener(first);)");
+    Tap(Child("Button"));
+    EXPECT_EQ(Heard(), "");
+    Eval("ui.AddOnClickListener(second, hear('added'))");
+    Tap(Child("Button"));
+    EXPECT_EQ(Heard(), "kept,added");
+}
+
 // As a tap would, but also on a button that takes no input.
 TEST_F(UiFacade, AnInvokedClickRunsTheBoundMethodAndTheListeners) {
     engine::Button& button = *Child("Button").GetComponent<engine::Button>();

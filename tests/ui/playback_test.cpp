@@ -66,6 +66,14 @@ TEST_F(UiPlayback, AnInputFieldReportsChangesAndTheEndOfEditing) {
          {{"ui.RemoveAllInputEventListeners(id); node.SetActive(false)", 1, "Label"}});
 }
 
+TEST_F(UiPlayback, AFormOutlivesTheObjectOfItsInputField) {
+    Open(kWidgets);
+    Eval(R"(var ui = native.TSUIComponentExtension, form = ui.Make(native.SceneObject.Find('Form'), 1000, '');
+            ui.Destroy(ui.Make(form, ui.GAME_INPUT, 'Name'));)");
+    Frames(1);
+    EXPECT_EQ(Eval("try { ui.Destroy(form); 'destroyed' } catch (e) { e.message }"), "destroyed");
+}
+
 TEST_F(UiPlayback, AnAnimatorFollowsItsParametersAndRelaysItsEvents) {
     Make("ANIMATOR", "Box");
     Eval("ui.SetOnAnimatorOverCallBack(id, hear('over')); ui.SetAnimatorKeyFrameCallBack(id, hear('key'))");

@@ -26,33 +26,33 @@ private:
 class GameButton : public WidgetKind<engine::Button, GameSelectable> {
 public:
     void AddOnClickCallback(const GameUIComponentEventCallback& onClickCallback,
-                            const Action& onClickPlaySoundCallback);
+                            const GameUIComponentEventCallback& onClickPlaySoundCallback);
     void RemoveOnClickCallback(const GameUIComponentEventCallback& onClickCallback);
     void RemoveAllEventListeners() override;
 
 private:
-    void SetFeedbackAndHook(const Action& onClickPlaySoundCallback);
+    void SetFeedbackAndHook(const GameUIComponentEventCallback& onClickPlaySoundCallback);
     void OnClick();
 
     Event<void(int)> m_onClickCallbackListeners;
-    Action m_onClickPlaySoundCallback;
+    GameUIComponentEventCallback m_onClickPlaySoundCallback;
 };
 
 class GameToggle : public WidgetKind<engine::Toggle, GameSelectable> {
 public:
     void AddToggleValueChangedCallback(
         const GameUIComponentToggleValueChangedEventCallback& onToggleValueChangedCallback,
-        const Action& onClickPlaySoundCallback);
+        const GameUIComponentEventCallback& onClickPlaySoundCallback);
     void RemoveToggleValueChangedCallback(
         const GameUIComponentToggleValueChangedEventCallback& onToggleValueChangedCallback);
     void RemoveAllEventListeners() override;
 
 private:
-    void SetFeedbackAndHook(const Action& onClickPlaySoundCallback);
+    void SetFeedbackAndHook(const GameUIComponentEventCallback& onClickPlaySoundCallback);
     void OnValueChanged(bool isOn);
 
     Event<void(int, bool)> m_onToggleValueChangedHandler;
-    Action m_onClickPlaySoundCallback;
+    GameUIComponentEventCallback m_onClickPlaySoundCallback;
 };
 
 class GameInput : public WidgetKind<engine::InputField, GameSelectable> {

@@ -13,14 +13,19 @@ using engine::InputField;
 using engine::ScrollRect;
 using engine::Slider;
 
-void PlayHaptic() { core::BrannockGameClient::Haptics->TriggerDefault(); }
+// The shared haptic callback of the buttons, or of the toggles: made when first needed, and the id goes unused.
+template <class Kind>
+const GameUIComponentEventCallback& HapticCallback() {
+    static const GameUIComponentEventCallback haptic = [](int) { core::BrannockGameClient::Haptics->TriggerDefault(); };
+    return haptic;
+}
 
 void AddOnClickListener(GameButton& button, const GameUIComponentEventCallback& callback) {
-    button.AddOnClickCallback(callback, &PlayHaptic);
+    button.AddOnClickCallback(callback, HapticCallback<GameButton>());
 }
 
 void AddToggleListener(GameToggle& toggle, const GameUIComponentToggleValueChangedEventCallback& callback) {
-    toggle.AddToggleValueChangedCallback(callback, &PlayHaptic);
+    toggle.AddToggleValueChangedCallback(callback, HapticCallback<GameToggle>());
 }
 
 Ref<UIDragHandle> DragHandleOf(int id) {
