@@ -335,6 +335,12 @@ TEST_F(SmallWidgets, ACountFollowsItsRuleHalfwayThrough) {
         Seconds(1);
         EXPECT_EQ(counter.Text(), "100");
     }
+    // A distance beyond the range of an int still counts toward the target.
+    counter.SetText("-2000000000");
+    counter.tweenType = Linear;
+    counter.ChangeTo(2000000000, 1, 0);
+    Frames(32);
+    EXPECT_EQ(counter.Text(), "0");
     // A count of no length, or of less, ends in the call, so that its end callback is not lost.
     int ends = 0;
     counter.SetEndCallBack([&] { ++ends; });
