@@ -25,6 +25,8 @@ private:
 // toggle, removing any one listener drops the press feedback.
 class GameButton : public WidgetKind<engine::Button, GameSelectable> {
 public:
+    // As a click would: every listener of the button runs, the relay among them.
+    void ButtonOnClickInvoke() { Widget().InvokeClick(); }
     void AddOnClickCallback(const GameUIComponentEventCallback& onClickCallback,
                             const GameUIComponentEventCallback& onClickPlaySoundCallback);
     void RemoveOnClickCallback(const GameUIComponentEventCallback& onClickCallback);
@@ -40,6 +42,9 @@ private:
 
 class GameToggle : public WidgetKind<engine::Toggle, GameSelectable> {
 public:
+    // Neither the listeners nor the press feedback hear it.
+    void SetIsOnWithoutNotify(bool value) { Widget().SetIsOnWithoutNotify(value); }
+    bool IsOn() const { return Widget().IsOn(); }
     void AddToggleValueChangedCallback(
         const GameUIComponentToggleValueChangedEventCallback& onToggleValueChangedCallback,
         const GameUIComponentEventCallback& onClickPlaySoundCallback);
@@ -58,6 +63,12 @@ private:
 class GameInput : public WidgetKind<engine::InputField, GameSelectable> {
 public:
     using Callback = GameUIComponentTextChangedEventCallback;
+
+    const std::string& Text() const { return Widget().GetText(); }
+    // Through the field, so the text-changed listeners hear it.
+    void SetText(const std::string& text) { Widget().SetText(text); }
+    engine::InputField& InputComponent() const { return Widget(); }
+    const Ref<engine::Text>& TextComponent() const { return Widget().TextComponent(); }
 
     void AddInputFieldTextChangedCallback(const Callback& callback) {
         m_onInputTextChangedHandler.Add(callback);
@@ -85,7 +96,16 @@ private:
     Event<void(int, const std::string&)> m_onInputTextChangedHandler, m_onInputEndEditHandler;
 };
 
-class GameSlider : public WidgetKind<engine::Slider, GameSelectable> {};
+// Each value goes through the slider's setters, which keep it in the range.
+class GameSlider : public WidgetKind<engine::Slider, GameSelectable> {
+public:
+    float Value() const { return Widget().GetValue(); }
+    void SetValue(float value) { Widget().SetValue(value); }
+    float MinValue() const { return Widget().MinValue(); }
+    void SetMinValue(float value) { Widget().SetMinValue(value); }
+    float MaxValue() const { return Widget().MaxValue(); }
+    void SetMaxValue(float value) { Widget().SetMaxValue(value); }
+};
 
 class GameScrollRect : public WidgetKind<engine::ScrollRect> {
 public:

@@ -9,9 +9,7 @@
 namespace brannock::ui {
 namespace {
 
-using engine::InputField;
 using engine::ScrollRect;
-using engine::Slider;
 
 // The shared haptic callback of the buttons, or of the toggles: made when first needed, and the id goes unused.
 template <class Kind>
@@ -75,31 +73,29 @@ void DescribeInteractiveOperations(TypeRegistry& types) {
         .Add<&AddOnClickListener>("AddOnClickListener")
         .Add<&GameButton::RemoveOnClickCallback>("RemoveOnClickListener")
         .Add<&GameButton::RemoveAllEventListeners>("RemoveAllOnClickListener")
-        .Add("ButtonOnClickInvoke", [](GameButton& button) { button.Widget().InvokeClick(); });
+        .Add<&GameButton::ButtonOnClickInvoke>("ButtonOnClickInvoke");
     OperationsOn<ComponentOf<GameToggle>>(types)
         .Add<&AddToggleListener>("AddOnToggleValueChangedCallback")
         .Add<&GameToggle::RemoveToggleValueChangedCallback>("RemoveOnToggleValueChangedCallback")
-        .Add<&GameToggle::RemoveAllEventListeners>("RemoveAllOnToggleValueChangedCallback");
-    OperationsOn<WidgetOf<GameToggle>>(types)
-        .Add<&engine::Toggle::IsOn>("IsToggleOn")
-        .Add<&engine::Toggle::SetIsOnWithoutNotify>("SetIsOnWithoutNotify");
+        .Add<&GameToggle::RemoveAllEventListeners>("RemoveAllOnToggleValueChangedCallback")
+        .Add<&GameToggle::IsOn>("IsToggleOn")
+        .Add<&GameToggle::SetIsOnWithoutNotify>("SetIsOnWithoutNotify");
     OperationsOn<ComponentOf<GameInput>>(types)
         .Add<&GameInput::AddInputFieldTextChangedCallback>("AddOnTextChangedCallback")
         .Add<&GameInput::RemoveInputFieldTextChangedCallback>("RemoveOnTextChangedCallback")
         .Add<&GameInput::AddInputFieldEndEditCallback>("AddOnEndEditCallBack")
         .Add<&GameInput::RemoveInputFieldEndEditCallback>("RemoveOnEndEditCallBack")
-        .Add<&GameInput::RemoveAllEventListeners>("RemoveAllInputEventListeners");
-    OperationsOn<WidgetOf<GameInput>>(types)
-        .Add<&InputField::GetText>("GetInputText")
-        .Add<&InputField::SetText>("SetInputText")
-        .Add<&InputField::TextComponent>("GetInputTextComponent");
-    OperationsOn<WidgetOf<GameSlider>>(types)
-        .Add<&Slider::SetMaxValue>("SetMaxValue")
-        .Add<&Slider::MaxValue>("GetMaxValue")
-        .Add<&Slider::SetMinValue>("SetMinValue")
-        .Add<&Slider::MinValue>("GetMinValue")
-        .Add<&Slider::SetValue>("SetSliderValue")
-        .Add<&Slider::GetValue>("GetSliderValue");
+        .Add<&GameInput::RemoveAllEventListeners>("RemoveAllInputEventListeners")
+        .Add<&GameInput::Text>("GetInputText")
+        .Add<&GameInput::SetText>("SetInputText")
+        .Add<&GameInput::TextComponent>("GetInputTextComponent");
+    OperationsOn<ComponentOf<GameSlider>>(types)
+        .Add<&GameSlider::SetMaxValue>("SetMaxValue")
+        .Add<&GameSlider::MaxValue>("GetMaxValue")
+        .Add<&GameSlider::SetMinValue>("SetMinValue")
+        .Add<&GameSlider::MinValue>("GetMinValue")
+        .Add<&GameSlider::SetValue>("SetSliderValue")
+        .Add<&GameSlider::Value>("GetSliderValue");
     DescribeScrollOperations(types);
     DescribeDragOperations(types);
 }
