@@ -429,7 +429,9 @@ TEST_F(SmallWidgets, ScriptsKnowAssetPathsAndFormNames) {
         {"PathMapper.getPhotoSpineByName('a_b_10006')", ""},
         {"PathMapper.getStoryBackgroundByName('BG234')", "Spine/StorySpines/Story0230/BG234_SkeletonData"},
         {"UIModuleEnum.UISubSuitsPackage", "UITask/Handbook/UISubSuitsPackage"},
-        {"UIModuleEnum.UIAdsLovePackage", "UIAdsLovePackage"}};
+        {"UIModuleEnum.UIAdsLovePackage", "UIAdsLovePackage"},
+        {"UIModuleEnum.AnimTip", "AnimTip"},
+        {"UIModuleEnum.AnimTip = 'Tips/AnimTip', native.UIModuleEnum.AnimTip", "Tips/AnimTip"}};
     for (const auto& [expression, text] : cases) EXPECT_EQ(Eval(std::string("native.") + expression), text);
 }
 
