@@ -200,12 +200,11 @@ Ref<SceneObject> GetUIComponentSceneObject(int id) {
     return component ? component->UIComponentSceneObject() : nullptr;
 }
 
-void FailTypedLookup(int id) {
+void RefuseTypedLookup(int id) {
     if (const GameUIComponent* other = GetGameUIComponentByComponentID(id))
         throw Error(ErrorKind::Cast,
                     fmt::format("ID:{}，对应的UI组件类型错误,实际类型为：{}", id, other->GetType().name));
     Log::Warning("找不到组件：{}", id);
-    Throw(ErrorKind::NullReference);
 }
 
 void DescribeComponentRegistry(TypeRegistry& types) {
