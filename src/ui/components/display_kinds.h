@@ -5,6 +5,7 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_groups.h"
 #include "engine/ui/text.h"
 #include "ui/components/ui_component.h"
 
@@ -77,8 +78,8 @@ class GameOutline : public WidgetKind<engine::Outline> {};
 class GameShadow : public WidgetKind<engine::Shadow> {};
 class GameContentSizeFitter : public WidgetKind<engine::ContentSizeFitter> {};
 
-// All three are made over any layout group. The facade reads and writes the subkinds' own settings on the widget,
-// when it is of their sort.
+// All three are made over any layout group. The subkinds read and write their own settings only on a group of their
+// sort, and otherwise read zeros.
 class GameLayoutGroup : public WidgetKind<engine::LayoutGroup> {
 public:
     // Without a group, no padding and the middle.
@@ -92,8 +93,51 @@ public:
     void SetChildAlignment(engine::TextAnchor value) {
         if (WidgetIfAny()) Widget().SetChildAlignment(value);
     }
+
+protected:
+    template <class Group, class R>
+    static R ReadFrom(const Ref<Group>& group, R (Group::*getter)() const) {
+        return group ? ((*group).*getter)() : R{};
+    }
+    template <class Group, class V>
+    static void WriteTo(const Ref<Group>& group, void (Group::*setter)(V), V value) {
+        if (group) ((*group).*setter)(value);
+    }
 };
-class GameVHLayoutGroup : public GameLayoutGroup {};
-class GameGridLayoutGroup : public GameLayoutGroup {};
+class GameVHLayoutGroup : public GameLayoutGroup {
+public:
+    float Spacing() const { return ReadFrom(Group(), &Line::Spacing); }
+    void SetSpacing(float value) { WriteTo(Group(), &Line::SetSpacing, value); }
+    bool ChildForceExpandWidth() const { return ReadFrom(Group(), &Line::ChildForceExpandWidth); }
+    void SetChildForceExpandWidth(bool value) { WriteTo(Group(), &Line::SetChildForceExpandWidth, value); }
+    bool ChildForceExpandHeight() const { return ReadFrom(Group(), &Line::ChildForceExpandHeight); }
+    void SetChildForceExpandHeight(bool value) { WriteTo(Group(), &Line::SetChildForceExpandHeight, value); }
+    bool ChildControlWidth() const { return ReadFrom(Group(), &Line::ChildControlWidth); }
+    void SetChildControlWidth(bool value) { WriteTo(Group(), &Line::SetChildControlWidth, value); }
+    bool ChildControlHeight() const { return ReadFrom(Group(), &Line::ChildControlHeight); }
+    void SetChildControlHeight(bool value) { WriteTo(Group(), &Line::SetChildControlHeight, value); }
+
+private:
+    using Line = engine::HorizontalOrVerticalLayoutGroup;
+
+    // `layout`, when it is of this sort.
+    Ref<Line> Group() const { return WidgetIfAny().As<Line>(); }
+};
+
+class GameGridLayoutGroup : public GameLayoutGroup {
+public:
+    Vector2 Spacing() const { return ReadFrom(Group(), &Grid::Spacing); }
+    void SetSpacing(Vector2 value) { WriteTo(Group(), &Grid::SetSpacing, value); }
+    Vector2 CellSize() const { return ReadFrom(Group(), &Grid::CellSize); }
+    void SetCellSize(Vector2 value) { WriteTo(Group(), &Grid::SetCellSize, value); }
+    int ConstraintCount() const { return ReadFrom(Group(), &Grid::ConstraintCount); }
+    void SetConstraintCount(int value) { WriteTo(Group(), &Grid::SetConstraintCount, value); }
+
+private:
+    using Grid = engine::GridLayoutGroup;
+
+    // `layout`, when it is of this sort.
+    Ref<Grid> Group() const { return WidgetIfAny().As<Grid>(); }
+};
 
 }  // namespace brannock::ui

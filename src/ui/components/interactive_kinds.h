@@ -111,6 +111,17 @@ class GameScrollRect : public WidgetKind<engine::ScrollRect> {
 public:
     using Callback = GameUIComponentScrollRectOnValueChangeCallback;
 
+    // Writing moves the content, which the scroll rect then reports.
+    float VerticalNormalizedPosition() const { return Widget().VerticalNormalizedPosition(); }
+    void SetVerticalNormalizedPosition(float value) { Widget().SetVerticalNormalizedPosition(value); }
+    float HorizontalNormalizedPosition() const { return Widget().HorizontalNormalizedPosition(); }
+    void SetHorizontalNormalizedPosition(float value) { Widget().SetHorizontalNormalizedPosition(value); }
+    bool Vertical() const { return Widget().vertical; }
+    void SetVertical(bool value) { Widget().vertical = value; }
+    bool Horizontal() const { return Widget().horizontal; }
+    void SetHorizontal(bool value) { Widget().horizontal = value; }
+    Ref<engine::RectTransform>& content() const { return Widget().content; }
+
     void AddScrollRectValueChangedCallback(const Callback& onValueChangeCallback) {
         m_onScrollRectValueChangedHandler.Add(onValueChangeCallback);
         Rehook();

@@ -9,8 +9,6 @@
 namespace brannock::ui {
 namespace {
 
-using engine::ScrollRect;
-
 // The shared haptic callback of the buttons, or of the toggles: made when first needed, and the id goes unused.
 template <class Kind>
 const GameUIComponentEventCallback& HapticCallback() {
@@ -39,16 +37,15 @@ void SetDragAction(int id, const Callback& callback) {
 }
 
 void DescribeScrollOperations(TypeRegistry& types) {
-    OperationsOn<WidgetOf<GameScrollRect>>(types)
-        .Add<&ScrollRect::SetVerticalNormalizedPosition>("SetVerticalNormalizedPosition")
-        .Add<&ScrollRect::VerticalNormalizedPosition>("GetVerticalNormalizedPosition")
-        .Add<&ScrollRect::SetHorizontalNormalizedPosition>("SetHorizontalNormalizedPosition")
-        .Add<&ScrollRect::HorizontalNormalizedPosition>("GetHorizontalNormalizedPosition")
-        .Add("SetVertical", [](ScrollRect& scroll, bool isVertical) { scroll.vertical = isVertical; })
-        .Add("GetVertical", [](ScrollRect& scroll) { return scroll.vertical; })
-        .Add("SetHorizontal", [](ScrollRect& scroll, bool isHorizontal) { scroll.horizontal = isHorizontal; })
-        .Add("GetHorizontal", [](ScrollRect& scroll) { return scroll.horizontal; });
     OperationsOn<ComponentOf<GameScrollRect>>(types)
+        .Add<&GameScrollRect::SetVerticalNormalizedPosition>("SetVerticalNormalizedPosition")
+        .Add<&GameScrollRect::VerticalNormalizedPosition>("GetVerticalNormalizedPosition")
+        .Add<&GameScrollRect::SetHorizontalNormalizedPosition>("SetHorizontalNormalizedPosition")
+        .Add<&GameScrollRect::HorizontalNormalizedPosition>("GetHorizontalNormalizedPosition")
+        .Add<&GameScrollRect::SetVertical>("SetVertical")
+        .Add<&GameScrollRect::Vertical>("GetVertical")
+        .Add<&GameScrollRect::SetHorizontal>("SetHorizontal")
+        .Add<&GameScrollRect::Horizontal>("GetHorizontal")
         .Add<&GameScrollRect::AddScrollRectValueChangedCallback>("AddScrollRectValueChangedCallback")
         .Add<&GameScrollRect::RemoveScrollRectChangedCallback>("RemoveScrollRectChangedCallback")
         .Add<&GameScrollRect::RemoveAllEventListeners>("RemoveAllScrollRectChangedCallback");
