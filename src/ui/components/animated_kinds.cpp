@@ -8,6 +8,21 @@ void SpineCompletionRoutes::Route(const std::string& animationName, const Delega
         .Register(animationName, {this, &SpineCompletionRoutes::OnCompleted});
 }
 
+void GameAnimator::PlayCurrentAnimation() {
+    Widget().SetEnabled(true);
+    Widget().Play(Widget().CurrentState(0), 0, 0);
+}
+
+void GameTimeLine::SetSpeed(double value, int index) {
+    CheckIndex(index, 1);
+    Widget().speed = static_cast<float>(value);
+}
+
+std::string GameSpineAnimation::GetCurrentAnimationName(int trackIndex) const {
+    const Ref<engine::TrackEntry> entry = Widget().GetCurrent(trackIndex);
+    return entry ? entry->animationName : "";
+}
+
 bool GameSpineAnimation::OnInitUIComponent() {
     if (!WidgetKind::OnInitUIComponent()) return false;
     m_spineAnimationListener = UIComponentSceneObject()->GetOrAddComponent<engine::SkeletonCompletionListener>();

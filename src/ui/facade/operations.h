@@ -48,12 +48,6 @@ auto& WidgetOf(int id) {
     return ComponentOf<K>(id).Widget();
 }
 
-// An operation that several kinds have.
-template <class K>
-void SetColorFromText(K& component, const std::string& text) {
-    component.Widget().SetColor(component.ParseColor(text));
-}
-
 // Adds operations whose first argument is an id that `kFind` looks up.
 template <auto kFind, bool kIsLenient = false>
 class OperationsOn {
