@@ -2682,7 +2682,7 @@ declare module 'native' {
         static getGiftBoxIcon(arg0: string | null): string;
     }
     class UIModuleEnum {
-        static readonly AnimTip: string;
+        static AnimTip: string;
         static readonly UILOADING: string;
         static readonly CommonPlay: string;
         static readonly DailyPuzzlePlay: string;

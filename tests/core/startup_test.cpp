@@ -363,7 +363,9 @@ TEST_F(StartupTest, ADialogPausesTheGameUntilItClosesAndItsCallbackMayShowItAgai
     Boot();
     UILoadingLogic::Instance()->SetProgressImmediately(0);
     const auto again = [](const OptionalText& data) { ui::DialogForm::GetInstance().SetData({1, *data}); };
-    ui::DialogForm::GetInstance().SetData({.Mode = 2, .PauseGame = true, .OnClickCancel = again, .UserData = "Next"});
+    ui::DialogForm::GetInstance().SetData({.Mode = 1, .PauseGame = true});
+    // Filled again without a pause, it keeps the game paused until it hides.
+    ui::DialogForm::GetInstance().SetData({.Mode = 2, .OnClickCancel = again, .UserData = "Next"});
     EXPECT_TRUE(BrannockGameClient::Base->IsGamePaused());
     EXPECT_FALSE(Shown("DialogForm(Clone)/Panel/Mode1"));
     EXPECT_EQ(TextAt("DialogForm(Clone)/Panel/Mode2/Cancel/Label"), "NO");

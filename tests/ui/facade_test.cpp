@@ -179,6 +179,18 @@ TEST_F(UiFacade, ListenersAreRelayedOnceForEachAdding) {
     EXPECT_EQ(Heard(), "click,click,toggle false,swipe 0,end");
 }
 
+// Removing all listeners of one button also drops the relay of another over the same widget, until its next listener.
+TEST_F(UiFacade, AButtonWhoseRelayOtherCodeDroppedHearsAgainOnItsNextListener) {
+    Eval(R"(var first = make('BUTTON', 'Button'), second = make('BUTTON', 'Button');
+            ui.AddOnClickListener(second, hear('kept'));
+            ui.RemoveAllOnClickListener(first);)");
+    Tap(Child("Button"));
+    EXPECT_EQ(Heard(), "");
+    Eval("ui.AddOnClickListener(second, hear('added'))");
+    Tap(Child("Button"));
+    EXPECT_EQ(Heard(), "kept,added");
+}
+
 // As a tap would, but also on a button that takes no input.
 TEST_F(UiFacade, AnInvokedClickRunsTheBoundMethodAndTheListeners) {
     engine::Button& button = *Child("Button").GetComponent<engine::Button>();
@@ -304,6 +316,18 @@ TEST_F(UiFacade, ClipsAndSkeletonsReportTheirEvents) {
     Eval("ui.AddStart(pet, hear('start')); ui.PlaySpineAnimation(pet, 'hop', true, null, true)");
     Seconds(0.6);
     EXPECT_EQ(Heard(), "start hop");
+}
+
+// Each hears what it played last, although the skeleton's listener keeps only the first relay for a name.
+TEST_F(UiFacade, EverySkeletonComponentOverOneObjectHearsItsCompletions) {
+    Eval(R"(var first = make('SPINE', 'Pet'), second = make('SPINE', 'Pet');
+            ui.PlaySpineAnimation(first, 'hop', false, hear('first'), false);
+            ui.PlaySpineAnimation(second, 'hop', false, hear('second'), false);)");
+    Seconds(0.5);
+    EXPECT_EQ(Heard(), "second hop");
+    Eval("ui.PlaySpineAnimation(first, 'hop', false, null, false)");
+    Seconds(0.5);
+    EXPECT_EQ(Heard(), "first hop");
 }
 
 TEST_F(UiFacade, AFadedTreeIsRestoredAndAShakeEndsWhereItBegan) {

@@ -21,7 +21,8 @@ constexpr const char* kWidgets = R"(
       {"time": 0.125, "function": "OnKeyFrameCallBack", "intParameter": 1, "stringParameter": "cue"},
       {"time": 0.5, "function": "OnAnimationOverCallBack"}]}}}},
   {"name": "Sparks", "components": {"RectTransform": {}, "UIParticle": {},
-    "ParticleSystem": {"playOnAwake": false, "burst": 5, "rate": 0, "duration": 0.25, "lifetime": 0.5}}})";
+    "ParticleSystem": {"playOnAwake": false, "burst": 5, "rate": 0, "duration": 0.25, "lifetime": 0.5}}},
+  {"name": "List", "components": {"RectTransform": {}, "ScrollRect": {}}})";
 
 class UiPlayback : public FormTest {
 protected:
@@ -64,6 +65,15 @@ TEST_F(UiPlayback, AnInputFieldReportsChangesAndTheEndOfEditing) {
     Tap(Node("Name"));
     Walk("ui.GetInputTextComponent(id).Name",
          {{"ui.RemoveAllInputEventListeners(id); node.SetActive(false)", 1, "Label"}});
+}
+
+TEST_F(UiPlayback, AFormOutlivesTheObjectsOfItsInputFieldAndScrollRect) {
+    Open(kWidgets);
+    Eval(R"(var ui = native.TSUIComponentExtension, form = ui.Make(native.SceneObject.Find('Form'), 1000, '');
+            ui.Destroy(ui.Make(form, ui.GAME_INPUT, 'Name'));
+            ui.Destroy(ui.Make(form, ui.GAME_SCROLLRECT, 'List'));)");
+    Frames(1);
+    EXPECT_EQ(Eval("try { ui.Destroy(form); 'destroyed' } catch (e) { e.message }"), "destroyed");
 }
 
 TEST_F(UiPlayback, AnAnimatorFollowsItsParametersAndRelaysItsEvents) {

@@ -335,6 +335,12 @@ TEST_F(SmallWidgets, ACountFollowsItsRuleHalfwayThrough) {
         Seconds(1);
         EXPECT_EQ(counter.Text(), "100");
     }
+    // A distance beyond the range of an int still counts toward the target.
+    counter.SetText("-2000000000");
+    counter.tweenType = Linear;
+    counter.ChangeTo(2000000000, 1, 0);
+    Frames(32);
+    EXPECT_EQ(counter.Text(), "0");
     // A count of no length, or of less, ends in the call, so that its end callback is not lost.
     int ends = 0;
     counter.SetEndCallBack([&] { ++ends; });
@@ -423,7 +429,9 @@ TEST_F(SmallWidgets, ScriptsKnowAssetPathsAndFormNames) {
         {"PathMapper.getPhotoSpineByName('a_b_10006')", ""},
         {"PathMapper.getStoryBackgroundByName('BG234')", "Spine/StorySpines/Story0230/BG234_SkeletonData"},
         {"UIModuleEnum.UISubSuitsPackage", "UITask/Handbook/UISubSuitsPackage"},
-        {"UIModuleEnum.UIAdsLovePackage", "UIAdsLovePackage"}};
+        {"UIModuleEnum.UIAdsLovePackage", "UIAdsLovePackage"},
+        {"UIModuleEnum.AnimTip", "AnimTip"},
+        {"UIModuleEnum.AnimTip = 'Tips/AnimTip', native.UIModuleEnum.AnimTip", "Tips/AnimTip"}};
     for (const auto& [expression, text] : cases) EXPECT_EQ(Eval(std::string("native.") + expression), text);
 }
 

@@ -2,9 +2,31 @@
 
 namespace brannock::ui {
 
+void SpineCompletionRoutes::Route(const std::string& animationName, const Delegate<void(engine::TrackEntry&)>& relay) {
+    m_routes.Set(animationName, relay);
+    Require(GetComponent<engine::SkeletonCompletionListener>())
+        .Register(animationName, {this, &SpineCompletionRoutes::OnCompleted});
+}
+
+void GameAnimator::PlayCurrentAnimation() {
+    Widget().SetEnabled(true);
+    Widget().Play(Widget().CurrentState(0), 0, 0);
+}
+
+void GameTimeLine::SetSpeed(double value, int index) {
+    CheckIndex(index, 1);
+    Widget().speed = static_cast<float>(value);
+}
+
+std::string GameSpineAnimation::GetCurrentAnimationName(int trackIndex) const {
+    const Ref<engine::TrackEntry> entry = Widget().GetCurrent(trackIndex);
+    return entry ? entry->animationName : "";
+}
+
 bool GameSpineAnimation::OnInitUIComponent() {
     if (!WidgetKind::OnInitUIComponent()) return false;
     m_spineAnimationListener = UIComponentSceneObject()->GetOrAddComponent<engine::SkeletonCompletionListener>();
+    m_routes = UIComponentSceneObject()->GetOrAddComponent<SpineCompletionRoutes>();
     SetSelfComponent(m_spineAnimationListener);
     return true;
 }
@@ -18,7 +40,8 @@ void GameSpineAnimation::PlayAnimation(const std::string& animationName, bool is
         listeners.Add(onCompleted);
     }
     Widget().SetAnimation(0, animationName, isLoop);
-    m_spineAnimationListener->Register(animationName, {this, &GameSpineAnimation::OnPlayed});
+    // Registered with `m_spineAnimationListener` through the routes, which it keeps for the name.
+    m_routes->Route(animationName, {this, &GameSpineAnimation::OnPlayed});
 }
 
 void GameSpineAnimation::OnPlayed(engine::TrackEntry& entry) {

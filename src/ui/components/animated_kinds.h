@@ -15,6 +15,8 @@ namespace brannock::ui {
 class GameAnimation : public WidgetKind<engine::Animation, GameUIComponent> {
 public:
     engine::Animation& AnimationComponent() const { return Widget(); }
+    void PlayAnimation(const std::string& name) { Widget().Play(name); }
+    void StopAnimation() { Widget().Stop(); }
 };
 // The widget stands for `m_particle` in both.
 class GameParticleSystem : public WidgetKind<engine::ParticleSystem, GameUIComponent> {
@@ -31,6 +33,20 @@ public:
 class GameAnimator : public WidgetKind<engine::Animator> {
 public:
     engine::Animator& AnimatorComponent() const { return Widget(); }
+    void SetTrigger(const std::string& name) { Widget().SetTrigger(name); }
+    void SetBool(const std::string& name, bool value) { Widget().SetBool(name, value); }
+    void SetIngeger(const std::string& name, int value) { Widget().SetInteger(name, value); }
+    // Weights are whole numbers.
+    void SetLayerWeight(int layerIndex, int weight) { Widget().SetLayerWeight(layerIndex, static_cast<float>(weight)); }
+    void CrossFade(const std::string& stateName, float normalizedTransitionDuration) {
+        Widget().CrossFade(stateName, normalizedTransitionDuration);
+    }
+    void Play(const std::string& stateName, int layer, float normalizedTime) {
+        Widget().Play(stateName, layer, normalizedTime);
+    }
+    void Update(float deltaTime) { Widget().Advance(deltaTime); }
+    // Switches the animator on, and plays the current state of layer 0 again from its start.
+    void PlayCurrentAnimation();
 };
 
 class GameTimeLine : public WidgetKind<engine::PlayableDirector> {
@@ -38,6 +54,13 @@ public:
     using Callback = GameUIComponentTimelineCallback;
 
     engine::PlayableDirector& TimeLineComponent() const { return Widget(); }
+    void PlayTimeLine() { Widget().Play(); }
+    engine::PlayableDirector::PlayState State() const { return Widget().State(); }
+    double Time() const { return Widget().Time(); }
+    void SetTime(double value) { Widget().SetTime(value); }
+    double Duration() const { return Widget().Duration(); }
+    // Of the root playable, the only one that a timeline has. The scripts pass a double; the clocks are floats.
+    void SetSpeed(double value, int index);
 
     void AddTimeLineStoppedCallback(const Callback& callBack) {
         m_onTimelineStoppedHandler.Add(callBack);
@@ -55,6 +78,20 @@ private:
     Event<void(int)> m_onTimelineStoppedHandler;
 };
 
+// Hands a skeleton's completions to the component that played each animation last. The completion listener keeps the
+// first relay that it is given for a name for ever, so every component over one skeleton registers this one; else a
+// component made anew over a kept skeleton would never hear the completions of what it plays.
+class SpineCompletionRoutes : public engine::Behaviour {
+public:
+    void Route(const std::string& animationName, const Delegate<void(engine::TrackEntry&)>& relay);
+
+private:
+    void OnCompleted(engine::TrackEntry& entry) { m_routes.ValueOr(entry.animationName).CallIfSet(entry); }
+    void DropReferences() override { m_routes.Clear(); }
+
+    OrderedMap<std::string, Delegate<void(engine::TrackEntry&)>> m_routes;
+};
+
 // Its enable switch acts on the completion listener, and leaves the graphic playing.
 class GameSpineAnimation : public WidgetKind<engine::SkeletonGraphic> {
 public:
@@ -66,6 +103,22 @@ public:
     void PlayAnimation(const std::string& animationName, bool isLoop, const Callback& onAnimationPlayCompletedCallback,
                        bool removeCallBack = false);
     engine::SkeletonGraphic& SkeletonGraphicComponent() const { return Widget(); }
+    // Taken at the next initialisation, which `Initialize(true)` makes even of an initialised graphic.
+    void InitialSkinName(const std::string& name) { Widget().initialSkinName = name; }
+    void Initialize(bool value) { Widget().Initialize(value); }
+    void SetNativeSize() { Widget().SetNativeSize(); }
+    void SetSkin(const std::string& name) { Widget().SetSkin(name); }
+    void SetEmptyAnimation(int trackIndex, float mixDuration) { Widget().SetEmptyAnimation(trackIndex, mixDuration); }
+    void SetAnimation(int trackIndex, const std::string& animationName, bool loop) {
+        Widget().SetAnimation(trackIndex, animationName, loop);
+    }
+    // Empty when the track plays nothing.
+    std::string GetCurrentAnimationName(int trackIndex) const;
+    brannock::Color Color() const { return Widget().GetColor(); }
+    void SetColor(brannock::Color value) { Widget().SetColor(value); }
+    void SetSpineColor(const std::string& colorStr) { SetColor(ParseColor(colorStr)); }
+    void SetNullSkeletonDataAsset() { Widget().SetData(nullptr); }
+    bool GetIsNullSkeletonDataAsset() const { return !Widget().Data(); }
 
     void AddStart(const GameUIComponentSpineAnimationStartCallback& callback) { Listen(m_onStart, callback); }
     void RemoveStart(const GameUIComponentSpineAnimationStartCallback& callback) { Forget(m_onStart, callback); }
@@ -95,6 +148,7 @@ private:
     void OnPlayed(engine::TrackEntry& entry);
 
     Ref<engine::SkeletonCompletionListener> m_spineAnimationListener;
+    Ref<SpineCompletionRoutes> m_routes;
     Listeners m_onStart, m_onComplete;
     Event<void(int, const std::string&, const std::string&)> m_onEvent;
     OrderedMap<std::string, Listeners> m_callbackDict;

@@ -5,6 +5,7 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_groups.h"
 #include "engine/ui/text.h"
 #include "ui/components/ui_component.h"
 
@@ -44,18 +45,43 @@ public:
 
 class GameImage : public WidgetKind<engine::Image> {
 public:
+    engine::Image& Image() const { return Widget(); }
+    brannock::Color Color() const { return Widget().GetColor(); }
+    void SetColor(brannock::Color value) { Widget().SetColor(value); }
+    Ref<engine::Material> Material() const { return Widget().GetMaterial(); }
+    void SetMaterial(const Ref<engine::Material>& value) { Widget().SetMaterial(value); }
+    // Kept within 0 to 1 by the image.
+    float FillAmount() const { return Widget().FillAmount(); }
+    void SetFillAmount(float value) { Widget().SetFillAmount(value); }
+    void SetNativeSize() { Widget().SetNativeSize(); }
+    void SetImageType(engine::Image::DrawType imgType) { Widget().SetDrawType(imgType); }
+    void SetImageColor(const std::string& colorStr) { SetColor(ParseColor(colorStr)); }
+
     // The native size, scaled to that width.
     void SetScreenAdapt(float uiRootWidth, float uiRootHeight);
     void SetGray(bool isGray);
 };
 
 class GameSpriteRenderer : public WidgetKind<engine::SpriteRenderer> {
+public:
+    engine::SpriteRenderer& SpriteRenderer() const { return Widget(); }
+    brannock::Color Color() const { return Widget().GetColor(); }
+    void SetColor(brannock::Color value) { Widget().SetColor(value); }
+    // The draw size of sliced and tiled sprites.
+    Vector2 Size() const { return Widget().Size(); }
+    void SetSize(Vector2 value) { Widget().SetSize(value); }
+    int SortingOrder() const { return Widget().SortingOrder(); }
+    void SetSortingOrder(int value) { Widget().SetSortingOrder(value); }
+
+private:
     // The scripts' enable switch does not reach a renderer.
     void SetSelfComponent(const Ref<engine::Behaviour>&) override {}
 };
 
 class GameCanvasGroup : public WidgetKind<engine::CanvasGroup, GameBehaviour, IfAbsent::Add> {
 public:
+    float Alpha() const { return Widget().Alpha(); }
+    void SetAlpha(float value) { Widget().SetAlpha(value); }
     // Ends the fade before it, without completing that one.
     void ReplaceFade(engine::Tween& fade);
     void StopTweens(bool complete);
@@ -71,14 +97,37 @@ public:
     void SetText(const std::string& value) { Widget().SetText(value); }
     engine::MeshText& TMPTextComponent() const { return Widget(); }
 };
-class GameTexture : public WidgetKind<engine::RawImage> {};
-class GameRectMask2D : public WidgetKind<engine::RectMask2D> {};
-class GameOutline : public WidgetKind<engine::Outline> {};
-class GameShadow : public WidgetKind<engine::Shadow> {};
+class GameTexture : public WidgetKind<engine::RawImage> {
+public:
+    const Ref<engine::Texture>& Texture() const { return Widget().GetTexture(); }
+    void SetTexture(const Ref<engine::Texture>& value) { Widget().SetTexture(value); }
+    void SetNativeSize() { Widget().SetNativeSize(); }
+    engine::RawImage& TextureComponent() const { return Widget(); }
+};
+
+// Left, bottom, right and top.
+class GameRectMask2D : public WidgetKind<engine::RectMask2D> {
+public:
+    Vector4 Padding() const { return Widget().padding; }
+    void SetPadding(Vector4 value) { Widget().padding = value; }
+};
+
+class GameOutline : public WidgetKind<engine::Outline> {
+public:
+    brannock::Color EffectColor() const { return Widget().EffectColor(); }
+    void SetEffectColor(brannock::Color value) { Widget().SetEffectColor(value); }
+    void SetOutLineEffectColor(const std::string& colorStr) { SetEffectColor(ParseColor(colorStr)); }
+};
+
+class GameShadow : public WidgetKind<engine::Shadow> {
+public:
+    brannock::Color EffectColor() const { return Widget().EffectColor(); }
+    void SetEffectColor(brannock::Color value) { Widget().SetEffectColor(value); }
+};
 class GameContentSizeFitter : public WidgetKind<engine::ContentSizeFitter> {};
 
-// All three are made over any layout group. The facade reads and writes the subkinds' own settings on the widget,
-// when it is of their sort.
+// All three are made over any layout group. The subkinds read and write their own settings only on a group of their
+// sort, and otherwise read zeros.
 class GameLayoutGroup : public WidgetKind<engine::LayoutGroup> {
 public:
     // Without a group, no padding and the middle.
@@ -92,8 +141,51 @@ public:
     void SetChildAlignment(engine::TextAnchor value) {
         if (WidgetIfAny()) Widget().SetChildAlignment(value);
     }
+
+protected:
+    template <class Group, class R>
+    static R ReadFrom(const Ref<Group>& group, R (Group::*getter)() const) {
+        return group ? ((*group).*getter)() : R{};
+    }
+    template <class Group, class V>
+    static void WriteTo(const Ref<Group>& group, void (Group::*setter)(V), V value) {
+        if (group) ((*group).*setter)(value);
+    }
 };
-class GameVHLayoutGroup : public GameLayoutGroup {};
-class GameGridLayoutGroup : public GameLayoutGroup {};
+class GameVHLayoutGroup : public GameLayoutGroup {
+public:
+    float Spacing() const { return ReadFrom(Group(), &Line::Spacing); }
+    void SetSpacing(float value) { WriteTo(Group(), &Line::SetSpacing, value); }
+    bool ChildForceExpandWidth() const { return ReadFrom(Group(), &Line::ChildForceExpandWidth); }
+    void SetChildForceExpandWidth(bool value) { WriteTo(Group(), &Line::SetChildForceExpandWidth, value); }
+    bool ChildForceExpandHeight() const { return ReadFrom(Group(), &Line::ChildForceExpandHeight); }
+    void SetChildForceExpandHeight(bool value) { WriteTo(Group(), &Line::SetChildForceExpandHeight, value); }
+    bool ChildControlWidth() const { return ReadFrom(Group(), &Line::ChildControlWidth); }
+    void SetChildControlWidth(bool value) { WriteTo(Group(), &Line::SetChildControlWidth, value); }
+    bool ChildControlHeight() const { return ReadFrom(Group(), &Line::ChildControlHeight); }
+    void SetChildControlHeight(bool value) { WriteTo(Group(), &Line::SetChildControlHeight, value); }
+
+private:
+    using Line = engine::HorizontalOrVerticalLayoutGroup;
+
+    // `layout`, when it is of this sort.
+    Ref<Line> Group() const { return WidgetIfAny().As<Line>(); }
+};
+
+class GameGridLayoutGroup : public GameLayoutGroup {
+public:
+    Vector2 Spacing() const { return ReadFrom(Group(), &Grid::Spacing); }
+    void SetSpacing(Vector2 value) { WriteTo(Group(), &Grid::SetSpacing, value); }
+    Vector2 CellSize() const { return ReadFrom(Group(), &Grid::CellSize); }
+    void SetCellSize(Vector2 value) { WriteTo(Group(), &Grid::SetCellSize, value); }
+    int ConstraintCount() const { return ReadFrom(Group(), &Grid::ConstraintCount); }
+    void SetConstraintCount(int value) { WriteTo(Group(), &Grid::SetConstraintCount, value); }
+
+private:
+    using Grid = engine::GridLayoutGroup;
+
+    // `layout`, when it is of this sort.
+    Ref<Grid> Group() const { return WidgetIfAny().As<Grid>(); }
+};
 
 }  // namespace brannock::ui

@@ -17,7 +17,7 @@ void GameSelectable::SetInteractable(bool value) {
 }
 
 void GameButton::AddOnClickCallback(const GameUIComponentEventCallback& onClickCallback,
-                                    const Action& onClickPlaySoundCallback) {
+                                    const GameUIComponentEventCallback& onClickPlaySoundCallback) {
     if (!WidgetIfAny()) return Log::Warning("没有按钮，加不了事件");
     m_onClickCallbackListeners.Add(onClickCallback);
     SetFeedbackAndHook(onClickPlaySoundCallback);
@@ -36,19 +36,19 @@ void GameButton::RemoveAllEventListeners() {
     Widget().onClick.Clear();
 }
 
-void GameButton::SetFeedbackAndHook(const Action& onClickPlaySoundCallback) {
+void GameButton::SetFeedbackAndHook(const GameUIComponentEventCallback& onClickPlaySoundCallback) {
     m_onClickPlaySoundCallback = onClickPlaySoundCallback;
     Hook(Widget().onClick, {this, &GameButton::OnClick}, m_onClickCallbackListeners.Count());
 }
 
 void GameButton::OnClick() {
-    m_onClickPlaySoundCallback.CallIfSet();
+    WithId(m_onClickPlaySoundCallback).CallIfSet();
     Report(m_onClickCallbackListeners);
 }
 
 void GameToggle::AddToggleValueChangedCallback(
     const GameUIComponentToggleValueChangedEventCallback& onToggleValueChangedCallback,
-    const Action& onClickPlaySoundCallback) {
+    const GameUIComponentEventCallback& onClickPlaySoundCallback) {
     m_onToggleValueChangedHandler.Add(onToggleValueChangedCallback);
     SetFeedbackAndHook(onClickPlaySoundCallback);
 }
@@ -65,14 +65,14 @@ void GameToggle::RemoveAllEventListeners() {
     if (WidgetIfAny()) Widget().onValueChanged.Clear();
 }
 
-void GameToggle::SetFeedbackAndHook(const Action& onClickPlaySoundCallback) {
+void GameToggle::SetFeedbackAndHook(const GameUIComponentEventCallback& onClickPlaySoundCallback) {
     m_onClickPlaySoundCallback = onClickPlaySoundCallback;
     Hook(Widget().onValueChanged, {this, &GameToggle::OnValueChanged}, m_onToggleValueChangedHandler.Count());
 }
 
 void GameToggle::OnValueChanged(bool isOn) {
     Report(m_onToggleValueChangedHandler, isOn);
-    m_onClickPlaySoundCallback.CallIfSet();
+    WithId(m_onClickPlaySoundCallback).CallIfSet();
 }
 
 void GameInput::RemoveAllEventListeners() {

@@ -25,39 +25,50 @@ private:
 // toggle, removing any one listener drops the press feedback.
 class GameButton : public WidgetKind<engine::Button, GameSelectable> {
 public:
+    // As a click would: every listener of the button runs, the relay among them.
+    void ButtonOnClickInvoke() { Widget().InvokeClick(); }
     void AddOnClickCallback(const GameUIComponentEventCallback& onClickCallback,
-                            const Action& onClickPlaySoundCallback);
+                            const GameUIComponentEventCallback& onClickPlaySoundCallback);
     void RemoveOnClickCallback(const GameUIComponentEventCallback& onClickCallback);
     void RemoveAllEventListeners() override;
 
 private:
-    void SetFeedbackAndHook(const Action& onClickPlaySoundCallback);
+    void SetFeedbackAndHook(const GameUIComponentEventCallback& onClickPlaySoundCallback);
     void OnClick();
 
     Event<void(int)> m_onClickCallbackListeners;
-    Action m_onClickPlaySoundCallback;
+    GameUIComponentEventCallback m_onClickPlaySoundCallback;
 };
 
 class GameToggle : public WidgetKind<engine::Toggle, GameSelectable> {
 public:
+    // Neither the listeners nor the press feedback hear it.
+    void SetIsOnWithoutNotify(bool value) { Widget().SetIsOnWithoutNotify(value); }
+    bool IsOn() const { return Widget().IsOn(); }
     void AddToggleValueChangedCallback(
         const GameUIComponentToggleValueChangedEventCallback& onToggleValueChangedCallback,
-        const Action& onClickPlaySoundCallback);
+        const GameUIComponentEventCallback& onClickPlaySoundCallback);
     void RemoveToggleValueChangedCallback(
         const GameUIComponentToggleValueChangedEventCallback& onToggleValueChangedCallback);
     void RemoveAllEventListeners() override;
 
 private:
-    void SetFeedbackAndHook(const Action& onClickPlaySoundCallback);
+    void SetFeedbackAndHook(const GameUIComponentEventCallback& onClickPlaySoundCallback);
     void OnValueChanged(bool isOn);
 
     Event<void(int, bool)> m_onToggleValueChangedHandler;
-    Action m_onClickPlaySoundCallback;
+    GameUIComponentEventCallback m_onClickPlaySoundCallback;
 };
 
 class GameInput : public WidgetKind<engine::InputField, GameSelectable> {
 public:
     using Callback = GameUIComponentTextChangedEventCallback;
+
+    const std::string& Text() const { return Widget().GetText(); }
+    // Through the field, so the text-changed listeners hear it.
+    void SetText(const std::string& text) { Widget().SetText(text); }
+    engine::InputField& InputComponent() const { return Widget(); }
+    const Ref<engine::Text>& TextComponent() const { return Widget().TextComponent(); }
 
     void AddInputFieldTextChangedCallback(const Callback& callback) {
         m_onInputTextChangedHandler.Add(callback);
@@ -85,11 +96,31 @@ private:
     Event<void(int, const std::string&)> m_onInputTextChangedHandler, m_onInputEndEditHandler;
 };
 
-class GameSlider : public WidgetKind<engine::Slider, GameSelectable> {};
+// Each value goes through the slider's setters, which keep it in the range.
+class GameSlider : public WidgetKind<engine::Slider, GameSelectable> {
+public:
+    float Value() const { return Widget().GetValue(); }
+    void SetValue(float value) { Widget().SetValue(value); }
+    float MinValue() const { return Widget().MinValue(); }
+    void SetMinValue(float value) { Widget().SetMinValue(value); }
+    float MaxValue() const { return Widget().MaxValue(); }
+    void SetMaxValue(float value) { Widget().SetMaxValue(value); }
+};
 
 class GameScrollRect : public WidgetKind<engine::ScrollRect> {
 public:
     using Callback = GameUIComponentScrollRectOnValueChangeCallback;
+
+    // Writing moves the content, which the scroll rect then reports.
+    float VerticalNormalizedPosition() const { return Widget().VerticalNormalizedPosition(); }
+    void SetVerticalNormalizedPosition(float value) { Widget().SetVerticalNormalizedPosition(value); }
+    float HorizontalNormalizedPosition() const { return Widget().HorizontalNormalizedPosition(); }
+    void SetHorizontalNormalizedPosition(float value) { Widget().SetHorizontalNormalizedPosition(value); }
+    bool Vertical() const { return Widget().vertical; }
+    void SetVertical(bool value) { Widget().vertical = value; }
+    bool Horizontal() const { return Widget().horizontal; }
+    void SetHorizontal(bool value) { Widget().horizontal = value; }
+    Ref<engine::RectTransform>& content() const { return Widget().content; }
 
     void AddScrollRectValueChangedCallback(const Callback& onValueChangeCallback) {
         m_onScrollRectValueChangedHandler.Add(onValueChangeCallback);

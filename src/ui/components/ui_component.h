@@ -176,7 +176,9 @@ protected:
     // One for every component, made again if the engine has destroyed it.
     static const Ref<engine::Material>& getGrayMaterial();
 
-    // Keeps the relay on the widget's event exactly once while it is needed.
+    // Keeps the relay on the widget's event exactly once while it is needed. It is hooked again on any change of the
+    // list that finds it gone, not only when the list was empty: removing all listeners of one component also drops
+    // the relay of another over the same widget, whose listeners would else stay deaf.
     template <class Signature>
     static void Hook(Event<Signature>& source, const typename Event<Signature>::Listener& relay, bool isNeeded) {
         if (!isNeeded) source.Remove(relay);

@@ -9,7 +9,6 @@ namespace brannock::ui {
 namespace {
 
 using engine::Animator;
-using engine::PlayableDirector;
 using engine::SkeletonGraphic;
 
 OnAnimationClipOverCallBack& RelayOf(GameUIComponent& component) {
@@ -26,28 +25,9 @@ void SetKeyFrameCallback(GameUIComponent& component, const GameUIComponentKeyFra
     });
 }
 
-void SetLayerWeight(Animator& animator, int layer, int weight) {
-    animator.SetLayerWeight(layer, static_cast<float>(weight));
-}
-
-void PlayCurrentAnimation(Animator& animator) {
-    animator.SetEnabled(true);
-    animator.Play(animator.CurrentState(0), 0, 0);
-}
-
-// A timeline has one root. The scripts pass a double; the engine's clocks are floats.
-void SetSpeed(PlayableDirector& director, double value, int index) {
-    CheckIndex(index, 1);
-    director.speed = static_cast<float>(value);
-}
-
 void LoadThenPlay(SkeletonGraphic& graphic, const std::string& path, const std::string& animationName, bool isLoop,
                   const std::string& skinName) {
     TSUIExtensions::LoadSkeletonDataAssetThenPlay(graphic, path, animationName, isLoop, skinName);
-}
-
-void SetAnimation(SkeletonGraphic& graphic, int trackIndex, const std::string& name, bool loop) {
-    graphic.SetAnimation(trackIndex, name, loop);
 }
 
 void SetSkeletonGraphic(GameSpineAnimation& component, int photoId, const GameUIComponentEventCallback& callback) {
@@ -55,42 +35,34 @@ void SetSkeletonGraphic(GameSpineAnimation& component, int photoId, const GameUI
                                                    [report = component.WithId(callback)] { report.CallIfSet(); });
 }
 
-std::string GetCurrentAnimationName(SkeletonGraphic& graphic, int trackIndex) {
-    const Ref<engine::TrackEntry> entry = graphic.GetCurrent(trackIndex);
-    return entry ? entry->animationName : "";
-}
-
 GameUIParticle& GetGameUIParticle(int uiComponentID) { return ComponentOf<GameUIParticle>(uiComponentID); }
 
 void DescribeClipOperations(TypeRegistry& types) {
-    OperationsOn<WidgetOf<GameAnimation>>(types)
-        .Add("PlayAnimation", [](engine::Animation& animation, const std::string& name) { animation.Play(name); })
-        .Add<&engine::Animation::Stop>("StopAnimation");
     OperationsOn<ComponentOf<GameAnimation>>(types)
+        .Add<&GameAnimation::PlayAnimation>("PlayAnimation")
+        .Add<&GameAnimation::StopAnimation>("StopAnimation")
         .Add<&SetOverCallback>("SetOnAnimationOverCallBack")
         .Add<&SetKeyFrameCallback>("SetAnmationKeyFrameCallBack");
 
-    OperationsOn<WidgetOf<GameAnimator>>(types)
-        .Add<&Animator::SetInteger>("SetIngeger")
-        .Add<&Animator::SetTrigger>("SetTrigger")
-        .Add<&Animator::SetBool>("SetBool")
-        .Add<&SetLayerWeight>("SetLayerWeight")
-        .Add<&Animator::CrossFade>("CrossFade")
-        .Add<&Animator::Play>("PlayAnimator", {Animator::kAnyLayer, -INFINITY})
-        .Add<&Animator::Advance>("UpdateAnimator")
-        .Add<&PlayCurrentAnimation>("PlayCurrentAnimation");
     OperationsOn<ComponentOf<GameAnimator>>(types)
+        .Add<&GameAnimator::SetIngeger>("SetIngeger")
+        .Add<&GameAnimator::SetTrigger>("SetTrigger")
+        .Add<&GameAnimator::SetBool>("SetBool")
+        .Add<&GameAnimator::SetLayerWeight>("SetLayerWeight")
+        .Add<&GameAnimator::CrossFade>("CrossFade")
+        .Add<&GameAnimator::Play>("PlayAnimator", {Animator::kAnyLayer, -INFINITY})
+        .Add<&GameAnimator::Update>("UpdateAnimator")
+        .Add<&GameAnimator::PlayCurrentAnimation>("PlayCurrentAnimation")
         .Add<&SetOverCallback>("SetOnAnimatorOverCallBack")
         .Add<&SetKeyFrameCallback>("SetAnimatorKeyFrameCallBack");
 
-    OperationsOn<WidgetOf<GameTimeLine>>(types)
-        .Add<&PlayableDirector::Play>("PlayTimeLine")
-        .Add<&PlayableDirector::State>("GetState")
-        .Add<&PlayableDirector::Duration>("GetDuration")
-        .Add<&PlayableDirector::Time>("GetTime")
-        .Add<&PlayableDirector::SetTime>("SetTime")
-        .Add<&SetSpeed>("SetSpeed", {0});
     OperationsOn<ComponentOf<GameTimeLine>>(types)
+        .Add<&GameTimeLine::PlayTimeLine>("PlayTimeLine")
+        .Add<&GameTimeLine::State>("GetState")
+        .Add<&GameTimeLine::Duration>("GetDuration")
+        .Add<&GameTimeLine::Time>("GetTime")
+        .Add<&GameTimeLine::SetTime>("SetTime")
+        .Add<&GameTimeLine::SetSpeed>("SetSpeed", {0})
         .Add<&GameTimeLine::AddTimeLineStoppedCallback>("AddTimeLineStoppedCallback")
         .Add<&GameTimeLine::RemoveTimeLineStoppedCallback>("RemoveTimeLineStoppedCallback")
         .Add<&SetOverCallback>("SetOnTimeLineOverCallBack")
@@ -107,19 +79,19 @@ void DescribeSkeletonOperations(TypeRegistry& types) {
         .Add<&GameSpineAnimation::AddEvent>("AddEvent")
         .Add<&GameSpineAnimation::RemoveEvent>("RemoveEvent")
         .Add<&SetSkeletonGraphic>("SetSkeletonGraphic")
-        .Add<&SetColorFromText<GameSpineAnimation>>("SetSpineColor");
-    OperationsOn<WidgetOf<GameSpineAnimation>>(types)
-        .Add<&LoadThenPlay>("LoadSkeletonDataAssetThenPlay")
-        .Add<&SetAnimation>("SetAnimation")
-        .Add<&SkeletonGraphic::SetEmptyAnimation>("SetEmptyAnimation")
-        .Add<&GetCurrentAnimationName>("GetCurrentAnimationName")
-        .AddTakingRGBA<&SkeletonGraphic::SetColor>("SetSpineColor")
-        .Add<&SkeletonGraphic::SetSkin>("SetSkin")
-        .Add("InitialSkinName", [](SkeletonGraphic& graphic, std::string name) { graphic.initialSkinName = name; })
-        .Add<&SkeletonGraphic::Initialize>("Initialize")
-        .Add<&SkeletonGraphic::SetNativeSize>("SetSpinNativeSize")
-        .Add("SetNullSkeletonDataAsset", [](SkeletonGraphic& graphic) { graphic.SetData(nullptr); })
-        .Add("GetIsNullSkeletonDataAsset", [](SkeletonGraphic& graphic) { return !graphic.Data(); });
+        .Add<&GameSpineAnimation::SetSpineColor>("SetSpineColor");
+    OperationsOn<WidgetOf<GameSpineAnimation>>(types).Add<&LoadThenPlay>("LoadSkeletonDataAssetThenPlay");
+    OperationsOn<ComponentOf<GameSpineAnimation>>(types)
+        .Add<&GameSpineAnimation::SetAnimation>("SetAnimation")
+        .Add<&GameSpineAnimation::SetEmptyAnimation>("SetEmptyAnimation")
+        .Add<&GameSpineAnimation::GetCurrentAnimationName>("GetCurrentAnimationName")
+        .AddTakingRGBA<&GameSpineAnimation::SetColor>("SetSpineColor")
+        .Add<&GameSpineAnimation::SetSkin>("SetSkin")
+        .Add<&GameSpineAnimation::InitialSkinName>("InitialSkinName")
+        .Add<&GameSpineAnimation::Initialize>("Initialize")
+        .Add<&GameSpineAnimation::SetNativeSize>("SetSpinNativeSize")
+        .Add<&GameSpineAnimation::SetNullSkeletonDataAsset>("SetNullSkeletonDataAsset")
+        .Add<&GameSpineAnimation::GetIsNullSkeletonDataAsset>("GetIsNullSkeletonDataAsset");
 }
 
 }  // namespace

@@ -11,9 +11,6 @@ namespace {
 
 using engine::Image;
 using engine::Material;
-using engine::RectMask2D;
-using engine::Shadow;
-using engine::SpriteRenderer;
 using engine::Text;
 
 Ref<TextNumberChange> CounterOf(int id) {
@@ -32,10 +29,6 @@ Ref<UISpriteSolidColor> SolidColorOf(int id) {
     const auto effect = WidgetOf<GameImage>(id).GetComponent<UISpriteSolidColor>();
     if (!effect) Log::Error("SetPopSolidColor   UISpriteSolidColor not Find");
     return effect;
-}
-
-void SetOutLineEffectColor(GameOutline& outline, const std::string& text) {
-    outline.Widget().SetEffectColor(outline.ParseColor(text));
 }
 
 void SetTextShader(Text& text, const std::string& shaderName) {
@@ -79,7 +72,7 @@ void DescribeTextOperations(TypeRegistry& types) {
     OperationsOn<ComponentOf<GameText>>(types)
         .Add<&GameText::SetTextWithEllipsis>("SetTextWithEllipsis")
         .Add<&GameText::IsTextOutOfRange>("IsTextOutOfRange")
-        .Add<&SetColorFromText<GameText>>("SetTextColor");
+        .Add<&GameText::SetTextColor>("SetTextColor");
     LenientOperationsOn<CounterOf>(types)
         .Add<&TextNumberChange::SetText>("SetTextNumberChangeValue")
         .Add<static_cast<void (TextNumberChange::*)(int, float, int)>(&TextNumberChange::ChangeTo)>(
@@ -92,52 +85,53 @@ void DescribeTextOperations(TypeRegistry& types) {
 }
 
 void DescribePictureOperations(TypeRegistry& types) {
+    OperationsOn<ComponentOf<GameImage>>(types)
+        .Add<&GameImage::SetFillAmount>("SetFillAmount")
+        .Add<&GameImage::FillAmount>("GetFillAmount")
+        .Add<&GameImage::SetNativeSize>("SetNativeSize")
+        .Add<&GameImage::SetImageType>("SetImageType")
+        .AddTakingRGBA<&GameImage::SetColor>("SetImageColor", {1.f})
+        .Add<&GameImage::Color>("GetImageColor");
     OperationsOn<WidgetOf<GameImage>>(types)
-        .Add<&Image::SetFillAmount>("SetFillAmount")
-        .Add<&Image::FillAmount>("GetFillAmount")
-        .Add<&Image::SetNativeSize>("SetNativeSize")
-        .Add<&Image::SetDrawType>("SetImageType")
-        .AddTakingRGBA<&Image::SetColor>("SetImageColor", {1.f})
-        .Add<&Image::GetColor>("GetImageColor")
         .Add<&LoadImageMaterial>("SetImageMaterial")
         .Add<&Image::SetMaterial>("SetImageMaterial");
     OperationsOn<ComponentOf<GameImage>>(types)
         .Add<&GameImage::SetScreenAdapt>("SetScreenAdapt")
         .Add<&GameImage::SetGray>("SetGray")
-        .Add<&SetColorFromText<GameImage>>("SetImageColor")
+        .Add<&GameImage::SetImageColor>("SetImageColor")
         .Add<&SetSprite>("SetSprite", {nullptr});
     LenientOperationsOn<SolidColorOf>(types)
         .Add<&UISpriteSolidColor::SetPop>("SetPopSolidColor")
         .Add("SetSolidLerpFactor", [](UISpriteSolidColor& effect, float factor) { effect.SolidLerpFactor = factor; });
     OperationsOn<ComponentOf<GameTexture>>(types).Add<&SetTexture>("SetTexture", {nullptr});
-    OperationsOn<WidgetOf<GameTexture>>(types).Add<&engine::RawImage::SetNativeSize>("SetTextureNativeSize");
-    OperationsOn<WidgetOf<GameSpriteRenderer>>(types)
-        .AddTakingXY<&SpriteRenderer::SetSize>("SetSpriteRendererSize")
-        .Add<&SpriteRenderer::Size>("GetSpriteRendererSize")
-        .AddTakingRGBA<&SpriteRenderer::SetColor>("SetSpriteRendererColor")
-        .Add<&SpriteRenderer::GetColor>("GetSpriteRendererColor")
-        .Add<&SpriteRenderer::SetSortingOrder>("SetSpriteRendererSortingOrder")
-        .Add<&SpriteRenderer::SortingOrder>("GetSpriteRendererSortingOrder");
+    OperationsOn<ComponentOf<GameTexture>>(types).Add<&GameTexture::SetNativeSize>("SetTextureNativeSize");
+    OperationsOn<ComponentOf<GameSpriteRenderer>>(types)
+        .AddTakingXY<&GameSpriteRenderer::SetSize>("SetSpriteRendererSize")
+        .Add<&GameSpriteRenderer::Size>("GetSpriteRendererSize")
+        .AddTakingRGBA<&GameSpriteRenderer::SetColor>("SetSpriteRendererColor")
+        .Add<&GameSpriteRenderer::Color>("GetSpriteRendererColor")
+        .Add<&GameSpriteRenderer::SetSortingOrder>("SetSpriteRendererSortingOrder")
+        .Add<&GameSpriteRenderer::SortingOrder>("GetSpriteRendererSortingOrder");
     OperationsOn<ComponentOf<GameSpriteRenderer>>(types).Add<&SetRenderSprite>("SetRenderSprite", {nullptr});
 }
 
 void DescribeEffectOperations(TypeRegistry& types) {
-    OperationsOn<WidgetOf<GameCanvasGroup>>(types)
-        .Add<&engine::CanvasGroup::SetAlpha>("SetAlpha")
-        .Add<&engine::CanvasGroup::Alpha>("GetAlpha");
-    OperationsOn<WidgetOf<GameOutline>>(types)
-        .AddTakingRGBA<&Shadow::SetEffectColor>("SetOutlineEffectColor")
-        .Add<&Shadow::EffectColor>("GetOutlineEffectColor");
-    OperationsOn<ComponentOf<GameOutline>>(types).Add<&SetOutLineEffectColor>("SetOutLineEffectColor");
-    OperationsOn<WidgetOf<GameShadow>>(types)
-        .AddTakingRGBA<&Shadow::SetEffectColor>("SetShadowEffectColor")
-        .Add<&Shadow::EffectColor>("GetShadowEffectColor");
-    OperationsOn<WidgetOf<GameRectMask2D>>(types)
+    OperationsOn<ComponentOf<GameCanvasGroup>>(types)
+        .Add<&GameCanvasGroup::SetAlpha>("SetAlpha")
+        .Add<&GameCanvasGroup::Alpha>("GetAlpha");
+    OperationsOn<ComponentOf<GameOutline>>(types)
+        .AddTakingRGBA<&GameOutline::SetEffectColor>("SetOutlineEffectColor")
+        .Add<&GameOutline::EffectColor>("GetOutlineEffectColor")
+        .Add<&GameOutline::SetOutLineEffectColor>("SetOutLineEffectColor");
+    OperationsOn<ComponentOf<GameShadow>>(types)
+        .AddTakingRGBA<&GameShadow::SetEffectColor>("SetShadowEffectColor")
+        .Add<&GameShadow::EffectColor>("GetShadowEffectColor");
+    OperationsOn<ComponentOf<GameRectMask2D>>(types)
         .Add("SetPadding",
-             [](RectMask2D& mask, float x, float y, float z, float w) {
-                 mask.padding = {x, y, z, w};
+             [](GameRectMask2D& mask, float x, float y, float z, float w) {
+                 mask.SetPadding({x, y, z, w});
              })
-        .Add("GetPadding", [](RectMask2D& mask) { return mask.padding; });
+        .Add<&GameRectMask2D::Padding>("GetPadding");
 }
 
 }  // namespace

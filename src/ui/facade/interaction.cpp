@@ -9,18 +9,19 @@
 namespace brannock::ui {
 namespace {
 
-using engine::InputField;
-using engine::ScrollRect;
-using engine::Slider;
-
-void PlayHaptic() { core::BrannockGameClient::Haptics->TriggerDefault(); }
+// The shared haptic callback of the buttons, or of the toggles: made when first needed, and the id goes unused.
+template <class Kind>
+const GameUIComponentEventCallback& HapticCallback() {
+    static const GameUIComponentEventCallback haptic = [](int) { core::BrannockGameClient::Haptics->TriggerDefault(); };
+    return haptic;
+}
 
 void AddOnClickListener(GameButton& button, const GameUIComponentEventCallback& callback) {
-    button.AddOnClickCallback(callback, &PlayHaptic);
+    button.AddOnClickCallback(callback, HapticCallback<GameButton>());
 }
 
 void AddToggleListener(GameToggle& toggle, const GameUIComponentToggleValueChangedEventCallback& callback) {
-    toggle.AddToggleValueChangedCallback(callback, &PlayHaptic);
+    toggle.AddToggleValueChangedCallback(callback, HapticCallback<GameToggle>());
 }
 
 Ref<UIDragHandle> DragHandleOf(int id) {
@@ -36,16 +37,15 @@ void SetDragAction(int id, const Callback& callback) {
 }
 
 void DescribeScrollOperations(TypeRegistry& types) {
-    OperationsOn<WidgetOf<GameScrollRect>>(types)
-        .Add<&ScrollRect::SetVerticalNormalizedPosition>("SetVerticalNormalizedPosition")
-        .Add<&ScrollRect::VerticalNormalizedPosition>("GetVerticalNormalizedPosition")
-        .Add<&ScrollRect::SetHorizontalNormalizedPosition>("SetHorizontalNormalizedPosition")
-        .Add<&ScrollRect::HorizontalNormalizedPosition>("GetHorizontalNormalizedPosition")
-        .Add("SetVertical", [](ScrollRect& scroll, bool isVertical) { scroll.vertical = isVertical; })
-        .Add("GetVertical", [](ScrollRect& scroll) { return scroll.vertical; })
-        .Add("SetHorizontal", [](ScrollRect& scroll, bool isHorizontal) { scroll.horizontal = isHorizontal; })
-        .Add("GetHorizontal", [](ScrollRect& scroll) { return scroll.horizontal; });
     OperationsOn<ComponentOf<GameScrollRect>>(types)
+        .Add<&GameScrollRect::SetVerticalNormalizedPosition>("SetVerticalNormalizedPosition")
+        .Add<&GameScrollRect::VerticalNormalizedPosition>("GetVerticalNormalizedPosition")
+        .Add<&GameScrollRect::SetHorizontalNormalizedPosition>("SetHorizontalNormalizedPosition")
+        .Add<&GameScrollRect::HorizontalNormalizedPosition>("GetHorizontalNormalizedPosition")
+        .Add<&GameScrollRect::SetVertical>("SetVertical")
+        .Add<&GameScrollRect::Vertical>("GetVertical")
+        .Add<&GameScrollRect::SetHorizontal>("SetHorizontal")
+        .Add<&GameScrollRect::Horizontal>("GetHorizontal")
         .Add<&GameScrollRect::AddScrollRectValueChangedCallback>("AddScrollRectValueChangedCallback")
         .Add<&GameScrollRect::RemoveScrollRectChangedCallback>("RemoveScrollRectChangedCallback")
         .Add<&GameScrollRect::RemoveAllEventListeners>("RemoveAllScrollRectChangedCallback");
@@ -70,31 +70,29 @@ void DescribeInteractiveOperations(TypeRegistry& types) {
         .Add<&AddOnClickListener>("AddOnClickListener")
         .Add<&GameButton::RemoveOnClickCallback>("RemoveOnClickListener")
         .Add<&GameButton::RemoveAllEventListeners>("RemoveAllOnClickListener")
-        .Add("ButtonOnClickInvoke", [](GameButton& button) { button.Widget().InvokeClick(); });
+        .Add<&GameButton::ButtonOnClickInvoke>("ButtonOnClickInvoke");
     OperationsOn<ComponentOf<GameToggle>>(types)
         .Add<&AddToggleListener>("AddOnToggleValueChangedCallback")
         .Add<&GameToggle::RemoveToggleValueChangedCallback>("RemoveOnToggleValueChangedCallback")
-        .Add<&GameToggle::RemoveAllEventListeners>("RemoveAllOnToggleValueChangedCallback");
-    OperationsOn<WidgetOf<GameToggle>>(types)
-        .Add<&engine::Toggle::IsOn>("IsToggleOn")
-        .Add<&engine::Toggle::SetIsOnWithoutNotify>("SetIsOnWithoutNotify");
+        .Add<&GameToggle::RemoveAllEventListeners>("RemoveAllOnToggleValueChangedCallback")
+        .Add<&GameToggle::IsOn>("IsToggleOn")
+        .Add<&GameToggle::SetIsOnWithoutNotify>("SetIsOnWithoutNotify");
     OperationsOn<ComponentOf<GameInput>>(types)
         .Add<&GameInput::AddInputFieldTextChangedCallback>("AddOnTextChangedCallback")
         .Add<&GameInput::RemoveInputFieldTextChangedCallback>("RemoveOnTextChangedCallback")
         .Add<&GameInput::AddInputFieldEndEditCallback>("AddOnEndEditCallBack")
         .Add<&GameInput::RemoveInputFieldEndEditCallback>("RemoveOnEndEditCallBack")
-        .Add<&GameInput::RemoveAllEventListeners>("RemoveAllInputEventListeners");
-    OperationsOn<WidgetOf<GameInput>>(types)
-        .Add<&InputField::GetText>("GetInputText")
-        .Add<&InputField::SetText>("SetInputText")
-        .Add<&InputField::TextComponent>("GetInputTextComponent");
-    OperationsOn<WidgetOf<GameSlider>>(types)
-        .Add<&Slider::SetMaxValue>("SetMaxValue")
-        .Add<&Slider::MaxValue>("GetMaxValue")
-        .Add<&Slider::SetMinValue>("SetMinValue")
-        .Add<&Slider::MinValue>("GetMinValue")
-        .Add<&Slider::SetValue>("SetSliderValue")
-        .Add<&Slider::GetValue>("GetSliderValue");
+        .Add<&GameInput::RemoveAllEventListeners>("RemoveAllInputEventListeners")
+        .Add<&GameInput::Text>("GetInputText")
+        .Add<&GameInput::SetText>("SetInputText")
+        .Add<&GameInput::TextComponent>("GetInputTextComponent");
+    OperationsOn<ComponentOf<GameSlider>>(types)
+        .Add<&GameSlider::SetMaxValue>("SetMaxValue")
+        .Add<&GameSlider::MaxValue>("GetMaxValue")
+        .Add<&GameSlider::SetMinValue>("SetMinValue")
+        .Add<&GameSlider::MinValue>("GetMinValue")
+        .Add<&GameSlider::SetValue>("SetSliderValue")
+        .Add<&GameSlider::Value>("GetSliderValue");
     DescribeScrollOperations(types);
     DescribeDragOperations(types);
 }

@@ -6,50 +6,41 @@
 namespace brannock::ui {
 namespace {
 
-using engine::LayoutGroup;
-using Grid = engine::GridLayoutGroup;
-using Line = engine::HorizontalOrVerticalLayoutGroup;
-
-template <class K, class Group>
-Ref<Group> GroupOf(int id) {
-    return ComponentOf<K>(id).WidgetIfAny().template As<Group>();
+void SetLayoutPadding(GameLayoutGroup& group, int left, int right, int top, int bottom) {
+    group.SetPaddig({left, right, top, bottom});
 }
 
-void SetLayoutPadding(LayoutGroup& group, int left, int right, int top, int bottom) {
-    group.SetPadding({left, right, top, bottom});
-}
-
-Vector4 GetLayoutPadding(LayoutGroup& group) {
-    const auto [left, right, top, bottom] = group.GetPadding();
+Vector4 GetLayoutPadding(const GameLayoutGroup& group) {
+    const auto [left, right, top, bottom] = group.Paddig();
     return {left, right, top, bottom};
 }
 
 }  // namespace
 
 void DescribeLayoutOperations(TypeRegistry& types) {
-    OperationsOn<ComponentOf<GameLayoutGroup>>(types).Add<&GameLayoutGroup::ChildAlignment>("GetLayoutChildAlignment");
-    LenientOperationsOn<GroupOf<GameLayoutGroup, LayoutGroup>>(types)
-        .Add<&LayoutGroup::SetChildAlignment>("SetLayoutChildAlignment")
+    OperationsOn<ComponentOf<GameLayoutGroup>>(types)
+        .Add<&GameLayoutGroup::ChildAlignment>("GetLayoutChildAlignment")
+        .Add<&GameLayoutGroup::SetChildAlignment>("SetLayoutChildAlignment")
         .Add<&SetLayoutPadding>("SetLayoutPadding")
         .Add<&GetLayoutPadding>("GetLayoutPadding");
-    LenientOperationsOn<GroupOf<GameVHLayoutGroup, Line>>(types)
-        .Add<&Line::SetSpacing>("SetLayoutSpacing")
-        .Add<&Line::Spacing>("GetLayoutSpacing")
-        .Add<&Line::SetChildForceExpandWidth>("SetChildForceExpandWidth")
-        .Add<&Line::ChildForceExpandWidth>("GetChildForceExpandWidth")
-        .Add<&Line::SetChildForceExpandHeight>("SetChildForceExpandHeight")
-        .Add<&Line::ChildForceExpandHeight>("GetChildForceExpandHeight")
-        .Add<&Line::SetChildControlWidth>("SetChildControlWidth")
-        .Add<&Line::ChildControlWidth>("GetChildControlWidth")
-        .Add<&Line::SetChildControlHeight>("SetChildControlHeight")
-        .Add<&Line::ChildControlHeight>("GetChildControlHeight");
-    LenientOperationsOn<GroupOf<GameGridLayoutGroup, Grid>>(types)
-        .AddTakingXY<&Grid::SetSpacing>("SetGridLayoutSpacing")
-        .Add<&Grid::Spacing>("GetGridLayoutSpacing")
-        .AddTakingXY<&Grid::SetCellSize>("SetGridLayoutCellSize")
-        .Add<&Grid::CellSize>("GetGridLayoutCellSize")
-        .Add<&Grid::SetConstraintCount>("SetLayoutConstraintCount")
-        .Add<&Grid::ConstraintCount>("GetLayoutConstraintCount");
+    OperationsOn<ComponentOf<GameVHLayoutGroup>>(types)
+        .Add<&GameVHLayoutGroup::SetSpacing>("SetLayoutSpacing")
+        .Add<&GameVHLayoutGroup::Spacing>("GetLayoutSpacing")
+        .Add<&GameVHLayoutGroup::SetChildForceExpandWidth>("SetChildForceExpandWidth")
+        .Add<&GameVHLayoutGroup::ChildForceExpandWidth>("GetChildForceExpandWidth")
+        .Add<&GameVHLayoutGroup::SetChildForceExpandHeight>("SetChildForceExpandHeight")
+        .Add<&GameVHLayoutGroup::ChildForceExpandHeight>("GetChildForceExpandHeight")
+        .Add<&GameVHLayoutGroup::SetChildControlWidth>("SetChildControlWidth")
+        .Add<&GameVHLayoutGroup::ChildControlWidth>("GetChildControlWidth")
+        .Add<&GameVHLayoutGroup::SetChildControlHeight>("SetChildControlHeight")
+        .Add<&GameVHLayoutGroup::ChildControlHeight>("GetChildControlHeight");
+    OperationsOn<ComponentOf<GameGridLayoutGroup>>(types)
+        .AddTakingXY<&GameGridLayoutGroup::SetSpacing>("SetGridLayoutSpacing")
+        .Add<&GameGridLayoutGroup::Spacing>("GetGridLayoutSpacing")
+        .AddTakingXY<&GameGridLayoutGroup::SetCellSize>("SetGridLayoutCellSize")
+        .Add<&GameGridLayoutGroup::CellSize>("GetGridLayoutCellSize")
+        .Add<&GameGridLayoutGroup::SetConstraintCount>("SetLayoutConstraintCount")
+        .Add<&GameGridLayoutGroup::ConstraintCount>("GetLayoutConstraintCount");
 }
 
 }  // namespace brannock::ui

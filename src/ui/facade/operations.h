@@ -26,25 +26,26 @@ Ref<engine::SceneObject> GetUIComponentSceneObject(int id);
 // The plain lookup: such an id is a null-reference error.
 inline GameUIComponent& AnyComponent(int id) { return Require(GetGameUIComponentByComponentID(id)); }
 
-[[noreturn]] void FailTypedLookup(int id);
+// Warns that the id is not registered, or fails for the component of another kind that it names.
+void RefuseTypedLookup(int id);
 
-// The typed lookup: such an id is warned about first, and a component of another kind is an error too.
+// The typed lookup: null, with a warning, for an id that is not registered, and an error for another kind.
+template <class T>
+T* GetGameUIComponentByComponentID(int id) {
+    T* component = dynamic_cast<T*>(GetGameUIComponentByComponentID(id));
+    if (!component) RefuseTypedLookup(id);
+    return component;
+}
+
+// The typed lookup of an operation, which fails with a null-reference error on nothing.
 template <class K>
 K& ComponentOf(int id) {
-    K* component = dynamic_cast<K*>(GetGameUIComponentByComponentID(id));
-    if (!component) FailTypedLookup(id);
-    return *component;
+    return Require(GetGameUIComponentByComponentID<K>(id));
 }
 
 template <class K>
 auto& WidgetOf(int id) {
     return ComponentOf<K>(id).Widget();
-}
-
-// An operation that several kinds have.
-template <class K>
-void SetColorFromText(K& component, const std::string& text) {
-    component.Widget().SetColor(component.ParseColor(text));
 }
 
 // Adds operations whose first argument is an id that `kFind` looks up.

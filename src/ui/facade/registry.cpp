@@ -43,11 +43,11 @@ void AddGameUIComponent(const Ref<GameUIComponent>& uiComponent, int sceneObject
     g_components.Add(id, {uiComponent, handles});
 }
 
-// Returns the component's id; 0 for none. A refused duplicate keeps the reference that the bridge counted for it.
+// Returns the component's id; 0 for none. A duplicate is refused before the bridge takes a reference for it, since
+// destroying the component gives back only one, and its handle and ids would never be freed.
 int RegisterTSUIComponent(const Ref<GameUIComponent>& gameUIComponent) {
     if (!gameUIComponent) return 0;
     const int id = gameUIComponent->UniqueID();
-    // Refused before the bridge takes a reference, which nothing would give back.
     if (g_components.Contains(id)) {
         Log::Error("已存在相同ID的 UI组件：{}，UI类型为：{}", id, gameUIComponent->GetType().name);
         Throw(ErrorKind::DuplicateKey);
@@ -200,12 +200,11 @@ Ref<SceneObject> GetUIComponentSceneObject(int id) {
     return component ? component->UIComponentSceneObject() : nullptr;
 }
 
-void FailTypedLookup(int id) {
+void RefuseTypedLookup(int id) {
     if (const GameUIComponent* other = GetGameUIComponentByComponentID(id))
         throw Error(ErrorKind::Cast,
                     fmt::format("ID:{}，对应的UI组件类型错误,实际类型为：{}", id, other->GetType().name));
     Log::Warning("找不到组件：{}", id);
-    Throw(ErrorKind::NullReference);
 }
 
 void DescribeComponentRegistry(TypeRegistry& types) {

@@ -40,7 +40,7 @@ void DialogForm::Fill(DialogParams dialogParams) {
     RefreshDialogMode();
     m_TitleText->SetText(m_params.Title);
     m_MessageText->SetText(m_params.Message);
-    RefreshPauseGame(m_params.PauseGame);
+    RefreshPauseGame();
     RefreshConfirmText(m_params.ConfirmText);
     RefreshCancelText(m_params.CancelText);
 }
@@ -50,17 +50,26 @@ void DialogForm::OnOpen(const DialogParams* userData) {
 }
 
 void DialogForm::OnClose(bool /*isShutdown*/) {
-    RefreshPauseGame(false);
-    Fill({.Mode = 1});
+    ResumeIfPaused();
+    m_params = {.Mode = 1};
+    m_TitleText->SetText("");
+    m_MessageText->SetText("");
+    RefreshConfirmText("");
+    RefreshCancelText("");
 }
 
 void DialogForm::RefreshDialogMode() {
     for (int mode = 1; const Ref<engine::SceneObject>& row : m_ModeObjects) row->SetActive(mode++ == m_params.Mode);
 }
 
-void DialogForm::RefreshPauseGame(bool shouldPause) {
-    if (std::exchange(m_hasPaused, shouldPause) == shouldPause) return;
-    shouldPause ? Client::Base->PauseGame() : Client::Base->ResumeGame();
+void DialogForm::RefreshPauseGame() {
+    if (!m_params.PauseGame) return;
+    Client::Base->PauseGame();
+    m_hasPaused = true;
+}
+
+void DialogForm::ResumeIfPaused() {
+    if (std::exchange(m_hasPaused, false)) Client::Base->ResumeGame();
 }
 
 void DialogForm::RefreshConfirmText(const std::string& confirmText) const { Label(m_ConfirmTexts, confirmText, "OK"); }
@@ -69,7 +78,7 @@ void DialogForm::RefreshCancelText(const std::string& cancelText) const { Label(
 
 void DialogForm::Close() {
     GetSceneObject().SetActive(false);
-    RefreshPauseGame(false);
+    ResumeIfPaused();
 }
 
 void DialogForm::Destroy() {

@@ -33,8 +33,9 @@ public:
     static DialogForm& GetInstance();
     static void SetVisible(bool isShow);
 
-    // Shows the dialog on top of its siblings. Nothing of an earlier use stays.
+    // Shows the dialog on top of its siblings. Nothing of an earlier use stays but a pause, until the dialog hides.
     void SetData(DialogParams dialogParams);
+    // Hides the dialog, and resumes a game that it paused.
     void Close();
     void Destroy();
 
@@ -58,7 +59,8 @@ private:
     void Answer(const DialogParams::Callback& callback);
     void Fill(DialogParams dialogParams);
     void RefreshDialogMode();
-    void RefreshPauseGame(bool shouldPause);
+    void RefreshPauseGame();
+    void ResumeIfPaused();
     void RefreshConfirmText(const std::string& confirmText) const;
     void RefreshCancelText(const std::string& cancelText) const;
     void DropReferences() override { m_params = {}; }

@@ -80,11 +80,12 @@ void EventTriggerListenerEx::DropReferences() {
     m_Toggle = nullptr;
     m_ScrollRect = nullptr;
     m_Slider = nullptr;
+    gr = nullptr;
 }
 
 std::vector<Ref<SceneObject>> EventTriggerListenerEx::ObjectsUnder(const PointerEvent& event) const {
-    const auto raycaster = GetSceneObject().GetComponentInParent<engine::GraphicRaycaster>();
-    return raycaster ? raycaster->Raycast(event.position) : std::vector<Ref<SceneObject>>();
+    if (!gr) gr = GetSceneObject().GetComponentInParent<engine::GraphicRaycaster>();
+    return gr ? gr->Raycast(event.position) : std::vector<Ref<SceneObject>>();
 }
 
 void EventTriggerListenerEx::GetPointPressSceneObject(const PointerEvent& event) const {
@@ -168,6 +169,7 @@ void EventTriggerListenerEx::OnEndDrag(const PointerEvent& event) {
 
 void EventTriggerListenerEx::Update() {
     if (!m_Pressed) return;
+    // Game time times the scale again: the same as game time at the speeds of play, 1 and 0 while paused.
     pressTime += engine::Time::Delta() * engine::Time::Scale();
     if (pressTime > clickPressThreshold && !std::exchange(isTriggerLongPress, true))
         onLongPress.CallIfSet(GetSceneObject(), true);

@@ -52,6 +52,10 @@ struct ExtendedEventCallbacks {
     PointerEventDataDelegate onMouseDown, onMouseUp, onDragDk, onBeginDragDk, onEndDragDk;
     // With true as each begins, and false as it ends.
     BoolDelegate onPress, onLongPress, onHover;
+    // Nothing calls these.
+    OnValueChangedDelegate onValueChanged;
+    OnScrollRectValueChangedDelegate onScrollRectValueChanged;
+    OnSliderValueChangedDelegate onSliderValueChanged;
 };
 
 // Tells clicks from drags and long presses. All notices but the release and the selection go on to the objects above.
@@ -116,6 +120,8 @@ private:
     Ref<engine::ScrollRect> m_ScrollRect;
     Ref<engine::Slider> m_Slider;
     Ref<engine::Button> m_Button;
+    // Found on the object or its parents when first needed, and again once it is gone.
+    mutable Ref<engine::GraphicRaycaster> gr;
 };
 
 void DescribePointerListeners(TypeRegistry& types);

@@ -39,7 +39,7 @@ void DepthBehaviour::DestroyCanvas() {
 }
 
 void UIDepth::SetDepth(int depth) {
-    if (!lastDepth) lastDepth = depth;
+    if (!std::exchange(isFirstSet, true)) lastDepth = depth;
     DepthBehaviour::SetDepth(depth);
 }
 
@@ -53,7 +53,7 @@ void UIDepth::OrderRenderers(std::span<const Ref<Renderer>> renderers) {
 }
 
 void UIDepth::RemoveCanvas() {
-    m_depth = lastDepth.value_or(0);
+    m_depth = lastDepth;
     if (m_isUI) return DestroyCanvas();
     DepthBehaviour::OrderRenderers(TakeRenderers());
 }
@@ -78,7 +78,9 @@ void DescribeDepth(TypeRegistry& types) {
         .Field("sortLayerName", &DepthBehaviour::m_sortLayerName)
         .Field("depth", &DepthBehaviour::m_depth)
         .Field("raycaster", &DepthBehaviour::raycaster);
-    types.NativeClass<UIDepth, DepthBehaviour>("UIDepth");
+    types.NativeClass<UIDepth, DepthBehaviour>("UIDepth")
+        .Field("lastDepth", &UIDepth::lastDepth)
+        .Field("isFirstSet", &UIDepth::isFirstSet);
     types.NativeClass<RenderLayerSorting, DepthBehaviour>("RenderLayerSorting")
         .Field("update", &RenderLayerSorting::update);
 }

@@ -52,8 +52,11 @@ public:
 private:
     void OrderRenderers(std::span<const Ref<engine::Renderer>> renderers) override;
 
-    // Present once recorded, which stands for `isFirstSet`.
-    std::optional<int> lastDepth;
+    friend void DescribeDepth(TypeRegistry& types);
+
+    // The first depth applied, once `isFirstSet`. A template may carry both.
+    int lastDepth = 0;
+    bool isFirstSet = false;
 };
 
 class RenderLayerSorting : public DepthBehaviour {

@@ -224,9 +224,12 @@ void DescribePathMapper(TypeRegistry& types) {
         .Static("getGiftBoxIcon", [](Name name) { return Below("UIs/CommonItem/GiftAnim/boxAltas/", name); });
 }
 
+// The one form name that the scripts may change.
+std::string AnimTip = "AnimTip";
+
 void DescribeFormNames(TypeRegistry& types) {
     auto forms = types.Facade("UIModuleEnum");
-    forms.Constant("AnimTip", "AnimTip")
+    forms.StaticProperty("AnimTip", &AnimTip)
         .Constant("UILOADING", "UILoading")
         .Constant("CommonPlay", "UICommonPlay")
         .Constant("DailyPuzzlePlay", "UIDailyPuzzlePlay")
