@@ -45,7 +45,7 @@ size_t CellBytes(const DataRow& row) {
 
 // A script's view of a row. The cached rows never change, so a view shares its row's cells until something writes:
 // a script writes only into the array of its first reading, which is its own copy, with its own `ArrayBuffer`s, and
-// which its wrapper keeps. Copying at construction made each view 2 KB that scripts never read again.
+// which its wrapper keeps. A copy made with each view would cost some 2 KB a view, which no script reads again.
 class TSDataRowAdapter : public Object {
 public:
     explicit TSDataRowAdapter(Ref<DataRow> rowDatas) : m_row(std::move(rowDatas)) {}
