@@ -1,6 +1,10 @@
+#include <malloc.h>
+
+#include "base/reflection/type_registry.h"
 #include "data/config/config_manager.h"
 #include "data/config/script_tables.h"
 #include "data/config/sqlite_database.h"
+#include "script/environment.h"
 #include "support/engine_test.h"
 #include "support/tables.h"
 #include "tools/tables/database_builder.h"
@@ -153,6 +157,56 @@ TEST_F(Database, ADamagedFileIsRefusedWhenOpened) {
         EXPECT_THAT(MessageOf([&] { database.Open("damaged"); }), testing::StartsWith("Cannot open '"))
             << contents.size();
     }
+}
+
+class ScriptRows : public testing::Test {
+protected:
+    ScriptRows() {
+        DescribeBase(TypeRegistry::Instance());
+        DescribeScriptTables(TypeRegistry::Instance());
+        scripts.Eval("var tables = require('native').TSConfigExtension;");
+    }
+
+    static double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); }
+
+    TestTables tables{fmt::format(R"({{"ConfElement": [{{"id": 905, "name": "crate", "elementSize": [1, 2, 0.5],
+                                    "resPath": "{0}", "clickSound": "{0}", "eliminateSound": "{0}"}}]}})",
+                                  std::string(400, 'p'))};
+    script::Environment scripts{nullptr};
+};
+
+TEST_F(ScriptRows, AWriteThroughAViewReachesNeitherAnotherViewNorTheCache) {
+    EXPECT_EQ(scripts.Eval(R"(
+        const view = () => tables.GetDataRowByUniqueID('ConfElement', 905);
+        const [early, written] = [view(), view()];
+        written.RowDatas[1] = 'box';
+        new Float32Array(written.RowDatas[5]).fill(9);
+        const size = cells => new Float32Array(cells[5]).join();
+        [written.RowDatas[1], early.RowDatas[1], view().RowDatas[1], size(written.RowDatas), size(early.RowDatas)].join(' '))"),
+              "box crate crate 9,9,9 1,2,0.5");
+    const Ref<DataRow> cached = ConfigManager::Instance().GetDataRowByUniqueID("ConfElement", 905);
+    EXPECT_EQ(cached->GetString(1), "crate");
+    EXPECT_EQ(DataTypeUtility::GetVector3(*cached, 5), Vector3(1, 2, 0.5f));
+}
+
+// Each view keeps its cells alive, which the engine counts toward its next collection.
+TEST_F(ScriptRows, AScriptMakingViewsInALoopKeepsMemoryFlat) {
+    scripts.Eval(R"(function views(n) {
+        let length = 0;
+        for (let i = 0; i < n; ++i) {
+            const row = tables.GetDataRowByUniqueID('ConfElement', 905);
+            if (i % 100 == 0) length += row.RowDatas[2].length;
+        }
+        return length;
+    })");
+    scripts.Eval("views(1000)");
+    const double before = HeapMegabytes();
+    double most = 0;
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(scripts.Eval("views(10000)"), "40000");
+        most = std::max(most, HeapMegabytes() - before);
+    }
+    EXPECT_LT(most, 16);
 }
 
 using TextTables = EngineTest;

@@ -36,6 +36,19 @@ struct Door : Object {
 };
 
 struct Gate : Door {};
+
+int g_ballasts = 0, g_mostBallasts = 0;
+
+// Holds far more than its own size, and says so. The load is never written, so it takes no room in memory.
+struct Ballast : Object {
+    static constexpr size_t kLoad = 1 << 20;
+
+    Ballast() { g_mostBallasts = std::max(g_mostBallasts, ++g_ballasts); }
+    ~Ballast() override { --g_ballasts; }
+    size_t Footprint() const { return sizeof(*this) + kLoad; }
+
+    std::unique_ptr<std::byte[]> load = std::make_unique_for_overwrite<std::byte[]>(kLoad);
+};
 struct SecretGate : Gate {};
 
 template <class T>
@@ -71,6 +84,7 @@ void DescribeDoors(TypeRegistry& types) {
         });
     types.Class<Gate, Door>("Gate").Method("Knock", [](Gate&, const std::string& who) { return who; });
     types.NativeClass<SecretGate, Gate>("SecretGate");
+    types.Class<Ballast>("Ballast").Constructor<>().Footprint<&Ballast::Footprint>();
 }
 
 void DescribeLab(TypeRegistry& types) {
@@ -180,6 +194,12 @@ TEST_F(Binding, IdentitySurvivesCollectionsAndDroppedObjectsAreReleased) {
     EXPECT_EQ(g_doors, 1);
     ExpectResults({{"[Lab.Door(door) === door, Lab.Callback(listener) === listener]", "true,true"},
                    {"(door.Knock(), door.Ignore(listener), door.Knock(1), heard)", "3,-3,-1"}});
+}
+
+// 1,000 of them hold a gigabyte, and their wrappers alone would never fill the engine's heap.
+TEST_F(Binding, WhatWrappedObjectsKeepBringsTheNextCollection) {
+    m_scripts.Eval("for (let i = 0; i < 1000; ++i) new native.Ballast();");
+    EXPECT_LT(g_mostBallasts, 250);
 }
 
 TEST_F(Binding, AKeptValueTakesWritesAndOutlivesTheWrapperWhileNativeCodeHoldsItsObject) {

@@ -71,6 +71,7 @@ struct Convert {
 
     static void Describe(Type& type) {
         detail::DescribeClass(type, typeid(T), !kIsObject);
+        type.footprint = [](const Object&) { return sizeof(std::conditional_t<kIsObject, T, Boxed<T>>); };
         if constexpr (requires { SelfDescribing<T>::Describe(type); }) SelfDescribing<T>::Describe(type);
     }
     static Value To(const T& value) {

@@ -115,6 +115,8 @@ struct Type : Annotated {
     Shape shape = Shape::Plain;
     std::deque<Member> members;
     Ref<Object> (*create)() = nullptr;
+    // The native bytes that one of its objects keeps alive: the class's own size, unless the class says more.
+    size_t (*footprint)(const Object&) = nullptr;
 
     mutable std::optional<std::vector<const Member*>> storedMembersCache;
 };

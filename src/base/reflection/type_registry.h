@@ -116,6 +116,15 @@ public:
         return *this;
     }
 
+    // For a class whose objects own more than their own size, such as a buffer: what one of them keeps alive.
+    template <auto bytes>
+    TypeBuilder& Footprint() {
+        m_type.footprint = [](const Object& object) -> size_t {
+            return std::invoke(bytes, static_cast<const T&>(object));
+        };
+        return *this;
+    }
+
     // Annotates the class itself.
     TypeBuilder& Mark(std::any annotation) {
         m_type.annotations.push_back(std::move(annotation));

@@ -33,20 +33,36 @@ Cell ToId(std::string_view table, const Value& id) {
     }
 }
 
-// A script's view of a row: a copy of the cached row's cells, so that the scripts' writes stay in the view while the
-// cached row keeps its bytes for the native readers.
+// What a row's cells hold, as a view that shares them keeps it alive.
+size_t CellBytes(const DataRow& row) {
+    size_t bytes = sizeof(DataRow) + row.DataRowDatas().capacity() * sizeof(Cell);
+    for (const Cell& cell : row.DataRowDatas()) {
+        if (const auto* text = std::get_if<std::string>(&cell)) bytes += text->capacity();
+        if (const auto* blob = std::get_if<Bytes>(&cell)) bytes += blob->capacity();
+    }
+    return bytes;
+}
+
+// A script's view of a row. The cached rows never change, so a view shares its row's cells until something writes:
+// a script writes only into the array of its first reading, which is its own copy, with its own `ArrayBuffer`s, and
+// which its wrapper keeps. A copy made with each view would cost some 2 KB a view, which no script reads again.
 class TSDataRowAdapter : public Object {
 public:
-    explicit TSDataRowAdapter(const DataRow& row) {
-        m_rowDatas.reserve(row.DataRowDatas().size());
-        for (const Cell& cell : row.DataRowDatas()) m_rowDatas.push_back(ToScriptCell(cell));
+    explicit TSDataRowAdapter(Ref<DataRow> rowDatas) : m_row(std::move(rowDatas)) {}
+
+    // `RowDatas`: a copy of the cells, blobs as bytes. Scripts read it once and keep it.
+    Value::Items RowDatas() const {
+        Value::Items cells;
+        cells.reserve(m_row->DataRowDatas().size());
+        for (const Cell& cell : m_row->DataRowDatas()) cells.push_back(ToScriptCell(cell));
+        return cells;
     }
 
-    // `RowDatas`; the scripts keep the array of their first reading.
-    const Value::Items& RowDatas() const { return m_rowDatas; }
+    size_t Footprint() const { return sizeof(*this) + CellBytes(*m_row); }
 
 private:
-    Value::Items m_rowDatas;
+    // Shared with the cache.
+    Ref<DataRow> m_row;
 };
 
 using RowViews = List<Ref<TSDataRowAdapter>>;
@@ -54,13 +70,13 @@ using RowViews = List<Ref<TSDataRowAdapter>>;
 Ref<RowViews> ToViews(const DataRowList& rows) {
     const auto views = MakeRef<RowViews>();
     views->reserve(rows.size());
-    for (const Ref<DataRow>& row : rows) views->push_back(MakeRef<TSDataRowAdapter>(*row));
+    for (const Ref<DataRow>& row : rows) views->push_back(MakeRef<TSDataRowAdapter>(row));
     return views;
 }
 
 Ref<TSDataRowAdapter> GetDataRowByUniqueID(std::string_view table, const Value& id) {
     const Ref<DataRow> row = ConfigManager::Instance().GetDataRowByUniqueID(table, ToId(table, id));
-    return row ? MakeRef<TSDataRowAdapter>(*row) : nullptr;
+    return row ? MakeRef<TSDataRowAdapter>(row) : nullptr;
 }
 
 Ref<RowViews> GetDataTableAll(std::string_view table) {
@@ -95,6 +111,7 @@ const ITableDataProvider& DataTableExtension::TableDataProvider() {
 
 void DescribeScriptTables(TypeRegistry& types) {
     types.Class<TSDataRowAdapter>("TSDataRowAdapter")
+        .Footprint<&TSDataRowAdapter::Footprint>()
         .Property("RowDatas", &TSDataRowAdapter::RowDatas)
         .Annotate(KeptByScripts{});
     types.Facade("TSConfigExtension")

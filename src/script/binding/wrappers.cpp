@@ -1,5 +1,6 @@
 #include "script/binding/wrappers.h"
 
+#include <js/MemoryFunctions.h>
 #include <js/Object.h>
 #include <js/WeakMap.h>
 
@@ -11,8 +12,29 @@
 namespace brannock::script {
 namespace {
 
-// The slot points at the object. The table owns the reference, so a wrapper needs no finalizer.
-constexpr JSClass kWrapperClass = {"NativeObject", JSCLASS_HAS_RESERVED_SLOTS(1)};
+enum Slot : uint32_t { kObject, kFootprint, kSlots };
+
+// The table owns the reference to the object. The engine counts the native bytes that a wrapper keeps alive toward
+// its next collection, so a script that makes native objects in a loop sets off collections as it would with its own;
+// the finalizer takes them off the count again.
+void Finalize(JS::GCContext*, JSObject* wrapper) {
+    const JS::Value footprint = JS::GetReservedSlot(wrapper, kFootprint);
+    if (footprint.isNumber()) {
+        JS::RemoveAssociatedMemory(wrapper, static_cast<size_t>(footprint.toNumber()), JS::MemoryUse::Embedding1);
+    }
+}
+
+constexpr JSClassOps kWrapperOperations = {.finalize = Finalize};
+// A class with a finalizer is made outside the nursery, where counted memory must be.
+constexpr JSClass kWrapperClass = {"NativeObject", JSCLASS_HAS_RESERVED_SLOTS(kSlots) | JSCLASS_FOREGROUND_FINALIZE,
+                                   &kWrapperOperations};
+
+void CountFootprint(JSObject* wrapper, const Object& object) {
+    const auto footprint = object.GetType().footprint;
+    const size_t bytes = footprint ? footprint(object) : 0;
+    JS::SetReservedSlot(wrapper, kFootprint, JS::NumberValue(static_cast<double>(bytes)));
+    JS::AddAssociatedMemory(wrapper, bytes, JS::MemoryUse::Embedding1);
+}
 
 }  // namespace
 
@@ -45,7 +67,8 @@ JSObject* Wrappers::Remember(Object& object, JSObject* wrapper) {
     const auto [entry, isNew] = m_wrappers.try_emplace(&object);
     if (!isNew) return entry->second.script;
 
-    JS::SetReservedSlot(wrapper, 0, JS::PrivateValue(&object));
+    JS::SetReservedSlot(wrapper, kObject, JS::PrivateValue(&object));
+    CountFootprint(wrapper, object);
     entry->second.native = &object;
     entry->second.script = wrapper;
     m_needsTidying |= Count() > m_limit;
@@ -54,7 +77,7 @@ JSObject* Wrappers::Remember(Object& object, JSObject* wrapper) {
 
 Object* Wrappers::Unwrap(const JS::Value& value) {
     if (!value.isObject() || JS::GetClass(&value.toObject()) != &kWrapperClass) return nullptr;
-    return JS::GetMaybePtrFromReservedSlot<Object>(&value.toObject(), 0);
+    return JS::GetMaybePtrFromReservedSlot<Object>(&value.toObject(), kObject);
 }
 
 Ref<StandIn> Wrappers::Hold(JS::HandleObject object) {

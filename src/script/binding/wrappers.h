@@ -53,7 +53,8 @@ public:
     std::vector<Ref<Object>> Clear();
 
 private:
-    // The engine cannot see native memory, so this many new entries also start a collection.
+    // The engine counts what wrapped objects keep, but not the entries of these tables, so this many new entries also
+    // start a collection.
     static constexpr size_t kAllowance = 50'000;
 
     struct Pair {

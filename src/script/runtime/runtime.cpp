@@ -11,9 +11,20 @@ namespace {
 
 // A quarter of the main thread's stack, which leaves room for the native code that the deepest script calls.
 constexpr size_t kStackQuota = 2 << 20;
+// See `KeepCollectionsClose`.
+constexpr uint32_t kMallocThresholdMegabytes = 8;
+constexpr uint32_t kNurseryBytes = 4 << 20;
 
 void TrackRejection(JSContext* cx, bool, JS::HandleObject promise, JS::PromiseRejectionHandlingState state, void*) {
     if (state == JS::PromiseRejectionHandlingState::Unhandled) Realm::Current(cx).NoteRejection(promise);
+}
+
+// The engine's defaults suit a browser on a desktop: memory outside its heap, which includes the native objects that
+// wrappers keep, may grow by half as much again as it was and at least to 57 MB before a collection, and the nursery to
+// 16 MB. A game that makes a wrapper in every frame then holds tens of megabytes of garbage, in a client of 55.
+void KeepCollectionsClose(JSContext* cx) {
+    JS_SetGCParameter(cx, JSGC_MALLOC_THRESHOLD_BASE, kMallocThresholdMegabytes);
+    JS_SetGCParameter(cx, JSGC_MAX_NURSERY_BYTES, kNurseryBytes);
 }
 
 }  // namespace
@@ -30,6 +41,7 @@ Runtime& Runtime::Instance() {
 Runtime::Runtime() {
     if (JS_Init()) m_context = JS_NewContext(UINT32_MAX);
     if (m_context) JS_SetNativeStackQuota(m_context, kStackQuota);
+    if (m_context) KeepCollectionsClose(m_context);
     if (!m_context || !JS::InitSelfHostedCode(m_context)) throw Error("The script engine could not start.");
     JS::SetJobQueue(m_context, this);
     JS::SetPromiseRejectionTrackerCallback(m_context, TrackRejection);
