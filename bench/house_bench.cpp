@@ -84,16 +84,20 @@ void LoadAndRefreshRooms(benchmark::State& state) {
     if (!first->GetMapViewRoomByNum(kFewRooms)->objects.back()->SkinObject()) state.SkipWithError("No furniture.");
     engine::DestroyImmediate(first->GetSceneObject());
     size_t allocations = 0;
+    ptrdiff_t kept = 0;
     for (auto _ : state) {
         const size_t before = bench::Allocations();
+        const ptrdiff_t held = bench::LiveBytes();
         const Ref<map::MapViewRoot> root = Furnish();
         allocations += bench::Allocations() - before;
+        kept += bench::LiveBytes() - held;
         state.PauseTiming();
         engine::DestroyImmediate(root->GetSceneObject());
         state.ResumeTiming();
     }
-    state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(state.iterations()) /
-                                    static_cast<double>(state.range(0) * kSlots);
+    const auto slots = static_cast<double>(state.iterations()) * static_cast<double>(state.range(0) * kSlots);
+    state.counters["allocations"] = static_cast<double>(allocations) / slots;
+    state.counters["bytes kept"] = static_cast<double>(kept) / slots;
 
     core::BrannockGameClient::ConfComponent->InitializeConfigDataComponent();
     ReloadHouseTables();
@@ -101,6 +105,8 @@ void LoadAndRefreshRooms(benchmark::State& state) {
 }
 BENCHMARK(LoadAndRefreshRooms)->Arg(kFewRooms)->Arg(kRooms)->Unit(benchmark::kMillisecond);
 const bench::Ratio kLinear("40 rooms of 100 slots against 4", "LoadAndRefreshRooms/40", "LoadAndRefreshRooms/4", 12);
+const bench::Limit kKept("heap bytes kept per slot of 40 rooms of 100 slots", "LoadAndRefreshRooms/40", "bytes kept",
+                         486);
 
 }  // namespace
 }  // namespace brannock

@@ -58,9 +58,9 @@ void ScriptCall(benchmark::State& state, const char* call) {
 BENCHMARK_CAPTURE(ScriptCall, bound, "TSEngineBridge.SetLocalPosition(id, i + 0.5, 2, 3.25)");
 BENCHMARK_CAPTURE(ScriptCall, bare, "BarePlace(id, i + 0.5, 2, 3.25)");
 BENCHMARK_CAPTURE(ScriptCall, anchored, "ui.SetAnchoredPosition(rectId, i + 0.5, 2)");
-const bench::Ratio kCall("SetLocalPosition from a script / bare engine call", "ScriptCall/bound", "ScriptCall/bare", 5);
+const bench::Ratio kCall("SetLocalPosition from a script / bare engine call", "ScriptCall/bound", "ScriptCall/bare", 3);
 const bench::Ratio kAnchored("SetAnchoredPosition from a script / bare engine call", "ScriptCall/anchored",
-                             "ScriptCall/bare", 6);
+                             "ScriptCall/bare", 3);
 
 void ScriptChurn(benchmark::State& state) {
     script::Environment environment(nullptr);

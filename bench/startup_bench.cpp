@@ -83,7 +83,7 @@ void ClientStart(benchmark::State& state) {
     for (auto _ : state) TimeUntilReady(state, "brannock", arguments);
 }
 BENCHMARK(ClientStart)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-const bench::Ratio kStart("offline start to the main scene / bare script engine", "ClientStart", "BareStart", 10);
+const bench::Ratio kStart("offline start to the main scene / bare script engine", "ClientStart", "BareStart", 6);
 const bench::Limit kMemory("megabytes resident at the main scene", "ClientStart", "megabytes", 100);
 
 }  // namespace

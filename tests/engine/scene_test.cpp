@@ -4,6 +4,7 @@
 #include "engine/application.h"
 #include "engine/assets/assets.h"
 #include "engine/frame.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/instantiate.h"
 #include "support/engine_test.h"
 
@@ -133,6 +134,55 @@ TEST_F(SceneTest, ACloneRefersIntoItselfAndSharesWhatLiesOutside) {
     EXPECT_TRUE(copy->peer->peer == copy);
     EXPECT_TRUE(copy->links[0].to == &copy->peer->GetSceneObject());
     EXPECT_TRUE(copy->links[1].to == Assets::Load("Assets/Part.prefab"));
+}
+
+// A copy holds its template's name, tag and renderer settings until one of the two changes them.
+TEST_F(SceneTest, AWriteToWhatACopySharesWithItsTemplateReachesOnlyTheOneWritten) {
+    m_resources.Write("Assets/Seat.prefab", R"({"children": [
+        {"name": "Skin", "tag": "Furniture", "components": {"SpriteRenderer": {}}}]})");
+    const auto renderer = [](SceneObject& skin) { return skin.GetComponent<SpriteRenderer>(); };
+    const auto material = [&](SceneObject& skin) {
+        return fmt::format("{}", fmt::ptr(renderer(skin)->SharedMaterial().Get()));
+    };
+    const struct {
+        const char* what;
+        std::function<void(SceneObject&)> write;
+        std::function<std::string(SceneObject&)> read;
+    } cases[] = {
+        {"name", [](SceneObject& skin) { skin.SetName(skin.Name() + "+"); },
+         [](SceneObject& skin) { return skin.Name(); }},
+        {"tag", [](SceneObject& skin) { skin.SetTag(skin.Tag() + "+"); }, [](SceneObject& skin) { return skin.Tag(); }},
+        {"material",
+         [&](SceneObject& skin) { renderer(skin)->SetSharedMaterial(MakeRef<Material>(Shader::Find("Sprite"))); },
+         material},
+        {"own materials", [&](SceneObject& skin) { renderer(skin)->OwnMaterials(); }, material},
+        {"light map",
+         [&](SceneObject& skin) {
+             renderer(skin)->SetLightMap(renderer(skin)->LightMapIndex() + 1, {1, 1, 0, 0});
+         },
+         [&](SceneObject& skin) { return std::to_string(renderer(skin)->LightMapIndex()); }},
+        {"property block",
+         [&](SceneObject& skin) {
+             MaterialPropertyBlock block;
+             block.SetFloat("_Glow", renderer(skin)->PropertyBlock().GetFloat("_Glow") + 1);
+             renderer(skin)->SetPropertyBlock(block);
+         },
+         [&](SceneObject& skin) { return fmt::format("{}", renderer(skin)->PropertyBlock().GetFloat("_Glow")); }},
+    };
+    const Ref<SceneObject> seat = Assets::Load("Assets/Seat.prefab").As<SceneObject>();
+    for (const auto& [what, write, read] : cases) {
+        for (const bool isCopyWritten : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, written through the {}", what, isCopyWritten ? "copy" : "template"));
+            SceneObject& original = seat->GetTransform().GetChild(0).GetSceneObject();
+            SceneObject& copy = Instantiate(*seat)->GetTransform().GetChild(0).GetSceneObject();
+            SceneObject& written = isCopyWritten ? copy : original;
+            SceneObject& other = isCopyWritten ? original : copy;
+            const std::string was = read(written), otherWas = read(other);
+            write(written);
+            EXPECT_NE(read(written), was);
+            EXPECT_EQ(read(other), otherWas);
+        }
+    }
 }
 
 TEST_F(SceneTest, ALoadedTemplateIsServedFromMemoryAfterItsFileHasGone) {

@@ -56,6 +56,9 @@ T Echo(T value) {
     return value;
 }
 
+// What the last `Lab.Place` was given.
+std::string g_placed;
+
 template <class T>
 void AddPick(TypeBuilder<void>& lab, const char* name) {
     static const char* const kName = name;
@@ -108,7 +111,9 @@ void DescribeLab(TypeRegistry& types) {
         .Static("Hide", []() -> Ref<Door> { return MakeRef<SecretGate>(); })
         .Static("Doubler", []() -> Delegate<int(int)> { return [](int n) { return 2 * n; }; })
         .Static("Ask", [](Delegate<Vector3()> ask) { return ask().z; })
-        .Static("Fail", [] { throw Error("jammed \xff%s"); });
+        .Static("Fail", [] { throw Error("jammed \xff%s"); })
+        .Static("Place", [](int id, float x, uint8_t layer) { g_placed = fmt::format("{},{},{}", id, x, layer); }, {9})
+        .Static("Placed", [] { return std::exchange(g_placed, "none"); });
     AddPick<float>(lab, "real");
     AddPick<int>(lab, "int");
     AddPick<int64_t>(lab, "long");
@@ -207,6 +212,23 @@ TEST_F(Binding, AKeptValueTakesWritesAndOutlivesTheWrapperWhileNativeCodeHoldsIt
         "door.Pages.Add(new native.Page()); door.Pages.get(0).Lines[0] = 5; door.Pages.get(0).Lines.push(3);");
     m_scripts.CollectGarbage();
     ExpectResults({{"[...door.Pages.get(0).Lines, new native.Page().Lines]", "5,2,3,1,2"}});
+}
+
+// A call of numbers alone is made without a value for each argument, and still reads, defaults and refuses them as
+// every other call does.
+TEST_F(Binding, ACallOfNumbersTakesAndRefusesWhatAnyCallDoes) {
+    ExpectResults({
+        {"(Lab.Place(7, 0.5, 255), Lab.Placed())", "7,0.5,255"},
+        {"(Lab.Place(-7, 1e-46, 0), Lab.Placed())", "-7,0,0"},
+        {"(Lab.Place(3, 2), Lab.Placed())", "3,2,9"},
+        {"(Lab.Place(1n, 2, 1), Lab.Placed())", "1,2,1"},
+    });
+    for (const std::string source : {"Lab.Place(1.5, 0, 0)", "Lab.Place(2 ** 31, 0, 0)", "Lab.Place('1', 0, 0)",
+                                     "Lab.Place(1, NaN, 0)", "Lab.Place(1, 1e300, 0)", "Lab.Place(1, 0, 256)",
+                                     "Lab.Place(1, 0, -1)", "Lab.Place(1, 0, 0, 0)", "Lab.Place(1)"}) {
+        EXPECT_EQ(m_scripts.Eval("try { " + source + "; false } catch (e) { e instanceof Error }"), "true") << source;
+        EXPECT_EQ(m_scripts.Eval("Lab.Placed()"), "none") << source;
+    }
 }
 
 TEST_F(Binding, BadCallsAreScriptExceptions) {

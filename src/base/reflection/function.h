@@ -59,13 +59,32 @@ Function NewFunction(Thunk thunk, const void* target, size_t size, const Type& r
 template <class F, class Signature = typename SignatureOf<F>::type>
 struct Binder;
 
+// A number that a double holds exactly, and that values carry as `Kind::Int` or `Kind::Real`.
+template <class T>
+constexpr bool kIsPlainNumber =
+    !kIsOut<T> &&
+    ((std::integral<std::remove_cvref_t<T>> && !std::same_as<std::remove_cvref_t<T>, bool> && sizeof(T) <= 4) ||
+     std::floating_point<std::remove_cvref_t<T>>);
+
 template <class F, class R, class... Args>
 struct Binder<F, R(Args...)> {
     static Function Bind(F target) {
-        return NewFunction(Call, &target, sizeof target, TypeOf<R>(), {Parameter{&TypeOf<Args>(), kIsOut<Args>}...});
+        Function function =
+            NewFunction(Call, &target, sizeof target, TypeOf<R>(), {Parameter{&TypeOf<Args>(), kIsOut<Args>}...});
+        if constexpr (std::is_void_v<R> && sizeof...(Args) > 0 && (kIsPlainNumber<Args> && ...)) {
+            function.numbersThunk = CallWithNumbers;
+        }
+        return function;
     }
     static Value Call(const std::byte* target, Value* arguments) {
         return Unpack(ReadTarget<F>(target), arguments, std::index_sequence_for<Args...>());
+    }
+    static void CallWithNumbers(const std::byte* target, const double* arguments) {
+        UnpackNumbers(ReadTarget<F>(target), arguments, std::index_sequence_for<Args...>());
+    }
+    template <size_t... I>
+    static void UnpackNumbers(F target, const double* arguments, std::index_sequence<I...>) {
+        std::invoke(target, static_cast<std::remove_cvref_t<Args>>(arguments[I])...);
     }
     template <size_t... I>
     static Value Unpack(F target, [[maybe_unused]] Value* arguments, std::index_sequence<I...>) {

@@ -32,6 +32,9 @@ struct Function {
 
     Value (*thunk)(const std::byte* target, Value* arguments) = nullptr;
     std::array<std::byte, 2 * sizeof(void*)> target{};
+    // Of a function that returns nothing and takes only numbers of at most 32 bits, which a script calls most often
+    // on every frame: the same call, with each argument a double that the parameter's type holds exactly.
+    void (*numbersThunk)(const std::byte* target, const double* arguments) = nullptr;
 };
 
 // Marks that a class or a member carries for whoever looks for them, such as an option's label.

@@ -35,22 +35,50 @@ Ref<SortingGroup> Renderer::OuterGroup() const {
     return outermost;
 }
 
+Renderer::Renderer() {
+    static const std::shared_ptr<Settings> kNone = std::make_shared<Settings>();
+    m_settings = kNone;
+}
+
+// A set that another renderer holds too is copied first, so that the write reaches this renderer only.
+Renderer::Settings& Renderer::Writable() {
+    if (m_settings.use_count() != 1) m_settings = std::make_shared<Settings>(*m_settings);
+    return *m_settings;
+}
+
+void Renderer::SetSharedMaterials(const std::vector<Ref<Material>>& materials) {
+    if (materials != m_settings->materials) Writable().materials = materials;
+}
+
 void Renderer::SetSharedMaterial(const Ref<Material>& material) {
-    m_materials.resize(std::max<size_t>(m_materials.size(), 1));
-    Restyle(m_materials.front(), material);
+    if (!m_settings->materials.empty() && m_settings->materials.front() == material) return;
+    std::vector<Ref<Material>>& materials = Writable().materials;
+    materials.resize(std::max<size_t>(materials.size(), 1));
+    Restyle(materials.front(), material);
 }
 
 const MaterialPropertyBlock& Renderer::PropertyBlock() const {
     static const MaterialPropertyBlock kNone;
-    return m_propertyBlock ? *m_propertyBlock : kNone;
+    return m_settings->propertyBlock ? *m_settings->propertyBlock : kNone;
 }
 
 const std::vector<Ref<Material>>& Renderer::OwnMaterials() {
-    for (Ref<Material>& material : m_materials) {
-        if (material && !Contains(m_ownMaterials, material)) material = material->Copy();
+    const Settings& now = *m_settings;
+    const auto isOwn = [&](const Ref<Material>& material) { return !material || Contains(now.ownMaterials, material); };
+    if (std::ranges::all_of(now.materials, isOwn) && now.ownMaterials == now.materials) return now.materials;
+    Settings& settings = Writable();
+    for (Ref<Material>& material : settings.materials) {
+        if (material && !Contains(settings.ownMaterials, material)) material = material->Copy();
     }
-    m_ownMaterials = m_materials;
-    return m_materials;
+    settings.ownMaterials = settings.materials;
+    return settings.materials;
+}
+
+void Renderer::SetLightMap(int index, Vector4 scaleOffset) {
+    if (index == m_settings->lightMapIndex && scaleOffset == m_settings->lightMapScaleOffset) return;
+    Settings& settings = Writable();
+    settings.lightMapIndex = index;
+    settings.lightMapScaleOffset = scaleOffset;
 }
 
 void VisibilityWatcher::LateUpdate() {
@@ -62,10 +90,16 @@ void VisibilityWatcher::Report(bool isVisible) {
     if (std::exchange(m_wasVisible, isVisible) != isVisible) isVisible ? OnBecameVisible() : OnBecameInvisible();
 }
 
-SpriteRenderer::SpriteRenderer() {
-    static Ref<Material> shared;
-    if (!shared) shared = MakeRef<Material>(Shader::Find("Sprite"));
-    SetSharedMaterial(shared);
+SpriteRenderer::SpriteRenderer() : Renderer(SpriteSettings()) {}
+
+// Every new sprite renderer holds the one sprite material, made again should it have been destroyed.
+std::shared_ptr<Renderer::Settings> SpriteRenderer::SpriteSettings() {
+    static std::shared_ptr<Settings> shared;
+    if (!shared || !shared->materials.front()) {
+        shared = std::make_shared<Settings>();
+        shared->materials = {MakeRef<Material>(Shader::Find("Sprite"))};
+    }
+    return shared;
 }
 
 void SpriteRenderer::BuildGeometry(Geometry& geometry) {

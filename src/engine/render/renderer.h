@@ -12,6 +12,8 @@ class SortingGroup;
 
 class Renderer : public Drawable, public Sorted {
 public:
+    Renderer();
+
     // In world space.
     Bounds GetBounds() { return LocalBounds().Transformed(GetTransform().LocalToWorld()); }
     // Whether it is switched on and within sight of a camera.
@@ -19,10 +21,10 @@ public:
     // The outermost sorting group around it, or null.
     Ref<SortingGroup> OuterGroup() const;
 
-    const std::vector<Ref<Material>>& SharedMaterials() const { return m_materials; }
-    void SetSharedMaterials(const std::vector<Ref<Material>>& materials) { m_materials = materials; }
+    const std::vector<Ref<Material>>& SharedMaterials() const { return m_settings->materials; }
+    void SetSharedMaterials(const std::vector<Ref<Material>>& materials);
     // The first one, or null.
-    Ref<Material> SharedMaterial() const { return m_materials.empty() ? nullptr : m_materials.front(); }
+    Ref<Material> SharedMaterial() const { return SharedMaterials().empty() ? nullptr : SharedMaterials().front(); }
     void SetSharedMaterial(const Ref<Material>& material);
     // These replace shared materials by copies of this renderer's own, once.
     const std::vector<Ref<Material>>& OwnMaterials();
@@ -32,26 +34,33 @@ public:
     }
     const MaterialPropertyBlock& PropertyBlock() const;
     void SetPropertyBlock(const MaterialPropertyBlock& block) {
-        m_propertyBlock = std::make_shared<const MaterialPropertyBlock>(block);
+        Writable().propertyBlock = std::make_shared<const MaterialPropertyBlock>(block);
     }
 
     // An index into `LightMaps`, or -1.
-    int LightMapIndex() const { return m_lightMapIndex; }
-    Vector4 LightMapScaleOffset() const { return m_lightMapScaleOffset; }
-    void SetLightMap(int index, Vector4 scaleOffset) {
-        m_lightMapIndex = index;
-        m_lightMapScaleOffset = scaleOffset;
-    }
+    int LightMapIndex() const { return m_settings->lightMapIndex; }
+    Vector4 LightMapScaleOffset() const { return m_settings->lightMapScaleOffset; }
+    void SetLightMap(int index, Vector4 scaleOffset);
 
 protected:
+    // What renderers keep and seldom change. One set is shared by every renderer that holds it, a new one and
+    // its copies among them, and a renderer takes a set of its own when it first changes one of them.
+    struct Settings {
+        std::vector<Ref<Material>> materials, ownMaterials;
+        std::shared_ptr<const MaterialPropertyBlock> propertyBlock;
+        int lightMapIndex = -1;
+        Vector4 lightMapScaleOffset{1, 1, 0, 0};
+    };
+
+    // A kind of renderer starts from a set of its own, which all of that kind share.
+    explicit Renderer(std::shared_ptr<Settings> settings) : m_settings(std::move(settings)) {}
+
     virtual Bounds LocalBounds() { return GetGeometry().GetBounds(); }
 
 private:
-    std::vector<Ref<Material>> m_materials, m_ownMaterials;
-    // Few renderers have one, and a house has thousands of renderers.
-    std::shared_ptr<const MaterialPropertyBlock> m_propertyBlock;
-    int m_lightMapIndex = -1;
-    Vector4 m_lightMapScaleOffset{1, 1, 0, 0};
+    Settings& Writable();
+
+    std::shared_ptr<Settings> m_settings;
 };
 
 // The renderers below it are sorted among themselves, and take its place among the rest.
@@ -95,6 +104,8 @@ protected:
 
 private:
     friend void DescribeRenderers(TypeRegistry& types);
+
+    static std::shared_ptr<Settings> SpriteSettings();
 
     Ref<Sprite> m_sprite;
     Color m_color;

@@ -36,9 +36,11 @@ public:
                                         {Behaviour::kLateUpdate, Phase::LateUpdate, &Behaviour::LateUpdate}};
         const auto forgone = Forgone().find(&typeid(behaviour));
         for (BehaviourList& list : lists) {
-            bool& wants = behaviour.m_wantsStep[list.m_step];
-            if (forgone != Forgone().end() && forgone->second[list.m_step]) wants = false;
-            if (wants && !std::exchange(behaviour.m_isListed[list.m_step], true)) list.m_newcomers.push_back(behaviour);
+            if (forgone != Forgone().end() && forgone->second[list.m_step])
+                Behaviour::Mark(behaviour.m_wantsSteps, list.m_step, false);
+            if (!behaviour.WantsStep(list.m_step) || behaviour.IsListed(list.m_step)) continue;
+            Behaviour::Mark(behaviour.m_listedSteps, list.m_step, true);
+            list.m_newcomers.push_back(behaviour);
         }
     }
 
@@ -55,8 +57,8 @@ private:
             // Writes only to those that leave, so that the others' memory stays as it is.
             std::erase_if(m_behaviours, [&](const Ref<Behaviour>& listed) {
                 Behaviour& behaviour = *listed.Get();
-                if (behaviour.m_isLive && behaviour.m_wantsStep[m_step]) return false;
-                behaviour.m_isListed[m_step] = false;
+                if (behaviour.m_isLive && behaviour.WantsStep(m_step)) return false;
+                Behaviour::Mark(behaviour.m_listedSteps, m_step, false);
                 return true;
             });
         } while (m_step == Behaviour::kStart && !m_newcomers.empty());
@@ -71,9 +73,9 @@ private:
     }
 
     void Visit(Behaviour& behaviour) const {
-        bool& awaitsStart = behaviour.m_wantsStep[Behaviour::kStart];
+        const bool awaitsStart = behaviour.WantsStep(Behaviour::kStart);
         if (!behaviour.m_isLive || awaitsStart != (m_step == Behaviour::kStart)) return;
-        awaitsStart = false;
+        Behaviour::Mark(behaviour.m_wantsSteps, Behaviour::kStart, false);
         Guarded([&] { (behaviour.*m_notice)(); });
     }
 
@@ -83,7 +85,7 @@ private:
 };
 
 void Behaviour::Forgo(Step step) {
-    m_wantsStep[step] = false;
+    Mark(m_wantsSteps, step, false);
     BehaviourList::Forgone()[&typeid(*this)][step] = true;
 }
 
@@ -136,14 +138,16 @@ Ref<RunningRoutine> Behaviour::StartRoutine(Routine routine) {
         Log::Error("A routine cannot start on the inactive object '{}'.", Name());
         return nullptr;
     }
-    std::erase_if(m_routines, [](const Ref<RunningRoutine>& running) { return !running->IsRunning(); });
-    const Ref<RunningRoutine> running = m_routines.emplace_back(MakeRef<RunningRoutine>());
+    if (!m_routines) m_routines = std::make_unique<std::vector<Ref<RunningRoutine>>>();
+    std::erase_if(*m_routines, [](const Ref<RunningRoutine>& running) { return !running->IsRunning(); });
+    const Ref<RunningRoutine> running = m_routines->emplace_back(MakeRef<RunningRoutine>());
     running->Start(KeepingInMemory(this, std::move(routine)));
     return running;
 }
 
 void Behaviour::StopAllRoutines() {
-    for (const Ref<RunningRoutine>& routine : std::exchange(m_routines, {})) routine->Stop();
+    if (!m_routines) return;
+    for (const Ref<RunningRoutine>& routine : std::exchange(*m_routines, {})) routine->Stop();
 }
 
 void DescribeComponents(TypeRegistry& types) {

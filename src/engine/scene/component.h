@@ -1,6 +1,10 @@
 // What a scene object is made of, and the behaviours among those that take part in the frame.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "engine/scene/engine_object.h"
 #include "engine/scene/routine.h"
 
@@ -94,13 +98,21 @@ private:
     void FollowState();
     void Retire();
 
+    // A step's bit in these masks.
+    static constexpr uint8_t Bit(Step step) { return static_cast<uint8_t>(1u << step); }
+    bool WantsStep(Step step) const { return m_wantsSteps & Bit(step); }
+    bool IsListed(Step step) const { return m_listedSteps & Bit(step); }
+    static void Mark(uint8_t& steps, Step step, bool isSet) { steps = isSet ? steps | Bit(step) : steps & ~Bit(step); }
+
+    // Few behaviours start a routine, and a house has thousands of behaviours.
+    std::unique_ptr<std::vector<Ref<RunningRoutine>>> m_routines;
+    // These six leave two of the eight bytes after the pointer, where a derived class may put small members.
+    uint8_t m_wantsSteps = (1u << kStepCount) - 1;
+    uint8_t m_listedSteps = 0;
     bool m_isEnabled = true;
     bool m_isAwake = false;
     bool m_isLive = false;
     bool m_isRetired = false;
-    bool m_wantsStep[kStepCount] = {true, true, true, true, true};
-    bool m_isListed[kStepCount] = {};
-    std::vector<Ref<RunningRoutine>> m_routines;
 };
 
 void DescribeComponents(TypeRegistry& types);

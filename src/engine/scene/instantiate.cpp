@@ -21,10 +21,10 @@ public:
 private:
     Ref<SceneObject> CopyTree(SceneObject& original, const Ref<Transform>& parent) {
         Transform& transform = original.GetTransform();
-        const auto copy = SceneObject::CreateDetached(original.Name(), dynamic_cast<RectTransform*>(&transform));
+        const auto copy = SceneObject::CreateDetached({}, dynamic_cast<RectTransform*>(&transform));
+        copy->ShareLabels(original);
         copy->SetActive(original.IsActiveSelf());
         copy->SetLayer(original.Layer());
-        copy->SetTag(original.Tag());
         copy->Place(parent);
         copy->GetTransform().CopyPlacement(transform);
         m_copies[&original] = copy;

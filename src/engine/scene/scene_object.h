@@ -4,6 +4,7 @@
 #include <span>
 
 #include "base/log.h"
+#include "base/shared_text.h"
 #include "engine/scene/transform.h"
 
 namespace brannock::engine {
@@ -16,8 +17,10 @@ public:
     static Ref<SceneObject> Create(const std::string& name, const Ref<Transform>& parent = nullptr);
     static Ref<SceneObject> CreateRect(const std::string& name, const Ref<Transform>& parent = nullptr);
 
-    const std::string& Name() const override { return m_name; }
-    void SetName(const std::string& name) override { m_name = name; }
+    const std::string& Name() const override { return m_name.Get(); }
+    void SetName(const std::string& name) override {
+        if (name != Name()) m_name = SharedText(name);
+    }
 
     Transform& GetTransform() const { return *m_transform; }
     // A null-reference error when the transform is a plain one.
@@ -37,8 +40,15 @@ public:
 
     int Layer() const { return m_layer; }
     void SetLayer(int layer);
-    const std::string& Tag() const { return m_tag; }
-    void SetTag(const std::string& tag) { m_tag = tag; }
+    const std::string& Tag() const { return m_tag.Get(); }
+    void SetTag(const std::string& tag) {
+        if (tag != Tag()) m_tag = SharedText(tag);
+    }
+    // Takes the other's name and tag, which the two then share.
+    void ShareLabels(const SceneObject& other) {
+        m_name = other.m_name;
+        m_tag = other.m_tag;
+    }
 
     // On an active object, the component wakes inside the call.
     template <class T>
@@ -144,16 +154,20 @@ private:
             if (T* match = DynamicCast<T>(component.Get())) found.push_back(match);
         }
     }
+    static const SharedText& Untagged() {
+        static const SharedText untagged("Untagged");
+        return untagged;
+    }
     void Detach(Component& component);
     void MarkActivity(bool isParentActive, std::vector<Ref<Behaviour>>& affected);
     void TearDown();
 
-    std::string m_name;
+    SharedText m_name;
     Ref<Transform> m_transform;
     std::vector<Ref<Component>> m_components;
     // Of a root only.
     Ref<Scene> m_scene;
-    std::string m_tag = "Untagged";
+    SharedText m_tag = Untagged();
     int m_layer = 0;
     bool m_isActiveSelf = true;
     bool m_isActiveInHierarchy = false;

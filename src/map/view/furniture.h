@@ -92,6 +92,11 @@ public:
     // Null when the room is not loaded.
     Ref<MapViewRoom> OwnerRoom() const;
 
+private:
+    // First, where it takes the room that the behaviour's members leave: a house has thousands of slots.
+    bool m_isBlinking = false;
+
+public:
     std::string ObjId;
     // By default, the slot itself.
     Ref<engine::Transform> SkinParentTrans;
@@ -121,7 +126,6 @@ private:
     std::optional<int> m_currentSkinInfo;
     // The last request, until it has been met or has failed.
     std::optional<Request> m_request;
-    bool m_isBlinking = false;
 };
 
 // No room lists its assets ahead.

@@ -1,5 +1,7 @@
 #include "script/binding/calls.h"
 
+#include <array>
+
 #include <boost/container/small_vector.hpp>
 #include <fmt/format.h>
 
@@ -152,8 +154,35 @@ Value CallNative(const Callee& callee, const JS::CallArgs& args) {
     return result;
 }
 
+constexpr size_t kMostNumbers = 8;
+
+// A static function of numbers, given as many as it takes and each as its parameter takes it, is called without a
+// value for each argument: the calls of every frame place objects by their handles. False leaves the call to
+// `CallNative`, which refuses what this passes over or reads it another way.
+bool CallWithNumbers(const Callee& callee, const JS::CallArgs& args) {
+    const Function& function = *callee.overloads.front();
+    if (!function.numbersThunk || callee.overloads.size() != 1 || !callee.member->isStatic) return false;
+    const std::span<const Parameter> parameters = function.parameters;
+    if (args.length() != parameters.size() || parameters.size() > kMostNumbers) return false;
+    std::array<double, kMostNumbers> numbers;
+    for (unsigned i = 0; i < args.length(); ++i) {
+        const Type& type = *parameters[i].type;
+        if (IsPlainInt(args[i], type)) {
+            numbers[i] = args[i].toInt32();
+        } else if (IsPlainReal(args[i], type)) {
+            numbers[i] = args[i].toNumber();
+        } else {
+            return false;
+        }
+    }
+    callee.realm.Identities().Tidy();
+    function.numbersThunk(function.target.data(), numbers.data());
+    return true;
+}
+
 void CallMethod(JSContext*, const JS::CallArgs& args) {
     const Callee& callee = CalleeOf(args.callee());
+    if (CallWithNumbers(callee, args)) return args.rval().setUndefined();
     const Value result = CallNative(callee, args);
     if (result.IsNull() && callee.member->function.result->kind == Kind::Null) return args.rval().setUndefined();
     ToScript(callee.realm, result, args.rval());
