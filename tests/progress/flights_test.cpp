@@ -84,6 +84,24 @@ TEST_F(Flights, ATrailShownAgainFromItsOwnCallbackIsNotHiddenByTheFormerShow) {
     EXPECT_EQ(Eval("calls"), "0");
 }
 
+TEST_F(Flights, AnEffectWhoseCallbackFailsOrShowsItAgainStillEndsEachShow) {
+    Eval(R"(var boom = () => { throw new Error('a broken callback'); };
+            fx.FlyEntityCommon('Assets/Fx.prefab', v(0, 0), v(3, 3), 0.2, 0, boom, null, null, 0);
+            fx.ShowTimingCollectionTrailEffect('Assets/Fx.prefab', 0, 0, 0, () => v(9, 9), 0.5, 0.1, boom, count);)");
+    Seconds(1);
+    EXPECT_EQ(core::BrannockGameClient::Entity->GetEntityIds("LevelEffect").size(), 0);
+    EXPECT_EQ(Eval("calls"), "1");
+    EXPECT_EQ(m_log.Count("a broken callback"), 2);
+
+    // The second show takes the instance that the first has just given back.
+    Eval(R"(var lives = 0, again = () => ++lives < 2 && trail();
+            var trail = () => fx.ShowTimingCollectionTrailEffect('Assets/Fx.prefab', 0, 0, 0, () => v(9, 9), 0.2, 0.1,
+                                                                  null, again);
+            trail();)");
+    Seconds(1);
+    EXPECT_EQ(Eval("lives"), "2");
+}
+
 TEST_F(Flights, ALockOnMissileLandsBeforeItsCallbackFiresTheNextOrDestroysTheTarget) {
     // The callback hides this missile and fires the next one, which takes the same instance from the pool.
     Eval(R"(var cell = at => { const t = native.SceneObject.Create('Cell').Transform; t.Position = at; return t; };

@@ -6,6 +6,7 @@
 #include "progress/level/effects/entity_data.h"
 
 namespace brannock::engine {
+class Animator;
 class Tween;
 }
 
@@ -42,6 +43,7 @@ protected:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 private:
+    // Stands for `m_effectData`, which is read through `Data<EffectEntityData>()`: whether this show has one.
     bool m_hasLifeTime = false;
 };
 
@@ -75,14 +77,21 @@ public:
 protected:
     void OnInit(const Ref<Object>& userData) override;
     void OnShow(const Ref<Object>& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void OnRest() override { Over->SetActive(true); }
     // True shows only the trail, and false only what follows it.
     void Reset(bool isReset);
 };
 
 // Flies to a target that may move, and reports the end of the flight and that of its life.
-class TimingCollectTrailEntityLogic : public TrailEntityLogic {
+class TimingCollectTrailEntityLogic : public CommonTrailEntityLogic {
+    void OnInit(const Ref<Object>& userData) override;
+    void OnShow(const Ref<Object>& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    void DropReferences() override;
+
+    bool isHasDoFlyOverCallBack = false, isHasDoLifeOverCallBack = false;
+    Ref<engine::Transform> effectFly, effectIdle;
 };
 
 class BottleEntityLogic : public EntityBase {
@@ -90,7 +99,11 @@ public:
     void CloseAnim();
 
 private:
+    void OnShow(const Ref<Object>& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    void DropReferences() override;
+
+    Ref<engine::Animator> animtor;
 };
 
 void DescribeEffectEntities(TypeRegistry& types);
