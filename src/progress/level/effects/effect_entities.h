@@ -50,6 +50,8 @@ private:
 // Flies along an arc to its target, calls back and hides.
 class FlyEntity : public EntityBase {
     void OnShow(const Ref<Object>& userData) override;
+    // Counts the time since the show, which nothing reads.
+    void OnUpdate(float elapseSeconds, float) override { m_elapsedTime += elapseSeconds; }
     void OnHide() override;
 
     Ref<engine::Tween> m_flight;
