@@ -79,7 +79,6 @@ bool CommonTrailEntityLogic::Fly(float elapseSeconds, float flyTime, auto&& targ
 void CommonTrailEntityLogic::OnUpdate(float elapseSeconds, float) {
     const EffectTrailEntityData& data = Data<EffectTrailEntityData>();
     if (Fly(elapseSeconds, data.FlyTime, [&] { return data.TargetPos; })) return;
-    OnRest();
     if (m_elapsedTime >= data.LifeTime) Hide();
 }
 
@@ -97,7 +96,7 @@ void TrailEntityLogic::OnShow(const Ref<Object>& userData) {
 void TrailEntityLogic::OnUpdate(float elapseSeconds, float) {
     const EffectTrailEntityData& data = Data<EffectTrailEntityData>();
     if (Fly(elapseSeconds, data.FlyTime, [&] { return data.TargetPos; })) return;
-    OnRest();
+    Over->SetActive(true);
     if (m_elapsedTime < data.LifeTime) return;
     Reset(true);
     Hide();

@@ -65,7 +65,6 @@ protected:
 
     // False once the flight is over.
     bool Fly(float elapseSeconds, float flyTime, auto&& target);
-    virtual void OnRest() {}
 
 private:
     Vector3 m_startPos;
@@ -80,7 +79,6 @@ protected:
     void OnInit(const Ref<Object>& userData) override;
     void OnShow(const Ref<Object>& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
-    void OnRest() override { Over->SetActive(true); }
     // True shows only the trail, and false only what follows it.
     void Reset(bool isReset);
 };
