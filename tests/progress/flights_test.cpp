@@ -1,6 +1,8 @@
+#include "base/reflection/convert.h"
 #include "core/game_client.h"
 #include "framework/entity_component.h"
 #include "map/flights/bezier.h"
+#include "progress/level/effects/projectiles.h"
 #include "support/client_test.h"
 #include "support/effect_templates.h"
 
@@ -80,6 +82,49 @@ TEST_F(Flights, ATrailShownAgainFromItsOwnCallbackIsNotHiddenByTheFormerShow) {
     Seconds(1);
     EXPECT_EQ(core::BrannockGameClient::Entity->GetEntityIds("LevelEffect").size(), 1);
     EXPECT_EQ(Eval("calls"), "0");
+}
+
+TEST_F(Flights, AnEffectWhoseCallbackFailsOrShowsItAgainStillEndsEachShow) {
+    Eval(R"(var boom = () => { throw new Error('a broken callback'); };
+            fx.FlyEntityCommon('Assets/Fx.prefab', v(0, 0), v(3, 3), 0.2, 0, boom, null, null, 0);
+            fx.ShowTimingCollectionTrailEffect('Assets/Fx.prefab', 0, 0, 0, () => v(9, 9), 0.5, 0.1, boom, count);)");
+    Seconds(1);
+    EXPECT_EQ(core::BrannockGameClient::Entity->GetEntityIds("LevelEffect").size(), 0);
+    EXPECT_EQ(Eval("calls"), "1");
+    EXPECT_EQ(m_log.Count("a broken callback"), 2);
+
+    // The second show takes the instance that the first has just given back.
+    Eval(R"(var lives = 0, again = () => ++lives < 2 && trail();
+            var trail = () => fx.ShowTimingCollectionTrailEffect('Assets/Fx.prefab', 0, 0, 0, () => v(9, 9), 0.2, 0.1,
+                                                                  null, again);
+            trail();)");
+    Seconds(1);
+    EXPECT_EQ(Eval("lives"), "2");
+}
+
+TEST_F(Flights, ALockOnMissileLandsBeforeItsCallbackFiresTheNextOrDestroysTheTarget) {
+    // The callback hides this missile and fires the next one, which takes the same instance from the pool.
+    Eval(R"(var cell = at => { const t = native.SceneObject.Create('Cell').Transform; t.Position = at; return t; };
+            var hits = [], fire = (to, then) => fx.ShowLockOnEffect('Assets/Fx.prefab', 0, 0, 0, to, 5, 0, then);
+            var next = cell(v(0, -3)), missile = fire(cell(v(0, 3)), () => {
+                hits.push('first');
+                fx.HideEntity(missile);
+                missile = fire(next, () => hits.push('next'));
+            });)");
+    Seconds(3);
+    EXPECT_EQ(Eval("hits.join() + ' ' + at(client.Entity.GetEntity(missile).Transform)"), "first,next 0,-3");
+
+    // A native callback may destroy the target at once.
+    const auto target = engine::SceneObject::Create("Piece");
+    target->GetTransform().SetPosition({2, 3, 0});
+    const auto record = MakeRef<LockOnEntityData>(-100, 0, target->GetTransform());
+    record->LifeTime = 5;
+    record->callback = [target] { engine::DestroyImmediate(target); };
+    core::BrannockGameClient::Entity->ShowEntity(-100, TypeOf<LockonMissileEntityLogic>(), "Assets/Fx.prefab",
+                                                 "LevelEffect", record);
+    Seconds(3);
+    EXPECT_EQ(Eval("at(client.Entity.GetEntity(-100).Transform)"), "2,3");
+    EXPECT_EQ(m_log.Count("Null reference"), 0);
 }
 
 TEST_F(Flights, AMissileFindsATargetBehindItAndAnotherAfterASwitch) {

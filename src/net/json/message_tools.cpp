@@ -13,15 +13,21 @@ namespace {
 
 using TaskIds = std::optional<std::vector<int>>;
 
-// What the scripts call these operations on.
-struct ScriptTools : Object {};
+// What the scripts call these operations on. It is made at its first use, after start-up has made the facade.
+struct ScriptTools : Object {
+    Ref<NetworkConnectionComponent> _networkConnectionComponent = core::BrannockGameClient::NetworkConnection;
+};
 
-// `_networkConnectionComponent` is the client's handle of the facade, which is made once at start-up.
+ScriptTools& Instance() {
+    static ScriptTools instance;
+    return instance;
+}
+
 template <class Request>
 void Send(auto&& fill) {
     const auto request = MakeRef<Request>();
     fill(*request);
-    core::BrannockGameClient::NetworkConnection->SendMessage(request);
+    Instance()._networkConnectionComponent->SendMessage(request);
 }
 
 template <class Request>
@@ -88,9 +94,8 @@ void MessageTools::SendWsTaskSyncMessage(std::optional<OrderedMap<int, int>> tas
 }
 
 void DescribeMessageTools(TypeRegistry& types) {
-    static ScriptTools instance;
     auto tools = types.Class<ScriptTools>("MessageTools");
-    tools.StaticProperty("Instance", []() -> ScriptTools& { return instance; })
+    tools.StaticProperty("Instance", &Instance)
         .Method("SendCSWsGetTaskDataMessage", [](ScriptTools&) { MessageTools::SendCSWsGetTaskDataMessage(); })
         .Method("SendCSWsGetGoodsDataMessage", [](ScriptTools&) { MessageTools::SendCSWsGetGoodsDataMessage(); })
         .Method("SendWsTaskSyncMessage",

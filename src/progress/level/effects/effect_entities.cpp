@@ -79,7 +79,6 @@ bool CommonTrailEntityLogic::Fly(float elapseSeconds, float flyTime, auto&& targ
 void CommonTrailEntityLogic::OnUpdate(float elapseSeconds, float) {
     const EffectTrailEntityData& data = Data<EffectTrailEntityData>();
     if (Fly(elapseSeconds, data.FlyTime, [&] { return data.TargetPos; })) return;
-    OnRest();
     if (m_elapsedTime >= data.LifeTime) Hide();
 }
 
@@ -94,26 +93,63 @@ void TrailEntityLogic::OnShow(const Ref<Object>& userData) {
     CommonTrailEntityLogic::OnShow(userData);
 }
 
+void TrailEntityLogic::OnUpdate(float elapseSeconds, float) {
+    const EffectTrailEntityData& data = Data<EffectTrailEntityData>();
+    if (Fly(elapseSeconds, data.FlyTime, [&] { return data.TargetPos; })) return;
+    Over->SetActive(true);
+    if (m_elapsedTime < data.LifeTime) return;
+    Reset(true);
+    Hide();
+}
+
 void TrailEntityLogic::Reset(bool isReset) {
     Trail->SetActive(isReset);
     Over->SetActive(!isReset);
 }
 
-// The fly-done callback may hide this entity, and show the instance again.
+void TimingCollectTrailEntityLogic::OnInit(const Ref<Object>& userData) {
+    EntityBase::OnInit(userData);
+    effectFly = GetTransform().Find("Trails");
+    effectIdle = GetTransform().Find("over");
+}
+
+void TimingCollectTrailEntityLogic::OnShow(const Ref<Object>& userData) {
+    isHasDoFlyOverCallBack = isHasDoLifeOverCallBack = false;
+    CommonTrailEntityLogic::OnShow(userData);
+    effectFly->GetSceneObject().SetActive(true);
+    effectIdle->GetSceneObject().SetActive(false);
+}
+
+// Either callback may hide this entity and show the instance again. Each flag is set before its callback, so that a
+// new show keeps its own, and a callback that fails is not called again in every frame.
 void TimingCollectTrailEntityLogic::OnUpdate(float elapseSeconds, float) {
     const Ref<EffectTimingCollectionEntityData> data = Data<EffectTimingCollectionEntityData>();
-    const auto isStillShown = [this, id = Id()] { return IsShown() && Id() == id; };
     if (Fly(elapseSeconds, data->FlyTime, data->getPos)) return;
 
-    Reset(false);
-    std::exchange(data->FlyDoneCallBack, nullptr).CallIfSet();
-    if (!isStillShown() || m_elapsedTime < data->LifeTime) return;
+    if (!std::exchange(isHasDoFlyOverCallBack, true)) {
+        const int id = Id();
+        data->FlyDoneCallBack.CallIfSet();
+        if (!IsShown() || Id() != id) return;
+        effectFly->GetSceneObject().SetActive(false);
+        effectIdle->GetSceneObject().SetActive(true);
+    }
+    if (m_elapsedTime < data->LifeTime) return;
     Hide();
-    data->LifeDoneCallBack.CallIfSet();
+    if (!std::exchange(isHasDoLifeOverCallBack, true)) data->LifeDoneCallBack.CallIfSet();
+}
+
+void TimingCollectTrailEntityLogic::DropReferences() {
+    EntityBase::DropReferences();
+    effectFly = effectIdle = nullptr;
+}
+
+void BottleEntityLogic::OnShow(const Ref<Object>& userData) {
+    EntityBase::OnShow(userData);
+    if (!animtor) animtor = GetComponent<engine::Animator>();
 }
 
 void BottleEntityLogic::CloseAnim() {
-    GetComponent<engine::Animator>()->Play("perfume close");
+    animtor->Play("perfume close");
     Data<EffectBottleEntityData>().LifeTime = kClosedBottleLifeTime;
 }
 
@@ -121,6 +157,11 @@ void BottleEntityLogic::OnUpdate(float elapseSeconds, float) {
     const EffectBottleEntityData& data = Data<EffectBottleEntityData>();
     if (data.Parent) GetTransform().SetPosition(data.Parent->Position());
     if ((m_elapsedTime += elapseSeconds) >= data.LifeTime) Hide();
+}
+
+void BottleEntityLogic::DropReferences() {
+    EntityBase::DropReferences();
+    animtor = nullptr;
 }
 
 void DescribeEffectEntities(TypeRegistry& types) {
@@ -132,7 +173,7 @@ void DescribeEffectEntities(TypeRegistry& types) {
     types.NativeClass<TrailEntityLogic, CommonTrailEntityLogic>("TrailEntityLogic")
         .Field("Trail", &TrailEntityLogic::Trail)
         .Field("Over", &TrailEntityLogic::Over);
-    types.NativeClass<TimingCollectTrailEntityLogic, TrailEntityLogic>("TimingCollectTrailEntityLogic");
+    types.NativeClass<TimingCollectTrailEntityLogic, CommonTrailEntityLogic>("TimingCollectTrailEntityLogic");
     types.NativeClass<BottleEntityLogic, EntityBase>("BottleEntityLogic");
 }
 

@@ -6,6 +6,7 @@
 #include "progress/level/effects/entity_data.h"
 
 namespace brannock::engine {
+class Animator;
 class Tween;
 }
 
@@ -42,12 +43,15 @@ protected:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 private:
+    // Stands for `m_effectData`, which is read through `Data<EffectEntityData>()`: whether this show has one.
     bool m_hasLifeTime = false;
 };
 
 // Flies along an arc to its target, calls back and hides.
 class FlyEntity : public EntityBase {
     void OnShow(const Ref<Object>& userData) override;
+    // Counts the time since the show, which nothing reads.
+    void OnUpdate(float elapseSeconds, float) override { m_elapsedTime += elapseSeconds; }
     void OnHide() override;
 
     Ref<engine::Tween> m_flight;
@@ -61,7 +65,6 @@ protected:
 
     // False once the flight is over.
     bool Fly(float elapseSeconds, float flyTime, auto&& target);
-    virtual void OnRest() {}
 
 private:
     Vector3 m_startPos;
@@ -75,14 +78,20 @@ public:
 protected:
     void OnInit(const Ref<Object>& userData) override;
     void OnShow(const Ref<Object>& userData) override;
-    void OnRest() override { Over->SetActive(true); }
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     // True shows only the trail, and false only what follows it.
     void Reset(bool isReset);
 };
 
 // Flies to a target that may move, and reports the end of the flight and that of its life.
-class TimingCollectTrailEntityLogic : public TrailEntityLogic {
+class TimingCollectTrailEntityLogic : public CommonTrailEntityLogic {
+    void OnInit(const Ref<Object>& userData) override;
+    void OnShow(const Ref<Object>& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    void DropReferences() override;
+
+    bool isHasDoFlyOverCallBack = false, isHasDoLifeOverCallBack = false;
+    Ref<engine::Transform> effectFly, effectIdle;
 };
 
 class BottleEntityLogic : public EntityBase {
@@ -90,7 +99,11 @@ public:
     void CloseAnim();
 
 private:
+    void OnShow(const Ref<Object>& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    void DropReferences() override;
+
+    Ref<engine::Animator> animtor;
 };
 
 void DescribeEffectEntities(TypeRegistry& types);

@@ -22,23 +22,53 @@ struct EffectEntityData : EntityData {
 };
 
 struct EffectTrailEntityData : EffectEntityData {
+    using EffectEntityData::EffectEntityData;
+    EffectTrailEntityData(int entityID, int entityTypeID, float flyTime, Vector3 targetPos)
+        : EffectEntityData(entityID, entityTypeID), FlyTime(flyTime), TargetPos(targetPos) {}
+
     float FlyTime = 0;
     Vector3 TargetPos;
 };
 
 struct EffectTimingCollectionEntityData : EffectEntityData {
-    float FlyTime = 0;
+    EffectTimingCollectionEntityData(int entityID = 0, int entityTypeID = 0, float flyTime = 0,
+                                     Action flyDoneCallBack = {}, Delegate<Vector3()> getPos = {},
+                                     Action lifeDoneCallBack = {})
+        : EffectEntityData(entityID, entityTypeID),
+          FlyTime(flyTime),
+          getPos(std::move(getPos)),
+          FlyDoneCallBack(std::move(flyDoneCallBack)),
+          LifeDoneCallBack(std::move(lifeDoneCallBack)) {}
+
+    // Where the target is now.
+    Vector3 PosForTarget() const { return getPos(); }
+
+    float FlyTime;
     Delegate<Vector3()> getPos;
     Action FlyDoneCallBack, LifeDoneCallBack;
 };
 
 struct EffectBottleEntityData : EffectEntityData {
+    using EffectEntityData::EffectEntityData;
+    EffectBottleEntityData(int entityID, int entityTypeID, std::vector<Vector3> targetPoints, float flyTime,
+                           float intervalTime, Ref<engine::Transform> parent = nullptr)
+        : EffectEntityData(entityID, entityTypeID),
+          TargetPoints(std::move(targetPoints)),
+          FlyTime(flyTime),
+          IntervalTime(intervalTime),
+          Parent(std::move(parent)) {}
+
+    // Carried; the bottle does not read them.
+    std::vector<Vector3> TargetPoints;
     float FlyTime = 0, IntervalTime = 0;
     // The bottle follows it.
     Ref<engine::Transform> Parent;
 };
 
 struct LockOnEntityData : EffectEntityData {
+    LockOnEntityData(int entityID = 0, int entityTypeID = 0, Ref<engine::Transform> target = nullptr, Vector3 pos = {})
+        : EffectEntityData(entityID, entityTypeID), Target(std::move(target)), Pos(pos) {}
+
     // Without one the missile stays where it is, whatever `Pos` says.
     Ref<engine::Transform> Target;
     Vector3 Pos;

@@ -5,6 +5,7 @@
 #include "base/reflection/type_registry.h"
 #include "core/game_client.h"
 #include "core/scripting/script_events.h"
+#include "core/utils/singleton.h"
 #include "progress/level/effects/projectiles.h"
 #include "progress/level/game_const.h"
 
@@ -33,9 +34,10 @@ int GenerateSerialEntityID() {
     return --SerialEntityID;
 }
 
+// Takes the show's id first.
 template <class Record>
 Ref<Record> MakeRecord(Vector3 position, Vector3 rotation, Vector3 scale, float lifeTime) {
-    const auto record = MakeRef<Record>();
+    const auto record = MakeRef<Record>(GenerateSerialEntityID(), 0);
     record->Position = position;
     record->Rotation = FromEuler(rotation);
     record->Scale = scale;
@@ -45,9 +47,8 @@ Ref<Record> MakeRecord(Vector3 position, Vector3 rotation, Vector3 scale, float 
 
 template <class Logic>
 int Show(Text path, const Ref<EntityData>& record, Text group = kGroup) {
-    const int id = record->EntityID = GenerateSerialEntityID();
-    Client::Entity->ShowEntity(id, TypeOf<Logic>(), path, group, record);
-    return id;
+    Client::Entity->ShowEntity(record->EntityID, TypeOf<Logic>(), path, group, record);
+    return record->EntityID;
 }
 
 bool isRegister = false;
@@ -79,20 +80,25 @@ int ShowEffect(Text path, Vector3 position, Vector3 rotation, Vector3 scale, flo
     return Show<EffectEntity>(path, MakeRecord<EffectEntityData>(position, rotation, scale, lifeTime));
 }
 
-int ShowLockOnEffect(Text path, Vector3 position, Vector3 rotation, Vector3 scale, float lifeTime, float delay,
-                     Target target, Vector3 targetPos, Callback callback) {
+// Without a target the missile keeps the coordinates; with one it takes the target's position at the call.
+int ShowLockOn(Text path, Vector3 position, Vector3 rotation, Vector3 scale, float lifeTime, float delay, Target target,
+               const std::optional<Vector3>& targetPos, Callback callback) {
     const auto record = MakeRecord<LockOnEntityData>(position, rotation, scale, lifeTime);
     record->Target = target;
-    record->Pos = targetPos;
+    record->Pos = targetPos ? *targetPos : target->Position();
     record->delay = delay;
     record->callback = callback;
     return Show<LockonMissileEntityLogic>(path, record);
 }
 
+int ShowLockOnEffect(Text path, Vector3 position, Vector3 rotation, Vector3 scale, float lifeTime, float delay,
+                     Target target, Vector3 targetPos, Callback callback) {
+    return ShowLockOn(path, position, rotation, scale, lifeTime, delay, target, targetPos, callback);
+}
+
 int ShowTurnedLockOnEffect(Text path, float x, float y, float z, float angleZ, Target target, float lifeTime,
                            float delay, Callback callback) {
-    return ShowLockOnEffect(path, {x, y, z}, {0, 0, angleZ}, kFullSize, lifeTime, delay, target, target->Position(),
-                            callback);
+    return ShowLockOn(path, {x, y, z}, {0, 0, angleZ}, kFullSize, lifeTime, delay, target, std::nullopt, callback);
 }
 
 template <class Logic>
@@ -112,7 +118,6 @@ void ShowTrailByCoordinates(Text path, float sX, float sY, float sZ, float lifeT
 
 void ShowTimingCollectionTrailEffect(Text path, float sX, float sY, float sZ, const Delegate<Vector3()>& getTargetPos,
                                      float lifeTime, float flyTime, Callback onFlyDone, Callback onLifeDone) {
-    if (!getTargetPos) Throw(ErrorKind::NullReference);
     const auto record = MakeRecord<EffectTimingCollectionEntityData>({sX, sY, sZ}, kNoTurn, kFullSize, lifeTime);
     record->getPos = getTargetPos;
     record->FlyTime = flyTime;
@@ -136,11 +141,15 @@ void CloseBottle(int entityId) {
 
 void FlyEntityCommon(Text path, Vector3 originPos, Vector3 targetPos, float flyTime, FlyEntityMode mode,
                      Callback onFinished, const Value& /*rotation*/, const Value& /*scale*/, float lifeTime) {
-    const auto record = MakeRef<FlyEntityData>(0, 0, flyTime, originPos, targetPos, mode, onFinished);
+    const auto record =
+        MakeRef<FlyEntityData>(GenerateSerialEntityID(), 0, flyTime, originPos, targetPos, mode, onFinished);
     record->Position = originPos;
     record->LifeTime = lifeTime;
     Show<FlyEntity>(path, record);
 }
+
+// Scripts still start it, but it releases nothing.
+engine::Routine CollectUnused() { co_return; }
 
 void HideEffect(Text group) {
     for (const int id : Client::Entity->GetEntityIds(group)) {
@@ -194,8 +203,7 @@ void DescribeEntityExtension(TypeRegistry& types) {
         .Static("FlyEntityCommon", &FlyEntityCommon)
         .Static("HideEffect", &HideEffect)
         .Static("HideEntity", [](int id) { Client::Entity->HideEntity(id); })
-        // Scripts still call it, but it never released anything.
-        .Static("GC", [] {});
+        .Static("GC", [] { core::RoutineManager::Instance().StartRoutine(CollectUnused()); });
 }
 
 }  // namespace brannock::progress

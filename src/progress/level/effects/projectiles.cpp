@@ -6,7 +6,6 @@
 #include "engine/animation/skeleton.h"
 #include "engine/frame.h"
 #include "engine/scene/turning.h"
-#include "ui/sorting/render_layer.h"
 
 namespace brannock::progress {
 namespace {
@@ -21,39 +20,63 @@ void MoveForward(engine::Transform& transform, float distance) {
 
 }  // namespace
 
+void LockonMissileEntityLogic::OnInit(const Ref<Object>& userData) {
+    EffectEntity::OnInit(userData);
+    anim = GetComponent<engine::Animator>();
+}
+
 void LockonMissileEntityLogic::OnShow(const Ref<Object>& userData) {
     EffectEntity::OnShow(userData);
-    Data<LockOnEntityData>();
+    _data = userData.As<LockOnEntityData>();
+    targetTrans = _data->Target;
     launchCountDown = config->launchTime;
-    m_turnRate = config->turnRate;
-    m_speed = config->laserSpeed;
+    turnRate = config->turnRate;
+    laserSpeed = config->laserSpeed;
+    laserSpeedAcc = config->laserSpeedAcc;
+    turnRateAcceleration = config->turnRateAcceleration;
+    maxSpeed = config->maxSpeed;
     _isArr = false;
-    GetComponent<engine::Animator>()->Play("empty");
+    anim->Play("empty");
 }
 
 void LockonMissileEntityLogic::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-    const Ref<LockOnEntityData> data = Data<LockOnEntityData>();
-    if ((data->delay -= elapseSeconds) > 0) return;
+    if ((_data->delay -= elapseSeconds) > 0) return;
 
-    if (!_isArr && data->Target && Steer(data->Target->Position(), elapseSeconds)) {
-        std::exchange(data->callback, nullptr).CallIfSet();
-        GetTransform().SetPosition(data->Target->Position());
-        GetComponent<engine::Animator>()->Play("missile_trailsAnim");
+    if (!_isArr && targetTrans && Steer(elapseSeconds)) {
+        // The missile lands before it calls back: the callback may destroy the target, or hide this missile and
+        // fire the next one from this very instance.
+        GetTransform().SetPosition(targetTrans->Position());
+        anim->Play("missile_trailsAnim");
         _isArr = true;
+        const int id = Id();
+        std::exchange(_data->callback, nullptr).CallIfSet();
+        if (!IsShown() || Id() != id) return;
     }
     EffectEntity::OnUpdate(elapseSeconds, realElapseSeconds);
 }
 
-bool LockonMissileEntityLogic::Steer(Vector3 target, float seconds) {
+void LockonMissileEntityLogic::OnHide() {
+    EffectEntity::OnHide();
+    targetTrans = nullptr;
+}
+
+void LockonMissileEntityLogic::DropReferences() {
+    EffectEntity::DropReferences();
+    _data = nullptr;
+    targetTrans = nullptr;
+}
+
+bool LockonMissileEntityLogic::Steer(float seconds) {
     engine::Transform& transform = GetTransform();
+    const Vector3 target = targetTrans->Position();
     if ((launchCountDown -= seconds) <= 0) {
         const float current = transform.EulerAngles().z,
                     wanted = ToEuler(engine::FromToRotation(kUp, target - transform.Position())).z;
-        transform.SetEulerAngles({0, 0, current + DeltaAngle(current, wanted) * Clamp01(m_turnRate * seconds)});
-        m_turnRate += config->turnRateAcceleration * seconds;
+        transform.SetEulerAngles({0, 0, current + DeltaAngle(current, wanted) * Clamp01(turnRate * seconds)});
+        turnRate += turnRateAcceleration * seconds;
     }
-    MoveForward(transform, m_speed * seconds);
-    m_speed = std::min(config->maxSpeed, m_speed + config->laserSpeedAcc * seconds);
+    MoveForward(transform, laserSpeed * seconds);
+    laserSpeed = std::min(maxSpeed, laserSpeed + laserSpeedAcc * seconds);
     return glm::length(Vector2(target - transform.Position())) < kLockOnReach;
 }
 
@@ -62,16 +85,24 @@ void Projectile::Awake() {
 }
 
 void Projectile::SetTarget(const Ref<engine::Transform>& target, float delay, const Action& callback) {
-    launchCountDown = config->launchTime;
     SwitchTarget(target);
     _callback = callback;
     _delay = delay;
+    Begin();
 }
 
 void Projectile::SwitchTarget(const Ref<engine::Transform>& target) {
     targetTrans = target;
     _isArr = false;
-    m_time = 0;
+    time = 0;
+}
+
+void Projectile::Begin() {
+    launchCountDown = config->launchTime;
+    speedCurve = config->SpeedCurve;
+    turnRateCurve = config->TurnRateCurve;
+    time = 0;
+    _isArr = false;
 }
 
 void Projectile::Update() { ForwardLaser(engine::Time::Delta()); }
@@ -83,17 +114,17 @@ void Projectile::ForwardLaser(float seconds) {
     engine::Transform& transform = GetTransform();
     const auto way = [&] { return Vector2(targetTrans->LocalPosition() - transform.LocalPosition()); };
     const Vector3 aim(launchCountDown <= 0 ? way().x : LaunchAim(way().x), way().y, 0);
-    transform.SetRotation(Turn(transform.Rotation(), engine::FromToRotation(kUp, aim),
-                               Require(config->TurnRateCurve).Evaluate(m_time) * seconds));
-    MoveForward(transform, Require(config->SpeedCurve).Evaluate(m_time) * seconds);
-    m_time += seconds;
+    transform.SetRotation(Turn(transform.Rotation(), engine::FromToRotation(Head(), aim),
+                               Require(turnRateCurve).Evaluate(time) * seconds));
+    MoveForward(transform, Require(speedCurve).Evaluate(time) * seconds);
+    time += seconds;
 
     _isArr = launchCountDown < 0 && glm::length(way()) < kProjectileReach;
     if (_isArr) _callback.CallIfSet();
 }
 
-void MissileComponent::SetTarget(const Ref<engine::Transform>& target, float delay, const Action& callback) {
-    Projectile::SetTarget(target, delay, callback);
+void MissileComponent::Begin() {
+    Projectile::Begin();
     anim->Play(flyName);
 }
 
@@ -103,6 +134,11 @@ Quaternion MissileComponent::Turn(const Quaternion& from, const Quaternion& to, 
 
 Quaternion PlaneComponent::Turn(const Quaternion& from, const Quaternion& to, float t) const {
     return engine::Slerp(from, to, t);
+}
+
+void PlaneComponent::Awake() {
+    Projectile::Awake();
+    _renderLayerComponent = GetComponent<ui::BrannockRenderLayerComponent>();
 }
 
 void PlaneComponent::FireAnim(const std::string& name) {
@@ -115,9 +151,12 @@ void PlaneComponent::OnDisable() {
     SetRenderQueue(0);
 }
 
-void PlaneComponent::SetRenderQueue(int order) {
-    if (const auto layer = GetComponent<ui::BrannockRenderLayerComponent>()) layer->SetRenderQueue(order);
+void PlaneComponent::DropReferences() {
+    Projectile::DropReferences();
+    _renderLayerComponent = nullptr;
 }
+
+void PlaneComponent::SetRenderQueue(int order) { _renderLayerComponent->SetRenderQueue(order); }
 
 void DescribeProjectiles(TypeRegistry& types) {
     types.NativeClass<MissileConfig, engine::Asset>("MissileConfig")

@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "progress/level/effects/effect_entities.h"
+#include "ui/sorting/render_layer.h"
 
 namespace brannock::engine {
 class SkeletonAnimation;
@@ -23,19 +24,26 @@ public:
     Ref<MissileConfig> config;
 
 private:
+    void OnInit(const Ref<Object>& userData) override;
     void OnShow(const Ref<Object>& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    void OnHide() override;
+    void DropReferences() override;
     // Returns whether it has come close enough.
-    bool Steer(Vector3 target, float seconds);
+    bool Steer(float seconds);
 
-    float launchCountDown = 0, m_turnRate = 0, m_speed = 0;
+    Ref<LockOnEntityData> _data;
+    Ref<engine::Transform> targetTrans;
+    Ref<engine::Animator> anim;
+    // Taken from the config at every show.
+    float launchCountDown = 0, turnRate = 0, turnRateAcceleration = 0, laserSpeed = 0, maxSpeed = 0, laserSpeedAcc = 0;
     bool _isArr = false;
 };
 
 // What the missile and the plane share. They compare local positions, so both must have like parents.
 class Projectile : public engine::Behaviour {
 public:
-    virtual void SetTarget(const Ref<engine::Transform>& target, float delay, const Action& callback);
+    void SetTarget(const Ref<engine::Transform>& target, float delay, const Action& callback);
     // The delay and the launch run on.
     void SwitchTarget(const Ref<engine::Transform>& target);
 
@@ -43,32 +51,37 @@ public:
     Ref<engine::Animator> anim;
 
 protected:
+    // Starts a flight. The missile's override stands for its `Show()`.
+    virtual void Begin();
     // One frame's steering.
     void ForwardLaser(float seconds);
     // Where it aims during the launch, given the way to the target along x.
     virtual float LaunchAim(float dx) const = 0;
+    // The axis that it turns toward its aim.
+    virtual Vector3 Head() const { return kUp; }
     virtual Quaternion Turn(const Quaternion& from, const Quaternion& to, float t) const = 0;
 
     void Awake() override;
     void OnDisable() override { targetTrans = nullptr; }
+    void DropReferences() override { _callback = nullptr; }
 
 private:
     void Update() override;
-    void DropReferences() override { _callback = nullptr; }
 
     Ref<engine::Transform> targetTrans;
     Action _callback;
-    float _delay = 0, launchCountDown = 0, m_time = 0;
+    float _delay = 0, launchCountDown = 0, time = 0;
+    // The config's curves at the start of the flight.
+    std::optional<engine::AnimationCurve> speedCurve, turnRateCurve;
     bool _isArr = false;
 };
 
 class MissileComponent : public Projectile {
 public:
-    void SetTarget(const Ref<engine::Transform>& target, float delay, const Action& callback) override;
-
     std::string flyName = "empty";
 
 private:
+    void Begin() override;
     float LaunchAim(float dx) const override { return -dx; }
     Quaternion Turn(const Quaternion& from, const Quaternion& to, float t) const override;
 };
@@ -85,10 +98,17 @@ public:
 
 private:
     float LaunchAim(float dx) const override { return 1 - dx; }
+    Vector3 Head() const override { return head; }
     Quaternion Turn(const Quaternion& from, const Quaternion& to, float t) const override;
+    void Awake() override;
     void OnEnable() override { GetTransform().SetLocalRotation({}); }
     void OnDisable() override;
+    void DropReferences() override;
     void SetRenderQueue(int order);
+
+    Ref<ui::BrannockRenderLayerComponent> _renderLayerComponent;
+    // The nose, in its own frame.
+    Vector3 head = kUp;
 };
 
 void DescribeProjectiles(TypeRegistry& types);
