@@ -41,13 +41,12 @@ using Client = BrannockGameClient;
 
 net::WebSocketNetworkComponent& Sockets() { return Client::NetworkConnection->WebSocketComponent(); }
 
+// Each step stands alone: saved tasks that do not fit the tables must neither keep the scripts from starting nor the
+// save from its migrations, which would otherwise be written back under its old version.
 void LoadPlayer() {
-    Client::User->InitializeUserData();
-    // Tables that do not fit the saved tasks must not keep the scripts from starting.
-    Guarded([] {
-        Client::User->SetTaskData();
-        data::UpdateStorageDataManager::Instance().UpdateData();
-    });
+    Guarded([] { Client::User->InitializeUserData(); });
+    Guarded([] { Client::User->SetTaskData(); });
+    Guarded([] { data::UpdateStorageDataManager::Instance().UpdateData(); });
 }
 
 void OnFirstAreaFailed(const Ref<Object>&, framework::GameEventArgs& record) {
@@ -82,7 +81,7 @@ void ProcedurePreload::Enter() {
     Guarded([] { net::TSServerConstExtension::Init(); });
     if (!Required([] { Client::ConfComponent->InitializeConfigDataComponent(); })) return;
     Guarded([] { ReSceneManager::Instance().Init(); });
-    Guarded(LoadPlayer);
+    LoadPlayer();
     ProcedureTools::Instance().StartLoadFirstScene();
     ProcedureTools::Instance().isFirstLoadingInGame = true;
     Guarded([] { map::AreaManager::Instance().init(); });
