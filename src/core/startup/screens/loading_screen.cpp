@@ -57,9 +57,9 @@ void UILoadingLogic::Update() {
         targetTime = kAutoFinishSeconds;
         isstartCountTime = false;
     }
-    if (m_waitingTime && (*m_waitingTime -= elapsed) <= 0) {
+    if (iscountWaiting && (waitingtime -= elapsed) <= 0) {
         PublicTools::Instance().uiloadingIsNeedWaiting = false;
-        m_waitingTime.reset();
+        iscountWaiting = false;
         Close();
     }
 }
@@ -103,6 +103,7 @@ void UILoadingLogic::MoveToEnd(const Action& onFinish) {
     SetProgress(1, kMoveToEndSeconds);
 }
 
+// Even a tween of no length ends on the next frame: steps installed at once replace it before it can call back.
 void UILoadingLogic::SetProgress(float fill, float seconds) {
     StopBar();
     const Ref<UILoadingLogic> self = this;
@@ -111,7 +112,6 @@ void UILoadingLogic::SetProgress(float fill, float seconds) {
         engine::TweenValue<float>(m_currentIndex, SegmentsFor(fill), seconds, light).SetOwner(self).OnComplete([self] {
             self->m_onLoadingFinishCallback.CallIfSet();
         });
-    if (seconds <= 0) Ref(m_progressTweener)->Kill(true);
 }
 
 void UILoadingLogic::SetProgressImmediately(float fill) {
@@ -136,14 +136,17 @@ void UILoadingLogic::SetToFront() {
 }
 
 void UILoadingLogic::ReLoading() {
-    if (PublicTools::Instance().uiloadingIsNeedWaiting && !m_waitingTime) m_waitingTime = kReloginWaitSeconds;
+    if (PublicTools::Instance().uiloadingIsNeedWaiting && !iscountWaiting) {
+        iscountWaiting = true;
+        waitingtime = kReloginWaitSeconds;
+    }
     SetToFront();
     beforeReloadingInit.CallIfSet();
     for (int i = 0; i < 3; ++i) NextStep();
 }
 
 void UILoadingLogic::Close() {
-    if (m_waitingTime) return;
+    if (iscountWaiting) return;
     Trace("Close() **********************");
     GetSceneObject().SetActive(false);
     m_onLoadingFinishCallback = nullptr;
@@ -167,6 +170,8 @@ void DescribeLoadingScreen(TypeRegistry& types) {
         .Property("beforeReloadingInit", &Screen::beforeReloadingInit)
         .Property("isstartCountTime", &Screen::isstartCountTime)
         .Property("targetTime", &Screen::targetTime)
+        .Property("iscountWaiting", &Screen::iscountWaiting)
+        .Property("waitingtime", &Screen::waitingtime)
         .Method("InitializeLoadingWithSteps", &Screen::InitializeLoadingWithSteps, {nullptr})
         .Method("InitializeLoadingWithStep", &Screen::InitializeLoadingWithStep, {nullptr})
         .Method("NextStep", &Screen::NextStep, {nullptr})

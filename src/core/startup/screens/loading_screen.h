@@ -68,8 +68,9 @@ private:
     // A script may switch on this countdown, at whose end the bar fills by itself.
     bool isstartCountTime = false;
     float targetTime = 4;
-    // What is left of the relogin's wait (`waitingtime`), while it runs (`iscountWaiting`).
-    std::optional<float> m_waitingTime;
+    // The relogin's wait, and what is left of it while it runs.
+    bool iscountWaiting = false;
+    float waitingtime = 0;
 };
 
 void DescribeLoadingScreen(TypeRegistry& types);
