@@ -13,6 +13,7 @@
 #include "core/tools/public_tools.h"
 #include "dev_server/dev_server.h"
 #include "engine/assets/assets.h"
+#include "framework/localization_component.h"
 #include "framework/procedure_component.h"
 #include "framework/updates/resource_updater.h"
 #include "net/account/server_constants.h"
@@ -342,6 +343,14 @@ TEST_F(StartupTest, TheBarOnlyGrowsAndAReloginKeepsTheScreenUpForASecond) {
     Seconds(1.1);
     EXPECT_FALSE(Shown("Main"));
     EXPECT_FALSE(PublicTools::Instance().uiloadingIsNeedWaiting);
+}
+
+TEST_F(StartupTest, TheBuiltInDictionaryIsReadByTheHelperThatTheSceneNames) {
+    m_resources.Write("Assets/Default.xml", R"(<Dictionaries>
+        <Dictionary Language="English"><String Key="Quit" Value="Quit"/></Dictionary></Dictionaries>)");
+    EditScene(R"("m_UIAnnouncement")", R"("m_DefaultDictionaryTextAsset": "Assets/Default.xml", "m_UIAnnouncement")");
+    Boot();
+    EXPECT_EQ(BrannockGameClient::Localization->GetRawString("Quit"), "Quit");
 }
 
 TEST_F(StartupTest, NewStepsDropTheCallbackOfTheBarOnItsWay) {
