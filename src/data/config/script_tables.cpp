@@ -12,9 +12,9 @@
 namespace brannock::data {
 namespace {
 
-// Integers cross as plain numbers, not as `BigInt`.
+// Integers cross whole, as 64-bit values do everywhere else.
 Value ToScriptCell(const Cell& cell) {
-    if (const auto* integer = std::get_if<int64_t>(&cell)) return Value::Real(static_cast<double>(*integer));
+    if (const auto* integer = std::get_if<int64_t>(&cell)) return Value::Long(*integer);
     if (const auto* real = std::get_if<double>(&cell)) return Value::Real(*real);
     if (const auto* text = std::get_if<std::string>(&cell)) return Value::Text(*text);
     if (const auto* bytes = std::get_if<Bytes>(&cell)) return Value::Binary(*bytes);
@@ -41,6 +41,7 @@ public:
         m_rowDatas.reserve(row.DataRowDatas().size());
         for (const Cell& cell : row.DataRowDatas()) m_rowDatas.push_back(ToScriptCell(cell));
     }
+    explicit TSDataRowAdapter(Value::Items rowDatas) : m_rowDatas(std::move(rowDatas)) {}
 
     // `RowDatas`; the scripts keep the array of their first reading.
     const Value::Items& RowDatas() const { return m_rowDatas; }
@@ -95,6 +96,7 @@ const ITableDataProvider& DataTableExtension::TableDataProvider() {
 
 void DescribeScriptTables(TypeRegistry& types) {
     types.Class<TSDataRowAdapter>("TSDataRowAdapter")
+        .Constructor<Value::Items>()
         .Property("RowDatas", &TSDataRowAdapter::RowDatas)
         .Annotate(KeptByScripts{});
     types.Facade("TSConfigExtension")
