@@ -164,12 +164,14 @@ void ProcedureChangeScene::Enter() {
     }
 
     Qel_Test::Log("changescene：       " + ToText(tools.firstSceneLoadState()));
-    if (tools.firstSceneLoadState() == GetResultType::NotLoad) tools.StartLoadFirstScene();
     switch (tools.firstSceneLoadState()) {
+        case GetResultType::NotLoad: tools.StartLoadFirstScene(); [[fallthrough]];
+        case GetResultType::Loading:
+            return tools.SetOnLoadDoneCallBack([this](auto&, auto&) { EnterFirstArea(); }, &OnFirstAreaFailed);
         case GetResultType::LoadDone_Suc: return EnterFirstArea();
         case GetResultType::LoadDone_Fail:
             return OnFirstAreaFailed(tools.loadSceneDoneResult_obj(), *tools.loadSceneDoneResult_args());
-        default: tools.SetOnLoadDoneCallBack([this](auto&, auto&) { EnterFirstArea(); }, &OnFirstAreaFailed);
+        default: return;
     }
 }
 

@@ -38,16 +38,16 @@ engine::SceneObject& UILoadingLogic::Child(std::string_view path) const {
     return child->GetSceneObject();
 }
 
-void UILoadingLogic::Awake() {
-    m_instance = this;
-    for (int i = 0; i < kSegmentCount; ++i) m_segments.push_back(Child(fmt::format("{}/{}", kProgressRoot, i)));
-}
+void UILoadingLogic::Awake() { m_instance = this; }
 
 void UILoadingLogic::Start() {
+    m_loadingProgressRootObject = Child(kProgressRoot);
+    m_btnContactus = Child("Main/btn_contactus").GetComponent<engine::Button>();
+    for (int i = 0; i < kSegmentCount; ++i) m_segments.push_back(Child(fmt::format("{}/{}", kProgressRoot, i)));
     ShowVersionText("V " + engine::Application::Version());
-    Child("Main/btn_contactus").GetComponent<engine::Button>()->onClick.Add(&OnBtnContactUsClick);
+    m_btnContactus->onClick.Add(&OnBtnContactUsClick);
     InitializeLoadingWithStep(4);
-    Child(kProgressRoot).SetActive(false);
+    m_loadingProgressRootObject->SetActive(false);
 }
 
 void UILoadingLogic::Update() {
@@ -67,11 +67,13 @@ void UILoadingLogic::Update() {
 void UILoadingLogic::DropReferences() {
     StopBar();
     m_segments.clear();
+    m_loadingProgressRootObject = nullptr;
+    m_btnContactus = nullptr;
     m_onLoadingFinishCallback = beforeReloadingInit = nullptr;
 }
 
 void UILoadingLogic::InitializeLoadingWithSteps(std::vector<LoadingStepParam> steps, const Action& onFinish) {
-    Child(kProgressRoot).SetActive(true);
+    m_loadingProgressRootObject->SetActive(true);
     SetProgress(0, 0);
     loadingStepParams = std::move(steps);
     m_stepIndex = -1;

@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 
 namespace brannock::engine {
+class Button;
 class Tween;
 }
 
@@ -57,6 +58,10 @@ private:
 
     static inline Ref<UILoadingLogic> m_instance;
 
+    // `m_uiRoot` is the screen's own object, and `m_loadingProgressTransform` the transform of the progress root.
+    Ref<engine::SceneObject> m_loadingProgressRootObject;
+    Ref<engine::Button> m_btnContactus;
+    // `m_loadingProgressObjectList`.
     std::vector<Ref<engine::SceneObject>> m_segments;
     std::vector<LoadingStepParam> loadingStepParams;
     int m_stepIndex = -1;
