@@ -294,5 +294,20 @@ TEST(SafeDelegates, SubscribingAgainMovesAHandlerToTheEnd) {
     EXPECT_EQ(event.SafeInvoke(), 1);
 }
 
+TEST(SafeDelegates, PlusAndMinusGiveANewWrapperAndTheWrapperIsAPlainCallback) {
+    std::string heard;
+    const Delegate<void()> a = [&] { heard += "a"; }, b = [&] { heard += "b"; };
+    const SafeAction<> empty;
+    const SafeAction<> both = empty + a + b + a;
+    EXPECT_TRUE(empty.IsNull());
+    const Delegate<void()> plain = both;
+    plain();
+    EXPECT_EQ(heard, "ba");
+    heard.clear();
+    static_cast<Delegate<void()>>(both - a)();
+    EXPECT_EQ(heard, "b");
+    EXPECT_FALSE(static_cast<Delegate<void()>>(empty));
+}
+
 }  // namespace
 }  // namespace brannock::core
