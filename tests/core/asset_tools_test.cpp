@@ -35,6 +35,8 @@ TEST_F(AssetTools, CopyingReplacesOnlyTheLeadingPath) {
     EXPECT_FALSE(FileUtil::IsEmptyOrNotExit("bare"));
     FilePathTools::CreateFolder("bare/Sub");
     EXPECT_TRUE(FileUtil::IsEmptyOrNotExit("bare"));
+    EXPECT_TRUE(FileUtil::IsEmptyOrNotExit("absent"));
+    EXPECT_EQ(ErrorOf([] { FileUtil::IsEmptyDirectory("absent"); }), ErrorKind::Io);
 }
 
 TEST_F(AssetTools, TheCipherIsAesUnderTheKeyOfTheSettings) {
