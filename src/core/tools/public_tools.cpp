@@ -262,7 +262,8 @@ void DescribePublicTools(TypeRegistry& types) {
         .Method("TweenPoisition",
                 [](Self& self, Rect tweenTrs, Rect targetTrs, const Value& /*startPos*/, float during, float delay,
                    const Delegate<void(int)>& callBack, int id) {
-                    self.m_tweens.push_back({tweenTrs, targetTrs, during, delay, callBack, id});
+                    // The move keeps no start position, so the scripts' is not read.
+                    self.m_tweens.emplace_back(tweenTrs, targetTrs, during, delay, callBack, Vector3(), id);
                 })
         .Method("OnUpdate", &Self::OnUpdate);
     DescribeUtilities(tools);
