@@ -22,7 +22,8 @@ constexpr const char* kProgressRoot = "Main/loading_progress";
 constexpr float kRandomStepSeconds = 5, kMoveToEndSeconds = 0.2f, kAutoFinishSeconds = 4, kReloginWaitSeconds = 1;
 constexpr int kMostRandomSteps = 1000;
 
-int SegmentsFor(float fill) { return Clamp(CeilToInt(Clamp01(fill) / PROGRESS_LENGHT), 0, kSegmentCount); }
+// A fill above 1 lights them all; one below 0 lights none, and counts below 0.
+int SegmentsFor(float fill) { return CeilToInt(std::min(fill, 1.f) / PROGRESS_LENGHT); }
 
 void Trace(std::string_view call) {
     Qel_Test::Log(fmt::format(" UILoadingLogin ===>>> {}{}", call, DateTime::Now().Format("yyyy-MM-dd HH:mm:ss")));
