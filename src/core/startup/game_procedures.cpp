@@ -1,6 +1,7 @@
 #include "core/startup/game_procedures.h"
 
 #include "base/reflection/type_registry.h"
+#include "core/config/game_config.h"
 #include "core/game_client.h"
 #include "core/scenes/scene_manager.h"
 #include "core/scripting/hot_fix_component.h"
@@ -12,6 +13,7 @@
 #include "core/utils/debug_util.h"
 #include "data/config/config_data_component.h"
 #include "data/storage/migrations.h"
+#include "data/storage/storage_component.h"
 #include "devtools/options/debug_options.h"
 #include "engine/frame.h"
 #include "engine/scene/scene.h"
@@ -46,7 +48,10 @@ net::WebSocketNetworkComponent& Sockets() { return Client::NetworkConnection->We
 void LoadPlayer() {
     Guarded([] { Client::User->InitializeUserData(); });
     Guarded([] { Client::User->SetTaskData(); });
-    Guarded([] { data::UpdateStorageDataManager::Instance().UpdateData(); });
+    Guarded([] {
+        data::UpdateStorageDataManager::Instance().UpdateData(data::Saved<data::StorageAccountInfo>().StorageVersion(),
+                                                              GameConfig::Instance().StorageDataTargetVersion);
+    });
 }
 
 void OnFirstAreaFailed(const Ref<Object>&, framework::GameEventArgs& record) {
