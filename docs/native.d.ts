@@ -1120,7 +1120,7 @@ declare module 'native' {
     }
     class LoadResouceFailureEventArgs extends GameEventArgs {
         constructor();
-        static readonly EventID: number;
+        static EventID: number;
         static Create(arg0: string, arg1: number | null, arg2: string, arg3: any): LoadResouceFailureEventArgs;
         AssetName: string;
         ErrorCode: number;
@@ -1330,6 +1330,8 @@ declare module 'native' {
         beforeReloadingInit: (() => void);
         isstartCountTime: boolean;
         targetTime: number;
+        iscountWaiting: boolean;
+        waitingtime: number;
         InitializeLoadingWithSteps(arg0: Array<LoadingStepParam> | NativeList<LoadingStepParam>, arg1?: (() => void) | null): void;
         InitializeLoadingWithStep(arg0: number, arg1?: (() => void) | null): void;
         NextStep(arg0?: (() => void) | null): void;
@@ -1904,6 +1906,7 @@ declare module 'native' {
         SetZendeskActive(arg0: boolean): void;
     }
     class TSDataRowAdapter extends Object {
+        constructor(arg0: Array<any> | NativeList<any>);
         readonly RowDatas: Array<any>;
     }
     class TSConfigExtension {

@@ -12,7 +12,7 @@ namespace brannock::core {
 
 void BuiltinDataComponent::InitBuildInfo() {
     if (!m_BuildInfoTextAsset || m_BuildInfoTextAsset->Text().empty()) return;
-    m_BuildInfo = FromJson<BuildInfo>(Json::Parse(m_BuildInfoTextAsset->Text()));
+    m_BuildInfo = FromJson<core::BuildInfo>(Json::Parse(m_BuildInfoTextAsset->Text()));
 }
 
 void BuiltinDataComponent::InitDefaultDictionary() {

@@ -31,7 +31,7 @@ struct BuildInfo {
 
 class BuiltinDataComponent : public framework::FrameworkComponent {
 public:
-    const std::optional<BuildInfo>& GetBuildInfo() const { return m_BuildInfo; }
+    const std::optional<core::BuildInfo>& BuildInfo() const { return m_BuildInfo; }
     void InitBuildInfo();
     void InitDefaultDictionary();
 
@@ -48,7 +48,7 @@ private:
     Ref<UpdateResourceForm> m_UpdateResourceFormTemplate;
     Ref<ui::DialogForm> m_ConfirmDialog;
     Ref<UIAnnouncement> m_UIAnnouncement;
-    std::optional<BuildInfo> m_BuildInfo;
+    std::optional<core::BuildInfo> m_BuildInfo;
 };
 
 void DescribeBuiltinData(TypeRegistry& types);

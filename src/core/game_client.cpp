@@ -3,7 +3,6 @@
 #include "base/reflection/type_registry.h"
 #include "core/builtin_data_component.h"
 #include "core/input/input_component.h"
-#include "core/language/xml_localization_helper.h"
 #include "core/scripting/hot_fix_component.h"
 #include "core/utils/datetime_helper.h"
 #include "data/config/config_data_component.h"
@@ -77,7 +76,6 @@ void BrannockGameClient::Awake() {
 void BrannockGameClient::Start() {
     DatetimeHelper::SetLogTimeBegin();
     ForEachHandle([]<class T>(const char*, Ref<T>& handle) { handle = framework::GetFrameworkComponent<T>(); });
-    if (Localization) Localization->SetLocalizationHelper(MakeRef<XmlLocalizationHelper>());
     DatetimeHelper::SetLogTimeEnd("Orv InitialCustomComponents end : ");
     StartRoutine(AnnounceNextFrame());
 }

@@ -1,8 +1,18 @@
 #include "framework/localization_component.h"
 
+#include "base/log.h"
+#include "base/reflection/type.h"
 #include "base/reflection/type_registry.h"
 
 namespace brannock::framework {
+
+void LocalizationComponent::Awake() {
+    FrameworkComponent::Awake();
+    if (m_helperTypeName.empty()) return;
+    const Type* type = TypeRegistry::Instance().Find(m_helperTypeName);
+    m_helper = type ? type->Create().As<LocalizationHelper>() : nullptr;
+    if (!m_helper) Log::Error("There is no localization helper named '{}'.", m_helperTypeName);
+}
 
 bool LocalizationComponent::ParseData(const std::string& dictionaryString, const Ref<Object>& userData) {
     if (!m_helper)
@@ -23,6 +33,7 @@ void DescribeLocalizationComponent(TypeRegistry& types) {
     types.Class<LocalizationComponent, FrameworkComponent>("LocalizationComponent")
         .Property("Language", &LocalizationComponent::Language, &LocalizationComponent::SetLanguage)
         .Stored()
+        .Field("m_helperTypeName", &LocalizationComponent::m_helperTypeName)
         .Method("ParseData", &LocalizationComponent::ParseData, {Ref<Object>()})
         .Method("AddRawString", &LocalizationComponent::AddRawString)
         .Method("HasRawString", &LocalizationComponent::HasRawString)

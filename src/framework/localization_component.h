@@ -34,7 +34,13 @@ public:
     OptionalText GetRawString(const std::string& key) const;
 
 private:
+    friend void DescribeLocalizationComponent(TypeRegistry& types);
+
+    void Awake() override;
+
     std::string m_language{engine::Application::kSystemLanguage};
+    // The registered class of the helper, which the component makes when it awakes.
+    std::string m_helperTypeName;
     std::unordered_map<std::string, std::string> m_strings;
     Ref<LocalizationHelper> m_helper;
 };

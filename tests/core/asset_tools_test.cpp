@@ -35,6 +35,8 @@ TEST_F(AssetTools, CopyingReplacesOnlyTheLeadingPath) {
     EXPECT_FALSE(FileUtil::IsEmptyOrNotExit("bare"));
     FilePathTools::CreateFolder("bare/Sub");
     EXPECT_TRUE(FileUtil::IsEmptyOrNotExit("bare"));
+    EXPECT_TRUE(FileUtil::IsEmptyOrNotExit("absent"));
+    EXPECT_EQ(ErrorOf([] { FileUtil::IsEmptyDirectory("absent"); }), ErrorKind::Io);
 }
 
 TEST_F(AssetTools, TheCipherIsAesUnderTheKeyOfTheSettings) {
@@ -81,13 +83,18 @@ TEST_F(AssetTools, AFolderEntryBecomesABundleForEachOfItsContents) {
 
 TEST(AssetAssignConfig, AKeyWithoutTagsIsItsOwnTagAndASpecialKeyGivesItsStoredList) {
     AssetAssignConfig config;
-    config.SpecialTags = {{"Avatar", {"Hair", "Coat"}}, {"Activity", {}}};
+    config.SpecialTags = {{"Avatar", MakeRef<List<std::string>>(std::vector<std::string>{"Hair", "Coat"})},
+                          {"Activity"}};
     EXPECT_THAT(*config.GetTags("Avatar"), ElementsAre("Hair", "Coat"));
     for (const char* key : {"Activity", "Emergency"}) EXPECT_THAT(*config.GetTags(key), ElementsAre(key));
-    EXPECT_THAT(config.SpecialTags[1].DownloadTags, ElementsAre("Activity"));
-    config.GetTags("Avatar")->push_back("Hat");
-    EXPECT_THAT(config.SpecialTags[0].DownloadTags, ElementsAre("Hair", "Coat", "Hat"));
+    EXPECT_THAT(*config.SpecialTags[1].DownloadTags, ElementsAre("Activity"));
+    const Ref<List<std::string>> kept = config.GetTags("Avatar");
+    kept->push_back("Hat");
+    EXPECT_THAT(*config.SpecialTags[0].DownloadTags, ElementsAre("Hair", "Coat", "Hat"));
     EXPECT_EQ(config.SpecialTags.size(), 2);
+    // The list outlives the record that gave it.
+    config.SpecialTags.clear();
+    EXPECT_THAT(*kept, ElementsAre("Hair", "Coat", "Hat"));
 }
 
 }  // namespace

@@ -138,6 +138,24 @@ TEST_F(Services, ReflectionFindsMarksOnTheClassItselfOnly) {
     EXPECT_EQ(&ReflectionHelper::GetHeightestParentTypeByType(TypeOf<Derived>()), &TypeOf<TTimer>());
 }
 
+TEST_F(Services, AFieldIsFoundInTheClassItselfBeforeItsBase) {
+    struct Holder : Object {
+        Ref<Object> inherited;
+    };
+    struct OwnHolder : Holder {
+        Ref<Object> own;
+    };
+    TypeRegistry::Instance().NativeClass<Holder>("Holder").Field("inherited", &Holder::inherited);
+    TypeRegistry::Instance().NativeClass<OwnHolder, Holder>("OwnHolder").Field("own", &OwnHolder::own);
+    const auto shared = MakeRef<Object>();
+    const auto owner = MakeRef<OwnHolder>();
+    owner->inherited = owner->own = shared;
+    EXPECT_EQ(ReflectionHelper::GetVariableName(*owner, *shared), "own");
+    EXPECT_EQ(ReflectionHelper::GetVariableValueByVariableName(*owner, "", &TypeOf<Ref<Object>>()).AsObject(), shared);
+    EXPECT_EQ(ErrorOf([&] { ReflectionHelper::GetVariableValueByVariableName(*owner, "absent"); }),
+              ErrorKind::NullReference);
+}
+
 TEST_F(Services, GestureListenersHearNewestFirstOnceEachEvenWhenOneRemovesAnother) {
     InputComponent& input = *BrannockGameClient::Input;
     const InputComponent::Listener a = [&](const engine::Gesture&) { m_notes += 'a'; };
@@ -292,6 +310,21 @@ TEST(SafeDelegates, SubscribingAgainMovesAHandlerToTheEnd) {
     event += [] { return -1; };
     event += first;
     EXPECT_EQ(event.SafeInvoke(), 1);
+}
+
+TEST(SafeDelegates, PlusAndMinusGiveANewWrapperAndTheWrapperIsAPlainCallback) {
+    std::string heard;
+    const Delegate<void()> a = [&] { heard += "a"; }, b = [&] { heard += "b"; };
+    const SafeAction<> empty;
+    const SafeAction<> both = empty + a + b + a;
+    EXPECT_TRUE(empty.IsNull());
+    const Delegate<void()> plain = both;
+    plain();
+    EXPECT_EQ(heard, "ba");
+    heard.clear();
+    static_cast<Delegate<void()>>(both - a)();
+    EXPECT_EQ(heard, "b");
+    EXPECT_FALSE(static_cast<Delegate<void()>>(empty));
 }
 
 }  // namespace

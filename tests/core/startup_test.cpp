@@ -13,6 +13,7 @@
 #include "core/tools/public_tools.h"
 #include "dev_server/dev_server.h"
 #include "engine/assets/assets.h"
+#include "framework/localization_component.h"
 #include "framework/procedure_component.h"
 #include "framework/updates/resource_updater.h"
 #include "net/account/server_constants.h"
@@ -213,14 +214,16 @@ TEST_F(StartupThreadTest, PackageModeWaitsForTheSplashAndForTheServer) {
 TEST_F(StartupThreadTest, MaintenanceIsAnnouncedInTheZoneOffsetOfItsOwnTime) {
     setenv("TZ", "WET0WEST,M3.5.0,M10.5.0", 1);
     tzset();
-    m_options.clock = 1'688'198'400;  // 2023-07-01 08:00 UTC, in summer time.
+    // 2023-07-01 08:30 UTC, in summer time: taken from an epoch in winter time, the window would have ended.
+    m_options.clock = 1'688'200'200;
     m_resources.Write("Settings/GameConfig.json", fmt::format(R"({{"GLOBAL_GM":"{}gm"}})", m_server.HttpUrl()));
     m_server.AnswerWith("/gm/v1/gm/getMaintain",
-                        R"({"name":"SCGetMaintain","code":0,"startTimeStamp":1688198400,"endTimeStamp":1688202000})");
+                        R"({"name":"SCGetMaintain","code":0,"startTimeStamp":1688198400,"endTimeStamp":1688200800})");
     EditScene("ProcedureLaunch", "ProcedureInMaintenance");
     Launch();
     ASSERT_TRUE(Receives("CSGetConst", 1));
-    EXPECT_THAT(TextAt("Announcement(Clone)/Panel/Message"), HasSubstr("7/1 09:00 to 7/1 10:00"));
+    EXPECT_THAT(TextAt("Announcement(Clone)/Panel/Message"), HasSubstr("7/1 09:00 to 7/1 09:40"));
+    EXPECT_FALSE(engine::Scenes::Find("/Brannock/Splash"));
     Tap(*Shown("Announcement(Clone)/Panel/Confirm"));
     EXPECT_EQ(Procedure(), "ProcedureCheckVersion");
     EXPECT_FALSE(UIAnnouncement::GetVisible());
@@ -330,6 +333,7 @@ TEST_F(StartupTest, TheBarOnlyGrowsAndAReloginKeepsTheScreenUpForASecond) {
     Seconds(1);
     EXPECT_EQ(lit(), 9);
     screen.SetProgress(7, 0);
+    Frames(1);
     EXPECT_EQ(lit(), 18);
 
     PublicTools::Instance().uiloadingIsNeedWaiting = true;
@@ -339,6 +343,27 @@ TEST_F(StartupTest, TheBarOnlyGrowsAndAReloginKeepsTheScreenUpForASecond) {
     Seconds(1.1);
     EXPECT_FALSE(Shown("Main"));
     EXPECT_FALSE(PublicTools::Instance().uiloadingIsNeedWaiting);
+}
+
+TEST_F(StartupTest, TheBuiltInDictionaryIsReadByTheHelperThatTheSceneNames) {
+    m_resources.Write("Assets/Default.xml", R"(<Dictionaries>
+        <Dictionary Language="English"><String Key="Quit" Value="Quit"/></Dictionary></Dictionaries>)");
+    EditScene(R"("m_UIAnnouncement")", R"("m_DefaultDictionaryTextAsset": "Assets/Default.xml", "m_UIAnnouncement")");
+    Boot();
+    EXPECT_EQ(BrannockGameClient::Localization->GetRawString("Quit"), "Quit");
+}
+
+TEST_F(StartupTest, NewStepsDropTheCallbackOfTheBarOnItsWay) {
+    Boot();
+    UILoadingLogic& screen = *UILoadingLogic::Instance();
+    int finished = 0;
+    screen.MoveToEnd([&] { ++finished; });
+    screen.InitializeLoadingWithStep(2);
+    Seconds(11);
+    EXPECT_EQ(finished, 0);
+    screen.NextStep([&] { ++finished; });
+    Seconds(5.5);
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(StartupTest, ScriptsCannotExhaustTheBarOrTheNoticeWithHugeNumbers) {
@@ -356,7 +381,7 @@ TEST_F(StartupTest, ASplashThatFadesEndsByItself) {
     Seconds(1);
     EXPECT_TRUE(UISplash::Instance());
     Seconds(0.5);
-    EXPECT_FALSE(UISplash::Instance());
+    EXPECT_EQ(UISplash::Instance().Get(), nullptr);
 }
 
 TEST_F(StartupTest, ADialogPausesTheGameUntilItClosesAndItsCallbackMayShowItAgain) {

@@ -202,6 +202,7 @@ TEST_F(SceneUtils, AMoveWaitsThenEndsOnItsTarget) {
                        duration,
                        0.5f,
                        [&](int id) { reported = id; },
+                       {},
                        7};
         move.targetTrs->SetPosition({100, 50, 3});
         // A move of no duration must not pass through a position of 0 / 0.

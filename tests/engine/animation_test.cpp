@@ -72,6 +72,16 @@ TEST_F(AnimationTest, AClipMovesFieldsAndItsLastEventMayPlayItAgain) {
     EXPECT_FALSE(lid.GetSceneObject().IsActiveSelf() || thing.GetComponent<Animation>()->IsPlaying());
 }
 
+TEST_F(AnimationTest, AFrozenClipStandsStillAndOnlyAClipItHasCanBeFrozen) {
+    SceneObject& thing = Make(R"("Animation": {"clips": {"rise": "Assets/Rise.anim"}})");
+    Animation& animation = *thing.GetComponent<Animation>();
+    for (int i = 0; i < 3; ++i) animation.Freeze("rise");
+    EXPECT_EQ(ErrorOf([&] { animation.Freeze("fall"); }), ErrorKind::NullReference);
+    animation.Play("rise");
+    Frames(3, 0.25);
+    EXPECT_EQ(thing.GetTransform().Find("Lid")->LocalPosition().y, 0);
+}
+
 TEST_F(AnimationTest, AnAnimatorUsesATriggerUpAndComesBackAtTheClipsEnd) {
     SceneObject& thing = Make(R"("Animator": {"controller": {"layers": [{"states": {
         "idle": {"transitions": [{"to": "rise", "parameter": "go"}]},

@@ -63,5 +63,19 @@ TEST_F(Story, AnOldSaveIsMigratedOnce) {
     EXPECT_THAT(second.log, Not(HasSubstr("数据升级")));
 }
 
+TEST_F(Story, AnOldSaveIsMigratedEvenWhenItsTasksDoNotFitTheTables) {
+    const std::string account = "client.LocalStorage.GetStorageByStorageKey('StorageAccountInfo')";
+    Lines(kStory + R"(
+        client.LocalStorage.GetStorageByStorageKey('StorageUserInfo').taskData =
+            '{"taskStates":{"424242":1},"chapterID":424242}';)" +
+          account + ".StorageVersion = 0;");
+
+    Script(kStory + "print(" + account + ".StorageVersion);");
+    const auto migrated = Play();
+    EXPECT_THAT(migrated.log, HasSubstr("424242"));
+    EXPECT_THAT(migrated.log, HasSubstr("数据升级2->3完毕"));
+    EXPECT_THAT(migrated.lines, Not(ElementsAre("0")));
+}
+
 }  // namespace
 }  // namespace brannock

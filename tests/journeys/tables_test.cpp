@@ -35,9 +35,10 @@ TEST_F(TablesJourney, AScriptReadsRowsByIdWholeAndByCondition) {
 
         const ids = rows => [...rows].map(row => row.RowDatas[0]).join();
         print(ids(tables.GetDataTableAll('Scores')), ids(tables.GetDataRowsBySqlCondition('Scores', 'Score > 2')));
-        print(tables.GetDataRowByUniqueID('Scores', '5') === null, tables.GetDataTableAll('Absent').Count);
+        print(tables.GetDataRowByUniqueID('Scores', '5') === null, tables.GetDataTableAll('Absent').Count,
+              new native.TSDataRowAdapter([7n, 'own']).RowDatas[1]);
         try { tables.GetDataRowByUniqueID('Scores', true); } catch (error) { print(error.message.split(',')[0]); })"),
-                ElementsAre("number crate 1,2,0.5 1.5 true", "box true crate", "9,4,6 4,9", "true 0",
+                ElementsAre("bigint crate 1,2,0.5 1.5 true", "box true crate", "9,4,6 4,9", "true 0 own",
                             "主键类型不支持：Scores，主键类型：boolean"));
 }
 

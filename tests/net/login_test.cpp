@@ -184,17 +184,21 @@ TEST_F(LoginThreadTest, RefusalsAreRetriedAndALostSessionIsRenewed) {
     EXPECT_EQ(User().m_nLoginTimes, 2);
 }
 
-TEST_F(LoginThreadTest, ABadConstantKeepsThePreviousValue) {
+// The time-out comes after the log switches, and must not be lost to them.
+TEST_F(LoginThreadTest, ABadConstantKeepsThePreviousValueAndTheNextIsStillTaken) {
     Tools().SetNetBiLogState("1|0|1");
     Tools().SetConnectTimeOut("7");
     m_server.WithBackend([](auto& backend) {
         backend.constants = {
-            {"NetheardFrequence", "0.5"}, {"NetStateBiLog", "0|0"}, {"WebSocketConnectTimeOutLimit", "soon"}};
+            {"NetheardFrequence", "0.5"}, {"NetStateBiLog", "0|0"}, {"WebSocketConnectTimeOutLimit", "9"}};
     });
     Connect();
     ASSERT_TRUE(Until([&] { return m_log.Count("heartbeat period of 0.5 s") > 0; }));
     EXPECT_TRUE(Tools().isLogClose && !Tools().isLogError && Tools().isLogOverTime);
-    EXPECT_EQ(engine::WebSettings::Instance().connectTimeout, std::chrono::seconds(7));
+    EXPECT_EQ(engine::WebSettings::Instance().connectTimeout, std::chrono::seconds(9));
+    Tools().SetConnectTimeOut("soon");
+    EXPECT_EQ(engine::WebSettings::Instance().connectTimeout, std::chrono::seconds(9));
+    EXPECT_EQ(m_log.Count("is no integer: \"soon\""), 1);
 }
 
 TEST_F(LoginThreadTest, ConstantsComeFromTheFirstLayerThatHasThem) {

@@ -4,12 +4,11 @@
 
 namespace brannock::core {
 
-std::shared_ptr<std::vector<std::string>> AssetAssignConfig::GetTags(const std::string& downloadKey) {
+Ref<List<std::string>> AssetAssignConfig::GetTags(const std::string& downloadKey) {
     const auto special = std::ranges::find(SpecialTags, downloadKey, &DownloadTagItem::DownloadKey);
-    if (special == SpecialTags.end()) return std::make_shared<std::vector<std::string>>(1, downloadKey);
-    if (special->DownloadTags.empty()) special->DownloadTags.push_back(downloadKey);
-    // Owns nothing: the list stays the record's.
-    return {std::shared_ptr<void>(), &special->DownloadTags};
+    if (special == SpecialTags.end()) return MakeRef<List<std::string>>(std::vector{downloadKey});
+    if (special->DownloadTags->empty()) special->DownloadTags->push_back(downloadKey);
+    return special->DownloadTags;
 }
 
 void DescribeAssetAssignConfig(TypeRegistry& types) {
@@ -26,6 +25,7 @@ void DescribeAssetAssignConfig(TypeRegistry& types) {
     types.NativeClass<AssetPath>("AssetPath")
         .Field("Path", &AssetPath::Path)
         .Field("IsMultiple", &AssetPath::IsMultiple);
+    // `Asset`, under another name, which the engine's asset class has; the record is read by field names.
     types.NativeClass<AssetGroup::Asset>("AdditionAsset")
         .Field("MyType", &AssetGroup::Asset::MyType)
         .Field("SubAssetNames", &AssetGroup::Asset::SubAssetNames);

@@ -1,8 +1,7 @@
 // How assets are grouped and tagged for download. For the asset build; paths are below the export root.
 #pragma once
 
-#include <memory>
-
+#include "base/collections.h"
 #include "core/config/config_base.h"
 
 namespace brannock::core {
@@ -48,13 +47,14 @@ struct AssetPack {
 
 struct DownloadTagItem {
     std::string DownloadKey;
-    std::vector<std::string> DownloadTags;
+    // Shared, so that a list handed out by `GetTags` lives as long as its holder keeps it.
+    Ref<List<std::string>> DownloadTags = MakeRef<List<std::string>>();
 };
 
 struct AssetAssignConfig : ConfigBase<AssetAssignConfig> {
     // A special key's own stored list, which a key without tags gets added to; for any other key a new list that
     // holds the key.
-    std::shared_ptr<std::vector<std::string>> GetTags(const std::string& downloadKey);
+    Ref<List<std::string>> GetTags(const std::string& downloadKey);
 
     std::vector<AssetPack> Packs;
     std::vector<DownloadTagItem> SpecialTags;

@@ -50,11 +50,9 @@ void MultiBundleInfo::ForceUpdate(std::vector<std::string>* claimed) {
         if (Contains(found.native(), "Unused") || (claimed && Contains(*claimed, path))) return;
         if (claimed) claimed->push_back(path);
 
-        BundleInfo& bundle = *subBundleInfos.emplace_back(MakeRef<BundleInfo>());
-        bundle.Path = isFolder ? path : WithoutExtension(path);
-        bundle.FileType = isFolder ? std::string(kFolder) : ExtensionOf(path);
-        bundle.BaseBundle = BaseBundle;
-        bundle.releaseMode = releaseMode;
+        subBundleInfos.push_back(MakeRef<BundleInfo>(isFolder ? path : WithoutExtension(path),
+                                                     isFolder ? std::string(kFolder) : ExtensionOf(path), BaseBundle,
+                                                     releaseMode));
     };
     const std::string folder = FilePathTools::GetFullpathRelativeExport(Path);
     for (const auto& subFolder : FilePathTools::GetSubFoldPaths(folder)) add(subFolder, true);

@@ -11,6 +11,11 @@ enum class GetBundleMethod { All, OnlyBase };
 enum class BaseFileType { Unknown, Folder };
 
 struct BundleInfo : Object {
+    // The settings record reads into a default one.
+    BundleInfo() = default;
+    BundleInfo(std::string path, std::string fileType, bool baseBundle, ReleaseMode mode)
+        : Path(std::move(path)), FileType(std::move(fileType)), BaseBundle(baseBundle), releaseMode(mode) {}
+
     // Without the extension.
     std::string Path;
     // An extension without its dot, "Folder" or "Unknown".

@@ -8,7 +8,7 @@ namespace brannock::core {
 
 bool ReadSettingsInto(Object& record, bool isRequired) {
     const std::string& name = record.GetType().name;
-    const std::string path = "Settings/" + name + ".json";
+    const std::string path = fmt::format("{}{}.json", CONFIG_PATH, name);
     if (isRequired) {
         if (!engine::Assets::Locate(path)) throw Error(ErrorKind::Io, "There is no " + path + ".");
         engine::ReadFields(engine::Assets::ReadJson(path), record, path);

@@ -1,9 +1,14 @@
 // Settings records: the stored fields of a described class, read from "Settings/<class name>.json".
 #pragma once
 
+#include <string_view>
+
 #include "base/object.h"
 
 namespace brannock::core {
+
+// The folder of every settings record (`ConfigBase<T>.CONFIG_PATH`).
+inline constexpr std::string_view CONFIG_PATH = "Settings/";
 
 // A missing or bad file leaves the record with its defaults, after a line that names it. Without the file of a
 // required record there is nothing to go on with: that is an error that names it.

@@ -87,7 +87,7 @@ inline constexpr std::string_view GiftPath = "Texture/Base/GiftIcon/";
 inline constexpr std::string_view ItemIconPath = "Texture/Base/ItemIcon/";
 inline constexpr std::string_view TimePoint = "tPoint";
 inline constexpr float ChinHeight = 80;
-inline constexpr char CommaSplit = ',';
+inline constexpr char CommaSplit[] = {','};
 inline constexpr int DefaultSource = 0, LocalSource = 1, GMSource = 2;
 inline constexpr int TournamentDelaySeasonTimeSlot = 365;
 

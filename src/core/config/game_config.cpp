@@ -60,12 +60,17 @@ bool GameConfig::LogEnable() const { return Prefs::GetInt("LogEnable", 1) == 1; 
 
 void GameConfig::SetLogEnable(bool enable) { Prefs::SetInt("LogEnable", enable); }
 
-std::string GameConfig::GetServerUrl() const { return UrlOf(serverType(), &UrlConfig::http, "server {0} url is null"); }
+// Whatever record they are called on, the lookups take the selected server type from the shared one.
+std::string GameConfig::GetServerUrl() const {
+    return UrlOf(Instance().serverType(), &UrlConfig::http, "server {0} url is null");
+}
 
-std::string GameConfig::GetServerWSUrl() const { return UrlOf(serverType(), &UrlConfig::ws, "server {0} url is null"); }
+std::string GameConfig::GetServerWSUrl() const {
+    return UrlOf(Instance().serverType(), &UrlConfig::ws, "server {0} url is null");
+}
 
 std::string GameConfig::GetClanServerUrl() const {
-    return UrlOf(serverType(), &UrlConfig::clanServer, " clan server {0} url is null");
+    return UrlOf(Instance().serverType(), &UrlConfig::clanServer, " clan server {0} url is null");
 }
 
 std::string GameConfig::GetGMServerUrl() const {

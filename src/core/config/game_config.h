@@ -74,7 +74,7 @@ public:
     LangType defaultLangType = LangType::EN;
     std::string LOCAL_GM = "http://127.0.0.1:9001";
     std::string GLOBAL_GM = LOCAL_GM;
-    std::string OnlineUserDataServer;
+    std::string OnlineUserDataServer = "https://127.0.0.1";
     bool cutsceneTestEnable = false;
     int cutsceneTestArea = 0;
     bool RewardSucess = false;
@@ -83,7 +83,7 @@ public:
     int ZeraruMapRootConfId = 0;
     // The heartbeat period, in seconds.
     float heardFrequence = 10;
-    std::string PrivacyPolicyURL;
+    std::string PrivacyPolicyURL = "https://127.0.0.1/privacy";
     float LoginTimeOut = 20;
     std::string CGName = "T_task29999";
     bool isOpenAdsLog = true;

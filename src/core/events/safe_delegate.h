@@ -53,6 +53,23 @@ public:
         if (const auto found = std::find(act.rbegin(), act.rend(), handler); found != act.rend())
             act.erase(found.base() - 1);
     }
+    // These leave `events` as it was: the result must be stored back.
+    friend SafeFunc operator+(SafeFunc events, const Handler& handler) {
+        events += handler;
+        return events;
+    }
+    friend SafeFunc operator-(SafeFunc events, const Handler& handler) {
+        events -= handler;
+        return events;
+    }
+
+    // The plain callback: every handler in order, as they are now, or none.
+    operator Handler() const {
+        if (act.size() < 2) return act.empty() ? Handler() : act.front();
+        return [handlers = act](Args... param) {
+            return EventsExtension::SafeInvoke(std::span<const Handler>(handlers), std::forward<Args>(param)...);
+        };
+    }
 
     R SafeInvoke(Args... param) const {
         const std::vector<Handler> snapshot = act;

@@ -6,6 +6,7 @@
 #include "base/number.h"
 #include "base/random.h"
 #include "base/reflection/type_registry.h"
+#include "core/language/xml_localization_helper.h"
 #include "data/config/config_manager.h"
 #include "data/player/data_manager.h"
 #include "engine/prefs/prefs.h"
@@ -162,6 +163,8 @@ std::string ReplaceNames(std::string_view text, int lastIndex) {
 }  // namespace C_LanguageTool
 
 void DescribeLanguageTool(TypeRegistry& types) {
+    // The scene names it as the framework localization component's helper.
+    types.NativeClass<XmlLocalizationHelper>("XmlLocalizationHelper").Constructor<>();
     types.Facade("C_LanguageTool")
         .Static("Get",
                 [](const OptionalText& key, LangType, const std::string& subValue) {

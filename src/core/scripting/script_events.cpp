@@ -30,7 +30,8 @@ struct LoadResouceSuccessedEventArgs : framework::GameEventArgs {
 };
 
 struct LoadResouceFailureEventArgs : framework::GameEventArgs {
-    static constexpr int EventID = HotFixBridgeEvents::LoadResourceFailureEventID;
+    // Unlike the success's, scripts may change it.
+    static inline int EventID = HotFixBridgeEvents::LoadResourceFailureEventID;
 
     static Ref<LoadResouceFailureEventArgs> Create(const std::string& assetName, std::optional<int> errorCode,
                                                    const std::string& errorMessage, const Value& userData) {
@@ -53,13 +54,15 @@ struct LoadResouceFailureEventArgs : framework::GameEventArgs {
 // The scripts get no handle for a load; they match the results by asset name.
 class HotFixResourceHelper : public LazySingleton<HotFixResourceHelper> {
 public:
-    // The pair of handlers is `m_tsLoadResouceCallback`, the same for every load.
     void TSLoadAsset(const std::string& assetName) {
-        BrannockGameClient::Resource->LoadAsset(
-            assetName, nullptr, {{this, &HotFixResourceHelper::OnLoaded}, {this, &HotFixResourceHelper::OnFailed}});
+        BrannockGameClient::Resource->LoadAsset(assetName, nullptr, m_tsLoadResouceCallback);
     }
 
 private:
+    // The same for every load.
+    const framework::LoadAssetCallbacks m_tsLoadResouceCallback{{this, &HotFixResourceHelper::OnLoaded},
+                                                                {this, &HotFixResourceHelper::OnFailed}};
+
     void OnLoaded(const std::string& name, const Ref<engine::EngineObject>& asset, float duration,
                   const Value& userData) {
         BrannockGameClient::Event->FireNow(this,
@@ -85,7 +88,7 @@ void DescribeAssetLoads(TypeRegistry& types) {
     using Failure = LoadResouceFailureEventArgs;
     types.Class<Failure, framework::GameEventArgs>("LoadResouceFailureEventArgs")
         .Constructor<>()
-        .Constant("EventID", Failure::EventID)
+        .StaticProperty("EventID", &Failure::EventID)
         .Static("Create", &Failure::Create)
         .Property("AssetName", &Failure::AssetName)
         .Property("ErrorCode", &Failure::ErrorCode)

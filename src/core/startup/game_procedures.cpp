@@ -1,6 +1,7 @@
 #include "core/startup/game_procedures.h"
 
 #include "base/reflection/type_registry.h"
+#include "core/config/game_config.h"
 #include "core/game_client.h"
 #include "core/scenes/scene_manager.h"
 #include "core/scripting/hot_fix_component.h"
@@ -12,6 +13,7 @@
 #include "core/utils/debug_util.h"
 #include "data/config/config_data_component.h"
 #include "data/storage/migrations.h"
+#include "data/storage/storage_component.h"
 #include "devtools/options/debug_options.h"
 #include "engine/frame.h"
 #include "engine/scene/scene.h"
@@ -41,12 +43,14 @@ using Client = BrannockGameClient;
 
 net::WebSocketNetworkComponent& Sockets() { return Client::NetworkConnection->WebSocketComponent(); }
 
+// Each step stands alone: saved tasks that do not fit the tables must neither keep the scripts from starting nor the
+// save from its migrations, which would otherwise be written back under its old version.
 void LoadPlayer() {
-    Client::User->InitializeUserData();
-    // Tables that do not fit the saved tasks must not keep the scripts from starting.
+    Guarded([] { Client::User->InitializeUserData(); });
+    Guarded([] { Client::User->SetTaskData(); });
     Guarded([] {
-        Client::User->SetTaskData();
-        data::UpdateStorageDataManager::Instance().UpdateData();
+        data::UpdateStorageDataManager::Instance().UpdateData(data::Saved<data::StorageAccountInfo>().StorageVersion(),
+                                                              GameConfig::Instance().StorageDataTargetVersion);
     });
 }
 
@@ -82,7 +86,7 @@ void ProcedurePreload::Enter() {
     Guarded([] { net::TSServerConstExtension::Init(); });
     if (!Required([] { Client::ConfComponent->InitializeConfigDataComponent(); })) return;
     Guarded([] { ReSceneManager::Instance().Init(); });
-    Guarded(LoadPlayer);
+    LoadPlayer();
     ProcedureTools::Instance().StartLoadFirstScene();
     ProcedureTools::Instance().isFirstLoadingInGame = true;
     Guarded([] { map::AreaManager::Instance().init(); });
@@ -165,12 +169,14 @@ void ProcedureChangeScene::Enter() {
     }
 
     Qel_Test::Log("changescene：       " + ToText(tools.firstSceneLoadState()));
-    if (tools.firstSceneLoadState() == GetResultType::NotLoad) tools.StartLoadFirstScene();
     switch (tools.firstSceneLoadState()) {
+        case GetResultType::NotLoad: tools.StartLoadFirstScene(); [[fallthrough]];
+        case GetResultType::Loading:
+            return tools.SetOnLoadDoneCallBack([this](auto&, auto&) { EnterFirstArea(); }, &OnFirstAreaFailed);
         case GetResultType::LoadDone_Suc: return EnterFirstArea();
         case GetResultType::LoadDone_Fail:
             return OnFirstAreaFailed(tools.loadSceneDoneResult_obj(), *tools.loadSceneDoneResult_args());
-        default: tools.SetOnLoadDoneCallBack([this](auto&, auto&) { EnterFirstArea(); }, &OnFirstAreaFailed);
+        default: return;
     }
 }
 

@@ -45,27 +45,28 @@ class ProcedureInMaintenance : public ProcedureBase {
     void OnWindow(net::S2CMessageBase& message) {
         EndRequest();
         const auto* reply = dynamic_cast<net::SCGetMaintain*>(&message);
-        if (!reply || reply->ResponseCode() != 0) return GoOn();
-        const MaintenanceWindow window{reply->startTimeStamp, reply->endTimeStamp};
-        if (!window.HoldsNow()) return GoOn();
-
-        UIAnnouncement::Instance().Show(window, {this, &ProcedureInMaintenance::GoOn});
+        if (reply && reply->ResponseCode() == 0) m_window = {reply->startTimeStamp, reply->endTimeStamp};
+        const bool isInMaintenance = m_window.HoldsNow();
+        if (isInMaintenance) UIAnnouncement::Instance().Show(m_window, {this, &ProcedureInMaintenance::GoOn});
+        if (!isInMaintenance && !UIAnnouncement::GetVisible()) return GoOn();
         Ask<net::HttpPostSender>(MakeRef<net::CSGetConst>(), {this, &ProcedureInMaintenance::OnConstants});
     }
 
     void OnConstants(net::S2CMessageBase& reply) {
         EndRequest();
         if (reply.ResponseCode() != 0) return;
-        net::ApplyServerConstants(reply.As<net::SCGetConst>().data);
+        net::TSServerConstExtension::SetServerConstData(reply.As<net::SCGetConst>().data);
         if (net::TSServerConstExtension::GetServerConst("InMaintenance") != "1" && !UIAnnouncement::GetVisible())
             GoOn();
+        net::ApplyNetworkConstants();
     }
 
     void GoOn() { ChangeState<ProcedureCheckVersion>(); }
 
-    // `maintenanceSender`, and then `serverConstSender`: one request runs at a time. The window (`m_StartTime`,
-    // `m_EndTime`) goes to the notice.
+    // `maintenanceSender`, and then `serverConstSender`: one request runs at a time.
     Ref<net::IHttpSender> m_sender;
+    // `m_StartTime` and `m_EndTime`.
+    MaintenanceWindow m_window;
 };
 
 }  // namespace

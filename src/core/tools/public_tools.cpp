@@ -63,7 +63,7 @@ Ref<List<progress::Triangle>> ParseTriangles(const OptionalText& text) {
 
 // Leaves the object on the clip's first frame.
 void RestAAnimation(PublicTools&, engine::Animation& animation, const std::string& clip) {
-    if (!animation.Play(clip)) return;
+    if (!animation.Play(clip)) Throw(ErrorKind::NullReference);
     const Ref<engine::ClipState> state = animation.CurrentState();
     state->SetTime(0);
     state->Advance(0);
@@ -134,7 +134,8 @@ void PublicTools::LaunchEnterGame() {
 }
 
 void PublicTools::OnEnterMainGame() {
-    if (const auto& screen = UILoadingLogic::Instance()) screen->MoveToEnd({screen.Get(), &UILoadingLogic::Close});
+    const Ref<UILoadingLogic>& screen = UILoadingLogic::Instance();
+    screen->MoveToEnd({screen.Get(), &UILoadingLogic::Close});
     if (!isFacebookReLogin) LaunchEnterGame();
     map::MapViewRoot::isShowLoading = false;
 }
@@ -261,7 +262,8 @@ void DescribePublicTools(TypeRegistry& types) {
         .Method("TweenPoisition",
                 [](Self& self, Rect tweenTrs, Rect targetTrs, const Value& /*startPos*/, float during, float delay,
                    const Delegate<void(int)>& callBack, int id) {
-                    self.m_tweens.push_back({tweenTrs, targetTrs, during, delay, callBack, id});
+                    // The move keeps no start position, so the scripts' is not read.
+                    self.m_tweens.emplace_back(tweenTrs, targetTrs, during, delay, callBack, Vector3(), id);
                 })
         .Method("OnUpdate", &Self::OnUpdate);
     DescribeUtilities(tools);

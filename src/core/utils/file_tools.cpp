@@ -34,11 +34,16 @@ bool IsMeta(const Path& file) { return file.native().ends_with(".meta"); }
 
 bool IsFinderFile(const Path& file) { return file.filename() == ".DS_Store"; }
 
-std::vector<Path> Entries(const Path& folder, auto&& isWanted) {
+// A folder that does not exist is the file system's error.
+std::vector<Path> ExistingEntries(const Path& folder, auto&& isWanted) {
     std::vector<Path> entries;
-    if (IsFolder(folder)) Checked([&] { entries.assign(fs::directory_iterator(folder), {}); });
+    Checked([&] { entries.assign(fs::directory_iterator(folder), {}); });
     std::erase_if(entries, std::not_fn(isWanted));
     return entries;
+}
+
+std::vector<Path> Entries(const Path& folder, auto&& isWanted) {
+    return IsFolder(folder) ? ExistingEntries(folder, isWanted) : std::vector<Path>();
 }
 
 // The built-in resources stand for both the shipped files and the project.
@@ -52,18 +57,33 @@ std::string ForPlatform(const Path& folder) { return (folder / GameConfig::Targe
 
 namespace FilePathTools {
 
-// The path table is worked out at each call: its folders do not change while the client runs.
+// The path table, worked out when it is first used.
 std::string persistentDataPath_Platform() {
-    return engine::Application::DataFolder().string() + "/DownLoad/" + GameConfig::TargetPlatformName;
+    static const std::string path =
+        engine::Application::DataFolder().string() + "/DownLoad/" + GameConfig::TargetPlatformName;
+    return path;
 }
-std::string persistentDataPath_Platform_AsUrl() { return "file://" + persistentDataPath_Platform(); }
-std::string streamingAssetsPath_Platform() { return ForPlatform(BuiltInFolder()); }
+std::string persistentDataPath_Platform_AsUrl() {
+    static const std::string url = "file://" + persistentDataPath_Platform();
+    return url;
+}
+std::string streamingAssetsPath_Platform() {
+    static const std::string path = ForPlatform(BuiltInFolder());
+    return path;
+}
 std::string streamingAssetsPath_Platform_AsUrl() { return streamingAssetsPath_Platform(); }
-std::string assetBundleOutPath() { return ProjectFolder() + "/AssetBundleOut/" + GameConfig::TargetPlatformName; }
-std::string assetBundleOutReleasePath() {
-    return ProjectFolder() + "/AssetBundleOutRelease/" + GameConfig::TargetPlatformName;
+std::string assetBundleOutPath() {
+    static const std::string path = ProjectFolder() + "/AssetBundleOut/" + GameConfig::TargetPlatformName;
+    return path;
 }
-std::string assetBundleOutPath_AsUrl() { return "file:///" + assetBundleOutPath(); }
+std::string assetBundleOutReleasePath() {
+    static const std::string path = ProjectFolder() + "/AssetBundleOutRelease/" + GameConfig::TargetPlatformName;
+    return path;
+}
+std::string assetBundleOutPath_AsUrl() {
+    static const std::string url = "file:///" + assetBundleOutPath();
+    return url;
+}
 
 std::string GetBundleLoadPath(std::string_view relativePath) {
     return fmt::format("{}/{}", persistentDataPath_Platform(), relativePath);
@@ -131,16 +151,16 @@ Path GetNewestCreateDirectory(const Path& root) {
 }
 
 bool HasNoFile(const Path& folder) {
-    return std::ranges::all_of(Entries(folder, IsFile), [](Path file) {
+    return std::ranges::all_of(ExistingEntries(folder, IsFile), [](Path file) {
         return IsFinderFile(file) || (file.extension() == ".meta" && IsFolder(file.replace_extension()));
     });
 }
 
 bool IsEmptyDirectory(const Path& folder) {
-    return HasNoFile(folder) && std::ranges::all_of(Entries(folder, IsFolder), IsEmptyDirectory);
+    return HasNoFile(folder) && std::ranges::all_of(ExistingEntries(folder, IsFolder), IsEmptyDirectory);
 }
 
-bool IsEmptyOrNotExit(const Path& folder) { return IsEmptyDirectory(folder); }
+bool IsEmptyOrNotExit(const Path& folder) { return !IsFolder(folder) || IsEmptyDirectory(folder); }
 
 void CreateFile(const Path& folder, std::string_view name, std::string_view text) {
     WriteFile(folder / name, fmt::format("{}\n", text));
@@ -172,10 +192,13 @@ void CopyFile(const Path& from, const Path& to) {
 
 void CopyFilesRecursively(const Path& from, const Path& to) {
     Checked([&] {
-        // Listed first, since the target may lie inside the source.
-        for (const Path& entry : std::vector<Path>(fs::recursive_directory_iterator(from), {})) {
-            const Path target = to / entry.lexically_relative(from);
-            IsFolder(entry) ? FilePathTools::CreateFolder(target) : CopyFile(entry, target);
+        // Listed first, since the target may lie inside the source. Every folder is made before any file is copied.
+        const std::vector<Path> entries(fs::recursive_directory_iterator(from), {});
+        for (const Path& entry : entries) {
+            if (IsFolder(entry)) FilePathTools::CreateFolder(to / entry.lexically_relative(from));
+        }
+        for (const Path& entry : entries) {
+            if (!IsFolder(entry)) CopyFile(entry, to / entry.lexically_relative(from));
         }
     });
 }

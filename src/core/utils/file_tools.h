@@ -33,7 +33,8 @@ std::string GetShortPathRelativeExport(std::string_view fullPath);
 void CreateFolder(const Path& folder);
 void CreateFolderByFilePath(const Path& file);
 
-// Listings are by name, and empty for a folder that does not exist. Sub-folders without any file are left out.
+// Listings are in the file system's order, and empty for a folder that does not exist. Sub-folders without any file are
+// left out.
 std::vector<Path> GetSubFoldPaths(const Path& folder);
 std::vector<Path> GetFilePaths(const Path& folder);
 
@@ -45,6 +46,7 @@ namespace FileUtil {
 // At any depth, the sub-folders' files before the folder's own.
 std::vector<Path> GetFiles(const Path& folder);
 Path GetNewestCreateDirectory(const Path& root);
+// These two raise the file system's error for a folder that does not exist.
 bool HasNoFile(const Path& folder);
 bool IsEmptyDirectory(const Path& folder);
 bool IsEmptyOrNotExit(const Path& folder);

@@ -9,6 +9,16 @@ namespace {
 
 std::unordered_map<std::type_index, std::vector<const Type*>> AssemblyWithCustomAttributeDict;
 
+// The class's own fields first, then those of each base in turn.
+const Member* FindField(const Type& type, const Delegate<bool(const Member&)>& isMatch) {
+    for (const Type* owner = &type; owner; owner = owner->base) {
+        for (const Member& member : owner->members) {
+            if (member.isStored && isMatch(member)) return &member;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string LibraryOf(const Type& type) {
@@ -36,7 +46,10 @@ void InitAssembly() {
     }
 }
 
-std::vector<const Type*> RecordedClasses(std::type_index mark) { return AssemblyWithCustomAttributeDict[mark]; }
+std::vector<const Type*> RecordedClasses(std::type_index mark) {
+    const auto found = AssemblyWithCustomAttributeDict.find(mark);
+    return found == AssemblyWithCustomAttributeDict.end() ? std::vector<const Type*>() : found->second;
+}
 
 bool DerivesFrom(const std::type_info& derived, const std::type_info& ancestor) {
     return std::ranges::any_of(DirectBases(derived), [&](const std::type_info* parent) {
@@ -60,18 +73,18 @@ Ref<Object> CreateInstanceFromValue(const Value& valueObject, const Value::Items
 }
 
 std::string GetVariableName(Object& variableOwner, const Object& variable) {
-    for (const Member* field : variableOwner.GetType().StoredMembers()) {
-        const Value value = field->Get(&variableOwner);
-        if (value.GetKind() == Kind::Object && value.AsObject() == &variable) return field->name;
-    }
-    return "";
+    const Member* field = FindField(variableOwner.GetType(), [&](const Member& member) {
+        const Value value = member.Get(&variableOwner);
+        return value.GetKind() == Kind::Object && value.AsObject() == &variable;
+    });
+    return field ? field->name : "";
 }
 
 Value GetVariableValueByVariableName(Object& variableOwner, std::string_view variableName, const Type* variableType) {
-    for (const Member* field : variableOwner.GetType().StoredMembers()) {
-        if (variableType ? &field->ValueType() == variableType : field->name == variableName)
-            return field->Get(&variableOwner);
-    }
+    const Member* field = FindField(variableOwner.GetType(), [&](const Member& member) {
+        return variableType ? &member.ValueType() == variableType : member.name == variableName;
+    });
+    if (field) return field->Get(&variableOwner);
     if (!variableType) Throw(ErrorKind::NullReference);
     return {};
 }

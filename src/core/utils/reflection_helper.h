@@ -50,6 +50,7 @@ Ref<Dictionary<K, V>> CreateGenericDictionary(const Value::Items& keyAsObj, cons
     return dictionary;
 }
 
+// Fields are searched in the class itself first, then in each base in turn.
 // The first stored field that holds that very object, or "".
 std::string GetVariableName(Object& variableOwner, const Object& variable);
 // With a type, the first stored field of exactly that type, whatever its name.

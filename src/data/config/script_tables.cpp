@@ -12,9 +12,9 @@
 namespace brannock::data {
 namespace {
 
-// Integers cross as plain numbers, not as `BigInt`.
+// Integers cross whole, as 64-bit values do everywhere else.
 Value ToScriptCell(const Cell& cell) {
-    if (const auto* integer = std::get_if<int64_t>(&cell)) return Value::Real(static_cast<double>(*integer));
+    if (const auto* integer = std::get_if<int64_t>(&cell)) return Value::Long(*integer);
     if (const auto* real = std::get_if<double>(&cell)) return Value::Real(*real);
     if (const auto* text = std::get_if<std::string>(&cell)) return Value::Text(*text);
     if (const auto* bytes = std::get_if<Bytes>(&cell)) return Value::Binary(*bytes);
@@ -49,20 +49,24 @@ size_t CellBytes(const DataRow& row) {
 class TSDataRowAdapter : public Object {
 public:
     explicit TSDataRowAdapter(Ref<DataRow> rowDatas) : m_row(std::move(rowDatas)) {}
+    // A view that a script makes of cells of its own.
+    explicit TSDataRowAdapter(Value::Items rowDatas) : m_rowDatas(std::move(rowDatas)) {}
 
     // `RowDatas`: a copy of the cells, blobs as bytes. Scripts read it once and keep it.
     Value::Items RowDatas() const {
+        if (!m_row) return m_rowDatas;
         Value::Items cells;
         cells.reserve(m_row->DataRowDatas().size());
         for (const Cell& cell : m_row->DataRowDatas()) cells.push_back(ToScriptCell(cell));
         return cells;
     }
 
-    size_t Footprint() const { return sizeof(*this) + CellBytes(*m_row); }
+    size_t Footprint() const { return sizeof(*this) + (m_row ? CellBytes(*m_row) : 0); }
 
 private:
     // Shared with the cache.
     Ref<DataRow> m_row;
+    Value::Items m_rowDatas;
 };
 
 using RowViews = List<Ref<TSDataRowAdapter>>;
@@ -112,6 +116,7 @@ const ITableDataProvider& DataTableExtension::TableDataProvider() {
 void DescribeScriptTables(TypeRegistry& types) {
     types.Class<TSDataRowAdapter>("TSDataRowAdapter")
         .Footprint<&TSDataRowAdapter::Footprint>()
+        .Constructor<Value::Items>()
         .Property("RowDatas", &TSDataRowAdapter::RowDatas)
         .Annotate(KeptByScripts{});
     types.Facade("TSConfigExtension")

@@ -39,6 +39,13 @@ bool Animation::Play(const std::string& name) {
     return true;
 }
 
+// Like the speed of a clip's state, for which there is no state without the clip.
+void Animation::Freeze(const std::string& name) {
+    const Ref<AnimationClip> clip = GetClip(name);
+    if (!clip) Throw(ErrorKind::NullReference);
+    if (!Contains(m_frozen, clip)) m_frozen.push_back(clip);
+}
+
 void Animation::OnEnable() {
     if (playAutomatically && !IsPlaying()) Play();
 }

@@ -30,7 +30,7 @@ public:
     bool Play(const std::string& name = {});
     void Stop() { End(); }
     // From now on that clip stands still whenever it plays.
-    void Freeze(const std::string& name) { m_frozen.push_back(GetClip(name)); }
+    void Freeze(const std::string& name);
     bool IsPlaying() const { return !CurrentState().IsNull(); }
     Ref<AnimationClip> GetClip(const std::string& name) const;
 
@@ -42,6 +42,7 @@ private:
     void OnDisable() override { End(); }
     void Animate() override;
 
+    // Each clip once, however often it is frozen.
     std::vector<Ref<AnimationClip>> m_frozen;
 };
 

@@ -106,6 +106,10 @@ bool TSServerConstExtension::HasConst(const std::string& serverKey) { return ser
 
 void ApplyServerConstants(const std::vector<ConstData>& datas) {
     TSServerConstExtension::SetServerConstData(datas);
+    ApplyNetworkConstants();
+}
+
+void ApplyNetworkConstants() {
     core::PublicTools& tools = core::PublicTools::Instance();
     tools.SetNetBiLogState(TSServerConstExtension::GetServerConst("NetStateBiLog"));
     tools.SetConnectTimeOut(TSServerConstExtension::GetServerConst("WebSocketConnectTimeOutLimit"));

@@ -26,6 +26,8 @@ bool HasConst(const std::string& serverKey);
 
 // Stores a received list, and takes the network's log switches and connect time-out from the constants.
 void ApplyServerConstants(const std::vector<ConstData>& datas);
+// Takes the network's log switches and connect time-out from the constants stored already.
+void ApplyNetworkConstants();
 
 void DescribeServerConstants(TypeRegistry& types);
 

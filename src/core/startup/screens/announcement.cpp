@@ -89,6 +89,8 @@ void UIAnnouncement::OnTimeout() { m_timeToResend = net::IsNetworkReachable() ? 
 
 void UIAnnouncement::OnConstants(net::S2CMessageBase& reply) {
     net::DestroySender(serverConstSender);
+    // The reply may come in the frame in which a resend is due; no request follows it.
+    m_timeToResend.reset();
     if (reply.ResponseCode() == 0) net::ApplyServerConstants(reply.As<net::SCGetConst>().data);
 }
 

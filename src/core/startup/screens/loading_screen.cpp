@@ -22,7 +22,8 @@ constexpr const char* kProgressRoot = "Main/loading_progress";
 constexpr float kRandomStepSeconds = 5, kMoveToEndSeconds = 0.2f, kAutoFinishSeconds = 4, kReloginWaitSeconds = 1;
 constexpr int kMostRandomSteps = 1000;
 
-int SegmentsFor(float fill) { return Clamp(CeilToInt(Clamp01(fill) / PROGRESS_LENGHT), 0, kSegmentCount); }
+// A fill above 1 lights them all; one below 0 lights none, and counts below 0.
+int SegmentsFor(float fill) { return CeilToInt(std::min(fill, 1.f) / PROGRESS_LENGHT); }
 
 void Trace(std::string_view call) {
     Qel_Test::Log(fmt::format(" UILoadingLogin ===>>> {}{}", call, DateTime::Now().Format("yyyy-MM-dd HH:mm:ss")));
@@ -38,16 +39,16 @@ engine::SceneObject& UILoadingLogic::Child(std::string_view path) const {
     return child->GetSceneObject();
 }
 
-void UILoadingLogic::Awake() {
-    m_instance = this;
-    for (int i = 0; i < kSegmentCount; ++i) m_segments.push_back(Child(fmt::format("{}/{}", kProgressRoot, i)));
-}
+void UILoadingLogic::Awake() { m_instance = this; }
 
 void UILoadingLogic::Start() {
+    m_loadingProgressRootObject = Child(kProgressRoot);
+    m_btnContactus = Child("Main/btn_contactus").GetComponent<engine::Button>();
+    for (int i = 0; i < kSegmentCount; ++i) m_segments.push_back(Child(fmt::format("{}/{}", kProgressRoot, i)));
     ShowVersionText("V " + engine::Application::Version());
-    Child("Main/btn_contactus").GetComponent<engine::Button>()->onClick.Add(&OnBtnContactUsClick);
+    m_btnContactus->onClick.Add(&OnBtnContactUsClick);
     InitializeLoadingWithStep(4);
-    Child(kProgressRoot).SetActive(false);
+    m_loadingProgressRootObject->SetActive(false);
 }
 
 void UILoadingLogic::Update() {
@@ -57,9 +58,9 @@ void UILoadingLogic::Update() {
         targetTime = kAutoFinishSeconds;
         isstartCountTime = false;
     }
-    if (m_waitingTime && (*m_waitingTime -= elapsed) <= 0) {
+    if (iscountWaiting && (waitingtime -= elapsed) <= 0) {
         PublicTools::Instance().uiloadingIsNeedWaiting = false;
-        m_waitingTime.reset();
+        iscountWaiting = false;
         Close();
     }
 }
@@ -67,11 +68,13 @@ void UILoadingLogic::Update() {
 void UILoadingLogic::DropReferences() {
     StopBar();
     m_segments.clear();
+    m_loadingProgressRootObject = nullptr;
+    m_btnContactus = nullptr;
     m_onLoadingFinishCallback = beforeReloadingInit = nullptr;
 }
 
 void UILoadingLogic::InitializeLoadingWithSteps(std::vector<LoadingStepParam> steps, const Action& onFinish) {
-    Child(kProgressRoot).SetActive(true);
+    m_loadingProgressRootObject->SetActive(true);
     SetProgress(0, 0);
     loadingStepParams = std::move(steps);
     m_stepIndex = -1;
@@ -103,6 +106,7 @@ void UILoadingLogic::MoveToEnd(const Action& onFinish) {
     SetProgress(1, kMoveToEndSeconds);
 }
 
+// Even a tween of no length ends on the next frame: steps installed at once replace it before it can call back.
 void UILoadingLogic::SetProgress(float fill, float seconds) {
     StopBar();
     const Ref<UILoadingLogic> self = this;
@@ -111,7 +115,6 @@ void UILoadingLogic::SetProgress(float fill, float seconds) {
         engine::TweenValue<float>(m_currentIndex, SegmentsFor(fill), seconds, light).SetOwner(self).OnComplete([self] {
             self->m_onLoadingFinishCallback.CallIfSet();
         });
-    if (seconds <= 0) Ref(m_progressTweener)->Kill(true);
 }
 
 void UILoadingLogic::SetProgressImmediately(float fill) {
@@ -136,14 +139,17 @@ void UILoadingLogic::SetToFront() {
 }
 
 void UILoadingLogic::ReLoading() {
-    if (PublicTools::Instance().uiloadingIsNeedWaiting && !m_waitingTime) m_waitingTime = kReloginWaitSeconds;
+    if (PublicTools::Instance().uiloadingIsNeedWaiting && !iscountWaiting) {
+        iscountWaiting = true;
+        waitingtime = kReloginWaitSeconds;
+    }
     SetToFront();
     beforeReloadingInit.CallIfSet();
     for (int i = 0; i < 3; ++i) NextStep();
 }
 
 void UILoadingLogic::Close() {
-    if (m_waitingTime) return;
+    if (iscountWaiting) return;
     Trace("Close() **********************");
     GetSceneObject().SetActive(false);
     m_onLoadingFinishCallback = nullptr;
@@ -167,6 +173,8 @@ void DescribeLoadingScreen(TypeRegistry& types) {
         .Property("beforeReloadingInit", &Screen::beforeReloadingInit)
         .Property("isstartCountTime", &Screen::isstartCountTime)
         .Property("targetTime", &Screen::targetTime)
+        .Property("iscountWaiting", &Screen::iscountWaiting)
+        .Property("waitingtime", &Screen::waitingtime)
         .Method("InitializeLoadingWithSteps", &Screen::InitializeLoadingWithSteps, {nullptr})
         .Method("InitializeLoadingWithStep", &Screen::InitializeLoadingWithStep, {nullptr})
         .Method("NextStep", &Screen::NextStep, {nullptr})

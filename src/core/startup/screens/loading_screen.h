@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 
 namespace brannock::engine {
+class Button;
 class Tween;
 }
 
@@ -57,6 +58,10 @@ private:
 
     static inline Ref<UILoadingLogic> m_instance;
 
+    // `m_uiRoot` is the screen's own object, and `m_loadingProgressTransform` the transform of the progress root.
+    Ref<engine::SceneObject> m_loadingProgressRootObject;
+    Ref<engine::Button> m_btnContactus;
+    // `m_loadingProgressObjectList`.
     std::vector<Ref<engine::SceneObject>> m_segments;
     std::vector<LoadingStepParam> loadingStepParams;
     int m_stepIndex = -1;
@@ -68,8 +73,9 @@ private:
     // A script may switch on this countdown, at whose end the bar fills by itself.
     bool isstartCountTime = false;
     float targetTime = 4;
-    // What is left of the relogin's wait (`waitingtime`), while it runs (`iscountWaiting`).
-    std::optional<float> m_waitingTime;
+    // The relogin's wait, and what is left of it while it runs.
+    bool iscountWaiting = false;
+    float waitingtime = 0;
 };
 
 void DescribeLoadingScreen(TypeRegistry& types);

@@ -30,9 +30,16 @@ void UISplash::Fade() {
     const Color color = Lerp(image_logo->GetColor(), nowTargetColor, kFadeEachFrame);
     isStartLerpAlpha = std::abs(color.a - nowTargetColor.a) > kCloseEnough;
     image_logo->SetColor(isStartLerpAlpha ? color : nowTargetColor);
-    if (isStartLerpAlpha || m_waitTime) return;
+    if (isStartLerpAlpha) return;
 
-    m_hasDisappeared = std::exchange(nowTargetColor, color_disappearState) == color_disappearState;
+    if (nowTargetColor != color_disappearState) {
+        nowTargetColor = color_disappearState;
+        m_hasDisappeared = false;
+    } else if (m_waitTime) {
+        return;
+    } else {
+        m_hasDisappeared = true;
+    }
     m_waitTime = kRestSeconds;
 }
 

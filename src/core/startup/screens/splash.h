@@ -20,7 +20,10 @@ private:
 
     void Awake() override { s_instance = this; }
     void Update() override;
-    void DropReferences() override { ondoneCallBack = nullptr; }
+    void DropReferences() override {
+        ondoneCallBack = nullptr;
+        if (s_instance == this) s_instance = nullptr;
+    }
     void Fade();
 
     // `_instance`.
