@@ -433,21 +433,23 @@ TEST_F(HouseThreadTest, AnAreaMarkerBouncesItsSignOnlyWhileCurrentAndReportsTaps
     };
     EXPECT_EQ(shown(), "Lock Area ");
 
+    // The big map's scripts drive the marker and hear its taps.
+    const auto script = [&](const std::string& call) {
+        return Eval("var block = native.SceneObject.Find('Marker').GetComponent('AreaBlock');" + call);
+    };
     Transform& sign = signs[0]->GetTransform();
-    block->setActive(true);
-    block->setCurrent(true);
+    script("block.setActive(true); block.setCurrent(true)");
     Seconds(0.25);
     EXPECT_EQ(shown(), "Con Current ");
     EXPECT_GT(sign.LocalPosition().y, 1);
-    block->setCurrent(false);
+    script("block.setCurrent(false)");
     Seconds(0.25);
     EXPECT_EQ(shown(), "Con Area ");
     EXPECT_EQ(sign.LocalPosition(), Vector3(0));
 
-    std::vector<int> tapped;
-    block->clickEvent.Add([&](int area) { tapped.push_back(area); });
+    script("var tapped = []; block.clickEvent.AddListener(area => tapped.push(area))");
     button->onClick();
-    EXPECT_THAT(tapped, ElementsAre(7));
+    EXPECT_EQ(script("tapped.join()"), "7");
     block->setCurrent(true);
     Destroy(marker);
     Frames(2);
