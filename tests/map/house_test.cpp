@@ -287,26 +287,51 @@ TEST_F(HouseThreadTest, AFlickGlidesToRestUnlessFurnitureIsTouchedOrControlIsOff
     EXPECT_FALSE(view.enableInertia);
 }
 
-// On 1080 x 1920 at size 4 the view is 2.25 wide on each side, so both areas lose that much at each end along x.
+// On 1080 x 1920 at size 4 the view is 2.25 wide on each side, so both areas lose that much at each end along x; once
+// the window is resized to 1440 x 1920 the view is 3 wide.
 TEST_F(HouseThreadTest, ADragStopsAtTheBorderAndTheViewSpringsBackIntoItsRange) {
+    const struct {
+        int width;
+        float halfView;
+    } screens[] = {{1080, 2.25f}, {1440, 3}};
     Boot();
     MapCamera& view = *Areas().mapCamera;
-    view.SetOrthographicSize(4, 0);
-    view.camBorder = {-24, -60, 10, 40};
-    view.camRange = {-23, -60, 8, 40};
-    MapManager::SetCamControl(true);
-    view.SetTargetLocal({-19, 0, -40}, 0);
-    view.refreshBorder();
+    const float springback = view.Springback;
+    for (const auto& [width, halfView] : screens) {
+        Screen::SetSize(width, 1920);
+        Frames(1);
+        view.SetOrthographicSize(4, 0);
+        view.camBorder = {-24, -60, 10, 40};
+        view.camRange = {-23, -60, 8, 40};
+        MapManager::SetCamControl(true);
+        view.SetTargetLocal({-19, 0, -40}, 0);
+        view.refreshBorder();
 
-    // Neither a glide nor a spring after the release, so that the drag's own end stays to be seen.
-    const float springback = std::exchange(view.Springback, 0.f);
-    view.MaxInertia = 0;
-    Drag({50, 900}, {1050, 900});
-    EXPECT_FLOAT_EQ(view.target->LocalPosition().x, -24 + 2.25f);
-    view.Springback = springback;
-    view.enableInertia = true;
-    EXPECT_TRUE(RunUntil([&] { return !view.enableInertia; }));
-    EXPECT_NEAR(view.target->LocalPosition().x, -23 + 2.25f, 0.01f);
+        // Neither a glide nor a spring after the release, so that the drag's own end stays to be seen.
+        view.Springback = 0;
+        view.MaxInertia = 0;
+        Drag({50, 900}, {1050, 900});
+        EXPECT_FLOAT_EQ(view.target->LocalPosition().x, -24 + halfView) << width;
+        view.Springback = springback;
+        view.enableInertia = true;
+        EXPECT_TRUE(RunUntil([&] { return !view.enableInertia; }));
+        EXPECT_NEAR(view.target->LocalPosition().x, -23 + halfView, 0.01f) << width;
+    }
+}
+
+// The big map's own camera goes with its scene, and its zoom with it, unfinished.
+TEST_F(HouseThreadTest, AZoomThatDiesWithItsCameraLeavesTheSizeCorrectionToTheNextCamera) {
+    Boot();
+    MapCamera& view = *Areas().mapCamera;
+    const auto bigMap = SceneObject::Create("BigMapCamera");
+    view.SetCameraForBigMap(bigMap->AddComponent<Camera>(), bigMap->GetTransform());
+    view.SetOrthographicSize(7.5f, 1);
+    Frames(2);
+    Destroy(bigMap);
+    Frames(1);
+    view.ResetDefaultCamera();
+    Frames(2);
+    EXPECT_FLOAT_EQ(view.OrthographicSize(), 7.5f);
 }
 
 TEST_F(HouseThreadTest, TheDelayedExitSparesAMapThatWasEnteredAgain) {

@@ -177,10 +177,11 @@ void MapCamera::SetCanControl(bool canControl) {
 }
 
 void MapCamera::refreshBorder() {
-    // A raised target looks at the floor further on.
-    YOffset = -target->LocalPosition().y * dragAdjust;
+    // The screen as it is now, which a resized window changes. A raised target looks at the floor further on.
+    const float tallness = static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width());
+    YOffset = -target->LocalPosition().y * tallness;
     const float size = OrthographicSize(), pitch = camera->GetTransform().LocalEulerAngles().x * 0.017453292f;
-    const Vector2 halfView{size / dragAdjust, size / std::sin(pitch)};
+    const Vector2 halfView{size / tallness, size / std::sin(pitch)};
     camRangeSize = Shrunk(camRange, halfView);
     camBorderSize = Shrunk(camBorder, halfView);
 }
