@@ -202,6 +202,21 @@ TEST_F(Stage, AModelChangeRebindsTheActorAndAFailedOneStillGoesOn) {
     EXPECT_TRUE(Logged("change failure"));
 }
 
+TEST_F(Stage, ModelChangesUnderWayTogetherEachResumeTheirOwnCutscene) {
+    for (const char* model : {"2_Coat", "2_Hat"}) {
+        m_resources.Write(fmt::format("Assets/Brannock/Res/OrchelMap/Actors/2s/{0}/{0}.prefab", model),
+                          R"({"template": "Assets/Brannock/Res/OrchelMap/Actors/2s/2/2.prefab"})");
+    }
+    WriteCutscene(m_resources, "R_coat", R"("duration": 0.5)",
+                  R"("ChangeModleTMPEvent": {"actorId": "2", "modleId": "2_Coat"})");
+    WriteCutscene(m_resources, "R_hat", R"("duration": 0.5)",
+                  R"("ChangeModleTMPEvent": {"actorId": "2", "modleId": "2_Hat"})");
+    Boot();
+    const Ref<Cutscene> coat = Started("R_coat"), hat = Started("R_hat");
+    ASSERT_TRUE(coat && hat);
+    EXPECT_TRUE(RunUntil([&] { return !coat && !hat; }));
+}
+
 TEST_F(Stage, ALoadThatFailedIsNobodyAndIsNotTriedAgain) {
     WriteSampleTables(m_resources.Root(), R"({"ConfRole": [{"id": "8", "ModelId": "8"}]})");
     Boot();
@@ -287,6 +302,18 @@ TEST_F(Stage, NothingStaysTrackedOrPausedWhenACharacterOrTheAreaGoes) {
 
     scenes.RefreshActiveSceneState(0);
     EXPECT_TRUE(RunUntil([] { return IsPlaying("R_lookAround"); }));
+}
+
+// A hidden character walks no further, and so would never arrive.
+TEST_F(Stage, AWalkWhoseCharacterIsHiddenNoLongerHoldsItsCutscene) {
+    WriteCutscene(m_resources, "T_walk", R"("duration": 1, "MapActors": ["2"], "movingCount": 2)", "", R"(
+        "Transform": {"position": [-21, 0, -2]}, "MoveToTargetAction": [{}, {"firetime": 0.1}])");
+    BootToIdle();
+    const Ref<Cutscene> walk = Started("T_walk");
+    Seconds(0.5f);
+    ASSERT_EQ(walk->State(), CutsceneState::Paused);
+    Root().GetActor("2")->GetSceneObject().SetActive(false);
+    EXPECT_TRUE(RunUntil([&] { return !walk; }));
 }
 
 TEST_F(Stage, IdleCutscenesLookAheadFromTheLastRewardedTask) {
