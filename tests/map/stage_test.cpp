@@ -95,6 +95,22 @@ TEST_F(Stage, ACameraShakenAgainMidShakeComesToRestWhereItWas) {
     EXPECT_LT(glm::distance(camera.Position(), rest), 1e-4f);
 }
 
+TEST_F(Stage, AShakeOfTheInterfaceLeavesItsOtherTweensRunning) {
+    WriteCutscene(m_resources, "T_shake", R"("duration": 2)",
+                  R"("CameraShakeEvent": {"firetime": 0.1, "mShakeCamera": "UICamera"})");
+    Boot();
+    engine::SceneObject::Create("Common", engine::SceneObject::Create("UICanvas")->GetTransform());
+    bool isFaded = false;
+    const Ref<engine::Tween> fade =
+        engine::Tween::Start(10, [](float) {}).SetTarget(engine::FindByScenePath("UICanvas/Common")).OnComplete([&] {
+            isFaded = true;
+        });
+    Play("T_shake");
+    Seconds(0.5);
+    EXPECT_FALSE(isFaded);
+    EXPECT_TRUE(fade->IsActive());
+}
+
 TEST_F(Stage, LeavingTheMapEndsItsCutscenesWithoutStartingWhatFollowsThem) {
     WriteCutscene(m_resources, "T_a", R"("MapActors": ["1"], "LinkCutscene": "T_link")");
     WriteCutscene(m_resources, "T_link", R"("duration": 30)");
