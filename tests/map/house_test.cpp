@@ -332,6 +332,7 @@ TEST_F(HouseThreadTest, AZoomThatDiesWithItsCameraLeavesTheSizeCorrectionToTheNe
     view.ResetDefaultCamera();
     Frames(2);
     EXPECT_FLOAT_EQ(view.OrthographicSize(), 7.5f);
+    EXPECT_EQ(m_log.Count("Null reference"), 0);
 }
 
 TEST_F(HouseThreadTest, TheDelayedExitSparesAMapThatWasEnteredAgain) {

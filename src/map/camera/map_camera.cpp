@@ -55,7 +55,13 @@ void TellTriggers(const Gesture& gesture, EventTrigger::Notice notice) {
 
 // Makes the touches pick through the camera of the object "VorskCamera".
 class SwitchCamera : public engine::Behaviour {
-    void Awake() override { PickThrough(engine::Scenes::Find("VorskCamera")->GetComponent<engine::Camera>()); }
+    void Awake() override {
+        m_VorskCamera = engine::Scenes::Find("VorskCamera")->GetComponent<engine::Camera>();
+        PickThrough(m_VorskCamera);
+    }
+    void DropReferences() override { m_VorskCamera = nullptr; }
+
+    Ref<engine::Camera> m_VorskCamera;
 };
 
 }  // namespace
@@ -187,7 +193,6 @@ void MapCamera::refreshBorder() {
 }
 
 void MapCamera::Update() {
-    if (!camera || !target) return;
     if (enableInertia) Glide();
     // On a screen that is not 9:16 the two never agree, so the size is set and announced in every frame.
     const bool isOffSize = std::abs(TargetOrthographicSize - camera->orthographicSize) > kSizeTolerance;
@@ -221,6 +226,7 @@ void MapCamera::On_TouchUp(const Gesture& gesture) {
 void MapCamera::On_Tap(const Gesture& gesture) { Raise(onClickObject, gesture); }
 
 void MapCamera::On_DragStart(const Gesture& gesture) {
+    // A camera fills the screen, so that its pixel height is the screen's.
     cameraScale = OrthographicSize() / (static_cast<float>(engine::Screen::Height()) / 100 * 0.5f);
     RaiseBeginning(onDragStart, gesture);
     TellTriggers(gesture, EventTrigger::Notice::BeginDrag);
