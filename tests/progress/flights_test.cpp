@@ -134,6 +134,19 @@ TEST_F(Flights, AFlightWhoseTargetIsDestroyedStopsSilentlyAndLetsItsCallbackGo) 
     EXPECT_EQ(calls.use_count(), 1);
 }
 
+// Each arrival starts the next flight, of no time, a hundred times over.
+TEST_F(Flights, AFlightStartedFromACallbackWaitsForTheNextFrame) {
+    const auto hops = std::make_shared<int>(0);
+    const auto bird = engine::SceneObject::Create("Bird");
+    std::function<void()> hop = [&] {
+        if (++*hops < 100) map::BezierTools::PlayBezier(bird, map::Bezier({{0, 0, 0}, {4, 2, 0}}), 0, 0, {}, hop);
+    };
+    map::BezierTools::PlayBezier(bird, map::Bezier({{0, 0, 0}, {4, 2, 0}}), 0, 0, {}, hop);
+    Frames(3);
+    EXPECT_LE(*hops, 3);
+    EXPECT_GE(*hops, 2);
+}
+
 TEST(Bezier, IsClampedAndRefusesRemovalsFromFewerThanThreePoints) {
     map::Bezier curve({{0, 0, 0}, {2, 4, 0}, {4, 0, 0}});
     EXPECT_EQ(curve.GetPoint(0.5f), Vector3(2, 2, 0));

@@ -101,8 +101,9 @@ std::vector<Vector3> BezierTools::GetPoints(Vector3 start, Vector3 end, float ra
 }
 
 void BezierTools::Update() {
-    // One that a callback starts waits for the next frame. A flight that has ended or lost its target goes, and with
-    // it the callback, which a destroyed target would otherwise keep for the rest of the process.
+    // One that a callback starts waits for the next frame, so that flights of no time that start one another cannot
+    // hold the frame up. A flight that has ended or lost its target goes, and with it the callback, which a destroyed
+    // target would otherwise keep for the rest of the process.
     auto path = m_movePaths.begin();
     for (size_t count = m_movePaths.size(); count > 0; --count) {
         path->Step(engine::Time::Delta());
