@@ -1,3 +1,5 @@
+#include "core/events/event_controller.h"
+#include "core/events/event_key.h"
 #include "core/game_client.h"
 #include "core/input/input_component.h"
 #include "core/scenes/scene_manager.h"
@@ -333,6 +335,21 @@ TEST_F(HouseThreadTest, AZoomThatDiesWithItsCameraLeavesTheSizeCorrectionToTheNe
     Frames(2);
     EXPECT_FLOAT_EQ(view.OrthographicSize(), 7.5f);
     EXPECT_EQ(m_log.Count("Null reference"), 0);
+}
+
+TEST_F(HouseThreadTest, AMapCameraThatIsDestroyedStopsListeningForTheMapRoot) {
+    Boot();
+    const auto listeners = [] {
+        return core::EventDispatcher::GetListenerInfo().ValueOr(core::EventKey::OnShowMapRoot).size();
+    };
+    const size_t before = listeners();
+    const auto holder = SceneObject::Create("SecondCamera");
+    SceneObject::Create("Lens", holder->GetTransform())->AddComponent<Camera>();
+    holder->AddComponent<MapCamera>();
+    EXPECT_EQ(listeners(), before + 1);
+    Destroy(holder);
+    Frames(1);
+    EXPECT_EQ(listeners(), before);
 }
 
 TEST_F(HouseThreadTest, TheDelayedExitSparesAMapThatWasEnteredAgain) {
