@@ -321,7 +321,8 @@ TEST_F(HouseThreadTest, ADragStopsAtTheBorderAndTheViewSpringsBackIntoItsRange) 
     }
 }
 
-// The big map's own camera goes with its scene, and its zoom with it, unfinished.
+// The big map's own camera goes with its scene, and its zoom with it, unfinished; the map camera is then put away and
+// brought back.
 TEST_F(HouseThreadTest, AZoomThatDiesWithItsCameraLeavesTheSizeCorrectionToTheNextCamera) {
     Boot();
     MapCamera& view = *Areas().mapCamera;
@@ -331,7 +332,9 @@ TEST_F(HouseThreadTest, AZoomThatDiesWithItsCameraLeavesTheSizeCorrectionToTheNe
     Frames(2);
     Destroy(bigMap);
     Frames(1);
+    view.SetEnabled(false);
     view.ResetDefaultCamera();
+    view.SetEnabled(true);
     Frames(2);
     EXPECT_FLOAT_EQ(view.OrthographicSize(), 7.5f);
     EXPECT_EQ(m_log.Count("Null reference"), 0);
