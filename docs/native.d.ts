@@ -301,6 +301,8 @@ declare module 'native' {
         TestBigMapRoot: TestBigMapRoot;
         MapHouse: MapHouse;
         MapHouseManager: MapHouseManager;
+        AreaBlockClickEvent: AreaBlockClickEvent;
+        AreaBlock: AreaBlock;
         CameraSceneMapManager: CameraSceneMapManager;
         OpenSetSkinUIEventArgs: OpenSetSkinUIEventArgs;
         LongPressProBar: LongPressProBar;
@@ -3238,6 +3240,16 @@ declare module 'native' {
         RegisterHouesData(arg0: MapHouse): void;
         GetHouseDataBaseConfId(arg0: number): MapHouse;
         ChangeHouseState(arg0: number, arg1: MapHouseStateType): void;
+    }
+    class AreaBlockClickEvent extends Object {
+        AddListener(arg0: ((arg0: number) => void) | null): void;
+        RemoveListener(arg0: ((arg0: number) => void) | null): void;
+    }
+    class AreaBlock extends Behaviour {
+        readonly clickEvent: AreaBlockClickEvent;
+        setActive(arg0: boolean): void;
+        setCurrent(arg0: boolean): void;
+        onClick(): void;
     }
     class CameraSceneMapManager extends Object {
         static readonly Instance: CameraSceneMapManager;

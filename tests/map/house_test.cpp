@@ -1,3 +1,5 @@
+#include "core/events/event_controller.h"
+#include "core/events/event_key.h"
 #include "core/game_client.h"
 #include "core/input/input_component.h"
 #include "core/scenes/scene_manager.h"
@@ -287,26 +289,70 @@ TEST_F(HouseThreadTest, AFlickGlidesToRestUnlessFurnitureIsTouchedOrControlIsOff
     EXPECT_FALSE(view.enableInertia);
 }
 
-// On 1080 x 1920 at size 4 the view is 2.25 wide on each side, so both areas lose that much at each end along x.
+// On 1080 x 1920 at size 4 the view is 2.25 wide on each side, so both areas lose that much at each end along x; once
+// the window is resized to 1440 x 1920 the view is 3 wide.
 TEST_F(HouseThreadTest, ADragStopsAtTheBorderAndTheViewSpringsBackIntoItsRange) {
+    const struct {
+        int width;
+        float halfView;
+    } screens[] = {{1080, 2.25f}, {1440, 3}};
     Boot();
     MapCamera& view = *Areas().mapCamera;
-    view.SetOrthographicSize(4, 0);
-    view.camBorder = {-24, -60, 10, 40};
-    view.camRange = {-23, -60, 8, 40};
-    MapManager::SetCamControl(true);
-    view.SetTargetLocal({-19, 0, -40}, 0);
-    view.refreshBorder();
+    const float springback = view.Springback;
+    for (const auto& [width, halfView] : screens) {
+        Screen::SetSize(width, 1920);
+        Frames(1);
+        view.SetOrthographicSize(4, 0);
+        view.camBorder = {-24, -60, 10, 40};
+        view.camRange = {-23, -60, 8, 40};
+        MapManager::SetCamControl(true);
+        view.SetTargetLocal({-19, 0, -40}, 0);
+        view.refreshBorder();
 
-    // Neither a glide nor a spring after the release, so that the drag's own end stays to be seen.
-    const float springback = std::exchange(view.Springback, 0.f);
-    view.MaxInertia = 0;
-    Drag({50, 900}, {1050, 900});
-    EXPECT_FLOAT_EQ(view.target->LocalPosition().x, -24 + 2.25f);
-    view.Springback = springback;
-    view.enableInertia = true;
-    EXPECT_TRUE(RunUntil([&] { return !view.enableInertia; }));
-    EXPECT_NEAR(view.target->LocalPosition().x, -23 + 2.25f, 0.01f);
+        // Neither a glide nor a spring after the release, so that the drag's own end stays to be seen.
+        view.Springback = 0;
+        view.MaxInertia = 0;
+        Drag({50, 900}, {1050, 900});
+        EXPECT_FLOAT_EQ(view.target->LocalPosition().x, -24 + halfView) << width;
+        view.Springback = springback;
+        view.enableInertia = true;
+        EXPECT_TRUE(RunUntil([&] { return !view.enableInertia; }));
+        EXPECT_NEAR(view.target->LocalPosition().x, -23 + halfView, 0.01f) << width;
+    }
+}
+
+// The big map's own camera goes with its scene, and its zoom with it, unfinished; the map camera is then put away and
+// brought back.
+TEST_F(HouseThreadTest, AZoomThatDiesWithItsCameraLeavesTheSizeCorrectionToTheNextCamera) {
+    Boot();
+    MapCamera& view = *Areas().mapCamera;
+    const auto bigMap = SceneObject::Create("BigMapCamera");
+    view.SetCameraForBigMap(bigMap->AddComponent<Camera>(), bigMap->GetTransform());
+    view.SetOrthographicSize(7.5f, 1);
+    Frames(2);
+    Destroy(bigMap);
+    Frames(1);
+    view.SetEnabled(false);
+    view.ResetDefaultCamera();
+    view.SetEnabled(true);
+    Frames(2);
+    EXPECT_FLOAT_EQ(view.OrthographicSize(), 7.5f);
+    EXPECT_EQ(m_log.Count("Null reference"), 0);
+}
+
+TEST_F(HouseThreadTest, AMapCameraThatIsDestroyedStopsListeningForTheMapRoot) {
+    Boot();
+    const auto listeners = [] {
+        return core::EventDispatcher::GetListenerInfo().ValueOr(core::EventKey::OnShowMapRoot).size();
+    };
+    const size_t before = listeners();
+    const auto holder = SceneObject::Create("SecondCamera");
+    SceneObject::Create("Lens", holder->GetTransform())->AddComponent<Camera>();
+    holder->AddComponent<MapCamera>();
+    EXPECT_EQ(listeners(), before + 1);
+    Destroy(holder);
+    Frames(1);
+    EXPECT_EQ(listeners(), before);
 }
 
 TEST_F(HouseThreadTest, TheDelayedExitSparesAMapThatWasEnteredAgain) {
@@ -433,21 +479,23 @@ TEST_F(HouseThreadTest, AnAreaMarkerBouncesItsSignOnlyWhileCurrentAndReportsTaps
     };
     EXPECT_EQ(shown(), "Lock Area ");
 
+    // The big map's scripts drive the marker and hear its taps.
+    const auto script = [&](const std::string& call) {
+        return Eval("var block = native.SceneObject.Find('Marker').GetComponent('AreaBlock');" + call);
+    };
     Transform& sign = signs[0]->GetTransform();
-    block->setActive(true);
-    block->setCurrent(true);
+    script("block.setActive(true); block.setCurrent(true)");
     Seconds(0.25);
     EXPECT_EQ(shown(), "Con Current ");
     EXPECT_GT(sign.LocalPosition().y, 1);
-    block->setCurrent(false);
+    script("block.setCurrent(false)");
     Seconds(0.25);
     EXPECT_EQ(shown(), "Con Area ");
     EXPECT_EQ(sign.LocalPosition(), Vector3(0));
 
-    std::vector<int> tapped;
-    block->clickEvent.Add([&](int area) { tapped.push_back(area); });
+    script("var tapped = []; block.clickEvent.AddListener(area => tapped.push(area))");
     button->onClick();
-    EXPECT_THAT(tapped, ElementsAre(7));
+    EXPECT_EQ(script("tapped.join()"), "7");
     block->setCurrent(true);
     Destroy(marker);
     Frames(2);

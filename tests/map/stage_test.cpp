@@ -95,6 +95,22 @@ TEST_F(Stage, ACameraShakenAgainMidShakeComesToRestWhereItWas) {
     EXPECT_LT(glm::distance(camera.Position(), rest), 1e-4f);
 }
 
+TEST_F(Stage, AShakeOfTheInterfaceLeavesItsOtherTweensRunning) {
+    WriteCutscene(m_resources, "T_shake", R"("duration": 2)",
+                  R"("CameraShakeEvent": {"firetime": 0.1, "mShakeCamera": "UICamera"})");
+    Boot();
+    engine::SceneObject::Create("Common", engine::SceneObject::Create("UICanvas")->GetTransform());
+    bool isFaded = false;
+    const Ref<engine::Tween> fade =
+        engine::Tween::Start(10, [](float) {}).SetTarget(engine::FindByScenePath("UICanvas/Common")).OnComplete([&] {
+            isFaded = true;
+        });
+    Play("T_shake");
+    Seconds(0.5);
+    EXPECT_FALSE(isFaded);
+    EXPECT_TRUE(fade->IsActive());
+}
+
 TEST_F(Stage, LeavingTheMapEndsItsCutscenesWithoutStartingWhatFollowsThem) {
     WriteCutscene(m_resources, "T_a", R"("MapActors": ["1"], "LinkCutscene": "T_link")");
     WriteCutscene(m_resources, "T_link", R"("duration": 30)");
@@ -202,6 +218,21 @@ TEST_F(Stage, AModelChangeRebindsTheActorAndAFailedOneStillGoesOn) {
     EXPECT_TRUE(Logged("change failure"));
 }
 
+TEST_F(Stage, ModelChangesUnderWayTogetherEachResumeTheirOwnCutscene) {
+    for (const char* model : {"2_Coat", "2_Hat"}) {
+        m_resources.Write(fmt::format("Assets/Brannock/Res/OrchelMap/Actors/2s/{0}/{0}.prefab", model),
+                          R"({"template": "Assets/Brannock/Res/OrchelMap/Actors/2s/2/2.prefab"})");
+    }
+    WriteCutscene(m_resources, "R_coat", R"("duration": 0.5)",
+                  R"("ChangeModleTMPEvent": {"actorId": "2", "modleId": "2_Coat"})");
+    WriteCutscene(m_resources, "R_hat", R"("duration": 0.5)",
+                  R"("ChangeModleTMPEvent": {"actorId": "2", "modleId": "2_Hat"})");
+    Boot();
+    const Ref<Cutscene> coat = Started("R_coat"), hat = Started("R_hat");
+    ASSERT_TRUE(coat && hat);
+    EXPECT_TRUE(RunUntil([&] { return !coat && !hat; }));
+}
+
 TEST_F(Stage, ALoadThatFailedIsNobodyAndIsNotTriedAgain) {
     WriteSampleTables(m_resources.Root(), R"({"ConfRole": [{"id": "8", "ModelId": "8"}]})");
     Boot();
@@ -287,6 +318,18 @@ TEST_F(Stage, NothingStaysTrackedOrPausedWhenACharacterOrTheAreaGoes) {
 
     scenes.RefreshActiveSceneState(0);
     EXPECT_TRUE(RunUntil([] { return IsPlaying("R_lookAround"); }));
+}
+
+// A hidden character walks no further, and so would never arrive.
+TEST_F(Stage, AWalkWhoseCharacterIsHiddenNoLongerHoldsItsCutscene) {
+    WriteCutscene(m_resources, "T_walk", R"("duration": 1, "MapActors": ["2"], "movingCount": 2)", "", R"(
+        "Transform": {"position": [-21, 0, -2]}, "MoveToTargetAction": [{}, {"firetime": 0.1}])");
+    BootToIdle();
+    const Ref<Cutscene> walk = Started("T_walk");
+    Seconds(0.5f);
+    ASSERT_EQ(walk->State(), CutsceneState::Paused);
+    Root().GetActor("2")->GetSceneObject().SetActive(false);
+    EXPECT_TRUE(RunUntil([&] { return !walk; }));
 }
 
 TEST_F(Stage, IdleCutscenesLookAheadFromTheLastRewardedTask) {

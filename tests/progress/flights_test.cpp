@@ -167,6 +167,31 @@ TEST_F(Flights, AnEndedFlightLetsItsCallbackGoAndOneThatFailsIsNotCalledAgain) {
     EXPECT_EQ(m_log.Count("a broken callback"), 1);
 }
 
+// A reward screen closed mid-flight takes the flying icon with it.
+TEST_F(Flights, AFlightWhoseTargetIsDestroyedStopsSilentlyAndLetsItsCallbackGo) {
+    const auto calls = std::make_shared<int>(0);
+    const Ref<engine::SceneObject> bird = engine::SceneObject::Create("Bird");
+    map::BezierTools::PlayBezier(bird, map::Bezier({{0, 0, 0}, {4, 2, 0}}), 0.5f, 0, {}, [calls] { ++*calls; });
+    Frames(2);
+    engine::Destroy(bird);
+    Seconds(1);
+    EXPECT_EQ(*calls, 0);
+    EXPECT_EQ(calls.use_count(), 1);
+}
+
+// Each arrival starts the next flight, of no time, a hundred times over.
+TEST_F(Flights, AFlightStartedFromACallbackWaitsForTheNextFrame) {
+    const auto hops = std::make_shared<int>(0);
+    const auto bird = engine::SceneObject::Create("Bird");
+    std::function<void()> hop = [&] {
+        if (++*hops < 100) map::BezierTools::PlayBezier(bird, map::Bezier({{0, 0, 0}, {4, 2, 0}}), 0, 0, {}, hop);
+    };
+    map::BezierTools::PlayBezier(bird, map::Bezier({{0, 0, 0}, {4, 2, 0}}), 0, 0, {}, hop);
+    Frames(3);
+    EXPECT_LE(*hops, 3);
+    EXPECT_GE(*hops, 2);
+}
+
 TEST(Bezier, IsClampedAndRefusesRemovalsFromFewerThanThreePoints) {
     map::Bezier curve({{0, 0, 0}, {2, 4, 0}, {4, 0, 0}});
     EXPECT_EQ(curve.GetPoint(0.5f), Vector3(2, 2, 0));

@@ -298,6 +298,14 @@ TEST_F(StoryRules, CutscenesLieByPrefixChapterAndHero) {
     EXPECT_EQ(MapConst::getPayTaskChapter("T_task201"), "");
 }
 
+TEST_F(StoryRules, TheFurnitureIndexesBuiltAgainListEachObjectOnce) {
+    BootWith();
+    EXPECT_EQ(
+        Eval("const c = native.MapConfig.instance, skin = c.GetObjectByObjectKey('Gate').SkinId;"
+             "const before = c.GetObjsBySkinId(skin).Count; c.Init(); `${before} ${c.GetObjsBySkinId(skin).Count}`"),
+        "1 1");
+}
+
 TEST_F(StoryRules, ScriptsFindTheHousesAssetsByTheSameRules) {
     BootWith();
     EXPECT_EQ(Eval("const c = native.MapConst;"

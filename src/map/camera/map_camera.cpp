@@ -55,7 +55,13 @@ void TellTriggers(const Gesture& gesture, EventTrigger::Notice notice) {
 
 // Makes the touches pick through the camera of the object "VorskCamera".
 class SwitchCamera : public engine::Behaviour {
-    void Awake() override { PickThrough(engine::Scenes::Find("VorskCamera")->GetComponent<engine::Camera>()); }
+    void Awake() override {
+        m_VorskCamera = engine::Scenes::Find("VorskCamera")->GetComponent<engine::Camera>();
+        PickThrough(m_VorskCamera);
+    }
+    void DropReferences() override { m_VorskCamera = nullptr; }
+
+    Ref<engine::Camera> m_VorskCamera;
 };
 
 }  // namespace
@@ -177,16 +183,16 @@ void MapCamera::SetCanControl(bool canControl) {
 }
 
 void MapCamera::refreshBorder() {
-    // A raised target looks at the floor further on.
-    YOffset = -target->LocalPosition().y * dragAdjust;
+    // The screen as it is now, which a resized window changes. A raised target looks at the floor further on.
+    const float tallness = static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width());
+    YOffset = -target->LocalPosition().y * tallness;
     const float size = OrthographicSize(), pitch = camera->GetTransform().LocalEulerAngles().x * 0.017453292f;
-    const Vector2 halfView{size / dragAdjust, size / std::sin(pitch)};
+    const Vector2 halfView{size / tallness, size / std::sin(pitch)};
     camRangeSize = Shrunk(camRange, halfView);
     camBorderSize = Shrunk(camBorder, halfView);
 }
 
 void MapCamera::Update() {
-    if (!camera || !target) return;
     if (enableInertia) Glide();
     // On a screen that is not 9:16 the two never agree, so the size is set and announced in every frame.
     const bool isOffSize = std::abs(TargetOrthographicSize - camera->orthographicSize) > kSizeTolerance;
@@ -220,6 +226,7 @@ void MapCamera::On_TouchUp(const Gesture& gesture) {
 void MapCamera::On_Tap(const Gesture& gesture) { Raise(onClickObject, gesture); }
 
 void MapCamera::On_DragStart(const Gesture& gesture) {
+    // A camera fills the screen, so that its pixel height is the screen's.
     cameraScale = OrthographicSize() / (static_cast<float>(engine::Screen::Height()) / 100 * 0.5f);
     RaiseBeginning(onDragStart, gesture);
     TellTriggers(gesture, EventTrigger::Notice::BeginDrag);

@@ -54,7 +54,7 @@ void MapViewActor::Init(const std::string& dataId) {
 
 void MapViewActor::Init() {
     if (std::exchange(_isInit, true)) return;
-    if (const auto agent = GetComponent<engine::NavMeshAgent>()) agent->SetEnabled(false);
+    if (const auto agent = actorControl ? actorControl->agent : nullptr) agent->SetEnabled(false);
     myShaderCom = GetComponent<SwitchShader>();
     SetState(ReadyIdle);
     if (RandomCutSceneManager::Instance().GetRandomCutSceneIdBaseActorId(m_actorId) != RandomCutSceneManager::kNone)

@@ -46,24 +46,26 @@ void Halt(AICharacterControl& control) {
     control.StopTurning();
 }
 
-// An item that waits for its actor. One that goes away counts as done, or the cut-scene would wait for ever.
+// An item that waits for its actor. An actor that goes away or is hidden ends the wait too, at the next frame, or the
+// cut-scene would wait for ever; and a cut-scene that has been stopped meanwhile is not set going again.
 template <class Item>
 class Awaiting : public Item {
 protected:
-    // Gives the callback that ends the wait.
+    // Gives the callback that ends the wait, once.
     Action Await(SceneObject& actor, void (Cutscene::*then)()) {
-        const auto isDone = std::make_shared<bool>();
-        this->StartRoutine(Wait(actor, isDone, Cutscene::Of(*this), then));
-        return [isDone] { *isDone = true; };
+        const auto end = std::make_shared<Action>([cutscene = Cutscene::Of(*this), then] {
+            if (cutscene && cutscene->State() != CutsceneState::Inactive) (*cutscene.*then)();
+        });
+        this->StartRoutine(WhileThere(actor, end));
+        return [end] { std::exchange(*end, nullptr).CallIfSet(); };
     }
 
 private:
-    static Routine Wait(Ref<SceneObject> actor, std::shared_ptr<bool> isDone, Ref<Cutscene> cutscene,
-                        void (Cutscene::*then)()) {
+    static Routine WhileThere(Ref<SceneObject> actor, std::shared_ptr<Action> end) {
         do {
             co_await engine::NextFrame();
-        } while (!*isDone && actor && actor->IsActiveInHierarchy());
-        if (cutscene && cutscene->State() != CutsceneState::Inactive) (*cutscene.*then)();
+        } while (*end && actor && actor->IsActiveInHierarchy());
+        std::exchange(*end, nullptr).CallIfSet();
     }
 };
 
@@ -88,6 +90,8 @@ struct BubbleEvent : ActorBubbleEvent, engine::ReferenceHolder {
     Ref<Transform> speaker;
 };
 
+// `CurrentCutScene`: each change keeps its own, so that a second one begun before the first has loaded does not leave
+// the first cut-scene paused for ever.
 struct ChangeModleTMPEvent : TimelineItem {
     void Trigger() override {
         const Ref<Cutscene> cutscene = CutsceneInGame(*this);
@@ -217,9 +221,7 @@ struct ActorCrossFadeEvent : TimelineItem {
 struct FadeTransparent : TimelineAction {
     void Trigger() override {
         isMainRole = Actor()->Name() == MapViewActor::kHeroine;
-        // Nothing would switch the heroine's back.
-        const auto shaders = switchShader && !isMainRole ? Actor()->GetComponent<SwitchShader>() : nullptr;
-        if (shaders) shaders->SwitchToB();
+        if (const auto shaders = switchShader ? Actor()->GetComponent<SwitchShader>() : nullptr) shaders->SwitchToB();
         SetTime(0);
     }
     void UpdateTime(float time, float) override { SetTime(time); }

@@ -2,6 +2,7 @@
 #include "base/reflection/type_registry.h"
 #include "core/scenes/transitions.h"
 #include "core/scripting/script_events.h"
+#include "core/utils/singleton.h"
 #include "engine/animation/particles.h"
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
@@ -87,12 +88,17 @@ struct CameraShakeEvent : TimelineItem {
         if (!CutsceneInGame(*this)) return;
         const bool isUi = mShakeCamera == ShakeCamera::UICamera;
         const auto shaken = isUi ? engine::FindByScenePath("UICanvas/Common") : MapManager::mapCamera()->GetTransform();
-        // A shake that began in the middle of another would come to rest off centre.
-        engine::KillTweens(*shaken, true);
-        TweenShakePosition(*shaken, 1, {.strength = Vector3(isUi ? 100 : 1)}).SetEase(engine::Ease::InOutQuad);
+        // A shake that began in the middle of the earlier one would come to rest off centre, so that one ends first;
+        // other tweens on the same object go on.
+        Ref<engine::Tween>& earlier = s_shakes[static_cast<int>(mShakeCamera)];
+        if (earlier && earlier->IsActive()) earlier->Kill(true);
+        earlier =
+            TweenShakePosition(*shaken, 1, {.strength = Vector3(isUi ? 100 : 1)}).SetEase(engine::Ease::InOutQuad);
     }
 
     ShakeCamera mShakeCamera{};
+    // The last shake of each kind.
+    static inline Ref<engine::Tween> s_shakes[2];
 };
 
 struct BlackScreenEvent : TimelineItem {
@@ -107,7 +113,12 @@ struct BlackScreenEvent : TimelineItem {
         const auto iris = camera.AddComponent<core::BlackScreen>();
         iris->fadeTime = fadeTime;
         iris->waitTime = wait;
-        engine::Destroy(iris, 2 * fadeTime + wait);
+        core::RoutineManager::Instance().StartRoutine(RemoveAfter(iris, 2 * fadeTime + wait));
+    }
+
+    static engine::Routine RemoveAfter(Ref<core::BlackScreen> iris, float seconds) {
+        co_await engine::WaitForSeconds(seconds);
+        if (iris) engine::Destroy(iris);
     }
 
     float fadeTime = 0, wait = 0;
@@ -119,9 +130,7 @@ struct WaitingForOperationEvent : TimelineItem {
 
     static engine::Routine WaitForInput(Ref<Cutscene> cutscene) {
         cutscene->Pause();
-        do {
-            co_await engine::NextFrame();
-        } while (!engine::Input::AnyKey() && engine::Input::TouchCount() == 0);
+        while (!engine::Input::AnyKey() && engine::Input::TouchCount() == 0) co_await engine::NextFrame();
         cutscene->Play();
     }
 };

@@ -101,9 +101,14 @@ std::vector<Vector3> BezierTools::GetPoints(Vector3 start, Vector3 end, float ra
 }
 
 void BezierTools::Update() {
-    // One that a callback starts waits for the next frame.
+    // One that a callback starts waits for the next frame, so that flights of no time that start one another cannot
+    // hold the frame up. A flight that has ended or lost its target goes, and with it the callback, which a destroyed
+    // target would otherwise keep for the rest of the process.
     auto path = m_movePaths.begin();
-    for (size_t count = m_movePaths.size(); count > 0; --count) (path++)->Step(engine::Time::Delta());
+    for (size_t count = m_movePaths.size(); count > 0; --count) {
+        path->Step(engine::Time::Delta());
+        path = path->target ? std::next(path) : m_movePaths.erase(path);
+    }
 }
 
 float BezierTools::MovePath::Process() const { return during > 0 ? Clamp01(nowTime / during) : 1; }
@@ -123,7 +128,7 @@ void BezierTools::MovePath::Step(float seconds) {
     callback.CallIfSet();
 }
 
-// The curve stays until the flight is let go; nothing reads it any more.
+// The curve goes with the flight, which is let go once it has ended.
 void BezierTools::MovePath::InitData() {
     target = nullptr;
     nowTime = during = delay = 0;

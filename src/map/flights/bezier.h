@@ -60,7 +60,7 @@ private:
         float nowTime = 0;
     };
 
-    // `movePaths`: every flight ever started, ended ones too. Its elements stay in place while a callback starts more.
+    // `movePaths`: the flights under way. Its elements stay in place while a callback starts more.
     std::list<MovePath> m_movePaths;
 };
 

@@ -31,6 +31,7 @@ MapConfig& MapConfig::instance() {
     return config;
 }
 
+// Built anew each time, so that a second call does not list every object twice.
 void MapConfig::Init() {
     const ConfMapObj::Records& objects = ConfMapObj::GetAll();
     m_skinToObjs = MakeRef<ObjectIndex>();

@@ -22,6 +22,18 @@ constexpr float kSpriteScale = 1.68f;
 // In pixels.
 constexpr float kFarthestHouse = 9999;
 
+// What scripts see of a marker's `clickEvent`.
+class AreaBlockClickEvent : public Object {
+public:
+    explicit AreaBlockClickEvent(const Ref<AreaBlock>& block) : m_block(block) {}
+
+    void AddListener(const Delegate<void(int)>& listener) { Require(m_block).clickEvent.Add(listener); }
+    void RemoveListener(const Delegate<void(int)>& listener) { Require(m_block).clickEvent.Remove(listener); }
+
+private:
+    Ref<AreaBlock> m_block;
+};
+
 }  // namespace
 
 int MapHouse::GetHouseId() {
@@ -154,12 +166,19 @@ void DescribeBigMap(TypeRegistry& types) {
         .Method("RegisterHouesData", &MapHouseManager::RegisterHouesData)
         .Method("GetHouseDataBaseConfId", &MapHouseManager::GetHouseDataBaseConfId)
         .Method("ChangeHouseState", &MapHouseManager::ChangeHouseState);
-    types.NativeClass<AreaBlock, engine::Behaviour>("AreaBlock")
+    types.Class<AreaBlockClickEvent>("AreaBlockClickEvent")
+        .Method("AddListener", &AreaBlockClickEvent::AddListener)
+        .Method("RemoveListener", &AreaBlockClickEvent::RemoveListener);
+    types.Class<AreaBlock, engine::Behaviour>("AreaBlock")
         .Field("areaID", &AreaBlock::areaID)
         .Field("signCon", &AreaBlock::signCon)
         .Field("signLock", &AreaBlock::signLock)
         .Field("currentSign", &AreaBlock::currentSign)
-        .Field("areaSign", &AreaBlock::areaSign);
+        .Field("areaSign", &AreaBlock::areaSign)
+        .Property("clickEvent", [](AreaBlock& self) { return MakeRef<AreaBlockClickEvent>(Ref(&self)); })
+        .Method("setActive", &AreaBlock::setActive)
+        .Method("setCurrent", &AreaBlock::setCurrent)
+        .Method("onClick", &AreaBlock::onClick);
     types.NativeClass<AutoAdjustSceneScale, engine::Behaviour>("AutoAdjustSceneScale");
 
     using Chooser = CameraSceneMapManager;

@@ -9,22 +9,34 @@
 
 namespace brannock::map {
 
+enum class MapHouseStateType { None, old_house, new_house };
+
 // It takes its configuration when it starts, not when it is made.
 class TestBigMapRoot : public AreaRoot {
     void Awake() override {}
     void Start() override { config = GetComponent<MapViewConfig>(); }
 };
 
-enum class MapHouseStateType { None, old_house, new_house };
+// A house on the big map.
+class IMapHouse {
+public:
+    virtual int GetHouseId() = 0;
+    virtual void RegisterToManager() = 0;
+    virtual Vector3 GetTransformPos() const = 0;
+    virtual void ChangeHouseState(MapHouseStateType state) = 0;
 
-// Registers itself when it starts. The only kind of house, so it is `IMapHouse` as well.
-class MapHouse : public engine::Behaviour {
+protected:
+    ~IMapHouse() = default;
+};
+
+// Registers itself when it starts. The only kind of house, so the registry holds it by this class.
+class MapHouse : public engine::Behaviour, public IMapHouse {
 public:
     // Its area: as the scene gives it, or else that of the bubble beside it.
-    int GetHouseId();
-    void RegisterToManager();
-    Vector3 GetTransformPos() const { return GetTransform().Position(); }
-    void ChangeHouseState(MapHouseStateType state);
+    int GetHouseId() override;
+    void RegisterToManager() override;
+    Vector3 GetTransformPos() const override { return GetTransform().Position(); }
+    void ChangeHouseState(MapHouseStateType state) override;
 
     int areaID = -1;
     // Its first two children are the versions of the house, `newHouse` first, unless the first has "_Con" in its name:

@@ -98,8 +98,8 @@ private:
     void ResetSubsidyWhenDue();
 
     Ref<data::StorageUserInfo> m_storageUserInfo;
-    LifeModule m_lifeModule{*this};
     PropTimeSpanModule m_propTimeSpan{*this};
+    LifeModule m_lifeModule{*this};
     float _updateNewTicketCountdown = 0;
 };
 
