@@ -13,6 +13,7 @@
 #include "platform/datasdk/data_sdk.h"
 #include "platform/device/performance_adaptor.h"
 #include "platform/haptics/haptics_component.h"
+#include "platform/notifications/local_notifications.h"
 #include "platform/signin/apple_sdk_tools.h"
 #include "platform/signin/facebook_sdk_tools.h"
 #include "platform/support/contact_buttons.h"
@@ -131,6 +132,15 @@ TEST_F(ServiceThreads, ARunOfSimilarErrorsIsReportedFiveTimes) {
     EXPECT_EQ(reports(), 7u);
 }
 
+// A listener left on the log after the teardown would call into a service that is gone.
+TEST_F(ServiceThreads, ADestroyedServiceReportsNoMoreErrors) {
+    BootWith();
+    const size_t before = m_journal.Events("ErrorMsg").size();
+    BIComponent::Instance().Destroy();
+    Log::Error("after the teardown");
+    EXPECT_EQ(m_journal.Events("ErrorMsg").size(), before);
+}
+
 TEST_F(ServiceThreads, TheDataSdksAnswersBecomeScriptEvents) {
     BootWith(
         R"({"attribution": {"attribution": {"campaign": "x_aeo"}}, "refuse": ["data.upload", "data.deviceInfo"]})");
@@ -222,6 +232,15 @@ TEST_F(ServiceThreads, ANotificationShowsOnlyWhileThePlayerIsAway) {
     Frames();
     EXPECT_EQ(m_journal.ArgumentsOf("Cancel").size(), 1u);
     EXPECT_EQ(m_log.Count("Notification received : 2"), 1);
+}
+
+// The device's event outlives the component, which must not be called once it is gone.
+TEST_F(ServiceThreads, ADestroyedNotificationComponentHearsNothing) {
+    BootWith();
+    Eval("native.TSLocalNotificationExtension.SendNotification('t', 'b', 2)");
+    engine::DestroyImmediate(core::BrannockGameClient::NewLocalNotification);
+    Frames(3, 1);
+    EXPECT_EQ(m_log.Count("Notification received"), 0);
 }
 
 TEST_F(ServiceThreads, ADataPushCountsAsTheOpenerAndTokensStayOutOfTheLog) {

@@ -55,6 +55,8 @@ void AddDataSink() {
         .Mask("afValidateAndTrackInAppPurchase", 0)
         .Mask("afValidateAndTrackInAppPurchase", 1);
 
+    // The bridge looks this one up and never calls it.
+    SandboxObject::Class("com.vekdsdk.www.VekDSDK");
     const auto consent = std::make_shared<SandboxFile<bool>>("privacy.json");
     SandboxObject::Class(kDataClass)
         .Accept({"setEngineSDKVer", "setEngineVer", "init"})

@@ -22,9 +22,11 @@ constexpr uint64_t kVersionSetback = 99999;
 
 void OnSerChangeDone(DebugOptions& options) {
     if (options.servalue == core::ServerType::None) return;
-    GameConfig::Instance().SetServerType(options.servalue);
+    GameConfig& config = GameConfig::Instance();
+    config.SetServerType(options.servalue);
     Client::User->DeleteDataAndQuit();
-    core::Qel_Test::Log(fmt::format("当前服务器地址:       {0}     {0}", ToText(options.servalue)));
+    core::Qel_Test::Log(
+        fmt::format("当前服务器地址:       {}     {}", ToText(config.serverType()), ToText(config.serverType())));
 }
 
 // Here the server type goes too.
@@ -65,7 +67,10 @@ void DescribeSystemOptions(TypeRegistry& types) {
 
     OptionList(types, "个人系统")
         .Button("ReduceLocalDataVersion", {"本地数据版本号-10(需断网使用)", 1},
-                [] { Client::LocalStorage->ReduceLocalVersionData(kVersionSetback); })
+                [] {
+                    Client::User->ReduceLocalVersionData(kVersionSetback);
+                    Client::User->LogDataVersion();
+                })
         .Button("CleanLocalPopData", {"清空本地弹出数据冲突提示存档", 1},
                 [] { PublicTools::Instance().SetIshasPopDataDifferent(false); });
 

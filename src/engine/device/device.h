@@ -13,6 +13,10 @@ struct NotificationChannel {
 
     std::string id, name, description;
     int importance = kHighImportance;
+    bool showsBadge = false, enablesLights = false, enablesVibration = false, bypassesDoNotDisturb = false;
+    std::vector<int64_t> vibrationPattern;
+    // 0 is private.
+    int lockScreenVisibility = 0;
 };
 
 struct Notification {

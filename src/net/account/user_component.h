@@ -70,6 +70,10 @@ public:
     int GetVersionCompareRes(uint64_t localVer, uint64_t localSavVer) const;
     // Restores the task manager from the save, or starts the story.
     void SetTaskData();
+    // For the debug panel: lowers the local save's version by `num`.
+    void ReduceLocalVersionData(uint64_t num) const;
+    // Writes nothing.
+    void LogDataVersion() const {}
 
     // Outside accounts (user_binding.cpp).
     void BindThridAccountSys(ThirdAccountSysType type, const Delegate<void(int)>& callback);

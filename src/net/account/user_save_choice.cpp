@@ -119,6 +119,8 @@ void UserComponent::SetTaskData() {
     }
 }
 
+void UserComponent::ReduceLocalVersionData(uint64_t num) const { Storage().ReduceLocalVersionData(num); }
+
 void UserComponent::GetUserData() {
     MessageHandler::RegisterMessageHandler(SCWsGetGoodCounts::MessageID, {this, &UserComponent::OnGetDataCallBack});
     MessageTools::SendCSWsGetGoodsDataMessage();

@@ -81,7 +81,7 @@ void AdsSample::GetInfo() {
 }
 
 void DescribeAdsSample(TypeRegistry& types) {
-    types.NativeClass<AdsSample, engine::Behaviour>("QUORRA.Sample")
+    types.NativeClass<AdsSample, engine::Behaviour>("com.quorra.sdk.Sample")
         .Field("videoAdSpaceId", &AdsSample::videoAdSpaceId)
         .Field("interstitialAdSpaceId", &AdsSample::interstitialAdSpaceId)
         .Field("bannerAdSpaceId", &AdsSample::bannerAdSpaceId)

@@ -29,9 +29,13 @@ VekOnattributeChangedListener changedListener;
 VekPayVerifyCallback payVerifyCallback;
 Delegate<void(const OptionalText&)> onDeviceInfoCallback;
 
-// The SDK's other class, which the bridge makes and never calls.
-[[maybe_unused]] Ref<JavaObject> cVekDSDK() { return Java::Class("com.vekdsdk.www.VekDSDK"); }
-Ref<JavaObject> vekdSDKLogical() { return Java::Class("com.vekdsdk.www.logical.VekDSDKLogical"); }
+// The SDK's other class, which the bridge makes on its first use and never calls.
+Ref<JavaObject> cVekDSDK;
+
+Ref<JavaObject> vekdSDKLogical() {
+    if (!cVekDSDK) cVekDSDK = Java::Class("com.vekdsdk.www.VekDSDK");
+    return Java::Class("com.vekdsdk.www.logical.VekDSDKLogical");
+}
 
 JavaObject& Sdk() {
     if (!vekdSdk) vekdSdk = vekdSDKLogical()->Call("getInstance").AsObject();
@@ -148,12 +152,13 @@ void VekDSdk::setOnAttributeListener(const VekOnattributeChangedListener& listen
 // The proxy is `VekDHttpCallback`.
 void VekDSdk::setHttpCallback(const VekHttpCallback& vekHttpCallback) {
     Utils::Log("setHttpCallback success.");
+    if (!g_frame.checkAvailable()) return;
     const auto onResponse = [vekHttpCallback](const JavaArguments& arguments) {
         if (!vekHttpCallback) return;
         vekHttpCallback(At(arguments, 0).AsInt(), At(arguments, 1).ToString(), At(arguments, 2).ToString());
     };
-    CallSdk("setHttpCallback",
-            {JavaProxy::Create("com.vekcomm.www.http.IVekHttpCallBack", {{"onResponse", onResponse}})});
+    Sdk().Call("setHttpCallback",
+               {JavaProxy::Create("com.vekcomm.www.http.IVekHttpCallBack", {{"onResponse", onResponse}})});
 }
 
 void VekDSdk::setPayVerifyCallback(const VekPayVerifyCallback& callback) {

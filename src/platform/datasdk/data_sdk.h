@@ -16,11 +16,17 @@ struct VekPayVerifyCallback {
 };
 
 // The iOS build's configuration.
-struct VekDConfigBean {
-    struct Facebook {
-        std::string appID, appName;
-    } facebook;
+namespace vekDSdk::IOS {
+
+struct Facebook {
+    std::string appID, appName;
 };
+
+struct VekDConfigBean {
+    Facebook facebook;
+};
+
+}  // namespace vekDSdk::IOS
 
 // The data SDK's own log, which is on at the start.
 namespace Utils {

@@ -46,6 +46,7 @@ void NewLocalNotificationComponent::Initialize(const std::vector<std::string>& /
     if (Initialized) return;
     Initialized = true;
     androidNotifications.Clear();
+    // Every other setting of both channels keeps its default: off, empty, and private on the lock screen.
     Center().RegisterChannel({ChannelId, "Default Channel", "Generic notifications"});
     Center().RegisterChannel({RepeatsChannelId, "Repeats Channel", "Repeats notifications"});
     Center().received.Add({this, &NewLocalNotificationComponent::OnReceived});
