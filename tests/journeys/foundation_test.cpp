@@ -128,6 +128,8 @@ TEST_F(Foundation, ABundleWithASyntaxErrorIsNamed) {
 TEST_F(Foundation, AWindowThatCannotOpenGivesOneLineAndStatus2) {
     setenv("DISPLAY", ":55", 1);
     unsetenv("WAYLAND_DISPLAY");
+    // The window system's libraries keep what they took for a display that failed.
+    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
     const auto result = Play({"--window"});
     EXPECT_EQ(result.status, 2);
     EXPECT_THAT(result.log, testing::MatchesRegex("brannock: Cannot open a window on the display ':55': [^\n]+\n"));

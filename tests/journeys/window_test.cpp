@@ -52,6 +52,8 @@ TEST_F(WindowJourney, AResizedWindowIsDrawnToItsEdges) {
     const std::string display = ":" + server.NextLine().value_or("");
     setenv("DISPLAY", display.c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
+    // The window system's libraries keep memory to the end.
+    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
 
     Script(R"(
         const size = () => `${native.Screen.Width}x${native.Screen.Height}`, first = size();
