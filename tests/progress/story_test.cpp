@@ -206,6 +206,14 @@ TEST_F(StoryRules, DialoguesJoinBothTablesOfTheChosenHero) {
     EXPECT_EQ(Eval("native.DialogData.getDialogList(101) === null"), "true");
 }
 
+TEST_F(StoryRules, ADialogueLineThatCannotBeReadCostsOnlyThatLine) {
+    BootWith(R"({"ConfDialog21": [{"id": 90, "GroupId": 101}, {"id": 91, "GroupId": 101, "Index": "x"},
+                                  {"id": 92, "GroupId": 101}]})");
+    EXPECT_EQ(Eval("[...native.DialogData.getDialogList(101)].map(line => line.Id).join()"), "5,6,90,92");
+    EXPECT_EQ(m_log.Count("数据表ConfDialog21跳过一行无法读取的数据，id:91"), 1);
+    EXPECT_EQ(Eval("[...native.DialogData.getDialogList(102)].map(line => line.Id).join()"), "7,8");
+}
+
 TEST_F(StoryRules, ChoiceGroupsAreOneCacheForEveryManagerAndForScripts) {
     BootWith(R"({"ConfDialogChoose": [{"id": 2, "dialoggroup": 101}, {"id": 3, "dialoggroup": 101}]})");
     Eval("var choices = native.ChooseDataGroupManager; choices.Instance.GetDataBaseGroup(101).Add(9)");
