@@ -7,8 +7,6 @@
 
 namespace brannock::tables {
 
-using data::ConfigManager;
-
 namespace {
 
 std::string IdText(const data::DataRow& row) {
@@ -21,8 +19,8 @@ std::string IdText(const data::DataRow& row) {
 
 }  // namespace
 
-RecordCache::RecordCache(const char* className, Loader load)
-    : m_className(className), m_tableName(className), m_load(load) {}
+RecordCache::RecordCache(const char* className, Hooks hooks)
+    : m_className(className), m_tableName(className), m_hooks(hooks) {}
 
 RecordCache::~RecordCache() = default;
 
@@ -31,12 +29,13 @@ Object* RecordCache::LoadById(std::string_view id) { return LoadByKey(std::strin
 
 template <class Key>
 Object* RecordCache::LoadByKey(const Key& id) {
-    const Ref<data::DataRow> row = ConfigManager::Instance().GetDataRowByUniqueID(m_tableName, id);
+    const Ref<data::DataRow> row = m_hooks.provider().GetDataRowByUniqueID(m_tableName, id);
     if (!row) {
         Log::Error("数据表{}找不到id:{}的数据", m_className, id);
         return nullptr;
     }
-    const Ref<Object> record = m_load(*row);
+    const Ref<Object> record = m_hooks.parse(*row);
+    m_hooks.add(*record);
     // What is lent is the cached record of the row's own id: the first one of that id stays, and the database may
     // match an id spelt otherwise than the row's, such as "07" for 7, which is not cached.
     if constexpr (std::same_as<Key, int>)
@@ -46,27 +45,33 @@ Object* RecordCache::LoadByKey(const Key& id) {
 }
 
 void RecordCache::LoadAll(const std::function<void(Ref<Object>)>& append) {
-    Load(*ConfigManager::Instance().GetDataTableAll(m_tableName), append);
+    Load(*m_hooks.provider().GetDataTableAll(m_tableName), [&](const Ref<Object>& record) {
+        append(record);
+        m_hooks.add(*record);
+    });
 }
 
 std::vector<Ref<Object>> RecordCache::LoadByCondition(std::string_view condition) {
     std::vector<Ref<Object>> records;
-    Load(ConfigManager::Instance().GetDataTableRowsBySqlCondition(m_tableName, condition),
-         [&](Ref<Object> record) { records.push_back(std::move(record)); });
+    Load(m_hooks.provider().GetDataTableRowsBySqlCondition(m_tableName, condition), [&](const Ref<Object>& record) {
+        m_hooks.add(*record);
+        records.push_back(record);
+    });
     return records;
 }
 
-void RecordCache::Load(const data::DataRowList& rows, const std::function<void(Ref<Object>)>& append) {
+void RecordCache::Load(const data::DataRowList& rows, const std::function<void(Ref<Object>)>& keep) {
     for (const Ref<data::DataRow>& row : rows) {
         Ref<Object> record;
-        // One bad row costs that row, not the table.
+        // One bad row costs that row, not the rest of the table. The line names the table read, which is where the
+        // row is to be mended.
         try {
-            record = m_load(*row);
+            record = m_hooks.parse(*row);
         } catch (const Error& error) {
-            Log::Error("数据表{}跳过一行无法读取的数据，id:{}：{}", m_className, IdText(*row), error.what());
+            Log::Error("数据表{}跳过一行无法读取的数据，id:{}：{}", m_tableName, IdText(*row), error.what());
             continue;
         }
-        append(std::move(record));
+        keep(std::move(record));
     }
 }
 
@@ -76,8 +81,8 @@ void RecordCache::Add(const std::string& id, const Object& record) { m_records.A
 
 void RecordCache::Clear() { m_records = {}; }
 
-Ref<data::DataRow> FirstRow(std::string_view tableName) {
-    return At(*ConfigManager::Instance().GetDataTableAll(tableName), 0);
+Ref<data::DataRow> FirstRow(data::IConfigDataProvider& provider, std::string_view tableName) {
+    return At(*provider.GetDataTableAll(tableName), 0);
 }
 
 }  // namespace brannock::tables

@@ -18,14 +18,18 @@ struct ClassName {
 // The half of `Table` that is the same for every class.
 class RecordCache {
 public:
-    // Makes a record of the row and offers it to the cache.
-    using Loader = Ref<Object> (*)(const data::DataRow& row);
+    // What the class itself does: `ParseDataRow`, `AddModule` and `ConfigDataProvider`.
+    struct Hooks {
+        Ref<Object> (*parse)(const data::DataRow& row);
+        void (*add)(Object& record);
+        data::IConfigDataProvider& (*provider)();
+    };
 
-    RecordCache(const char* className, Loader load);
+    RecordCache(const char* className, Hooks hooks);
     ~RecordCache();
 
-    const std::string& TableName() const { return m_tableName; }
-    void SetTableName(std::string name) { m_tableName = std::move(name); }
+    // `TABLE_NAME`, which callers may point at another table of the same layout.
+    std::string& TableName() { return m_tableName; }
 
     // A cached record is found in the caller, and only one not yet read costs a call.
     Object* Get(int id) {
@@ -36,7 +40,7 @@ public:
         Object* record = m_records.Find(id);
         return record ? record : LoadById(id);
     }
-    // Each record as soon as it is made.
+    // Each record as soon as it is made, and then into the cache.
     void LoadAll(const std::function<void(Ref<Object>)>& append);
     std::vector<Ref<Object>> LoadByCondition(std::string_view condition);
     void Add(int id, const Object& record);
@@ -48,11 +52,11 @@ private:
     Object* LoadById(std::string_view id);
     template <class Key>
     Object* LoadByKey(const Key& id);
-    void Load(const data::DataRowList& rows, const std::function<void(Ref<Object>)>& append);
+    void Load(const data::DataRowList& rows, const std::function<void(Ref<Object>)>& keep);
 
     const char* m_className;
     std::string m_tableName;
-    Loader m_load;
+    Hooks m_hooks;
     data::IdMap m_records;
 };
 
@@ -123,24 +127,19 @@ public:
         m_isLoadAll = false;
     }
 
-    static data::IConfigDataProvider& ConfigDataProvider() { return data::ConfigManager::Instance(); }
-    static const std::string& TABLE_NAME() { return Cache().TableName(); }
-    // Reads another table of the same layout from now on, and forgets the records of the former.
-    static void SwitchTo(std::string tableName) {
-        Cache().SetTableName(std::move(tableName));
-        reload();
-    }
+    // The class's name at first. A caller that points it at another table of the same layout follows with `reload`,
+    // so that no record of the former table stays; the not-found line still names the class.
+    static std::string& TABLE_NAME() { return Cache().TableName(); }
 
 private:
+    static data::IConfigDataProvider& ConfigDataProvider() { return data::ConfigManager::Instance(); }
+
     static RecordCache& Cache() {
-        static RecordCache cache(kName, &LoadRecord);
+        static RecordCache cache(kName, {&ParseRecord, &AddRecord, &ConfigDataProvider});
         return cache;
     }
-    static Ref<Object> LoadRecord(const data::DataRow& row) {
-        Ref<Table> record = MakeRef<Table>(ColumnReader(row));
-        Cache().Add(record->id, *record);
-        return record;
-    }
+    static Ref<Object> ParseRecord(const data::DataRow& row) { return MakeRef<Table>(ColumnReader(row)); }
+    static void AddRecord(Object& record) { Cache().Add(static_cast<const Table&>(record).id, record); }
     static Record Typed(const Ref<Object>& record) { return Ref<Table>(static_cast<Table*>(record.Get())); }
     static Records Typed(const std::vector<Ref<Object>>& records) {
         Records typed;
@@ -155,7 +154,7 @@ private:
 };
 
 // An index error when the table has no rows.
-Ref<data::DataRow> FirstRow(std::string_view tableName);
+Ref<data::DataRow> FirstRow(data::IConfigDataProvider& provider, std::string_view tableName);
 
 // A table whose first row holds named values: `ConstChat::LoadData().WorldChatMax`.
 template <ClassName kClass, class L>
@@ -169,7 +168,7 @@ public:
     // Reads the row on first use, and again after `reload`.
     static const L& LoadData() {
         if (!m_isLoadAll) {
-            const Ref<data::DataRow> row = FirstRow(kName);
+            const Ref<data::DataRow> row = FirstRow(ConfigDataProvider(), kName);
             ColumnReader reader(*row);
             s_values = L{Columns(reader)};
             m_isLoadAll = true;
@@ -178,9 +177,10 @@ public:
     }
 
     static void reload() { m_isLoadAll = false; }
-    static data::IConfigDataProvider& ConfigDataProvider() { return data::ConfigManager::Instance(); }
 
 private:
+    static data::IConfigDataProvider& ConfigDataProvider() { return data::ConfigManager::Instance(); }
+
     // The `m_` values of the row.
     static inline std::optional<L> s_values;
     static inline bool m_isLoadAll = false;

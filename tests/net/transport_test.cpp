@@ -269,7 +269,8 @@ TEST_F(TransportThreadTest, RefusedLoginsLeaveTheClanClosedToTraffic) {
 
 TEST_F(TransportThreadTest, BadInputIsLoggedAndWhatFollowsStillArrives) {
     GoOnline();
-    const TestTables tables(R"({"ConfStr": [{"id": 1, "strContent": "{0} left"}]})");
+    const TestTables tables(
+        R"({"ConfStr": [{"id": 1, "strContent": "{0} left"}, {"id": 2, "strContent": "{1} too far"}]})");
     std::vector<int> frames;
     int replies = 0;
     PBMessageHandler::SetTSMessageHandler([&](int id, const Bytes&) { frames.push_back(id); });
@@ -279,16 +280,20 @@ TEST_F(TransportThreadTest, BadInputIsLoggedAndWhatFollowsStillArrives) {
         m_server.Push(Service::Game, text);
     }
     m_server.Push(Service::Clan, "short");
-    // A bad hint, a good one, one without its parameter and one without a text.
-    for (const char* hint : {"\xff", "\x08\x01\x12\x01x", "\x08\x01", "\x08\x05"}) {
+    // A bad hint, good ones with one, two and no parameters, one without a text, and one whose text asks for more.
+    for (const char* hint :
+         {"\xff", "\x08\x01\x12\x01x", "\x08\x01\x12\x01x\x12\x01y", "\x08\x01", "\x08\x05", "\x08\x02\x12\x01x"}) {
         m_server.Push(Service::Clan, PBMessageHandler::SerializePbMessage(MsgId::SCHINT, hint));
     }
-    ASSERT_TRUE(Until([&] { return replies == 1 && frames.size() == 3; }));
+    ASSERT_TRUE(Until([&] { return replies == 1 && frames.size() == 5; }));
     EXPECT_TRUE(IsOnline());
-    for (const char* line : {"Malformed JSON", "within its header", "valid SCHint",
-                             "收到服务器状态码：1，内容为：x left", "找不到服务器GameCode码：5"}) {
+    for (const char* line :
+         {"Malformed JSON", "within its header", "valid SCHint", "收到服务器状态码：1，内容为：x left",
+          "收到服务器状态码：1，内容为：x, y left", "收到服务器状态码：1，内容为： left", "找不到服务器GameCode码：5",
+          "not in the expected format"}) {
         EXPECT_EQ(m_log.Count(line), 1) << line;
     }
+    EXPECT_EQ(m_log.Count("too far"), 0);
 }
 
 TEST_F(TransportThreadTest, TextOnTheClanSocketReachesNoReplyHandlerAndIsNotKept) {

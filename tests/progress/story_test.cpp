@@ -169,6 +169,19 @@ TEST_F(StoryRules, ConditionsCombineTestsOnThePlayer) {
         EXPECT_EQ(ErrorOf([] { ConditionManager::CheckCondition(51); }), ErrorKind::IndexOutOfRange);
 }
 
+TEST_F(StoryRules, AConditionThatListsItselfDoesNotHoldAndOneListedTwiceStillDoes) {
+    BootWith(R"({"ConfCondition": [{"id": 70, "logicType": 1, "subConditionIDs": [71]},
+                                   {"id": 80, "logicType": 1, "subConditionIDs": [81]}, {"id": 83, "logicType": 1}],
+                 "ConfSubCondition": [{"id": 71, "conditionType": 5, "operation": 0, "args": "70"},
+                                      {"id": 81, "conditionType": 5, "operation": 0, "args": "83,83"}]})");
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        EXPECT_FALSE(ConditionManager::CheckCondition(70));
+        EXPECT_EQ(m_log.Count("Condition 70 depends on itself."), attempt);
+    }
+    EXPECT_TRUE(ConditionManager::CheckCondition(80));
+    EXPECT_EQ(m_log.Count("depends on itself"), 2);
+}
+
 TEST_F(StoryRules, SubConditionsKeepTheirParsedArgumentsUntilTheNextInit) {
     BootWith(R"({"ConfCondition": [{"id": 60, "logicType": 0, "subConditionIDs": [61, 62]}],
                  "ConfSubCondition": [{"id": 61, "conditionType": 1, "operation": 4, "args": "1,9"},
@@ -204,6 +217,14 @@ TEST_F(StoryRules, DialoguesJoinBothTablesOfTheChosenHero) {
     EXPECT_EQ(Eval("[...native.ChooseDataGroupManager.Instance.GetDataBaseGroup(101)].join()"), "2");
     Player().UserData().SelectingHeroId.Set(2);
     EXPECT_EQ(Eval("native.DialogData.getDialogList(101) === null"), "true");
+}
+
+TEST_F(StoryRules, ADialogueLineThatCannotBeReadCostsOnlyThatLine) {
+    BootWith(R"({"ConfDialog21": [{"id": 90, "GroupId": 101}, {"id": 91, "GroupId": 101, "Index": "x"},
+                                  {"id": 92, "GroupId": 101}]})");
+    EXPECT_EQ(Eval("[...native.DialogData.getDialogList(101)].map(line => line.Id).join()"), "5,6,90,92");
+    EXPECT_EQ(m_log.Count("数据表ConfDialog21跳过一行无法读取的数据，id:91"), 1);
+    EXPECT_EQ(Eval("[...native.DialogData.getDialogList(102)].map(line => line.Id).join()"), "7,8");
 }
 
 TEST_F(StoryRules, ChoiceGroupsAreOneCacheForEveryManagerAndForScripts) {

@@ -89,7 +89,8 @@ TEST(Tables, ASwitchedClassReadsTheVariantUnderItsOwnName) {
                                   "ConfChapter_2": {"layout": "ConfChapter", "rows": [{"id": 8}]}})");
     const LogCapture log;
     EXPECT_TRUE(Kept<ConfChapter>(1));
-    ConfChapter::SwitchTo("ConfChapter_2");
+    ConfChapter::TABLE_NAME() = "ConfChapter_2";
+    ConfChapter::reload();
     EXPECT_FALSE(Kept<ConfChapter>(1));
     EXPECT_EQ(log.Count("数据表ConfChapter找不到id:1的数据"), 1);
     EXPECT_EQ(ConfChapter::GetAll().at(0)->id, 8);
@@ -97,7 +98,8 @@ TEST(Tables, ASwitchedClassReadsTheVariantUnderItsOwnName) {
     EXPECT_TRUE(Kept<ConfWinningStreak2>(1));
     EXPECT_FALSE(Kept<ConfWinningStreak3>(1));
 
-    ConfChapter::SwitchTo("ConfGuideLevel");
+    ConfChapter::TABLE_NAME() = "ConfGuideLevel";
+    ConfChapter::reload();
     EXPECT_EQ(MessageOf([] { ConfChapter::Get(1); }), "获取数据越界:1");
 }
 

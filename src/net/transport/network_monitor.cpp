@@ -12,14 +12,17 @@
 namespace brannock::net {
 namespace {
 
-// Whatever is wrong with its text, the hint must still reach the scripts.
+// Whatever is wrong with its text or its row, the hint must still reach the scripts, which hear it after this.
 void OnReceivedUniversalServerCode(const IMessage& message) {
     const auto& hint = static_cast<const SCHint&>(message);
     Guarded([&] {
         const tables::ConfStr::Record row = tables::ConfStr::Get(hint.strid());
         if (!row) return Log::Warning("找不到服务器GameCode码：{}", hint.strid());
+        // The parameters together are the one `{0}`.
         const std::vector<std::string> values(hint.param().begin(), hint.param().end());
-        Log::Warning("收到服务器状态码：{}，内容为：{}", row->id, FormatComposite(row->strContent, values));
+        const std::string parameters = Join(values, ", ");
+        Log::Warning("收到服务器状态码：{}，内容为：{}", row->id,
+                     FormatComposite(row->strContent, std::span(&parameters, 1)));
     });
 }
 

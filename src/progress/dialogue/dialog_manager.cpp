@@ -13,7 +13,8 @@ OrderedMap<std::string, tables::ConfDialogTemplate::Records> m_dialogMap;
 
 const tables::ConfDialogTemplate::Records& GetDialogConfig(const std::string& dialogTableName) {
     if (const auto* known = m_dialogMap.Find(dialogTableName)) return *known;
-    tables::ConfDialogTemplate::SwitchTo(dialogTableName);
+    tables::ConfDialogTemplate::TABLE_NAME() = dialogTableName;
+    tables::ConfDialogTemplate::reload();
     return m_dialogMap.Add(dialogTableName, tables::ConfDialogTemplate::GetAll());
 }
 
