@@ -21,8 +21,8 @@ std::string IdText(const data::DataRow& row) {
 
 }  // namespace
 
-RecordCache::RecordCache(const char* className, Loader load)
-    : m_className(className), m_tableName(className), m_load(load) {}
+RecordCache::RecordCache(const char* className, const std::string& tableName, Loader load)
+    : m_className(className), m_tableName(tableName), m_load(load) {}
 
 RecordCache::~RecordCache() = default;
 

@@ -21,11 +21,9 @@ public:
     // Makes a record of the row and offers it to the cache.
     using Loader = Ref<Object> (*)(const data::DataRow& row);
 
-    RecordCache(const char* className, Loader load);
+    // The table is the one that `tableName` names at each read.
+    RecordCache(const char* className, const std::string& tableName, Loader load);
     ~RecordCache();
-
-    const std::string& TableName() const { return m_tableName; }
-    void SetTableName(std::string name) { m_tableName = std::move(name); }
 
     // A cached record is found in the caller, and only one not yet read costs a call.
     Object* Get(int id) {
@@ -51,7 +49,7 @@ private:
     void Load(const data::DataRowList& rows, const std::function<void(Ref<Object>)>& append);
 
     const char* m_className;
-    std::string m_tableName;
+    const std::string& m_tableName;
     Loader m_load;
     data::IdMap m_records;
 };
@@ -124,16 +122,17 @@ public:
     }
 
     static data::IConfigDataProvider& ConfigDataProvider() { return data::ConfigManager::Instance(); }
-    static const std::string& TABLE_NAME() { return Cache().TableName(); }
-    // Reads another table of the same layout from now on, and forgets the records of the former.
+    // Read at each call: a table of the same layout under another name may be put here, and `reload` then forgets
+    // the records of the former.
+    static inline std::string TABLE_NAME = kClass.text;
     static void SwitchTo(std::string tableName) {
-        Cache().SetTableName(std::move(tableName));
+        TABLE_NAME = std::move(tableName);
         reload();
     }
 
 private:
     static RecordCache& Cache() {
-        static RecordCache cache(kName, &LoadRecord);
+        static RecordCache cache(kName, TABLE_NAME, &LoadRecord);
         return cache;
     }
     static Ref<Object> LoadRecord(const data::DataRow& row) {
