@@ -121,7 +121,6 @@ public:
         m_isLoadAll = false;
     }
 
-    static data::IConfigDataProvider& ConfigDataProvider() { return data::ConfigManager::Instance(); }
     // Read at each call: a table of the same layout under another name may be put here, and `reload` then forgets
     // the records of the former.
     static inline std::string TABLE_NAME = kClass.text;
@@ -131,6 +130,7 @@ public:
     }
 
 private:
+    static data::IConfigDataProvider& ConfigDataProvider() { return data::ConfigManager::Instance(); }
     static RecordCache& Cache() {
         static RecordCache cache(kName, TABLE_NAME, &LoadRecord);
         return cache;
