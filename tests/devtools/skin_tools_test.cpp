@@ -110,6 +110,19 @@ TEST_F(SkinTools, TheRecorderAveragesGroupsTakesAdjustmentsAndExports) {
     EXPECT_EQ(ErrorOf([&] { Get<engine::InputField>("Input").onEndEdit("x"); }), ErrorKind::Format);
     Get<engine::InputField>("Input").onEndEdit("101");
     EXPECT_EQ(TextOf("Wpos_Text") + TextOf("RoomNameText"), "5.5Study");
+    // Leaving the input for the search button has searched already, and cleared the input.
+    EXPECT_EQ(ErrorOf([&] { Click("SearchBtn"); }), std::nullopt);
+
+    // A second computation, with a skin id fewer and the last entry shown, starts from nothing.
+    Click("R_Btn");
+    m_resources.Write("ConfMapObj.json",
+                      R"([{"Id": "Desk", "FurnitureName": "desk", "SkinId": 101, "District": "Study"},
+        {"Id": "Chair", "FurnitureName": "chair", "SkinId": 101, "District": "Study"}])");
+    Get<GetSelectSkinPos>("").Init();
+    Click("StartBtn");
+    EXPECT_EQ(TextOf("ObjNameText"), "捆绑物品： Chair(chair)    Desk(desk)    ");
+    Click("SaveBtn");
+    EXPECT_EQ(DesktopFile(), "皮肤号          选肤位置\n 101    2.00,0,2.00,5.50\n");
 }
 
 TEST_F(SkinTools, ThePreviewShowsOneSuitAtATime) {

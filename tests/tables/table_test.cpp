@@ -103,6 +103,26 @@ TEST(Tables, ASwitchedClassReadsTheVariantUnderItsOwnName) {
     EXPECT_EQ(MessageOf([] { ConfChapter::Get(1); }), "获取数据越界:1");
 }
 
+TEST(Tables, TheTicketLimitsReadTheTableTheirNameHoldsAtEachCall) {
+    const TestTables database(
+        R"({"ConfTicketsLimit": [{"id": 1, "TicketsLimit": 5}], "ConfTicketMultiple": [{"id": 1}],
+            "ConfTicketsLimit_0": {"layout": "ConfTicketsLimit", "rows": [{"id": 2, "TicketsLimit": 7}]}})");
+    EXPECT_TRUE(Kept<ConfTicketsLimit>(1));
+    for (int time = 0; time < 2; ++time) {
+        ConfTicketsLimit::TABLE_NAME() = "ConfTicketsLimit_0";
+        ConfTicketsLimit::reload();
+        EXPECT_FALSE(Kept<ConfTicketsLimit>(1)) << time;
+        EXPECT_EQ(ConfTicketsLimit::GetAll().size(), 1) << time;
+    }
+    const ConfTicketsLimit::Record limit = ConfTicketsLimit::Get(2);
+    EXPECT_EQ(limit->TicketsLimit, 7);
+    EXPECT_THAT(limit->levelInterval, ElementsAre(0));
+    // The name is not kept: an id not yet read comes from the table named now.
+    ConfTicketsLimit::TABLE_NAME() = "ConfTicketsLimit";
+    EXPECT_TRUE(Kept<ConfTicketsLimit>(1));
+    EXPECT_EQ(ConfTicketMultiple::TABLE_NAME(), "ConfTicketMultiple");
+}
+
 TEST(Tables, AWalkSkipsARowThatCannotBeReadAndNamesIt) {
     const TestTables damaged(R"({"ConfTask": [{"id": 1}, {"id": 2, "Type": "x"}, {"id": 3}]})");
     const LogCapture log;

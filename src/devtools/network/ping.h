@@ -8,11 +8,11 @@ namespace brannock::devtools {
 // An echo in flight.
 class Echo : public Object {
 public:
-    // The round trip in milliseconds once it is done, and -1 for an echo that was lost.
+    // The round trip in milliseconds once it is done.
     virtual std::optional<int> Poll() = 0;
 };
 
-// To an IPv4 address. Where the system lets the user send no echo, that is an I/O error.
+// To an IPv4 or IPv6 address. Where the system lets the user send no echo, that is an I/O error.
 Ref<Echo> SendIcmpEcho(const std::string& address);
 
 class PingBehaviour : public core::MonoSingleton<PingBehaviour> {
@@ -21,17 +21,21 @@ public:
     void EnablePing();
     static void LogPingInfo(const std::string& hostName, const std::string& hostIP, int time);
 
+    // What sends an echo; a test puts its own in place.
     Delegate<Ref<Echo>(const std::string&)> sendEcho = &SendIcmpEcho;
 
 private:
     void Update() override;
     void StopPing();
+    void SendEcho(const std::string& address);
 
     bool m_isPingEnable = false;
     // Null while the test is off.
     Ref<Echo> m_pingInstance;
     // "" while the test is off.
     std::string m_hostUri, m_hostIP;
+    // When the echo in flight went out, in unscaled seconds.
+    float m_sentAt = 0;
 };
 
 void DescribePing(TypeRegistry& types);

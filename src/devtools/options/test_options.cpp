@@ -53,7 +53,6 @@ void PlayTownTestCutscene(Self& self) {
 }
 
 void ForceCrash() {
-    Log::Error("A crash was asked for in the debug options.");
     std::raise(SIGABRT);  // The script engine replaces `abort` with a wild write.
 }
 

@@ -18,7 +18,7 @@ void WriteDesktopFile(std::string_view text) {
     WriteFile(Path(home) / "Desktop" / "test.txt", text);
 }
 
-std::string TwoDecimals(float number) { return fmt::format("{:.2f}", std::abs(number) < 0.005f ? 0 : number); }
+std::string TwoDecimals(float number) { return fmt::format("{:.2f}", number); }
 
 void SetCamera2Target(map::MapCamera& camera, Vector4 view) {
     camera.SetTargetLocal(Vector3(view), 0);

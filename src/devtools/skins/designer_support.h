@@ -23,7 +23,7 @@ namespace brannock::devtools {
 std::vector<Json> ReadDesignerTable(const std::string& name);
 // Replaces "test.txt" on the user's desktop.
 void WriteDesktopFile(std::string_view text);
-// Never "-0.00".
+// Fixed-point, with two decimals.
 std::string TwoDecimals(float number);
 // At once: the target's local position, and the size as w.
 void SetCamera2Target(map::MapCamera& camera, Vector4 view);

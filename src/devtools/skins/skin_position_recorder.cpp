@@ -81,18 +81,20 @@ void GetSelectSkinPos::Awake() {
 void GetSelectSkinPos::Init() {
     engine::Transform& clickArea = Scenes::Find(kClickArea)->GetTransform();
     clickArea.SetPosition({clickArea.Position().x, kClickAreaHeight, clickArea.Position().z});
-    const Label tip = Scenes::Find("Tip_Text")->GetComponent<engine::TextGraphic>();
-    tip->SetText("");
+    Tip_Text = Scenes::Find("Tip_Text")->GetComponent<engine::TextGraphic>();
+    Tip_Text->SetText("");
     if (IsSelectSkinPosUI) {
         tRomms = FindAllInScenes<map::MapViewRoom>();
-        if (tRomms.empty()) return tip->SetText("No Room in Map");
+        if (tRomms.empty()) return Tip_Text->SetText("No Room in Map");
         StartBtn->GetSceneObject().SetActive(true);
     }
     showSkinIDText = Ref(&PlaceholderOf(*SkinID_Input));
     screenAdjust =
         (static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width())) / kDesignTallness;
-    if (std::exchange(mapCam, Scenes::FindComponent<map::MapCamera>()).IsNull()) BindControls();
-    Targrt = mapCam->target;
+    const Ref<map::MapCamera> camera = Scenes::FindComponent<map::MapCamera>();
+    Targrt = camera->target;
+    // Bound on the first Init only, else each press acts once for every Init.
+    if (std::exchange(mapCam, camera).IsNull()) BindControls();
 }
 
 void GetSelectSkinPos::BindControls() {

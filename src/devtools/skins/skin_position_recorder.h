@@ -77,7 +77,7 @@ private:
     Ref<engine::SceneObject> ShowUI, AlterUI, CamearPosUI;
     Ref<engine::Button> StartBtn, CopyBtn, L_Btn, R_Btn, AlterBtn, SaveBtn, SearchBtn, BackBtn, OkBtn, CopyBtn_Cam;
     Ref<engine::InputField> SkinID_Input;
-    Label showSkinIDText;
+    Label showSkinIDText, Tip_Text;
     Label RoomNameText, ObjNameText;
     Label Xpos_Text, Ypos_Text, Zpos_Text, Wpos_Text, Xpos_Cam, Ypos_Cam, Zpos_Cam, Wpos_Cam;
 
@@ -90,7 +90,6 @@ private:
     std::map<int, std::string> SortObj;
     int index = 0, lastIndex = 0;
     Ref<map::MapCamera> mapCam;
-    // The camera rig's "Target".
     // The camera rig's "Target". Its "Temp" is not kept: a hit point is taken into the rig's space directly, and
     // the output file goes to the desktop, which stands for `SavePath`.
     Ref<engine::Transform> Targrt;
