@@ -89,6 +89,18 @@ TEST_F(SdkThreads, TheDrainOutlivesBadJsonAndFailingActions) {
     EXPECT_EQ(heard.size(), 4u);
 }
 
+// Without a facade on it, nothing would drain the answers queued for it.
+TEST_F(SdkThreads, AnObjectOfTheFacadesNameThatIsThereGetsTheFacade) {
+    const Ref<engine::SceneObject> placed = engine::SceneObject::Create("QUORRA");
+    const Ref<JavaObject> listener = StartAds();
+    int heard = 0;
+    QUORRA::onAdClosedAction = [&](const Ref<QuaAd>&) { ++heard; };
+    listener->Call("onAdClosed", {R"({"bid":"1"})"});
+    Frames();
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(engine::Scenes::Find("QUORRA"), placed);
+}
+
 TEST_F(SdkThreads, AnAdsTypePicksItsRecord) {
     const Ref<JavaObject> listener = StartAds();
     Ref<QuaAd> ad;
@@ -142,6 +154,15 @@ TEST_F(SdkThreads, PaymentStartsFromItsSettingsAndKeepsItsFirstObject) {
     EXPECT_THAT(m_journal.Calls()[1],
                 testing::StartsWith(R"(init["<android.app.Activity>","huawei","7","***","user",false,)"));
     EXPECT_EQ(m_journal.ArgumentsOf("getSDKApi").size(), 1u);
+}
+
+// The empty text is a present parameter: a store that needs no key starts without one.
+TEST_F(SdkThreads, PaymentStartsWithTheEmptyKeyOfAStoreWithoutOne) {
+    Install();
+    m_resources.Write("Settings/VekPSetting.json", R"({"appIdAndroid": "7", "payPlatform": "amazon"})");
+    VekPSDK::init("user", false);
+    EXPECT_EQ(m_log.Count("Invalid parameters"), 0);
+    EXPECT_EQ(m_journal.ArgumentsOf("init").size(), 1u);
 }
 
 TEST_F(SdkThreads, PaymentsSendTheirItemTypeAsText) {
