@@ -319,5 +319,26 @@ TEST_F(SdkThreads, TheLoomsNinthWorkerWaitsForAFreeThread) {
     EXPECT_EQ(started, LoomUtil::maxThreads + 1);
 }
 
+// A worker still running when the process ends would run on into the teardown of what it uses.
+TEST_F(SdkThreads, ShutDownWaitsForTheLoomsRunningWorkers) {
+    std::atomic<bool> started = false, mayEnd = false, ended = false;
+    bool endedBeforeTheLaterListeners = false;
+    engine::Application::ShuttingDown().Add([&] {
+        mayEnd = true;
+        mayEnd.notify_all();
+    });
+    LoomUtil::Initialize();
+    engine::Application::ShuttingDown().Add([&] { endedBeforeTheLaterListeners = ended; });
+    LoomUtil::RunAsync([&] {
+        started = true;
+        started.notify_all();
+        mayEnd.wait(false);
+        ended = true;
+    });
+    started.wait(false);
+    engine::Application::Shutdown();
+    EXPECT_TRUE(endedBeforeTheLaterListeners);
+}
+
 }  // namespace
 }  // namespace brannock::platform
