@@ -59,6 +59,7 @@ TEST_F(SdkThreads, CallbacksFromFourThreadsArriveOnceEachOnTheMainThread) {
             }
         });
     }
+    // The slot is set anew at each frame while the threads read it.
     EXPECT_TRUE(RunUntil([&] {
         QUORRA::onAdClosedAction = onClosed;
         return heard == kThreads * kEach;
@@ -191,6 +192,7 @@ TEST(PaymentRecords, ReadTheirWrappedForms) {
     EXPECT_EQ(ErrorOf([] { Serialization::ToDictionary(R"({"keys":["a","a"],"values":[{},{}]})"); }),
               ErrorKind::DuplicateKey);
     EXPECT_THAT(Serialization::ToList<Ref<SubsOrder>>(""), IsEmpty());
+    EXPECT_THAT(Serialization::ToDictionary("").Keys(), IsEmpty());
 
     const auto result =
         VekPPayResultIOSBean::convertPaymentResult({{.price = "x", .expiryTime = 9, .isTrialPeriod = true}});
