@@ -59,6 +59,7 @@ TEST_F(SdkThreads, CallbacksFromFourThreadsArriveOnceEachOnTheMainThread) {
             }
         });
     }
+    // The slot is set anew at each frame while the threads read it.
     EXPECT_TRUE(RunUntil([&] {
         QUORRA::onAdClosedAction = onClosed;
         return heard == kThreads * kEach;
@@ -87,6 +88,18 @@ TEST_F(SdkThreads, TheDrainOutlivesBadJsonAndFailingActions) {
     QUORRA::onAdClosedAction = nullptr;
     Frames(2);
     EXPECT_EQ(heard.size(), 4u);
+}
+
+// Without a facade on it, nothing would drain the answers queued for it.
+TEST_F(SdkThreads, AnObjectOfTheFacadesNameThatIsThereGetsTheFacade) {
+    const Ref<engine::SceneObject> placed = engine::SceneObject::Create("QUORRA");
+    const Ref<JavaObject> listener = StartAds();
+    int heard = 0;
+    QUORRA::onAdClosedAction = [&](const Ref<QuaAd>&) { ++heard; };
+    listener->Call("onAdClosed", {R"({"bid":"1"})"});
+    Frames();
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(engine::Scenes::Find("QUORRA"), placed);
 }
 
 TEST_F(SdkThreads, AnAdsTypePicksItsRecord) {
@@ -144,6 +157,15 @@ TEST_F(SdkThreads, PaymentStartsFromItsSettingsAndKeepsItsFirstObject) {
     EXPECT_EQ(m_journal.ArgumentsOf("getSDKApi").size(), 1u);
 }
 
+// The empty text is a present parameter: a store that needs no key starts without one.
+TEST_F(SdkThreads, PaymentStartsWithTheEmptyKeyOfAStoreWithoutOne) {
+    Install();
+    m_resources.Write("Settings/VekPSetting.json", R"({"appIdAndroid": "7", "payPlatform": "amazon"})");
+    VekPSDK::init("user", false);
+    EXPECT_EQ(m_log.Count("Invalid parameters"), 0);
+    EXPECT_EQ(m_journal.ArgumentsOf("init").size(), 1u);
+}
+
 TEST_F(SdkThreads, PaymentsSendTheirItemTypeAsText) {
     Install();
     VekPSDK::setPrintLog(true);
@@ -170,6 +192,7 @@ TEST(PaymentRecords, ReadTheirWrappedForms) {
     EXPECT_EQ(ErrorOf([] { Serialization::ToDictionary(R"({"keys":["a","a"],"values":[{},{}]})"); }),
               ErrorKind::DuplicateKey);
     EXPECT_THAT(Serialization::ToList<Ref<SubsOrder>>(""), IsEmpty());
+    EXPECT_THAT(Serialization::ToDictionary("").Keys(), IsEmpty());
 
     const auto result =
         VekPPayResultIOSBean::convertPaymentResult({{.price = "x", .expiryTime = 9, .isTrialPeriod = true}});
@@ -296,6 +319,27 @@ TEST_F(SdkThreads, TheLoomsNinthWorkerWaitsForAFreeThread) {
     starter.join();
     engine::Application::Shutdown();
     EXPECT_EQ(started, LoomUtil::maxThreads + 1);
+}
+
+// A worker still running when the process ends would run on into the teardown of what it uses.
+TEST_F(SdkThreads, ShutDownWaitsForTheLoomsRunningWorkers) {
+    std::atomic<bool> started = false, mayEnd = false, ended = false;
+    bool endedBeforeTheLaterListeners = false;
+    engine::Application::ShuttingDown().Add([&] {
+        mayEnd = true;
+        mayEnd.notify_all();
+    });
+    LoomUtil::Initialize();
+    engine::Application::ShuttingDown().Add([&] { endedBeforeTheLaterListeners = ended; });
+    LoomUtil::RunAsync([&] {
+        started = true;
+        started.notify_all();
+        mayEnd.wait(false);
+        ended = true;
+    });
+    started.wait(false);
+    engine::Application::Shutdown();
+    EXPECT_TRUE(endedBeforeTheLaterListeners);
 }
 
 }  // namespace

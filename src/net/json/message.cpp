@@ -4,13 +4,6 @@
 #include "net/json/requests.h"
 
 namespace brannock::net {
-namespace {
-
-// The number by which the data SDK, and so the game server, knows the game.
-constexpr std::string_view kVekDAppID = "100112";
-
-}  // namespace
-
 std::string MessageBase::Serialize() const {
     JsonWriter writer({.asciiOnly = true});
     WriteFields(writer.BeginObject());
@@ -20,11 +13,11 @@ std::string MessageBase::Serialize() const {
 }
 
 void C2SMessageBase::WriteHeader(JsonWriter& writer) const {
-    writer.Key("VekDAppID").Text(kVekDAppID).Key("appChannel").Text("android");
-    WriteJson(writer.Key("appVer"), m_appVer);
-    WriteJson(writer.Key("assetVer"), m_assetVer);
-    WriteJson(writer.Key("isDebug"), m_isDebug);
-    WriteJson(writer.Key("language"), m_language);
+    writer.Key("VekDAppID").Text(VekDAppID).Key("appChannel").Text(appChannel);
+    WriteJson(writer.Key("appVer"), appVer);
+    WriteJson(writer.Key("assetVer"), assetVer);
+    WriteJson(writer.Key("isDebug"), isDebug);
+    WriteJson(writer.Key("language"), language);
 }
 
 void DescribeMessages(TypeRegistry& types) {

@@ -33,14 +33,17 @@ protected:
 
 // A request that travels as an HTTPS POST. It keeps the header values of the moment it was made.
 class C2SMessageBase : public MessageBase {
+public:
+    // The number by which the data SDK, and so the game server, knows the game.
+    const std::string VekDAppID{"100112"}, appChannel{"android"};
+    const OptionalText appVer = MessageHeaderInfo::appVer, assetVer = MessageHeaderInfo::assetVer,
+                       isDebug = MessageHeaderInfo::isDebug, language = MessageHeaderInfo::language;
+
 protected:
     using MessageBase::MessageBase;
 
 private:
     void WriteHeader(JsonWriter& writer) const final;
-
-    OptionalText m_appVer = MessageHeaderInfo::appVer, m_assetVer = MessageHeaderInfo::assetVer,
-                 m_isDebug = MessageHeaderInfo::isDebug, m_language = MessageHeaderInfo::language;
 };
 
 // A request that travels on the game websocket.

@@ -2,7 +2,6 @@
 
 #include "base/codec.h"
 #include "base/date_time.h"
-#include "core/config/game_config.h"
 #include "core/utils/debug_util.h"
 #include "net/json/masking.h"
 #include "net/json/message_parser.h"
@@ -28,22 +27,31 @@ void HTTPSNetworkComponent::Start() {
     m_replies.Clear();
 }
 
-// A request that ends without a response reaches no handler, and nor does an answer that is not a success, whose body
-// is a proxy's or a server's page and no reply; the HTTP client has logged either.
-void HTTPSNetworkComponent::SendMessage(const C2SMessageBase&, std::string body) {
-    if (!m_url) m_url = core::GameConfig::Instance().GetServerUrl();
-    const auto request = CreateHttpRequest(*m_url, engine::HttpMethod::Post);
-    request->SetBody(std::move(body));
-    request->Send([self = Ref(this)](const auto& response) {
-        if (IsReply(response)) self->OnReceivedMessage(*response);
-    });
+Ref<engine::HttpRequest> HTTPSNetworkComponent::CreateHttpRequest(engine::HttpMethod method, OptionalText uri) {
+    const core::ServerType selected = core::GameConfig::Instance().serverType();
+    if (m_serverKey != selected) m_serverKey = selected;
+    return CreateHttpRequest(uri ? std::move(*uri) : url(), method);
 }
 
-void HTTPSNetworkComponent::OnReceivedMessage(const engine::HttpResponse& response) {
+const std::string& HTTPSNetworkComponent::url() {
+    if (!m_url) m_url = core::GameConfig::Instance().GetServerUrl();
+    return *m_url;
+}
+
+void HTTPSNetworkComponent::SendMessage(const C2SMessageBase&, std::string body) {
+    const auto request = CreateHttpRequest(engine::HttpMethod::Post);
+    request->SetBody(std::move(body));
+    request->Send(engine::HttpRequest::Completion(this, &HTTPSNetworkComponent::OnReceivedMessage));
+}
+
+// Nor does an answer that is not a success reach a handler: its body is a proxy's or a server's page, and the game
+// server sends its refusals as replies with a code. The HTTP client has logged either.
+void HTTPSNetworkComponent::OnReceivedMessage(const std::optional<engine::HttpResponse>& response) {
+    if (!IsReply(response)) return;
     core::Qel_Test::Log(
-        fmt::format("接收到http消息:      {}      {}", MaskCredentials(response.body), ToText(response.isTimedOut)));
-    Ref<S2CMessageBase> reply = MessageParser::ParseMessage(response.body);
-    if (response.isTimedOut) reply->SetResponseCode(ERROR_CODE_HTTP_OVERTIME);
+        fmt::format("接收到http消息:      {}      {}", MaskCredentials(response->body), ToText(response->isTimedOut)));
+    Ref<S2CMessageBase> reply = MessageParser::ParseMessage(response->body);
+    if (response->isTimedOut) reply->SetResponseCode(ERROR_CODE_HTTP_OVERTIME);
     m_replies.Push(std::move(reply));
 }
 

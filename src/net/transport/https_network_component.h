@@ -1,40 +1,47 @@
 // Signed JSON requests to the game server, whose replies go to the handlers of their names.
 #pragma once
 
+#include "core/config/game_config.h"
+#include "core/services/global_service.h"
 #include "engine/web/http.h"
 #include "net/account/login_state.h"
 #include "net/json/message_handler.h"
 
 namespace brannock::net {
 
-class HTTPSNetworkComponent final : public Object {
+// The facade makes it and drives it; it is not a registered service.
+class HTTPSNetworkComponent final : public Object, public core::IGlobalSingletonComponent {
 public:
-    // A request with the signed headers and the session, for the caller to send.
+    // A request with the signed headers and the session, for the caller to send and await.
     static Ref<engine::HttpRequest> CreateHttpRequest(std::string url, engine::HttpMethod method);
+    // The same to `uri`, or to `url` without one, noting the selected server type. Its completion,
+    // `OnReceivedMessage`, is given when it is sent.
+    Ref<engine::HttpRequest> CreateHttpRequest(engine::HttpMethod method, OptionalText uri = std::nullopt);
     // Whether the response's body is a reply to parse: its status is a success, even if its time-out cut it.
     static bool IsReply(const std::optional<engine::HttpResponse>& response) {
         return response && response->status / 100 == 2;
     }
     // "" while there is no session.
     static std::string GetUserSessionKey() { return LoginState::Instance().GetSessionKey(); }
+    // The game server's address, resolved on first use and kept, whichever server type is selected later.
+    const std::string& url();
 
-    // The facade's steps of this transport; it is not a registered service.
-    void Initialize() {}
+    void Initialize() override {}
     // Builds the parser's table of reply classes.
-    void Start();
-    void Update() { m_replies.Dispatch(); }
-    void Destroy() {}
-    void OnPause(bool) {}
+    void Start() override;
+    void Update() override { m_replies.Dispatch(); }
+    void Destroy() override {}
+    void OnPause(bool) override {}
 
-    // `body` is the message serialised. A request that ends without a response, or with a status that is not a
-    // success, has no reply.
+    // `body` is the message serialised.
     void SendMessage(const C2SMessageBase& message, std::string body);
+    // A request that ends without a response, or with a status that is not a success, has no reply.
+    void OnReceivedMessage(const std::optional<engine::HttpResponse>& response);
 
 private:
-    void OnReceivedMessage(const engine::HttpResponse& response);
-
-    // Kept from the first request, whichever server type is selected later; so `m_serverKey` is not kept.
     OptionalText m_url;
+    // The selected server type that the last request found changed. Nothing reads it.
+    std::optional<core::ServerType> m_serverKey;
     // `m_responseMessageQueue`.
     ReplyQueue m_replies;
 };

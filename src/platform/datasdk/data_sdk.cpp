@@ -22,7 +22,7 @@ void PrintFailure(const std::exception& error) {
     Utils::Log(error.what() + (ours ? ours->Trace().ToString() : ""));
 }
 
-SdkFrame g_frame({"VekDSdk", Utils::Log, PrintFailure});
+SdkFrame g_frame({"VekDSdk", Utils::Log, PrintFailure, nullptr, true});
 // The SDK's Java object: fetched by the first init, or by the first call that needs it before then.
 Ref<JavaObject> vekdSdk;
 VekOnattributeChangedListener changedListener;

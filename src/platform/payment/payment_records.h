@@ -88,7 +88,8 @@ struct PayProduct {
     std::string ItemType() const { return ToText(static_cast<int>(type)); }
 };
 
-// The forms in which lists and dictionaries travel: {"target": [...]} and {"keys": [...], "values": [...]}.
+// The forms in which lists and dictionaries travel: {"target": [...]} and {"keys": [...], "values": [...]}. The
+// functions stand for the wrapper classes `Serialization<T>` and `Serialization<TKey,TValue>`.
 namespace Serialization {
 
 template <class T>
@@ -102,7 +103,8 @@ std::vector<T> ToList(std::string_view json) {
 }
 
 std::string FromDictionary(const ProductsById& products);
-// As many entries as the shorter array has. A repeated key is an error.
+// As many entries as the shorter array has. A repeated key is an error. An empty text is an empty dictionary, as the
+// products answer gives it.
 ProductsById ToDictionary(std::string_view json);
 
 }  // namespace Serialization

@@ -95,7 +95,7 @@ void VekPLogger::LogWarning(const OptionalText& message) { Print(LogType::Warnin
 
 void VekPLogger::LogError(const OptionalText& message) { Print(LogType::Error, message); }
 
-void VekPSDK::getInstance() { g_frame.getInstance(); }
+engine::Behaviour& VekPSDK::getInstance() { return g_frame.getInstance(); }
 
 ActionList& VekPSDK::actionlist() { return g_frame.actionlist; }
 

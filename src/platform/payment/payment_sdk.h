@@ -49,7 +49,7 @@ inline CallbackSlot<const Ref<PaymentResult>&> onPaymentResult, onOrderVerifyRes
 inline CallbackSlot<const PaymentResults&> onReissueVerifyResult;
 
 // Makes sure of the facade's scene object, which drains the answers each frame.
-void getInstance();
+engine::Behaviour& getInstance();
 ActionList& actionlist();
 // The SDK's own log lines are silent until this is set.
 void setPrintLog(bool isPrint);

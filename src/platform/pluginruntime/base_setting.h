@@ -14,6 +14,8 @@ struct BaseSetting : Object {
 
 // Annotates a field with the label that a settings editor shows.
 struct LabelAttribute {
+    LabelAttribute(std::string name = {}) : name(std::move(name)) {}
+
     const std::string& Name() const { return name; }
 
     std::string name;

@@ -24,21 +24,21 @@ std::deque<Action> frameQueue;
 // The free places of `maxThreads`, for the count of running workers that `numThreads` would keep.
 std::counting_semaphore<LoomUtil::maxThreads> g_freeThreads(LoomUtil::maxThreads);
 
-// Guards `_actions` and `_delayed`; each step takes them whole, which stands for `_currentActions` and
-// `_currentDelayed`.
-std::mutex g_mutex;
+// Each list has its lock. A step takes `_actions` whole, which stands for `_currentActions`, and the due items of
+// `_delayed`, which stand for `_currentDelayed`.
+std::mutex g_actionsLock, g_delayedLock, g_workersLock;
 std::vector<Action> _actions;
 std::vector<DelayedQueueItem> _delayed;
 std::vector<std::future<void>> g_workers;
 
 template <class T>
-T Take(T& shared) {
-    const std::scoped_lock lock(g_mutex);
+T Take(T& shared, std::mutex& guard) {
+    const std::scoped_lock lock(guard);
     return std::exchange(shared, {});
 }
 
 std::vector<Action> TakeDue() {
-    const std::scoped_lock lock(g_mutex);
+    const std::scoped_lock lock(g_delayedLock);
     std::vector<Action> due;
     std::erase_if(_delayed, [&](const DelayedQueueItem& item) {
         const bool isDue = item.time <= engine::Time::Now();
@@ -55,7 +55,7 @@ void Work(const Action& action) {
 
 void JoinWorkers() {
     // A worker may start another.
-    while (!Take(g_workers).empty()) continue;
+    while (!Take(g_workers, g_workersLock).empty()) continue;
 }
 
 engine::Routine Once(Action action) {
@@ -89,10 +89,12 @@ bool LoomUtil::IsMainThread() { return engine::IsMainThread(); }
 void LoomUtil::QueueOnMainThread(Action action, float time) {
     Initialize();
     if (time <= 0 && IsMainThread()) return action.CallIfSet();
-    const std::scoped_lock lock(g_mutex);
     if (time > 0) {
-        _delayed.push_back({(IsMainThread() ? engine::Time::Now() : g_gameTime.load()) + time, std::move(action)});
+        const float due = (IsMainThread() ? engine::Time::Now() : g_gameTime.load()) + time;
+        const std::scoped_lock lock(g_delayedLock);
+        _delayed.push_back({due, std::move(action)});
     } else {
+        const std::scoped_lock lock(g_actionsLock);
         _actions.push_back(std::move(action));
     }
 }
@@ -100,7 +102,7 @@ void LoomUtil::QueueOnMainThread(Action action, float time) {
 void LoomUtil::RunAsync(Action action) {
     Initialize();
     g_freeThreads.acquire();
-    const std::scoped_lock lock(g_mutex);
+    const std::scoped_lock lock(g_workersLock);
     std::erase_if(g_workers, [](const std::future<void>& worker) {
         return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
@@ -130,7 +132,7 @@ void LoomUtil::Awake() {
 
 void LoomUtil::Update() {
     g_gameTime = engine::Time::Now();
-    for (const Action& action : Take(_actions)) Guarded(action);
+    for (const Action& action : Take(_actions, g_actionsLock)) Guarded(action);
     for (const Action& action : TakeDue()) Guarded(action);
     if (frameQueue.empty()) return;
     const Action next = std::move(frameQueue.front());

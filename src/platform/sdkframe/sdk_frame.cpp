@@ -35,16 +35,19 @@ private:
     SdkFrame& m_frame;
 };
 
-// An object of that name that is already there is taken as it is: without a facade on it, none drains the answers.
-void SdkFrame::getInstance() {
-    if (m_facade) return;
+engine::Behaviour& SdkFrame::getInstance() {
+    if (m_facade) return *m_facade;
     Ref<engine::SceneObject> object = engine::Scenes::Find(m_traits.name);
     if (!object) {
         object = engine::SceneObject::Create(m_traits.name);
-        engine::DontDestroyOnLoad(*object);
+        if (m_traits.keepsBeforeAttaching) engine::DontDestroyOnLoad(*object);
+        object->Attach(MakeRef<Facade>(*this));
+        if (!m_traits.keepsBeforeAttaching) engine::DontDestroyOnLoad(*object);
+    } else if (!object->GetComponent<Facade>()) {
         object->Attach(MakeRef<Facade>(*this));
     }
     m_facade = object->GetComponent<Facade>();
+    return *m_facade;
 }
 
 bool SdkFrame::checkInitParams(std::initializer_list<OptionalText> parameters) const {

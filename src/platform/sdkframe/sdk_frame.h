@@ -53,13 +53,17 @@ public:
         void (*logRefusal)(const std::string&);
         ActionList::FailureLog logFailure;
         void (*onQuit)() = nullptr;
+        // The data facade's object is kept across loads before the facade is attached; the others' after.
+        bool keepsBeforeAttaching = false;
     };
 
     explicit SdkFrame(const Traits& traits) : m_traits(traits) {}
 
-    // Makes sure of the kept scene object that drains the action list each frame.
-    void getInstance();
-    // Each must be present, with no blank other than at its ends.
+    // Makes sure of the kept scene object that drains the action list each frame. An object of the name that is
+    // already there gets the facade if it has none, since nothing else would drain the answers.
+    engine::Behaviour& getInstance();
+    // Each must be present, with no blank other than at its ends. The empty text is present: a store without a key
+    // passes it.
     bool checkInitParams(std::initializer_list<OptionalText> parameters) const;
     bool checkAvailable() const;
     // There is no editor in this build.
