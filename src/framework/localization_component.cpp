@@ -23,10 +23,10 @@ void DescribeLocalizationComponent(TypeRegistry& types) {
     types.Class<LocalizationComponent, FrameworkComponent>("LocalizationComponent")
         .Property("Language", &LocalizationComponent::Language, &LocalizationComponent::SetLanguage)
         .Stored()
-        .Method("ParseData", &LocalizationComponent::ParseData, {Ref<Object>()})
-        .Method("AddRawString", &LocalizationComponent::AddRawString)
-        .Method("HasRawString", &LocalizationComponent::HasRawString)
-        .Method("GetRawString", &LocalizationComponent::GetRawString);
+        .Method("ParseData", &LocalizationComponent::ParseData, {"dictionaryString", "userData"}, {Ref<Object>()})
+        .Method("AddRawString", &LocalizationComponent::AddRawString, {"key", "value"})
+        .Method("HasRawString", &LocalizationComponent::HasRawString, {"key"})
+        .Method("GetRawString", &LocalizationComponent::GetRawString, {"key"});
 }
 
 }  // namespace brannock::framework

@@ -115,9 +115,9 @@ void DescribeScriptTables(TypeRegistry& types) {
         .Property("RowDatas", &TSDataRowAdapter::RowDatas)
         .Annotate(KeptByScripts{});
     types.Facade("TSConfigExtension")
-        .Static("GetDataRowByUniqueID", &GetDataRowByUniqueID)
-        .Static("GetDataTableAll", &GetDataTableAll)
-        .Static("GetDataRowsBySqlCondition", &GetDataRowsBySqlCondition);
+        .Static("GetDataRowByUniqueID", &GetDataRowByUniqueID, {"table", "id"})
+        .Static("GetDataTableAll", &GetDataTableAll, {"table"})
+        .Static("GetDataRowsBySqlCondition", &GetDataRowsBySqlCondition, {"table", "condition"});
 }
 
 }  // namespace brannock::data

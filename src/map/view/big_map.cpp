@@ -147,13 +147,13 @@ void DescribeBigMap(TypeRegistry& types) {
         .Method("GetHouseId", &MapHouse::GetHouseId)
         .Method("RegisterToManager", &MapHouse::RegisterToManager)
         .Method("GetTransformPos", &MapHouse::GetTransformPos)
-        .Method("ChangeHouseState", &MapHouse::ChangeHouseState);
+        .Method("ChangeHouseState", &MapHouse::ChangeHouseState, {"state"});
     types.Class<MapHouseManager>("MapHouseManager")
         .StaticProperty("Instance", &MapHouseManager::Instance)
         .Property("HouseData", [](MapHouseManager& self) { return MakeRef<List<Ref<MapHouse>>>(self.HouseData()); })
-        .Method("RegisterHouesData", &MapHouseManager::RegisterHouesData)
-        .Method("GetHouseDataBaseConfId", &MapHouseManager::GetHouseDataBaseConfId)
-        .Method("ChangeHouseState", &MapHouseManager::ChangeHouseState);
+        .Method("RegisterHouesData", &MapHouseManager::RegisterHouesData, {"house"})
+        .Method("GetHouseDataBaseConfId", &MapHouseManager::GetHouseDataBaseConfId, {"id"})
+        .Method("ChangeHouseState", &MapHouseManager::ChangeHouseState, {"houseId", "state"});
     types.NativeClass<AreaBlock, engine::Behaviour>("AreaBlock")
         .Field("areaID", &AreaBlock::areaID)
         .Field("signCon", &AreaBlock::signCon)
@@ -167,13 +167,14 @@ void DescribeBigMap(TypeRegistry& types) {
         .StaticProperty("Instance", &Chooser::Instance)
         .Property("mainCamera", [](Chooser&) { return engine::Camera::Main(); })
         .Property("isInObserveState", &Chooser::isInObserveState)
-        .Method("SetObserveState", &Chooser::SetObserveState)
-        .Method("OnPointUp", &Chooser::OnPointUp)
-        .Method("EnterHouse", &Chooser::EnterHouse)
+        .Method("SetObserveState", &Chooser::SetObserveState, {"isObserving"})
+        .Method("OnPointUp", &Chooser::OnPointUp, {"gesture"})
+        .Method("EnterHouse", &Chooser::EnterHouse, {"houseId"})
         .Method("CalculateEnterRoomId", &Chooser::CalculateEnterRoomId)
         // Scripts in the field still call these.
         .Method("Init", [](Chooser&) {})
-        .Method("IsPointReasonable", [](Chooser&, const Ref<MapHouse>&, float /*length*/) { return true; });
+        .Method("IsPointReasonable", [](Chooser&, const Ref<MapHouse>&, float /*length*/) { return true; },
+                {"house", "length"});
 }
 
 }  // namespace brannock::map
