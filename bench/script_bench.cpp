@@ -36,9 +36,9 @@ void Prepare(script::Environment& environment) {
     TypeRegistry& types = TypeRegistry::Instance();
     if (!types.Find("Bench")) {
         types.Class<Token>("BenchToken").Constructor<>();
-        types.Facade("Bench").Static("DefineBarePlace", DefineBarePlace).Static("Call", [](const Action& action) {
-            action();
-        });
+        types.Facade("Bench")
+            .Static("DefineBarePlace", DefineBarePlace)
+            .Static("Call", [](const Action& action) { action(); }, {"action"});
     }
     environment.Eval(R"(
         const {Bench, BenchToken, SceneObject, TSEngineBridge, TSUIComponentExtension: ui} = require('native');

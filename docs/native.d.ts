@@ -400,8 +400,8 @@ declare module 'native' {
         readonly Second: number;
         readonly Millisecond: number;
         readonly DayOfWeek: number;
-        AddSeconds(arg0: number): DateTime;
-        ToString(arg0?: string): string;
+        AddSeconds(seconds: number): DateTime;
+        ToString(pattern?: string): string;
     }
     enum LogType {
         Error = 0,
@@ -418,7 +418,7 @@ declare module 'native' {
     class Application {
         static readonly Version: string;
         static readonly Reachability: NetworkReachability;
-        static Quit(arg0?: number): void;
+        static Quit(status?: number): void;
     }
     class Screen {
         static readonly Width: number;
@@ -432,26 +432,26 @@ declare module 'native' {
         static Scale: number;
     }
     class Prefs {
-        static GetInt(arg0: string, arg1?: number): number;
-        static GetFloat(arg0: string, arg1?: number): number;
-        static GetString(arg0: string, arg1?: string): string;
-        static HasKey(arg0: string): boolean;
-        static SetInt(arg0: string, arg1: number): void;
-        static SetFloat(arg0: string, arg1: number): void;
-        static SetString(arg0: string, arg1: string): void;
-        static DeleteKey(arg0: string): void;
+        static GetInt(key: string, fallback?: number): number;
+        static GetFloat(key: string, fallback?: number): number;
+        static GetString(key: string, fallback?: string): string;
+        static HasKey(key: string): boolean;
+        static SetInt(key: string, value: number): void;
+        static SetFloat(key: string, value: number): void;
+        static SetString(key: string, value: string): void;
+        static DeleteKey(key: string): void;
         static Save(): boolean;
     }
     class EngineObject extends Object {
         Name: string;
-        static Destroy(arg0: EngineObject, arg1?: number): void;
+        static Destroy(object: EngineObject, delay?: number): void;
     }
     class Component extends EngineObject {
         readonly SceneObject: SceneObject;
         readonly Transform: Transform;
         GetComponent<K extends keyof ClassesByName>(type: K): ClassesByName[K] & Component;
         GetComponent<T extends Component>(type: Constructor<T>): T;
-        GetComponent(arg0: NativeClass): Component;
+        GetComponent(type: NativeClass): Component;
     }
     class Behaviour extends Component {
         Enabled: boolean;
@@ -467,9 +467,9 @@ declare module 'native' {
         LocalScale: Vector3;
         readonly Parent: Transform;
         readonly ChildCount: number;
-        SetParent(arg0: Transform, arg1?: boolean): void;
-        GetChild(arg0: number): Transform;
-        Find(arg0: string): Transform;
+        SetParent(parent: Transform, worldPositionStays?: boolean): void;
+        GetChild(index: number): Transform;
+        Find(path: string): Transform;
     }
     class RectTransform extends Transform {
         AnchoredPosition: Vector2;
@@ -477,21 +477,21 @@ declare module 'native' {
         readonly Rect: Rect;
     }
     class SceneObject extends EngineObject {
-        static Create(arg0: string, arg1?: Transform): SceneObject;
-        static Find(arg0: string): SceneObject;
-        static Instantiate(arg0: SceneObject, arg1?: Transform): SceneObject;
+        static Create(name: string, parent?: Transform): SceneObject;
+        static Find(name: string): SceneObject;
+        static Instantiate(original: SceneObject, parent?: Transform): SceneObject;
         readonly Transform: Transform;
         readonly ActiveSelf: boolean;
         readonly ActiveInHierarchy: boolean;
         Layer: number;
         Tag: string;
-        SetActive(arg0: boolean): void;
+        SetActive(isActive: boolean): void;
         AddComponent<K extends keyof ClassesByName>(type: K): ClassesByName[K] & Component;
         AddComponent<T extends Component>(type: Constructor<T>): T;
-        AddComponent(arg0: NativeClass): Component;
+        AddComponent(type: NativeClass): Component;
         GetComponent<K extends keyof ClassesByName>(type: K): ClassesByName[K] & Component;
         GetComponent<T extends Component>(type: Constructor<T>): T;
-        GetComponent(arg0: NativeClass): Component;
+        GetComponent(type: NativeClass): Component;
     }
     class Scene extends Object {
         readonly Name: string;
@@ -551,16 +551,16 @@ declare module 'native' {
         readonly Rect: Rect;
     }
     class Shader extends Asset {
-        static Find(arg0: string): Shader;
-        static IsGlobalKeywordEnabled(arg0: string): boolean;
+        static Find(name: string): Shader;
+        static IsGlobalKeywordEnabled(keyword: string): boolean;
     }
     class Material extends Asset {
-        constructor(arg0: Shader);
+        constructor(shader: Shader);
         Shader: Shader;
-        GetFloat(arg0: string): number;
-        SetFloat(arg0: string, arg1: number): void;
-        GetColor(arg0: string): Color;
-        SetColor(arg0: string, arg1: Color): void;
+        GetFloat(name: string): number;
+        SetFloat(name: string, value: number): void;
+        GetColor(name: string): Color;
+        SetColor(name: string, value: Color): void;
     }
     class Shadow extends Behaviour {
         EffectColor: Color;
@@ -597,10 +597,10 @@ declare module 'native' {
         FieldOfView: number;
         Depth: number;
         CullingMask: number;
-        WorldToScreenPoint(arg0: Vector3): Vector3;
-        ScreenToWorldPoint(arg0: Vector3): Vector3;
-        WorldToViewportPoint(arg0: Vector3): Vector3;
-        ViewportToWorldPoint(arg0: Vector3): Vector3;
+        WorldToScreenPoint(world: Vector3): Vector3;
+        ScreenToWorldPoint(screen: Vector3): Vector3;
+        WorldToViewportPoint(world: Vector3): Vector3;
+        ViewportToWorldPoint(viewport: Vector3): Vector3;
     }
     class Collider extends Behaviour {
     }
@@ -693,14 +693,14 @@ declare module 'native' {
         Color: Color;
     }
     class Input {
-        static PressPointer(arg0: Vector2, arg1?: number): void;
-        static MovePointer(arg0: Vector2, arg1?: number): void;
-        static ReleasePointer(arg0: Vector2, arg1?: number): void;
-        static PressKey(arg0: string): void;
-        static ReleaseKey(arg0: string): void;
-        static TypeText(arg0: string): void;
-        static IsKeyHeld(arg0: string): boolean;
-        static KeyWentDown(arg0: string): boolean;
+        static PressPointer(position: Vector2, id?: number): void;
+        static MovePointer(position: Vector2, id?: number): void;
+        static ReleasePointer(position: Vector2, id?: number): void;
+        static PressKey(key: string): void;
+        static ReleaseKey(key: string): void;
+        static TypeText(text: string): void;
+        static IsKeyHeld(key: string): boolean;
+        static KeyWentDown(key: string): boolean;
         static readonly PointerPosition: Vector2;
         static readonly TouchCount: number;
     }
@@ -723,11 +723,11 @@ declare module 'native' {
         EndDrag = 7,
     }
     class EventTrigger extends Behaviour {
-        AddListener(arg0: EventTriggerNotice, arg1: ((arg0: PointerEvent) => void) | null): void;
+        AddListener(notice: EventTriggerNotice, listener: ((arg0: PointerEvent) => void) | null): void;
     }
     class EventSystem {
         static Selected: SceneObject;
-        static RaycastAll(arg0: Vector2): Array<SceneObject>;
+        static RaycastAll(screenPoint: Vector2): Array<SceneObject>;
     }
     class Gesture extends Object {
         constructor();
@@ -767,7 +767,7 @@ declare module 'native' {
         StopMovement(): void;
     }
     class AnimationCurve extends Object {
-        Evaluate(arg0: number): number;
+        Evaluate(time: number): number;
     }
     class AnimationEvent extends Object {
         intParameter: number;
@@ -779,7 +779,7 @@ declare module 'native' {
     }
     class Animation extends Behaviour {
         readonly IsPlaying: boolean;
-        Play(arg0?: string): boolean;
+        Play(name?: string): boolean;
         Stop(): void;
     }
     class PlayableDirector extends Behaviour {
@@ -788,10 +788,10 @@ declare module 'native' {
     }
     class Animator extends Behaviour {
         speed: number;
-        Play(arg0: string, arg1?: number, arg2?: number): void;
-        SetTrigger(arg0: string): void;
-        SetBool(arg0: string, arg1: boolean): void;
-        SetInteger(arg0: string, arg1: number): void;
+        Play(state: string, layer?: number, normalizedTime?: number): void;
+        SetTrigger(name: string): void;
+        SetBool(name: string, value: boolean): void;
+        SetInteger(name: string, value: number): void;
     }
     class SkeletonData extends Asset {
     }
@@ -801,17 +801,17 @@ declare module 'native' {
     class SkeletonGraphic extends Graphic {
         Data: SkeletonData;
         TimeScale: number;
-        Initialize(arg0: boolean): void;
-        SetSkin(arg0: string): void;
-        SetAnimation(arg0: number, arg1: string, arg2: boolean): TrackEntry;
+        Initialize(overwrite: boolean): void;
+        SetSkin(name: string): void;
+        SetAnimation(track: number, name: string, loop: boolean): TrackEntry;
     }
     class SkeletonAnimation extends Renderer {
         Color: Color;
         Data: SkeletonData;
         TimeScale: number;
-        Initialize(arg0: boolean): void;
-        SetSkin(arg0: string): void;
-        SetAnimation(arg0: number, arg1: string, arg2: boolean): TrackEntry;
+        Initialize(overwrite: boolean): void;
+        SetSkin(name: string): void;
+        SetAnimation(track: number, name: string, loop: boolean): TrackEntry;
     }
     class ParticleSystem extends Behaviour {
         readonly IsPlaying: boolean;
@@ -829,7 +829,7 @@ declare module 'native' {
     }
     class AudioSource extends Behaviour {
         readonly IsPlaying: boolean;
-        Play(arg0?: number): void;
+        Play(fromTime?: number): void;
         Stop(): void;
     }
     class FrameworkComponent extends Behaviour {
@@ -849,20 +849,20 @@ declare module 'native' {
     }
     class EventComponent extends FrameworkComponent {
         Subscribe<Id extends keyof ClassesById>(id: Id, handler: ((sender: Object, e: ClassesById[Id]) => void) | null): void;
-        Subscribe(arg0: number, arg1: ((arg0: Object, arg1: GameEventArgs) => void) | null): void;
+        Subscribe(id: number, handler: ((arg0: Object, arg1: GameEventArgs) => void) | null): void;
         Unsubscribe<Id extends keyof ClassesById>(id: Id, handler: ((sender: Object, e: ClassesById[Id]) => void) | null): void;
-        Unsubscribe(arg0: number, arg1: ((arg0: Object, arg1: GameEventArgs) => void) | null): void;
+        Unsubscribe(id: number, handler: ((arg0: Object, arg1: GameEventArgs) => void) | null): void;
         Check<Id extends keyof ClassesById>(id: Id, handler: ((sender: Object, e: ClassesById[Id]) => void) | null): boolean;
-        Check(arg0: number, arg1: ((arg0: Object, arg1: GameEventArgs) => void) | null): boolean;
-        Fire(arg0: Object, arg1: GameEventArgs): void;
-        FireNow(arg0: Object, arg1: GameEventArgs): void;
+        Check(id: number, handler: ((arg0: Object, arg1: GameEventArgs) => void) | null): boolean;
+        Fire(sender: Object, record: GameEventArgs): void;
+        FireNow(sender: Object, record: GameEventArgs): void;
     }
     class LocalizationComponent extends FrameworkComponent {
         Language: string;
-        ParseData(arg0: string, arg1?: Object): boolean;
-        AddRawString(arg0: string, arg1: string): boolean;
-        HasRawString(arg0: string): boolean;
-        GetRawString(arg0: string): string | null;
+        ParseData(dictionaryString: string, userData?: Object): boolean;
+        AddRawString(key: string, value: string): boolean;
+        HasRawString(key: string): boolean;
+        GetRawString(key: string): string | null;
     }
     class ProcedureComponent extends FrameworkComponent {
     }
@@ -876,18 +876,18 @@ declare module 'native' {
         Abort = 6,
     }
     class LoadAssetCallbacks extends Object {
-        constructor(arg0: ((arg0: string, arg1: EngineObject, arg2: number, arg3: any) => void) | null, arg1?: ((arg0: string, arg1: LoadResourceStatus, arg2: string, arg3: any) => void) | null);
+        constructor(onSuccess: ((arg0: string, arg1: EngineObject, arg2: number, arg3: any) => void) | null, onFailure?: ((arg0: string, arg1: LoadResourceStatus, arg2: string, arg3: any) => void) | null);
     }
     class ResourceComponent extends FrameworkComponent {
         readonly InternalResourceVersion: number;
-        HasAsset(arg0: string): boolean;
-        LoadAsset(arg0: string, arg1: NativeClass, arg2: Partial<LoadAssetCallbacks>, arg3?: any): void;
-        UnloadAsset(arg0: EngineObject): void;
+        HasAsset(assetName: string): boolean;
+        LoadAsset(assetName: string, assetType: NativeClass, callbacks: Partial<LoadAssetCallbacks>, userData?: any): void;
+        UnloadAsset(asset: EngineObject): void;
     }
     class SceneComponent extends FrameworkComponent {
-        SceneIsLoaded(arg0: string): boolean;
-        LoadScene(arg0: string, arg1?: any): void;
-        UnloadScene(arg0: string, arg1?: any): void;
+        SceneIsLoaded(sceneAssetName: string): boolean;
+        LoadScene(sceneAssetName: string, userData?: any): void;
+        UnloadScene(sceneAssetName: string, userData?: any): void;
     }
     class PlaySoundParams extends Object {
         constructor();
@@ -899,19 +899,19 @@ declare module 'native' {
         Volume: number;
     }
     class SoundComponent extends FrameworkComponent {
-        GetSoundGroup(arg0: string): SoundGroup;
-        PlaySound(arg0: string, arg1: string, arg2?: Partial<PlaySoundParams>): number;
-        StopSound(arg0: number): boolean;
-        PauseSound(arg0: number): boolean;
-        ResumeSound(arg0: number): boolean;
+        GetSoundGroup(name: string): SoundGroup;
+        PlaySound(assetName: string, groupName: string, params?: Partial<PlaySoundParams>): number;
+        StopSound(serialId: number): boolean;
+        PauseSound(serialId: number): boolean;
+        ResumeSound(serialId: number): boolean;
     }
     class EntityLogic extends Behaviour {
         readonly Id: number;
     }
     class EntityComponent extends FrameworkComponent {
-        GetEntity(arg0: number): EntityLogic;
-        IsLoadingEntity(arg0: number): boolean;
-        HideEntity(arg0: number): void;
+        GetEntity(id: number): EntityLogic;
+        IsLoadingEntity(id: number): boolean;
+        HideEntity(id: number): void;
     }
     class BrannockGameClient extends Behaviour {
         static OnGameClientComponentInitializedEvent: (() => void);
@@ -964,98 +964,98 @@ declare module 'native' {
         static PortalIndex_Entity: number;
     }
     class DebugUtil {
-        static Log(arg0: string, ...arg1: any[]): void;
-        static Log(arg0: LogType, arg1: string): void;
-        static LogWarning(arg0: string, ...arg1: any[]): void;
-        static LogError(arg0: string, ...arg1: any[]): void;
-        static Assert(arg0: boolean, arg1?: string): void;
-        static FixMaterialInEditor(arg0: any): void;
-        static ExportToLocal(arg0: string): void;
-        static AppendTextToPersistent(arg0: string, arg1: string): void;
+        static Log(text: string, ...arguments: any[]): void;
+        static Log(type: LogType, text: string): void;
+        static LogWarning(text: string, ...arguments: any[]): void;
+        static LogError(text: string, ...arguments: any[]): void;
+        static Assert(condition: boolean, message?: string): void;
+        static FixMaterialInEditor(target: any): void;
+        static ExportToLocal(text: string): void;
+        static AppendTextToPersistent(fileName: string, text: string): void;
     }
     class DatetimeHelper {
         static readonly UTC_STARTTIME: DateTime;
         static nowTime: number;
         static GetCurrentTimeUnixSeconds(): bigint;
-        static GetDayBySeconds(arg0: bigint | number): number;
-        static GetDayInterval(arg0: bigint | number, arg1: bigint | number): number;
-        static IsSameDay(arg0: bigint | number, arg1: bigint | number): boolean;
+        static GetDayBySeconds(seconds: bigint | number): number;
+        static GetDayInterval(seconds1: bigint | number, seconds2: bigint | number): number;
+        static IsSameDay(seconds1: bigint | number, seconds2: bigint | number): boolean;
         static GetNowDateTime(): DateTime;
         static SetLogTimeBegin(): void;
-        static SetLogTimeEnd(arg0: string): void;
+        static SetLogTimeEnd(text: string): void;
     }
     class C_LanguageTool {
-        static Get(arg0: string | null, arg1?: LangType, arg2?: string): string;
-        static GetText(arg0: string, arg1: string, arg2?: string): string;
-        static GetLanguageText(arg0: string): string;
+        static Get(key: string | null, langType?: LangType, subValue?: string): string;
+        static GetText(key: string, column: string, subValue?: string): string;
+        static GetLanguageText(key: string): string;
         static GetLangType(): LangType;
-        static SetLangType(arg0: LangType): void;
+        static SetLangType(language: LangType): void;
         static GetRandomName(): string;
-        static ReplaceNames(arg0: string, arg1?: number): string;
-        static CheckLoadConfig(arg0: NativeClass): boolean;
+        static ReplaceNames(text: string, lastIndex?: number): string;
+        static CheckLoadConfig(tableType: NativeClass): boolean;
         static _LangType: LangType;
         static readonly loadMap: Map<string, NativeClass>;
     }
     class Int2 extends Object {
-        constructor(arg0?: number, arg1?: number);
+        constructor(first?: number, second?: number);
         field1: number;
         field2: number;
         Reset(): void;
         DivFloat(): number;
         GetHashCode(): number;
         ToString(): string;
-        Equals(arg0: Object): boolean;
+        Equals(other: Object): boolean;
     }
     class RandomGenerator extends Object {
         Next(): number;
-        Next(arg0: number): number;
-        Next(arg0: number, arg1: number): number;
+        Next(max: number): number;
+        Next(min: number, max: number): number;
         NextDouble(): number;
     }
     class Utils {
         static TotalSeconds(): bigint;
         static TotalMilliseconds(): bigint;
-        static Countdown(arg0: Partial<DateTime>): number;
-        static Countdown(arg0: bigint | number): number;
-        static ParseTime(arg0: bigint | number): DateTime;
-        static ParseTimeMilliSecond(arg0: bigint | number): DateTime;
-        static ParseTimeFromNow(arg0: number): DateTime;
+        static Countdown(utc: Partial<DateTime>): number;
+        static Countdown(unixSeconds: bigint | number): number;
+        static ParseTime(unixSeconds: bigint | number): DateTime;
+        static ParseTimeMilliSecond(unixMilliseconds: bigint | number): DateTime;
+        static ParseTimeFromNow(seconds: number): DateTime;
         static Now(): DateTime;
-        static PastTime(arg0: Partial<DateTime>): number;
+        static PastTime(utc: Partial<DateTime>): number;
         static GetTomorrowTimestamp(): bigint;
         static GetDateString(): string;
-        static GetTimeStampDateString(arg0: number, arg1: string): string;
-        static ConvertTime(arg0: string, arg1: Partial<DateTime>): DateTime;
-        static GetTimeString(arg0: string, arg1: number): string;
-        static GetMonthName(arg0: number): string;
+        static GetTimeStampDateString(unixMilliseconds: number, format: string): string;
+        static ConvertTime(text: string, fallback: Partial<DateTime>): DateTime;
+        static GetTimeString(pattern: string, seconds: number): string;
+        static GetMonthName(month: number): string;
         static IsChinScreen(): boolean;
-        static FormatNumber(arg0: bigint | number): string;
-        static FormatNumber(arg0: number): string;
-        static FormatMoney(arg0: number): string;
-        static FormatSize(arg0: number): string;
-        static Validate(arg0: string): string;
+        static FormatNumber(number: bigint | number): string;
+        static FormatNumber(number: number): string;
+        static FormatMoney(amount: number): string;
+        static FormatSize(bytes: number): string;
+        static Validate(text: string): string;
         static readonly Random: RandomGenerator;
         static GetRandomSeed(): number;
-        static RandomByWeight(arg0: Array<number> | NativeList<number>): number;
-        static RandomByWeight(arg0: Map<number, number> | NativeMap<number, number>): number;
-        static GetRandomList(arg0: number, arg1: number): NativeList<number>;
-        static GetMiddlePoint(arg0: Vector3, arg1: Vector3, arg2: number): Vector3;
-        static GetMiddlePointByDir(arg0: Vector3, arg1: Vector3, arg2: number, arg3: number, arg4: number): Vector3;
-        static GetRotatePoint(arg0: Vector3, arg1: Vector3, arg2: number, arg3: number): Vector3;
-        static AmendBuildingRotation(arg0: Transform): void;
-        static JumpToAnimation(arg0: Animator, arg1: string, arg2: number, arg3: number): void;
-        static ClearChilds(arg0: Transform): void;
-        static SetRectTransformParent(arg0: RectTransform, arg1: Transform): void;
-        static CloneSceneObject(arg0: SceneObject, arg1: Transform): SceneObject;
-        static CloneComponent(arg0: Component): Component;
+        static RandomByWeight(weights: Array<number> | NativeList<number>): number;
+        static RandomByWeight(weights: Map<number, number> | NativeMap<number, number>): number;
+        static GetRandomList(first: number, last: number): NativeList<number>;
+        static GetMiddlePoint(begin: Vector3, end: Vector3, delta: number): Vector3;
+        static GetMiddlePointByDir(start: Vector3, end: Vector3, ratio: number, offset: number, degrees: number): Vector3;
+        static GetRotatePoint(start: Vector3, end: Vector3, ratio: number, degrees: number): Vector3;
+        static AmendBuildingRotation(transform: Transform): void;
+        static JumpToAnimation(animator: Animator, state: string, normalizedTime: number, layer: number): void;
+        static ClearChilds(parent: Transform): void;
+        static SetRectTransformParent(rect: RectTransform, parent: Transform): void;
+        static CloneSceneObject(source: SceneObject, parent: Transform): SceneObject;
+        static CloneComponent(source: Component): Component;
         static IsIphoneX(): boolean;
-        static DicToListInt2(arg0: Map<number, number> | NativeMap<number, number>): NativeList<Int2>;
-        static SerializeObjectToPrefs(arg0: string, arg1: any): void;
+        static DicToListInt2(map: Map<number, number> | NativeMap<number, number>): NativeList<Int2>;
+        static SerializeObjectToPrefs(key: string, value: any): void;
     }
     class TSEventArgs extends GameEventArgs {
         constructor();
         static readonly TS_MESSAGE_START_ID: number;
-        static Create(arg0: number, arg1: string | null): TSEventArgs;
+        static Create(eventID: number, eventContent: string | null): TSEventArgs;
         readonly MessageContent: string | null;
     }
     class HotFixBridgeEvents {
@@ -1114,7 +1114,7 @@ declare module 'native' {
     class LoadResouceSuccessedEventArgs extends GameEventArgs {
         constructor();
         static readonly EventID: number;
-        static Create(arg0: string, arg1: Object, arg2: number | null, arg3: any): LoadResouceSuccessedEventArgs;
+        static Create(assetName: string, asset: Object, duration: number | null, userData: any): LoadResouceSuccessedEventArgs;
         AssetName: string;
         AssetObject: Object;
         Duration: number;
@@ -1123,7 +1123,7 @@ declare module 'native' {
     class LoadResouceFailureEventArgs extends GameEventArgs {
         constructor();
         static EventID: number;
-        static Create(arg0: string, arg1: number | null, arg2: string, arg3: any): LoadResouceFailureEventArgs;
+        static Create(assetName: string, errorCode: number | null, errorMessage: string, userData: any): LoadResouceFailureEventArgs;
         AssetName: string;
         ErrorCode: number;
         ErrorMessage: string;
@@ -1131,13 +1131,13 @@ declare module 'native' {
     }
     class HotFixResourceHelper extends Object {
         static readonly Instance: HotFixResourceHelper;
-        TSLoadAsset(arg0: string): void;
+        TSLoadAsset(assetName: string): void;
     }
     class HotFixComponent extends FrameworkComponent {
-        Initialize(arg0?: (() => void) | null): void;
-        SetScriptStartup(arg0: ((arg0: string) => void) | null): void;
-        SetScriptUpdate(arg0: ((arg0: number, arg1: number) => void) | null): void;
-        OnEngineReady(arg0: string): void;
+        Initialize(callback?: (() => void) | null): void;
+        SetScriptStartup(startupCallback: ((arg0: string) => void) | null): void;
+        SetScriptUpdate(updateCallback: ((arg0: number, arg1: number) => void) | null): void;
+        OnEngineReady(userData: string): void;
     }
     class EngineObjectIdData extends Object {
         readonly SceneObjectUniqueId: number;
@@ -1146,77 +1146,77 @@ declare module 'native' {
         Touch(): void;
     }
     class TSEngineBridge {
-        static TSRegisterSceneObjectAndTransform(arg0: SceneObject): number;
-        static RegisterEngineObjectData(arg0: number, arg1: number): boolean;
-        static FreeTSSceneObjectById(arg0: number): void;
-        static FreeEngineObjectData(arg0: number): EngineObjectIdData;
-        static FreeTSSceneObject(arg0: SceneObject): void;
-        static GetEngineSceneObjectById(arg0: number): SceneObject;
-        static GetEngineTransformById(arg0: number): Transform;
-        static GetEngineObjectIdDataBySceneObjectId(arg0: number): EngineObjectIdData;
-        static GetEngineObjectIdDataBySceneObject(arg0: SceneObject): EngineObjectIdData;
-        static GetTransformIdBySceneObjectId(arg0: number): number;
-        static IsSceneObjectNull(arg0: number): boolean;
-        static IsObjectNull(arg0: any): boolean;
-        static SetActive(arg0: number, arg1: boolean): void;
-        static GetActiveSelf(arg0: number): boolean;
-        static GetActive(arg0: number): boolean;
-        static GetName(arg0: number): string | null;
-        static SetName(arg0: number, arg1: string): void;
-        static Clone(arg0: number): number;
-        static FreeIdData(arg0: EngineObjectIdData): void;
+        static TSRegisterSceneObjectAndTransform(object: SceneObject): number;
+        static RegisterEngineObjectData(sceneObjectId: number, transformId: number): boolean;
+        static FreeTSSceneObjectById(sceneObjectId: number): void;
+        static FreeEngineObjectData(sceneObjectId: number): EngineObjectIdData;
+        static FreeTSSceneObject(object: SceneObject): void;
+        static GetEngineSceneObjectById(sceneObjectId: number): SceneObject;
+        static GetEngineTransformById(transformId: number): Transform;
+        static GetEngineObjectIdDataBySceneObjectId(sceneObjectId: number): EngineObjectIdData;
+        static GetEngineObjectIdDataBySceneObject(object: SceneObject): EngineObjectIdData;
+        static GetTransformIdBySceneObjectId(id: number): number;
+        static IsSceneObjectNull(id: number): boolean;
+        static IsObjectNull(object: any): boolean;
+        static SetActive(id: number, isActive: boolean): void;
+        static GetActiveSelf(id: number): boolean;
+        static GetActive(id: number): boolean;
+        static GetName(id: number): string | null;
+        static SetName(id: number, name: string): void;
+        static Clone(id: number): number;
+        static FreeIdData(data: EngineObjectIdData): void;
         static Destroy(): void;
-        static SetParent(arg0: number, arg1: number, arg2: boolean): void;
-        static GetParent(arg0: number): number;
-        static GetParentTransformSceneObjectId(arg0: number): number;
-        static GetChildAtIndex(arg0: number, arg1: number): number;
-        static ChildCount(arg0: number): number;
-        static SetSibling(arg0: number, arg1: number): void;
-        static GetSibling(arg0: number): number;
-        static SetAsLastSibling(arg0: number): void;
-        static SetAsFirstSibling(arg0: number): void;
-        static SetPosition(arg0: number, arg1: number, arg2: number, arg3: number): void;
-        static GetPosition(arg0: number): Vector3;
-        static SetLocalPosition(arg0: number, arg1: number, arg2: number, arg3: number): void;
-        static GetLocalPosition(arg0: number): Vector3;
-        static SetLocalEulerAngles(arg0: number, arg1: number, arg2: number, arg3: number): void;
-        static GetLocalEulerAngles(arg0: number): Vector3;
-        static SetLocalRotation(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number): void;
-        static GetLocalRotation(arg0: number): Quaternion;
-        static SetLocalScale(arg0: number, arg1: number, arg2: number, arg3: number): void;
-        static GetLocalScale(arg0: number): Vector3;
-        static PlayTweenPosition(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number, arg5: number, arg6: number, arg7: number, arg8: number, arg9: ((arg0: number) => void) | null, arg10: ((arg0: number) => void) | null, arg11: Ease): void;
-        static PlayTweenLocalPosition(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number, arg5: number, arg6: number, arg7: number, arg8: number, arg9: ((arg0: number) => void) | null, arg10: ((arg0: number) => void) | null, arg11: Ease): void;
-        static PlayTweenLocalRotate(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number, arg5: number, arg6: number, arg7: number, arg8: number, arg9: ((arg0: number) => void) | null, arg10: ((arg0: number) => void) | null, arg11: Ease): void;
-        static PlayTweenLocalScale(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number, arg5: number, arg6: number, arg7: number, arg8: number, arg9: ((arg0: number) => void) | null, arg10: ((arg0: number) => void) | null, arg11: Ease): void;
-        static PlayTweenSizeDelta(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number, arg5: number, arg6: ((arg0: number) => void) | null, arg7: ((arg0: number) => void) | null, arg8: ((arg0: number) => void) | null, arg9: Ease, arg10: number): void;
-        static PlayTweenRectPosition(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number, arg5: number, arg6: number, arg7: number, arg8: ((arg0: number) => void) | null, arg9: ((arg0: number) => void) | null, arg10: boolean, arg11: Ease, arg12: number): void;
-        static PlayTweenAnchoredPosition(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number, arg5: number, arg6: ((arg0: number) => void) | null, arg7: ((arg0: number) => void) | null, arg8: Ease, arg9: number): void;
-        static StopTweenPosition(arg0: number, arg1: boolean): void;
+        static SetParent(id: number, parentId: number, worldPositionStays: boolean): void;
+        static GetParent(id: number): number;
+        static GetParentTransformSceneObjectId(id: number): number;
+        static GetChildAtIndex(id: number, childIndex: number): number;
+        static ChildCount(id: number): number;
+        static SetSibling(id: number, index: number): void;
+        static GetSibling(id: number): number;
+        static SetAsLastSibling(id: number): void;
+        static SetAsFirstSibling(id: number): void;
+        static SetPosition(id: number, x: number, y: number, z: number): void;
+        static GetPosition(id: number): Vector3;
+        static SetLocalPosition(id: number, x: number, y: number, z: number): void;
+        static GetLocalPosition(id: number): Vector3;
+        static SetLocalEulerAngles(id: number, x: number, y: number, z: number): void;
+        static GetLocalEulerAngles(id: number): Vector3;
+        static SetLocalRotation(id: number, x: number, y: number, z: number, w: number): void;
+        static GetLocalRotation(id: number): Quaternion;
+        static SetLocalScale(id: number, x: number, y: number, z: number): void;
+        static GetLocalScale(id: number): Vector3;
+        static PlayTweenPosition(id: number, startX: number, startY: number, startZ: number, endX: number, endY: number, endZ: number, duration: number, delay: number, onStart: ((arg0: number) => void) | null, onCompleted: ((arg0: number) => void) | null, ease: Ease): void;
+        static PlayTweenLocalPosition(id: number, startX: number, startY: number, startZ: number, endX: number, endY: number, endZ: number, duration: number, delay: number, onStart: ((arg0: number) => void) | null, onCompleted: ((arg0: number) => void) | null, ease: Ease): void;
+        static PlayTweenLocalRotate(id: number, startX: number, startY: number, startZ: number, endX: number, endY: number, endZ: number, duration: number, delay: number, onStart: ((arg0: number) => void) | null, onCompleted: ((arg0: number) => void) | null, ease: Ease): void;
+        static PlayTweenLocalScale(id: number, startX: number, startY: number, startZ: number, endX: number, endY: number, endZ: number, duration: number, delay: number, onStart: ((arg0: number) => void) | null, onCompleted: ((arg0: number) => void) | null, ease: Ease): void;
+        static PlayTweenSizeDelta(id: number, startX: number, startY: number, endX: number, endY: number, duration: number, onStart: ((arg0: number) => void) | null, onCompleted: ((arg0: number) => void) | null, onUpdate: ((arg0: number) => void) | null, ease: Ease, delayTime: number): void;
+        static PlayTweenRectPosition(id: number, startX: number, startY: number, startZ: number, endX: number, endY: number, endZ: number, duration: number, onStart: ((arg0: number) => void) | null, onCompleted: ((arg0: number) => void) | null, isLoop: boolean, ease: Ease, delayTime: number): void;
+        static PlayTweenAnchoredPosition(id: number, startX: number, startY: number, endX: number, endY: number, duration: number, onStart: ((arg0: number) => void) | null, onCompleted: ((arg0: number) => void) | null, ease: Ease, delayTime: number): void;
+        static StopTweenPosition(id: number, complete: boolean): void;
     }
     class ResourceExtensions {
-        static LoadAssetSync(arg0: string, arg1: NativeClass): EngineObject;
-        static LoadAssetSync(arg0: string, arg1: ((arg0: EngineObject) => void) | null): void;
-        static LoadAssetAsync(arg0: string, arg1: ((arg0: EngineObject) => void) | null): void;
-        static LoadSceneObject(arg0: string): SceneObject;
-        static LoadTexture2DFromUrl(arg0: string, arg1: ((arg0: Texture) => void) | null): void;
-        static LoadSceneObjectAsync(arg0: string, arg1: ((arg0: SceneObject) => void) | null): void;
-        static LoadAnimationClip(arg0: string): AnimationClip;
-        static LoadAnimationClipAsync(arg0: string, arg1: ((arg0: AnimationClip) => void) | null): void;
-        static LoadMaterial(arg0: string): Material;
-        static LoadMaterialAsync(arg0: string, arg1: ((arg0: Material) => void) | null): void;
-        static LoadSkeletonData(arg0: string): SkeletonData;
-        static LoadSkeletonDataAsync(arg0: string, arg1: ((arg0: SkeletonData) => void) | null): void;
-        static LoadSprite(arg0: string): Sprite;
-        static LoadSpriteAsync(arg0: string, arg1: ((arg0: Sprite) => void) | null): void;
-        static UnloadResource(arg0: EngineObject): void;
+        static LoadAssetSync(path: string, type: NativeClass): EngineObject;
+        static LoadAssetSync(path: string, callback: ((arg0: EngineObject) => void) | null): void;
+        static LoadAssetAsync(path: string, callback: ((arg0: EngineObject) => void) | null): void;
+        static LoadSceneObject(path: string): SceneObject;
+        static LoadTexture2DFromUrl(url: string, callback: ((arg0: Texture) => void) | null): void;
+        static LoadSceneObjectAsync(path: string, callback: ((arg0: SceneObject) => void) | null): void;
+        static LoadAnimationClip(path: string): AnimationClip;
+        static LoadAnimationClipAsync(path: string, callback: ((arg0: AnimationClip) => void) | null): void;
+        static LoadMaterial(path: string): Material;
+        static LoadMaterialAsync(path: string, callback: ((arg0: Material) => void) | null): void;
+        static LoadSkeletonData(path: string): SkeletonData;
+        static LoadSkeletonDataAsync(path: string, callback: ((arg0: SkeletonData) => void) | null): void;
+        static LoadSprite(path: string): Sprite;
+        static LoadSpriteAsync(path: string, callback: ((arg0: Sprite) => void) | null): void;
+        static UnloadResource(asset: EngineObject): void;
     }
     class TSResourceExtension {
-        static LoadAssetSync(arg0: string): EngineObject;
-        static UnloadAsset(arg0: EngineObject): void;
+        static LoadAssetSync(assetName: string): EngineObject;
+        static UnloadAsset(asset: EngineObject): void;
     }
     class Item extends Object {
-        constructor(arg0?: number, arg1?: number, arg2?: number);
+        constructor(id?: number, num?: number, subId?: number);
         id: number;
         num: number;
         subId: number;
@@ -1237,12 +1237,12 @@ declare module 'native' {
         static testid: string;
         TestFBID: string;
         TestAppleID: string;
-        static LaunchGameState(arg0: string, arg1: string): void;
+        static LaunchGameState(progress: string, state: string): void;
         LaunchEnterGame(): void;
         OnEnterMainGame(): void;
         BackLoginProcedureLoginCallback: (() => void);
-        SetBackLoginProcedureLogin(arg0: (() => void) | null): void;
-        BackLoginPro(arg0: boolean): void;
+        SetBackLoginProcedureLogin(action: (() => void) | null): void;
+        BackLoginPro(wait: boolean): void;
         isMustLogin: boolean;
         IshasPopDataDifferent: boolean;
         isShowCG: boolean;
@@ -1255,36 +1255,36 @@ declare module 'native' {
         isLogClose: boolean;
         isLogError: boolean;
         isLogOverTime: boolean;
-        SetChangeGoodCountSave(arg0: CSWsChangeItem): void;
-        RemoveChangeGoodCountSave(arg0: SCWsItemChanged): void;
+        SetChangeGoodCountSave(message: CSWsChangeItem): void;
+        RemoveChangeGoodCountSave(reply: SCWsItemChanged): void;
         SaveData(): void;
         CheckIsNeedSendItemChangeMessage(): void;
-        SetNetBiLogState(arg0: string | null): void;
-        SetConnectTimeOut(arg0: string | null): void;
+        SetNetBiLogState(text: string | null): void;
+        SetConnectTimeOut(text: string | null): void;
         SendNotSendMessage(): void;
-        TweenPoisition(arg0: RectTransform, arg1: RectTransform, arg2: any, arg3: number, arg4: number, arg5: ((arg0: number) => void) | null, arg6: number): void;
-        OnUpdate(arg0: number): void;
-        static StringFormat(arg0: string, arg1: Array<any> | NativeList<any>): string;
-        static StringFormat(arg0: string, arg1: any): string;
-        static StringFormat(arg0: string, arg1: any, arg2: any): string;
-        static StringFormat(arg0: string, arg1: any, arg2: any, arg3: any): string;
-        static StringFormat(arg0: string, arg1: any, arg2: any, arg3: any, arg4: any): string;
-        static string2List_Triangle_int_int_int(arg0: string | null): NativeList<Triangle>;
-        static string2_Triangle_int_int_int(arg0: string): Triangle;
+        TweenPoisition(tweenTrs: RectTransform, targetTrs: RectTransform, startPos: any, during: number, delay: number, callBack: ((arg0: number) => void) | null, id: number): void;
+        OnUpdate(deltaTime: number): void;
+        static StringFormat(format: string, values: Array<any> | NativeList<any>): string;
+        static StringFormat(format: string, value0: any): string;
+        static StringFormat(format: string, value0: any, value1: any): string;
+        static StringFormat(format: string, value0: any, value1: any, value2: any): string;
+        static StringFormat(format: string, value0: any, value1: any, value2: any, value3: any): string;
+        static string2List_Triangle_int_int_int(text: string | null): NativeList<Triangle>;
+        static string2_Triangle_int_int_int(text: string): Triangle;
         static GetTimeStamp(): bigint;
         static GameVersion(): string;
         static AssetVersion(): string;
         GetTimeStr(): string;
         GetNetState(): boolean;
         QuitGame(): void;
-        RestAAnimation(arg0: Animation, arg1: string): void;
-        SetAAnimationState(arg0: Animation, arg1: string, arg2: boolean): void;
-        EqualObjNull(arg0: any): boolean;
+        RestAAnimation(animation: Animation, clip: string): void;
+        SetAAnimationState(animation: Animation, clip: string, state: boolean): void;
+        EqualObjNull(object: any): boolean;
         GetIOSSystemVersion(): string;
-        WorldPosToUiPos(arg0: Vector3): void;
+        WorldPosToUiPos(worldPos: Vector3): void;
         CheckLoginATT(): void;
-        SetUseNewDataAndReloginCallBack(arg0: (() => void) | null): void;
-        static OpenGameBI(arg0: any): void;
+        SetUseNewDataAndReloginCallBack(action: (() => void) | null): void;
+        static OpenGameBI(progress: any): void;
         loginChannel: string;
         targetAccountUserID: string;
         chapterID: number;
@@ -1295,14 +1295,14 @@ declare module 'native' {
         storageAccountInfo: StorageAccountInfo;
         storageChatInfo: StorageChatInfo;
         readonly GetTargetAccountData: ConfirmationData;
-        SetTargetAccountData(arg0: string, arg1: string, arg2: string, arg3: Map<number, number> | NativeMap<number, number>, arg4: number, arg5: Array<number> | NativeList<number>, arg6: Array<number> | NativeList<number>, arg7: Array<number> | NativeList<number>, arg8: Map<number, bigint> | NativeMap<number, bigint>, arg9: boolean, arg10: Array<number> | NativeList<number>): void;
-        SetCloudData(arg0: string, arg1: (() => void) | null): void;
+        SetTargetAccountData(userData: string, uid: string, channel: string, goodsCount: Map<number, number> | NativeMap<number, number>, chapter: number, unLockList: Array<number> | NativeList<number>, processList: Array<number> | NativeList<number>, rewardList: Array<number> | NativeList<number>, delayTask: Map<number, bigint> | NativeMap<number, bigint>, isAlldone: boolean, triggerDoneTask: Array<number> | NativeList<number>): void;
+        SetCloudData(userdata: string, useCloundData: (() => void) | null): void;
         UseNewDataAndRelogin(): void;
         UseCloudDataAndRelogin(): void;
         SetLocalVersionHigherCloud(): void;
     }
     class ConfirmationData extends Object {
-        constructor(arg0: number, arg1: number, arg2: number, arg3: number, arg4: Array<number> | NativeList<number>, arg5: Array<number> | NativeList<number>, arg6: Array<number> | NativeList<number>, arg7: Map<number, bigint> | NativeMap<number, bigint>, arg8: boolean, arg9: string, arg10: StorageAccountInfo, arg11: Map<number, number> | NativeMap<number, number>, arg12: string, arg13: string, arg14: string, arg15: string, arg16: Array<number> | NativeList<number>);
+        constructor(day: number, level: number, coinCount: number, starCount: number, unLockList: Array<number> | NativeList<number>, processList: Array<number> | NativeList<number>, rewardList: Array<number> | NativeList<number>, delayTask: Map<number, bigint> | NativeMap<number, bigint>, isAlldone: boolean, userData: string, accountinfo: StorageAccountInfo, goodscount: Map<number, number> | NativeMap<number, number>, userinfo_str: string, mapinfo_str: string, accountinfo_str: string, versioninfo_str: string, TriggerDoneTask: Array<number> | NativeList<number>);
         day: number;
         level: number;
         coinCount: number;
@@ -1334,52 +1334,52 @@ declare module 'native' {
         targetTime: number;
         iscountWaiting: boolean;
         waitingtime: number;
-        InitializeLoadingWithSteps(arg0: Array<LoadingStepParam> | NativeList<LoadingStepParam>, arg1?: (() => void) | null): void;
-        InitializeLoadingWithStep(arg0: number, arg1?: (() => void) | null): void;
-        NextStep(arg0?: (() => void) | null): void;
-        MoveToEnd(arg0?: (() => void) | null): void;
-        SetProgress(arg0: number, arg1: number): void;
-        SetProgressImmediately(arg0: number): void;
+        InitializeLoadingWithSteps(steps: Array<LoadingStepParam> | NativeList<LoadingStepParam>, onFinish?: (() => void) | null): void;
+        InitializeLoadingWithStep(stepCount: number, onFinish?: (() => void) | null): void;
+        NextStep(onFinish?: (() => void) | null): void;
+        MoveToEnd(onFinish?: (() => void) | null): void;
+        SetProgress(fill: number, seconds: number): void;
+        SetProgressImmediately(fill: number): void;
         SetToFront(): void;
-        ReLoading(arg0?: (() => void) | null): void;
+        ReLoading(callback?: (() => void) | null): void;
         Close(): void;
         SetVersion(): void;
     }
     class TSUtilityExtensions {
-        static NameToLayer(arg0: string): number;
+        static NameToLayer(name: string): number;
     }
     class InputComponent extends FrameworkComponent {
         readonly TouchGestureComponent: TouchGestures;
-        AddOnSimpleTapCallback(arg0: ((arg0: Gesture) => void) | null): void;
-        RemoveOnSimpleTapCallback(arg0: ((arg0: Gesture) => void) | null): void;
-        AddOnTouchDownCallback(arg0: ((arg0: Gesture) => void) | null): void;
-        RemoveOnTouchDownCallback(arg0: ((arg0: Gesture) => void) | null): void;
-        AddOnDragStartCallback(arg0: ((arg0: Gesture) => void) | null): void;
-        RemoveOnDragStartCallback(arg0: ((arg0: Gesture) => void) | null): void;
-        AddOnTouchStartCallback(arg0: ((arg0: Gesture) => void) | null): void;
-        RemoveOnTouchStartCallback(arg0: ((arg0: Gesture) => void) | null): void;
-        AddOnDragEndCallback(arg0: ((arg0: Gesture) => void) | null): void;
-        RemoveOnDragEndCallback(arg0: ((arg0: Gesture) => void) | null): void;
-        AddOnDragCallback(arg0: ((arg0: Gesture) => void) | null): void;
-        RemoveOnDragCallback(arg0: ((arg0: Gesture) => void) | null): void;
-        AddTouchUICallback(arg0: ((arg0: Gesture) => void) | null): void;
-        RemoveTouchUICallback(arg0: ((arg0: Gesture) => void) | null): void;
-        AddOnPinchCallBack(arg0: ((arg0: Gesture) => void) | null): void;
-        RemoveOnPinchCallBack(arg0: ((arg0: Gesture) => void) | null): void;
-        OnPinchCallBack(arg0: Partial<Gesture>): void;
-        SetEnable(arg0: boolean): void;
-        ResetInputComponentCamera(arg0: Camera): void;
+        AddOnSimpleTapCallback(listener: ((arg0: Gesture) => void) | null): void;
+        RemoveOnSimpleTapCallback(listener: ((arg0: Gesture) => void) | null): void;
+        AddOnTouchDownCallback(listener: ((arg0: Gesture) => void) | null): void;
+        RemoveOnTouchDownCallback(listener: ((arg0: Gesture) => void) | null): void;
+        AddOnDragStartCallback(listener: ((arg0: Gesture) => void) | null): void;
+        RemoveOnDragStartCallback(listener: ((arg0: Gesture) => void) | null): void;
+        AddOnTouchStartCallback(listener: ((arg0: Gesture) => void) | null): void;
+        RemoveOnTouchStartCallback(listener: ((arg0: Gesture) => void) | null): void;
+        AddOnDragEndCallback(listener: ((arg0: Gesture) => void) | null): void;
+        RemoveOnDragEndCallback(listener: ((arg0: Gesture) => void) | null): void;
+        AddOnDragCallback(listener: ((arg0: Gesture) => void) | null): void;
+        RemoveOnDragCallback(listener: ((arg0: Gesture) => void) | null): void;
+        AddTouchUICallback(listener: ((arg0: Gesture) => void) | null): void;
+        RemoveTouchUICallback(listener: ((arg0: Gesture) => void) | null): void;
+        AddOnPinchCallBack(listener: ((arg0: Gesture) => void) | null): void;
+        RemoveOnPinchCallBack(listener: ((arg0: Gesture) => void) | null): void;
+        OnPinchCallBack(gesture: Partial<Gesture>): void;
+        SetEnable(isEnable: boolean): void;
+        ResetInputComponentCamera(camera: Camera): void;
     }
     class RaycastChecker extends Behaviour {
-        SetCallBack(arg0: ((arg0: boolean) => void) | null): void;
-        AddType(arg0: string): void;
-        RemoveType(arg0: string): void;
+        SetCallBack(callback: ((arg0: boolean) => void) | null): void;
+        AddType(item: string): void;
+        RemoveType(item: string): void;
         ClearType(): void;
-        AddIgnoreTag(arg0: string): void;
-        RemoveIgnoreTag(arg0: string): void;
+        AddIgnoreTag(item: string): void;
+        RemoveIgnoreTag(item: string): void;
         ClearIgnoreTag(): void;
-        AddIgnoreObject(arg0: SceneObject): void;
-        RemoveIgnoreObject(arg0: SceneObject): void;
+        AddIgnoreObject(item: SceneObject): void;
+        RemoveIgnoreObject(item: SceneObject): void;
         ClearIgnoreObjects(): void;
     }
     class ReSceneManager extends Object {
@@ -1394,20 +1394,20 @@ declare module 'native' {
         activesceneNames: NativeList<string>;
         loadDoneScenes: NativeMap<string, Scene>;
         Init(): void;
-        LoadScene(arg0: number, arg1: boolean, arg2: any, arg3: ((arg0: boolean) => void) | null, arg4: (() => void) | null, arg5: ((arg0: number) => void) | null): boolean;
-        LoadScene(arg0: number, arg1: boolean, arg2: any, arg3: ((arg0: Object, arg1: GameEventArgs) => void) | null, arg4: ((arg0: Object, arg1: GameEventArgs) => void) | null): boolean;
-        IsSceneHasLoad(arg0: number): boolean;
-        OnLoadSceneDone(arg0: Object, arg1: GameEventArgs): void;
-        OnLoadSceneFail(arg0: Object, arg1: GameEventArgs): void;
-        OnLoadUpdate(arg0: Object, arg1: GameEventArgs): void;
-        RefreshActiveSceneState(arg0: number): void;
-        SetSceneObjsState(arg0: Scene, arg1: boolean): void;
-        SetCurSceneState(arg0: boolean): void;
-        ReSetSceneMemberObj(arg0: Scene): void;
-        SetCameraData(arg0: MapViewConfig): void;
-        ReSetMapCamera(arg0?: number): void;
+        LoadScene(confID: number, isHideOtherSceneRoot: boolean, userData: any, onSuccess: ((arg0: boolean) => void) | null, onFailure: (() => void) | null, onProgress: ((arg0: number) => void) | null): boolean;
+        LoadScene(confID: number, isHideOtherSceneRoot: boolean, userData: any, onSuccess: ((arg0: Object, arg1: GameEventArgs) => void) | null, onFailure: ((arg0: Object, arg1: GameEventArgs) => void) | null): boolean;
+        IsSceneHasLoad(confID: number): boolean;
+        OnLoadSceneDone(sender: Object, event: GameEventArgs): void;
+        OnLoadSceneFail(sender: Object, event: GameEventArgs): void;
+        OnLoadUpdate(sender: Object, event: GameEventArgs): void;
+        RefreshActiveSceneState(newActiveSceneId: number): void;
+        SetSceneObjsState(scene: Scene, active: boolean): void;
+        SetCurSceneState(active: boolean): void;
+        ReSetSceneMemberObj(scene: Scene): void;
+        SetCameraData(config: MapViewConfig): void;
+        ReSetMapCamera(duration?: number): void;
         ReSetCameraLookAt(): void;
-        SetLoadSceneState(arg0: boolean): void;
+        SetLoadSceneState(isLoading: boolean): void;
     }
     class TSSceneExtension {
         static GetCurrentActiveScene(): number;
@@ -1419,7 +1419,7 @@ declare module 'native' {
     class C2SWSMessagebase extends MessageBase {
     }
     class CSWsUniversalMessage extends C2SWSMessagebase {
-        constructor(arg0: string);
+        constructor(json: string);
     }
     class CSLogin extends MessageBase {
         constructor();
@@ -1430,9 +1430,9 @@ declare module 'native' {
     }
     class S2CMessageBase extends MessageBase {
         constructor();
-        constructor(arg0: string | null, arg1: number);
+        constructor(messageID: string | null, responseCode: number);
         readonly ResponseCode: number;
-        SetResponseCode(arg0: number): void;
+        SetResponseCode(responseCode: number): void;
     }
     class SCUniversal extends S2CMessageBase {
         constructor();
@@ -1440,7 +1440,7 @@ declare module 'native' {
     }
     class OnNetworkStatusChangedEventArgs extends GameEventArgs {
         constructor();
-        static Create(arg0: number, arg1: number): OnNetworkStatusChangedEventArgs;
+        static Create(currentStatus: number, previousStatus: number): OnNetworkStatusChangedEventArgs;
         static readonly EventID: number;
         readonly CurrentNetworkStatus: number;
         readonly PreviousNetworkStatus: number;
@@ -1465,22 +1465,22 @@ declare module 'native' {
     }
     class TSNetworkExtension {
         static Init(): void;
-        static SendMessage(arg0: CSWsUniversalMessage): void;
-        static SendRateMessage(arg0: number, arg1: number, arg2: string | null): void;
-        static SendPBMessage(arg0: number, arg1: ArrayBuffer | null | ArrayBufferView): void;
-        static SetTSMessageHandler(arg0: ((arg0: S2CMessageBase) => void) | null): void;
-        static ClearTSMessageHandler(arg0: ((arg0: S2CMessageBase) => void) | null): void;
-        static SetTSPBMessageHandler(arg0: ((arg0: number, arg1: ArrayBuffer) => void) | null): void;
-        static RegisterSigninCallback(arg0: NetCallBackType, arg1: (() => void) | null): void;
+        static SendMessage(message: CSWsUniversalMessage): void;
+        static SendRateMessage(uid: number, level: number, content: string | null): void;
+        static SendPBMessage(messageID: number, payload: ArrayBuffer | null | ArrayBufferView): void;
+        static SetTSMessageHandler(handler: ((arg0: S2CMessageBase) => void) | null): void;
+        static ClearTSMessageHandler(handler: ((arg0: S2CMessageBase) => void) | null): void;
+        static SetTSPBMessageHandler(tsMessageHandler: ((arg0: number, arg1: ArrayBuffer) => void) | null): void;
+        static RegisterSigninCallback(kind: NetCallBackType, callback: (() => void) | null): void;
         static ClearAllSigninListeners(): void;
-        static CheckConnectionStatus(arg0: number): boolean;
+        static CheckConnectionStatus(id: number): boolean;
         static CheckClanServerStatus(): boolean;
         static readonly IsAutoConnect: boolean;
     }
     class SystemClock extends FrameworkComponent {
         static TIME_ZONE_OFFSET: number;
         static StartTime: DateTime;
-        static SecondToDateTime(arg0: number): DateTime;
+        static SecondToDateTime(second: number): DateTime;
         readonly secondsOfDay: number;
         readonly Now: number;
         readonly ServerTime: number;
@@ -1493,12 +1493,12 @@ declare module 'native' {
         readonly NextDay: number;
         readonly ServerOrLocalTimeTicksNextDay: number;
         PekingTime(): DateTime;
-        GetLocalNextDay(arg0: number): number;
-        IsSameDay(arg0: number, arg1: number): boolean;
-        IsSameDay(arg0: Partial<DateTime>, arg1: Partial<DateTime>): boolean;
-        TimeFormate(arg0: number): string;
-        TimeFormate(arg0: Partial<DateTime>): string;
-        SetServerTime(arg0: number, arg1: boolean): void;
+        GetLocalNextDay(time: number): number;
+        IsSameDay(day1: number, day2: number): boolean;
+        IsSameDay(day1: Partial<DateTime>, day2: Partial<DateTime>): boolean;
+        TimeFormate(time: number): string;
+        TimeFormate(dateTime: Partial<DateTime>): string;
+        SetServerTime(serverTime: number, fromServer: boolean): void;
         StartTimeZone(): void;
     }
     class ConstData extends Object {
@@ -1507,14 +1507,14 @@ declare module 'native' {
         value: string | null;
     }
     class TSServerConstExtension {
-        static Init(arg0?: (() => void) | null): void;
-        static SetServerConstData(arg0: Array<ConstData> | NativeList<ConstData>): void;
-        static GetServerConst(arg0: string): string | null;
-        static HasConst(arg0: string): boolean;
+        static Init(onLoadDoneCallBack?: (() => void) | null): void;
+        static SetServerConstData(datas: Array<ConstData> | NativeList<ConstData>): void;
+        static GetServerConst(serverKey: string): string | null;
+        static HasConst(serverKey: string): boolean;
         static serverConstDic: NativeMap<string, string | null>;
     }
     class UserComponent extends FrameworkComponent {
-        InitializeUserData(arg0?: boolean): void;
+        InitializeUserData(isneedLogin?: boolean): void;
         ReloadUserData(): void;
         readonly UserInfo: C_UserInfo;
         AccountInfo: StorageAccountInfo;
@@ -1522,16 +1522,16 @@ declare module 'native' {
         GetUID(): number;
         readonly UserID: string;
         readonly UserIdentifier: string;
-        GetUserServerIdentifier(arg0: number): string;
-        SaveUserServerIdentifier(arg0: number, arg1: string | null): void;
+        GetUserServerIdentifier(serverType: number): string;
+        SaveUserServerIdentifier(serverType: number, identifier: string | null): void;
         IsDebug: boolean;
         VibrationsState: boolean;
         LevelPlayTimeScale: number;
         HasPopTaskUi: number;
         readonly HasPopBuildingDoneHouse: NativeList<number>;
-        AddPopBuildingDoneHouse(arg0: number): void;
-        SetUserGoodsData(arg0: number, arg1: number): void;
-        SetTaskInfo(arg0: string | null): void;
+        AddPopBuildingDoneHouse(house: number): void;
+        SetUserGoodsData(id: number, count: number): void;
+        SetTaskInfo(text: string | null): void;
         GetTaskInfo(): string | null;
         readonly UserCampaign: number;
         readonly IsGetUseCampaign: boolean;
@@ -1550,30 +1550,30 @@ declare module 'native' {
         LoginCheatCheck(): void;
         InitLogInModule(): void;
         DestroyLogInModule(): void;
-        StartHttpLogin(arg0: boolean): void;
+        StartHttpLogin(isSessionUnuse: boolean): void;
         LoginHttp(): void;
-        OnHttpCallBack(arg0: S2CMessageBase): void;
-        OnWebsocketLoginSuccess(arg0: Object, arg1: GameEventArgs): void;
-        WebSocketLoginFailed(arg0: Object, arg1: GameEventArgs): void;
+        OnHttpCallBack(reply: S2CMessageBase): void;
+        OnWebsocketLoginSuccess(sender: Object, record: GameEventArgs): void;
+        WebSocketLoginFailed(sender: Object, record: GameEventArgs): void;
         GetSessionKey(): string;
-        SetonHttpsLoginCallBack(arg0: (() => void) | null): void;
-        GetVersionCompareRes(arg0: bigint | number, arg1: bigint | number): number;
-        CoverTaskData(arg0: string): void;
-        CoverUserInfoData(arg0: string): void;
-        CoverStorageVersionData(arg0: string): void;
-        CoverStorageMapInfo(arg0: string): void;
-        CoverAccountData(arg0: number): void;
+        SetonHttpsLoginCallBack(callback: (() => void) | null): void;
+        GetVersionCompareRes(localVer: bigint | number, localSavVer: bigint | number): number;
+        CoverTaskData(json: string): void;
+        CoverUserInfoData(json: string): void;
+        CoverStorageVersionData(json: string): void;
+        CoverStorageMapInfo(json: string): void;
+        CoverAccountData(id: number): void;
         SetLocalVerToZero(): void;
-        ReduceLocalVersionData(arg0: bigint | number): void;
-        SetLocalVer(arg0: bigint | number): void;
+        ReduceLocalVersionData(num: bigint | number): void;
+        SetLocalVer(num: bigint | number): void;
         LogDataVersion(): void;
         SetTaskData(): void;
         GetUserData(): void;
-        OnGetTaskDataMessageCallBack(arg0: S2CMessageBase): void;
-        BindThridAccountSys(arg0: ThirdAccountSysType, arg1: ((arg0: number) => void) | null): void;
-        BindAccountCallBack(arg0: S2CMessageBase): void;
-        UnBindThridAccountSys(arg0: ThirdAccountSysType, arg1: ((arg0: boolean) => void) | null): void;
-        SetLoginTypeAndId(arg0: string | null, arg1: string | null): void;
+        OnGetTaskDataMessageCallBack(reply: S2CMessageBase): void;
+        BindThridAccountSys(type: ThirdAccountSysType, callback: ((arg0: number) => void) | null): void;
+        BindAccountCallBack(reply: S2CMessageBase): void;
+        UnBindThridAccountSys(type: ThirdAccountSysType, callback: ((arg0: boolean) => void) | null): void;
+        SetLoginTypeAndId(channel: string | null, id: string | null): void;
         readonly isBindFB: boolean;
         IsHasLoginAppleId(): boolean;
     }
@@ -1590,9 +1590,9 @@ declare module 'native' {
         Http_Login_Invalid = 2,
     }
     class UserSession extends Object {
-        constructor(arg0: string);
+        constructor(key: string);
         readonly UserSessionKey: string;
-        SetSessionKey(arg0: string): void;
+        SetSessionKey(key: string): void;
     }
     class ChannelFlag {
         static readonly GUEST: string;
@@ -1602,7 +1602,7 @@ declare module 'native' {
     class LoginCheckATTEventArgs extends GameEventArgs {
         constructor();
         static readonly EventId: -311142200;
-        static Create(arg0: (() => void) | null): LoginCheckATTEventArgs;
+        static Create(callBack: (() => void) | null): LoginCheckATTEventArgs;
         Data: (() => void);
         Invoke(): void;
     }
@@ -1614,31 +1614,31 @@ declare module 'native' {
         static readonly Instance: MessageTools;
         SendCSWsGetTaskDataMessage(): void;
         SendCSWsGetGoodsDataMessage(): void;
-        SendWsTaskSyncMessage(arg0: Map<number, number> | NativeMap<number, number>, arg1: number, arg2: Map<number, bigint> | NativeMap<number, bigint>, arg3: boolean, arg4: Array<number> | NativeList<number>): void;
-        SendCSWsTaskOpMessage(arg0: number, arg1: number): void;
-        SendCSWsTaskCompleteMessage(arg0: number): void;
-        SendCSWsTaskSpeedUpMessage(arg0: number): void;
-        SendCSWsCheckTaskStateMessage(arg0: number): void;
-        SendCSWsTaskVersionMessage(arg0: Array<number> | NativeList<number>, arg1: number, arg2: number): void;
-        SendGMFixTask(arg0: Array<number> | NativeList<number>): void;
+        SendWsTaskSyncMessage(taskMap: Map<number, number> | NativeMap<number, number>, chapter: number, delayTask: Map<number, bigint> | NativeMap<number, bigint>, isAllDone: boolean, triggers: Array<number> | NativeList<number>): void;
+        SendCSWsTaskOpMessage(taskID: number, op: number): void;
+        SendCSWsTaskCompleteMessage(taskID: number): void;
+        SendCSWsTaskSpeedUpMessage(taskID: number): void;
+        SendCSWsCheckTaskStateMessage(taskID: number): void;
+        SendCSWsTaskVersionMessage(taskIds: Array<number> | NativeList<number>, cost: number, version: number): void;
+        SendGMFixTask(taskIds: Array<number> | NativeList<number>): void;
         SendGMClearTask(): void;
-        SendGMJumpTask(arg0: number): void;
-        RegisterOnScWsGetTaskDataMessageCallBack(arg0: ((arg0: S2CMessageBase) => void) | null): void;
-        UnRegisterOnScWsGetTaskDataMessageCallBack(arg0: ((arg0: S2CMessageBase) => void) | null): void;
-        RegisterCSWsTaskGoodsDataMessageCallBack(arg0: ((arg0: S2CMessageBase) => void) | null): void;
-        UnRegisterCSWsTaskGoodsDataMessageCallBack(arg0: ((arg0: S2CMessageBase) => void) | null): void;
-        RegisterWsTaskSyncMessage(arg0: ((arg0: S2CMessageBase) => void) | null): void;
-        UnRegisterWsTaskSyncMessage(arg0: ((arg0: S2CMessageBase) => void) | null): void;
-        RegisterCSWsTaskOpMessageCallBack(arg0: ((arg0: S2CMessageBase) => void) | null): void;
-        UnRegisterCSWsTaskOpMessageCallBack(arg0: ((arg0: S2CMessageBase) => void) | null): void;
-        RegisterCSWsTaskCompleteMessageCallBack(arg0: ((arg0: S2CMessageBase) => void) | null): void;
-        UnRegisterCSWsTaskCompleteMessageCallBack(arg0: ((arg0: S2CMessageBase) => void) | null): void;
-        RegisterOnSCWsRewardMessageCallBack(arg0: ((arg0: S2CMessageBase) => void) | null): void;
-        UnRegisterOnSCWsRewardMessageCallBack(arg0: ((arg0: S2CMessageBase) => void) | null): void;
-        RegisterSCWsCheckTaskStateMessage(arg0: ((arg0: S2CMessageBase) => void) | null): void;
-        UnRegisterSCWsCheckTaskStateMessage(arg0: ((arg0: S2CMessageBase) => void) | null): void;
-        RegisterOnSCWsTaskVersionMessageCallBack(arg0: ((arg0: S2CMessageBase) => void) | null): void;
-        UnRegisterOnSCWsTaskVersionMessageCallBack(arg0: ((arg0: S2CMessageBase) => void) | null): void;
+        SendGMJumpTask(taskID: number): void;
+        RegisterOnScWsGetTaskDataMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
+        UnRegisterOnScWsGetTaskDataMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
+        RegisterCSWsTaskGoodsDataMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
+        UnRegisterCSWsTaskGoodsDataMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
+        RegisterWsTaskSyncMessage(handler: ((arg0: S2CMessageBase) => void) | null): void;
+        UnRegisterWsTaskSyncMessage(handler: ((arg0: S2CMessageBase) => void) | null): void;
+        RegisterCSWsTaskOpMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
+        UnRegisterCSWsTaskOpMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
+        RegisterCSWsTaskCompleteMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
+        UnRegisterCSWsTaskCompleteMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
+        RegisterOnSCWsRewardMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
+        UnRegisterOnSCWsRewardMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
+        RegisterSCWsCheckTaskStateMessage(handler: ((arg0: S2CMessageBase) => void) | null): void;
+        UnRegisterSCWsCheckTaskStateMessage(handler: ((arg0: S2CMessageBase) => void) | null): void;
+        RegisterOnSCWsTaskVersionMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
+        UnRegisterOnSCWsTaskVersionMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
     }
     class Product extends Object {
         constructor();
@@ -1714,16 +1714,16 @@ declare module 'native' {
         Initialize(): void;
         Start(): void;
         Update(): void;
-        OnPause(arg0: boolean): void;
+        OnPause(isPause: boolean): void;
         Init(): void;
         UpdateUser(): void;
-        static Purchase(arg0: string, arg1: string): void;
-        static PurchaseImmediate(arg0: string, arg1: number, arg2: string): void;
-        static GetProductItemsInfo(arg0: Array<string> | NativeList<string>, arg1?: Array<string> | NativeList<string>): void;
+        static Purchase(itemId: string, extData: string): void;
+        static PurchaseImmediate(itemId: string, nPrice: number, extData: string): void;
+        static GetProductItemsInfo(inappItemIds: Array<string> | NativeList<string>, subsItemIds?: Array<string> | NativeList<string>): void;
         static ReissuePurchase(): void;
-        static FinishProductItem(arg0: string, arg1: boolean): void;
+        static FinishProductItem(itemId: string, isNotifyServer: boolean): void;
         static Clear(): void;
-        static SetDebugMissOrder(arg0: boolean): void;
+        static SetDebugMissOrder(losesOrders: boolean): void;
         static readonly DebugMissOrder: boolean;
         static PaymentResultCallBack: ((arg0: PaymentResult) => void);
         static OrderVerifyResultCallBack: ((arg0: PaymentResult) => void);
@@ -1737,17 +1737,17 @@ declare module 'native' {
         Initialize(): void;
         Start(): void;
         Update(): void;
-        OnPause(arg0: boolean): void;
-        static LogCustomEvent(arg0: string | null, arg1: string | null, arg2?: string): void;
-        static LogCustomEvent(arg0: string | null, arg1: string | null, arg2: Map<string, string | null> | NativeMap<string, string | null>): void;
-        static InitializeOnlimeTimeParams(arg0?: Map<string, string | null> | NativeMap<string, string | null>): void;
-        static LogAppsFlyerCustomEvent(arg0: string | null, arg1: string): void;
-        static LogEventPurchase(arg0: string | null, arg1: string | null, arg2: string | null, arg3: number, arg4: number, arg5: string | null, arg6: boolean, arg7: boolean, arg8: boolean, arg9: string): void;
-        static LogEventRegist(arg0: string | null, arg1: string | null, arg2: Map<string, string | null> | NativeMap<string, string | null>): void;
-        static TrackAd(arg0: string | null, arg1: string | null, arg2: string, arg3: string | null, arg4: string, arg5: string | null): void;
+        OnPause(isPause: boolean): void;
+        static LogCustomEvent(name: string | null, id: string | null, param?: string): void;
+        static LogCustomEvent(eventName: string | null, eventID: string | null, customParams: Map<string, string | null> | NativeMap<string, string | null>): void;
+        static InitializeOnlimeTimeParams(params?: Map<string, string | null> | NativeMap<string, string | null>): void;
+        static LogAppsFlyerCustomEvent(name: string | null, param: string): void;
+        static LogEventPurchase(channel: string | null, itemid: string | null, itemName: string | null, usdPrice: number, price: number, currency: string | null, isTest: boolean, isTrial: boolean, isScalp: boolean, param: string): void;
+        static LogEventRegist(registChannel: string | null, name: string | null, customParams: Map<string, string | null> | NativeMap<string, string | null>): void;
+        static TrackAd(type: string | null, adtype: string | null, entryid: string, adid: string | null, adplatform: string, positionid: string | null): void;
         static GetDeviceInfo(): void;
-        static TrackCCPA(arg0: boolean, arg1: string): void;
-        static SetAgreePrivatePolicyState(arg0: boolean): void;
+        static TrackCCPA(isAgree: boolean, param: string): void;
+        static SetAgreePrivatePolicyState(isAgree: boolean): void;
         static GetAgreePrivatePolicyState(): boolean;
     }
     class QuaError extends Object {
@@ -1806,13 +1806,13 @@ declare module 'native' {
     }
     class QuorraEventArgs extends GameEventArgs {
         constructor();
-        static Create(arg0: QuaAd, arg1: number): QuorraEventArgs;
+        static Create(data: QuaAd, eventId: number): QuorraEventArgs;
         Data: QuaAd;
     }
     class QuorraRewardEventArgs extends GameEventArgs {
         constructor();
         static readonly EventId: -545528551;
-        static Create(arg0: QuaRewardItem): QuorraRewardEventArgs;
+        static Create(reward: QuaRewardItem): QuorraRewardEventArgs;
         Data: QuaRewardItem;
     }
     class QuorraComponent extends Object {
@@ -1821,18 +1821,18 @@ declare module 'native' {
         Initialize(): void;
         Start(): void;
         Update(): void;
-        OnPause(arg0: boolean): void;
+        OnPause(isPause: boolean): void;
         static GetInstance(): QuorraComponent;
         static IsDebugMode: boolean;
         Init(): void;
-        static LoadAd(arg0: string): void;
-        static LoadAd(arg0: Array<string> | NativeList<string>): void;
-        static DisplayBanner(arg0: string, arg1?: BannerPosition): void;
-        static GetBannerHeight(arg0: string, arg1: ((arg0: number) => void) | null): void;
-        static HideBanner(arg0: string): void;
-        static IsLoaded(arg0: string): boolean;
-        static DisplayAd(arg0: string): void;
-        static SetUserTags(arg0: Array<string> | NativeList<string>): void;
+        static LoadAd(adSpaceId: string): void;
+        static LoadAd(adSpaceIds: Array<string> | NativeList<string>): void;
+        static DisplayBanner(adSpaceId: string, position?: BannerPosition): void;
+        static GetBannerHeight(adSpaceId: string, callBack: ((arg0: number) => void) | null): void;
+        static HideBanner(adSpaceId: string): void;
+        static IsLoaded(adSpaceId: string): boolean;
+        static DisplayAd(adSpaceId: string): void;
+        static SetUserTags(tags: Array<string> | NativeList<string>): void;
     }
     class AdsComponent extends Object {
         constructor();
@@ -1840,7 +1840,7 @@ declare module 'native' {
         Initialize(): void;
         Start(): void;
         Update(): void;
-        OnPause(arg0: boolean): void;
+        OnPause(isPause: boolean): void;
         static ShowATT(): void;
         static CanShowATT(): boolean;
     }
@@ -1852,18 +1852,18 @@ declare module 'native' {
     }
     class FaceBookSdkTools {
         static Init(): void;
-        static Login(arg0?: ((arg0: boolean, arg1: FacebookLoginResult) => void) | null, arg1?: Array<string> | NativeList<string>): void;
-        static FBShareLink(arg0: string, arg1: string, arg2: string, arg3: string, arg4?: ((arg0: string) => void) | null, arg5?: (() => void) | null): void;
-        static FeedShare(arg0: string, arg1: string, arg2: string, arg3: string, arg4: string, arg5: string, arg6: string, arg7?: ((arg0: string) => void) | null, arg8?: (() => void) | null): void;
-        static LogAppEvent(arg0: number, arg1: string, arg2?: Map<string, any> | NativeMap<string, any>): void;
+        static Login(callback?: ((arg0: boolean, arg1: FacebookLoginResult) => void) | null, perms?: Array<string> | NativeList<string>): void;
+        static FBShareLink(uri: string, contentTitle: string, contentDesc: string, picUri: string, onSucceeded?: ((arg0: string) => void) | null, onFailed?: (() => void) | null): void;
+        static FeedShare(recipient: string, uri: string, linkName: string, linkCaption: string, linkDesc: string, picUri: string, mediaSource: string, onSucceeded?: ((arg0: string) => void) | null, onFailed?: (() => void) | null): void;
+        static LogAppEvent(levelNum: number, logEventName: string, parameters?: Map<string, any> | NativeMap<string, any>): void;
     }
     class GoogleSDKTools extends Object {
         static readonly Instance: GoogleSDKTools;
         SignIn(): void;
     }
     class TSLocalNotificationExtension {
-        static SendNotification(arg0: string, arg1: string, arg2: number): void;
-        static SendRepeatsNotification(arg0: string, arg1: string, arg2: number, arg3: number): void;
+        static SendNotification(title: string, body: string, seconds: number): void;
+        static SendRepeatsNotification(title: string, body: string, seconds: number, interval: number): void;
         static CancelAllNewNotifications(): void;
         static GetLastNotificationData(): string;
         static GetLastNotification(): string;
@@ -1893,9 +1893,9 @@ declare module 'native' {
         static TriggerRigid(): void;
         static TriggerSoft(): void;
         static TriggerVibrate(): void;
-        static ContinuousHaptic(arg0: number, arg1: number, arg2: number, arg3?: HapticTypes, arg4?: Behaviour, arg5?: boolean, arg6?: number, arg7?: boolean, arg8?: boolean): void;
-        static StopContinuousHaptic(arg0?: boolean): void;
-        static StopAllHaptics(arg0?: boolean): void;
+        static ContinuousHaptic(intensity: number, sharpness: number, duration: number, fallbackOldiOS?: HapticTypes, mono?: Behaviour, alsoRumble?: boolean, controllerID?: number, threaded?: boolean, fullIntensity?: boolean): void;
+        static StopContinuousHaptic(alsoRumble?: boolean): void;
+        static StopAllHaptics(alsoRumble?: boolean): void;
     }
     class ZendeskComponent extends Object {
         constructor();
@@ -1903,25 +1903,25 @@ declare module 'native' {
         Initialize(): void;
         Start(): void;
         Update(): void;
-        OnPause(arg0: boolean): void;
+        OnPause(isPause: boolean): void;
         static GetInstance(): ZendeskComponent;
-        SetZendeskActive(arg0: boolean): void;
+        SetZendeskActive(isActive: boolean): void;
     }
     class TSDataRowAdapter extends Object {
-        constructor(arg0: Array<any> | NativeList<any>);
+        constructor(rowDatas: Array<any> | NativeList<any>);
         readonly RowDatas: Array<any>;
     }
     class TSConfigExtension {
-        static GetDataRowByUniqueID(arg0: string, arg1: any): TSDataRowAdapter;
-        static GetDataTableAll(arg0: string): NativeList<TSDataRowAdapter>;
-        static GetDataRowsBySqlCondition(arg0: string, arg1: string): NativeList<TSDataRowAdapter>;
+        static GetDataRowByUniqueID(table: string, id: any): TSDataRowAdapter;
+        static GetDataTableAll(table: string): NativeList<TSDataRowAdapter>;
+        static GetDataRowsBySqlCondition(table: string, condition: string): NativeList<TSDataRowAdapter>;
     }
     class StorageBase extends Object {
         readonly StorageKey: string;
         readonly IsUserDataModule: boolean;
         SendNotifyOnStorageContentChanged(): void;
         SerializeStorageData(): string;
-        TrySerializeStorageData(arg0: Out<string>): boolean;
+        TrySerializeStorageData(serializedStorageData: Out<string>): boolean;
         Clear(): void;
     }
     class StorageVersionData extends StorageBase {
@@ -2069,19 +2069,19 @@ declare module 'native' {
         readonly LocalVersion: bigint;
         readonly LocalLastSavedVersion: bigint;
         readonly RemoteVersion: bigint;
-        InitializeUserStorage(arg0: number): void;
-        GetStorageByStorageKey(arg0: string, arg1?: string): StorageBase;
-        CoverData(arg0: StorageBase): void;
+        InitializeUserStorage(userID: number): void;
+        GetStorageByStorageKey(key: string, ignored?: string): StorageBase;
+        CoverData(storageBase: StorageBase): void;
         Clear(): void;
-        OverrideAccount(arg0: string, arg1: number): void;
+        OverrideAccount(accountInfo: string, uid: number): void;
         OnGetUidCoverLocalData(): void;
-        CoveDataUseNewAccountId(arg0: number): void;
+        CoveDataUseNewAccountId(id: number): void;
         ForceSave(): void;
         SaveDataToRemote(): void;
         SaveDataToLocalOnGetDataFromSer(): void;
-        SetLocalVer(arg0: bigint | number): void;
+        SetLocalVer(num: bigint | number): void;
         SetLocalVerToZero(): void;
-        ReduceLocalVersionData(arg0: bigint | number): void;
+        ReduceLocalVersionData(num: bigint | number): void;
     }
     class DataManager extends Behaviour {
         static readonly Instance: DataManager;
@@ -2098,32 +2098,32 @@ declare module 'native' {
     class TSDataExtensions {
         static GetDataManger(): DataManager;
         static UserInfo(): C_UserInfo;
-        static CheckCondition(arg0: number): boolean;
+        static CheckCondition(id: number): boolean;
     }
     class PlayerPrefsComponent {
-        static HasSetting(arg0: string): boolean;
-        static RemoveSetting(arg0: string): boolean;
-        static GetBool(arg0: string, arg1?: boolean): boolean;
-        static SetBool(arg0: string, arg1: boolean): void;
-        static GetInt(arg0: string, arg1?: number): number;
-        static SetInt(arg0: string, arg1: number): void;
-        static GetFloat(arg0: string, arg1?: number): number;
-        static SetFloat(arg0: string, arg1: number): void;
-        static GetString(arg0: string, arg1?: string): string;
-        static SetString(arg0: string, arg1: string): void;
+        static HasSetting(name: string): boolean;
+        static RemoveSetting(name: string): boolean;
+        static GetBool(name: string, fallback?: boolean): boolean;
+        static SetBool(name: string, value: boolean): void;
+        static GetInt(name: string, fallback?: number): number;
+        static SetInt(name: string, value: number): void;
+        static GetFloat(name: string, fallback?: number): number;
+        static SetFloat(name: string, value: number): void;
+        static GetString(name: string, fallback?: string): string;
+        static SetString(name: string, value: string): void;
     }
     class AnimationCurveManager {
-        static GetCurve(arg0: number): AnimationCurve;
-        static GetUICurve(arg0: number): AnimationCurve;
-        static AddCurveA(arg0: Partial<AnimationCurve>): void;
-        static AddCurveB(arg0: Partial<AnimationCurve>): void;
-        static AddCurveC(arg0: Partial<AnimationCurve>): void;
+        static GetCurve(key: number): AnimationCurve;
+        static GetUICurve(key: number): AnimationCurve;
+        static AddCurveA(curve: Partial<AnimationCurve>): void;
+        static AddCurveB(curve: Partial<AnimationCurve>): void;
+        static AddCurveC(curve: Partial<AnimationCurve>): void;
     }
     class TweenExtensions {
-        static TweenPosition(arg0: Transform, arg1: Vector3, arg2: number, arg3?: (() => void) | null, arg4?: (() => void) | null, arg5?: number): void;
+        static TweenPosition(transform: Transform, destination: Vector3, duration: number, onCompleted?: (() => void) | null, onStart?: (() => void) | null, delay?: number): void;
     }
     class PathTweenExtensions {
-        static KeepRotaion(arg0: Tween): Tween;
+        static KeepRotaion(doPathTweener: Tween): Tween;
     }
     class BrannockTween extends Behaviour {
         curveX: AnimationCurve;
@@ -2141,8 +2141,8 @@ declare module 'native' {
         offsetPos: Vector3;
         curTime: number;
         callback: (() => void);
-        Play(arg0: Vector3, arg1: number, arg2: boolean, arg3?: (() => void) | null): void;
-        PlayDefault(arg0: Vector3, arg1?: (() => void) | null): void;
+        Play(target: Vector3, speed: number, isLocalTarget: boolean, onFinished?: (() => void) | null): void;
+        PlayDefault(target: Vector3, onFinished?: (() => void) | null): void;
         GetPos(): Vector3;
     }
     class GameUIComponent extends Object {
@@ -2179,236 +2179,236 @@ declare module 'native' {
         static readonly GAME_CONTENTSIZEFITTER: number;
         static readonly GAME_SCROLLVIEW: number;
         static readonly GAME_TEXTMESHPRO: number;
-        static Make(arg0: number, arg1: number, arg2: string): number;
-        static Make(arg0: SceneObject, arg1: number, arg2: string): number;
-        static MakeBySceneObjectId(arg0: number, arg1: number): number;
-        static MakeChildByIndex(arg0: number, arg1: number, arg2: number, arg3: string): number;
-        static GetGameUIComponentInChildren(arg0: number, arg1: number): number;
-        static GetGameUIComponentInParent(arg0: number, arg1: number): number;
-        static Destroy(arg0: number): void;
-        static GetUIComponentSceneObject(arg0: number): SceneObject;
-        static GetGameUIComponentOwnerId(arg0: number): number;
-        static GetGameUIComponentTransformId(arg0: number): number;
-        static GetUIComponentTypeByMediatorID(arg0: number): NativeClass;
-        static Clone(arg0: number): number;
-        static MakeCollectionItemTemplate(arg0: number, arg1: string): number;
-        static SetParent(arg0: number, arg1: Transform, arg2?: boolean): void;
-        static GetParent(arg0: number): Transform;
-        static ChildCount(arg0: number): number;
-        static SetSiblingIndex(arg0: number, arg1: number): void;
-        static GetSiblingIndex(arg0: number): number;
-        static GetChild(arg0: number, arg1: number): Transform;
-        static SetChildren(arg0: number, arg1: boolean): void;
-        static SetParentActive(arg0: number, arg1: boolean): void;
-        static SetUINeverGray(arg0: number, arg1: boolean): void;
-        static SetEnable(arg0: number, arg1: boolean): void;
-        static GetEnable(arg0: number): boolean;
-        static IsActiveAndEnabled(arg0: number): boolean;
-        static SetInteractable(arg0: number, arg1: boolean): void;
-        static GetInteractable(arg0: number): boolean;
-        static GetUIDepth(arg0: number): number;
-        static SetUIDepth(arg0: number, arg1: number): void;
-        static GetOverrideSorting(arg0: number): boolean;
-        static SetOverrideSorting(arg0: number, arg1: boolean): void;
-        static GetWorldCamera(arg0: number): Camera;
-        static SetWorldCamera(arg0: number, arg1: Camera): void;
-        static SetDisplayGroupShowIndex(arg0: number, arg1: number): void;
-        static SetDisplayGroupItemShowIndex(arg0: number, arg1: number): void;
-        static SetTransformPropertyIndex(arg0: number, arg1: number): void;
-        static Rect(arg0: number): Rect;
-        static SetAnchorMin(arg0: number, arg1: number, arg2: number): void;
-        static GetAnchorMin(arg0: number): Vector2;
-        static SetAnchorMax(arg0: number, arg1: number, arg2: number): void;
-        static GetAnchorMax(arg0: number): Vector2;
-        static SetAnchoredPosition(arg0: number, arg1: number, arg2: number): void;
-        static GetAnchoredPosition(arg0: number): Vector2;
-        static SetSizeDelta(arg0: number, arg1: number, arg2: number): void;
-        static GetSizeDelta(arg0: number): Vector2;
-        static SetPivot(arg0: number, arg1: number, arg2: number): void;
-        static GetPivot(arg0: number): Vector2;
-        static SetAnchoredPosition3D(arg0: number, arg1: number, arg2: number, arg3: number): void;
-        static GetAnchoredPosition3D(arg0: number): Vector3;
-        static SetOffsetMin(arg0: number, arg1: number, arg2: number): void;
-        static GetOffsetMin(arg0: number): Vector2;
-        static SetOffsetMax(arg0: number, arg1: number, arg2: number): void;
-        static GetOffsetMax(arg0: number): Vector2;
-        static ForceRebuildLayoutImmediate(arg0: number): void;
-        static SetLocalEulerAngles(arg0: number, arg1: number, arg2: number, arg3: number): void;
-        static SetPositionAndRotation(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number, arg5: number, arg6: number): void;
-        static SetText(arg0: number, arg1: string): void;
-        static GetText(arg0: number): string;
-        static GetPreferedWidth(arg0: number): number;
-        static GetPreferedHeight(arg0: number): number;
-        static SetTextColor(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number): void;
-        static SetTextColor(arg0: number, arg1: string): void;
-        static GetColor(arg0: number): Color;
-        static SetFrontSize(arg0: number, arg1: number): void;
-        static GetFrontSize(arg0: number): number;
-        static SetTextMaterial(arg0: number, arg1: string): void;
-        static SetTextMaterial(arg0: number, arg1: Material): void;
-        static SetTextWithEllipsis(arg0: number, arg1: string): void;
-        static IsTextOutOfRange(arg0: number, arg1: string): boolean;
-        static SetTextNumberChangeValue(arg0: number, arg1: string): void;
-        static SetTextNumberChangeTo(arg0: number, arg1: number, arg2?: number, arg3?: number): void;
-        static SetTextNumberChangeEndCallback(arg0: number, arg1: (() => void) | null): void;
-        static TextStatusChange(arg0: number, arg1: number): void;
-        static SetMeshText(arg0: number, arg1: string): void;
-        static GetMeshText(arg0: number): string;
-        static SetFillAmount(arg0: number, arg1: number): void;
-        static GetFillAmount(arg0: number): number;
-        static SetNativeSize(arg0: number): void;
-        static SetImageType(arg0: number, arg1: number): void;
-        static SetImageColor(arg0: number, arg1: number, arg2: number, arg3: number, arg4?: number): void;
-        static SetImageColor(arg0: number, arg1: string): void;
-        static GetImageColor(arg0: number): Color;
-        static SetImageMaterial(arg0: number, arg1: string): void;
-        static SetImageMaterial(arg0: number, arg1: Material): void;
-        static SetScreenAdapt(arg0: number, arg1: number, arg2: number): void;
-        static SetGray(arg0: number, arg1: boolean): void;
-        static SetSprite(arg0: number, arg1: string, arg2?: (() => void) | null): void;
-        static SetPopSolidColor(arg0: number): void;
-        static SetSolidLerpFactor(arg0: number, arg1: number): void;
-        static SetTexture(arg0: number, arg1: string, arg2?: (() => void) | null): void;
-        static SetTextureNativeSize(arg0: number): void;
-        static SetSpriteRendererSize(arg0: number, arg1: number, arg2: number): void;
-        static GetSpriteRendererSize(arg0: number): Vector2;
-        static SetSpriteRendererColor(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number): void;
-        static GetSpriteRendererColor(arg0: number): Color;
-        static SetSpriteRendererSortingOrder(arg0: number, arg1: number): void;
-        static GetSpriteRendererSortingOrder(arg0: number): number;
-        static SetRenderSprite(arg0: number, arg1: string, arg2?: ((arg0: number) => void) | null): void;
-        static SetAlpha(arg0: number, arg1: number): void;
-        static GetAlpha(arg0: number): number;
-        static SetOutlineEffectColor(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number): void;
-        static GetOutlineEffectColor(arg0: number): Color;
-        static SetOutLineEffectColor(arg0: number, arg1: string): void;
-        static SetShadowEffectColor(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number): void;
-        static GetShadowEffectColor(arg0: number): Color;
-        static SetPadding(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number): void;
-        static GetPadding(arg0: number): Vector4;
-        static AddOnClickListener(arg0: number, arg1: ((arg0: number) => void) | null): void;
-        static RemoveOnClickListener(arg0: number, arg1: ((arg0: number) => void) | null): void;
-        static RemoveAllOnClickListener(arg0: number): void;
-        static ButtonOnClickInvoke(arg0: number): void;
-        static AddOnToggleValueChangedCallback(arg0: number, arg1: ((arg0: number, arg1: boolean) => void) | null): void;
-        static RemoveOnToggleValueChangedCallback(arg0: number, arg1: ((arg0: number, arg1: boolean) => void) | null): void;
-        static RemoveAllOnToggleValueChangedCallback(arg0: number): void;
-        static IsToggleOn(arg0: number): boolean;
-        static SetIsOnWithoutNotify(arg0: number, arg1: boolean): void;
-        static AddOnTextChangedCallback(arg0: number, arg1: ((arg0: number, arg1: string) => void) | null): void;
-        static RemoveOnTextChangedCallback(arg0: number, arg1: ((arg0: number, arg1: string) => void) | null): void;
-        static AddOnEndEditCallBack(arg0: number, arg1: ((arg0: number, arg1: string) => void) | null): void;
-        static RemoveOnEndEditCallBack(arg0: number, arg1: ((arg0: number, arg1: string) => void) | null): void;
-        static RemoveAllInputEventListeners(arg0: number): void;
-        static GetInputText(arg0: number): string;
-        static SetInputText(arg0: number, arg1: string): void;
-        static GetInputTextComponent(arg0: number): Text;
-        static SetMaxValue(arg0: number, arg1: number): void;
-        static GetMaxValue(arg0: number): number;
-        static SetMinValue(arg0: number, arg1: number): void;
-        static GetMinValue(arg0: number): number;
-        static SetSliderValue(arg0: number, arg1: number): void;
-        static GetSliderValue(arg0: number): number;
-        static SetVerticalNormalizedPosition(arg0: number, arg1: number): void;
-        static GetVerticalNormalizedPosition(arg0: number): number;
-        static SetHorizontalNormalizedPosition(arg0: number, arg1: number): void;
-        static GetHorizontalNormalizedPosition(arg0: number): number;
-        static SetVertical(arg0: number, arg1: boolean): void;
-        static GetVertical(arg0: number): boolean;
-        static SetHorizontal(arg0: number, arg1: boolean): void;
-        static GetHorizontal(arg0: number): boolean;
-        static AddScrollRectValueChangedCallback(arg0: number, arg1: ((arg0: number, arg1: number, arg2: number) => void) | null): void;
-        static RemoveScrollRectChangedCallback(arg0: number, arg1: ((arg0: number, arg1: number, arg2: number) => void) | null): void;
-        static RemoveAllScrollRectChangedCallback(arg0: number): void;
-        static AddUIDragEvent(arg0: number, arg1: ((arg0: number) => void) | null): void;
-        static RemoveUIDragEvent(arg0: number): void;
-        static RemoveUIDragBeginEvent(arg0: number): void;
-        static RemoveUIDragEndEvent(arg0: number): void;
-        static AddUIDragBeginEvent(arg0: number, arg1: ((arg0: number) => void) | null): void;
-        static AddUIDragEndEvent(arg0: number, arg1: ((arg0: number) => void) | null): void;
-        static GetLayoutChildAlignment(arg0: number): TextAnchor;
-        static SetLayoutChildAlignment(arg0: number, arg1: TextAnchor): void;
-        static SetLayoutPadding(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number): void;
-        static GetLayoutPadding(arg0: number): Vector4;
-        static SetLayoutSpacing(arg0: number, arg1: number): void;
-        static GetLayoutSpacing(arg0: number): number;
-        static SetChildForceExpandWidth(arg0: number, arg1: boolean): void;
-        static GetChildForceExpandWidth(arg0: number): boolean;
-        static SetChildForceExpandHeight(arg0: number, arg1: boolean): void;
-        static GetChildForceExpandHeight(arg0: number): boolean;
-        static SetChildControlWidth(arg0: number, arg1: boolean): void;
-        static GetChildControlWidth(arg0: number): boolean;
-        static SetChildControlHeight(arg0: number, arg1: boolean): void;
-        static GetChildControlHeight(arg0: number): boolean;
-        static SetGridLayoutSpacing(arg0: number, arg1: number, arg2: number): void;
-        static GetGridLayoutSpacing(arg0: number): Vector2;
-        static SetGridLayoutCellSize(arg0: number, arg1: number, arg2: number): void;
-        static GetGridLayoutCellSize(arg0: number): Vector2;
-        static SetLayoutConstraintCount(arg0: number, arg1: number): void;
-        static GetLayoutConstraintCount(arg0: number): number;
-        static PlayAnimation(arg0: number, arg1: string): void;
-        static StopAnimation(arg0: number): void;
-        static SetOnAnimationOverCallBack(arg0: number, arg1: ((arg0: number) => void) | null): void;
-        static SetAnmationKeyFrameCallBack(arg0: number, arg1: ((arg0: number, arg1: number, arg2: string) => void) | null): void;
-        static SetIngeger(arg0: number, arg1: string, arg2: number): void;
-        static SetTrigger(arg0: number, arg1: string): void;
-        static SetBool(arg0: number, arg1: string, arg2: boolean): void;
-        static SetLayerWeight(arg0: number, arg1: number, arg2: number): void;
-        static CrossFade(arg0: number, arg1: string, arg2: number): void;
-        static PlayAnimator(arg0: number, arg1: string, arg2?: number, arg3?: number): void;
-        static UpdateAnimator(arg0: number, arg1: number): void;
-        static PlayCurrentAnimation(arg0: number): void;
-        static SetOnAnimatorOverCallBack(arg0: number, arg1: ((arg0: number) => void) | null): void;
-        static SetAnimatorKeyFrameCallBack(arg0: number, arg1: ((arg0: number, arg1: number, arg2: string) => void) | null): void;
-        static PlayTimeLine(arg0: number): void;
-        static GetState(arg0: number): number;
-        static GetDuration(arg0: number): number;
-        static GetTime(arg0: number): number;
-        static SetTime(arg0: number, arg1: number): void;
-        static SetSpeed(arg0: number, arg1: number, arg2?: number): void;
-        static AddTimeLineStoppedCallback(arg0: number, arg1: ((arg0: number) => void) | null): void;
-        static RemoveTimeLineStoppedCallback(arg0: number, arg1: ((arg0: number) => void) | null): void;
-        static SetOnTimeLineOverCallBack(arg0: number, arg1: ((arg0: number) => void) | null): void;
-        static SetTimeLineKeyFrameCallBack(arg0: number, arg1: ((arg0: number, arg1: number, arg2: string) => void) | null): void;
-        static PlaySpineAnimation(arg0: number, arg1: string, arg2: boolean, arg3: ((arg0: number, arg1: string) => void) | null, arg4: boolean): void;
-        static AddStart(arg0: number, arg1: ((arg0: number, arg1: string) => void) | null): void;
-        static RemoveStart(arg0: number, arg1: ((arg0: number, arg1: string) => void) | null): void;
-        static AddComplete(arg0: number, arg1: ((arg0: number, arg1: string) => void) | null): void;
-        static RemoveComplete(arg0: number, arg1: ((arg0: number, arg1: string) => void) | null): void;
-        static AddEvent(arg0: number, arg1: ((arg0: number, arg1: string, arg2: string) => void) | null): void;
-        static RemoveEvent(arg0: number, arg1: ((arg0: number, arg1: string, arg2: string) => void) | null): void;
-        static SetSkeletonGraphic(arg0: number, arg1: number, arg2: ((arg0: number) => void) | null): void;
-        static SetSpineColor(arg0: number, arg1: string): void;
-        static SetSpineColor(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number): void;
-        static LoadSkeletonDataAssetThenPlay(arg0: number, arg1: string, arg2: string, arg3: boolean, arg4: string): void;
-        static SetAnimation(arg0: number, arg1: number, arg2: string, arg3: boolean): void;
-        static SetEmptyAnimation(arg0: number, arg1: number, arg2: number): void;
-        static GetCurrentAnimationName(arg0: number, arg1: number): string;
-        static SetSkin(arg0: number, arg1: string): void;
-        static InitialSkinName(arg0: number, arg1: string): void;
-        static Initialize(arg0: number, arg1: boolean): void;
-        static SetSpinNativeSize(arg0: number): void;
-        static SetNullSkeletonDataAsset(arg0: number): void;
-        static GetIsNullSkeletonDataAsset(arg0: number): boolean;
-        static PlayParticle(arg0: number): void;
-        static PlayUIParticle(arg0: number): void;
-        static StopUIParticle(arg0: number): void;
-        static ClearUIParticle(arg0: number): void;
-        static PauseUIParticle(arg0: number): void;
-        static TweenCanvasGroupFade(arg0: number, arg1: number, arg2: number, arg3: number, arg4: ((arg0: number) => void) | null, arg5: ((arg0: number) => void) | null, arg6: ((arg0: number, arg1: number) => void) | null, arg7?: Ease, arg8?: number): void;
-        static StopTweenCanvasGroupFade(arg0: number, arg1?: boolean): void;
-        static TweenImageFrade(arg0: number, arg1: number, arg2: number, arg3: number, arg4: ((arg0: number) => void) | null, arg5: ((arg0: number) => void) | null, arg6?: Ease, arg7?: number): void;
-        static TweenImageFillAmount(arg0: number, arg1: number, arg2: number, arg3: number, arg4: ((arg0: number) => void) | null, arg5: ((arg0: number) => void) | null, arg6: ((arg0: number, arg1: number) => void) | null, arg7?: Ease, arg8?: number): void;
-        static TweenSpriteRendererFade(arg0: number, arg1: number, arg2: number, arg3: ((arg0: number) => void) | null, arg4: ((arg0: number) => void) | null, arg5?: Ease, arg6?: number): void;
-        static TweenReckMask2DPadding(arg0: number, arg1: number, arg2: number, arg3: number, arg4: ((arg0: number) => void) | null, arg5: ((arg0: number) => void) | null): void;
-        static TweenHorizontalScrollRect(arg0: number, arg1: number, arg2: number, arg3: number, arg4: ((arg0: number) => void) | null, arg5: ((arg0: number) => void) | null, arg6?: Ease, arg7?: number): void;
-        static TweenVertivalScrollRect(arg0: number, arg1: number, arg2: number, arg3: number, arg4: ((arg0: number) => void) | null, arg5: ((arg0: number) => void) | null, arg6?: Ease, arg7?: number): void;
-        static TweenSliderValue(arg0: number, arg1: number, arg2: number, arg3: number, arg4: ((arg0: number, arg1: number) => void) | null, arg5: ((arg0: number, arg1: number) => void) | null, arg6?: number, arg7?: Ease): void;
-        static TweenTxtNumberJump(arg0: number, arg1: number, arg2: number, arg3: number, arg4: ((arg0: number) => void) | null, arg5: ((arg0: number) => void) | null, arg6?: Ease, arg7?: number): void;
-        static TweenTxtNumberJumpFormat(arg0: number, arg1: number, arg2: number, arg3: number, arg4: string, arg5: ((arg0: number) => void) | null, arg6: ((arg0: number) => void) | null, arg7?: Ease, arg8?: number): void;
-        static TweenAmation(arg0: number, arg1: number, arg2: string, arg3: ((arg0: number) => void) | null): void;
-        static HasAnimationPlaying(arg0: number): boolean;
-        static DOComplete(arg0: number): void;
+        static Make(parentUIComponentID: number, uiComponentMediatorId: number, child: string): number;
+        static Make(sceneObject: SceneObject, uiComponentMediatorId: number, child: string): number;
+        static MakeBySceneObjectId(sceneObjectId: number, uiComponentMediatorId: number): number;
+        static MakeChildByIndex(parentId: number, mediatorId: number, childIndex: number, childPath: string): number;
+        static GetGameUIComponentInChildren(parentId: number, mediatorId: number): number;
+        static GetGameUIComponentInParent(id: number, mediatorId: number): number;
+        static Destroy(id: number): void;
+        static GetUIComponentSceneObject(id: number): SceneObject;
+        static GetGameUIComponentOwnerId(id: number): number;
+        static GetGameUIComponentTransformId(id: number): number;
+        static GetUIComponentTypeByMediatorID(mediatorId: number): NativeClass;
+        static Clone(id: number): number;
+        static MakeCollectionItemTemplate(id: number, templateName: string): number;
+        static SetParent(id: number, parent: Transform, worldPositionStays?: boolean): void;
+        static GetParent(id: number): Transform;
+        static ChildCount(id: number): number;
+        static SetSiblingIndex(id: number, index: number): void;
+        static GetSiblingIndex(id: number): number;
+        static GetChild(id: number, index: number): Transform;
+        static SetChildren(id: number, isShow: boolean): void;
+        static SetParentActive(id: number, isActive: boolean): void;
+        static SetUINeverGray(id: number, isGray: boolean): void;
+        static SetEnable(id: number, isEnable: boolean): void;
+        static GetEnable(id: number): boolean;
+        static IsActiveAndEnabled(id: number): boolean;
+        static SetInteractable(id: number, value: boolean): void;
+        static GetInteractable(id: number): boolean;
+        static GetUIDepth(id: number): number;
+        static SetUIDepth(id: number, canvasSortOrder: number): void;
+        static GetOverrideSorting(id: number): boolean;
+        static SetOverrideSorting(id: number, value: boolean): void;
+        static GetWorldCamera(id: number): Camera;
+        static SetWorldCamera(id: number, camera: Camera): void;
+        static SetDisplayGroupShowIndex(id: number, index: number): void;
+        static SetDisplayGroupItemShowIndex(id: number, index: number): void;
+        static SetTransformPropertyIndex(id: number, index: number): void;
+        static Rect(id: number): Rect;
+        static SetAnchorMin(id: number, x: number, y: number): void;
+        static GetAnchorMin(id: number): Vector2;
+        static SetAnchorMax(id: number, x: number, y: number): void;
+        static GetAnchorMax(id: number): Vector2;
+        static SetAnchoredPosition(id: number, x: number, y: number): void;
+        static GetAnchoredPosition(id: number): Vector2;
+        static SetSizeDelta(id: number, x: number, y: number): void;
+        static GetSizeDelta(id: number): Vector2;
+        static SetPivot(id: number, x: number, y: number): void;
+        static GetPivot(id: number): Vector2;
+        static SetAnchoredPosition3D(id: number, x: number, y: number, z: number): void;
+        static GetAnchoredPosition3D(id: number): Vector3;
+        static SetOffsetMin(id: number, x: number, y: number): void;
+        static GetOffsetMin(id: number): Vector2;
+        static SetOffsetMax(id: number, x: number, y: number): void;
+        static GetOffsetMax(id: number): Vector2;
+        static ForceRebuildLayoutImmediate(id: number): void;
+        static SetLocalEulerAngles(id: number, x: number, y: number, z: number): void;
+        static SetPositionAndRotation(id: number, x: number, y: number, z: number, angleX: number, angleY: number, angleZ: number): void;
+        static SetText(id: number, text: string): void;
+        static GetText(id: number): string;
+        static GetPreferedWidth(id: number): number;
+        static GetPreferedHeight(id: number): number;
+        static SetTextColor(id: number, r: number, g: number, b: number, a: number): void;
+        static SetTextColor(id: number, colorStr: string): void;
+        static GetColor(id: number): Color;
+        static SetFrontSize(id: number, size: number): void;
+        static GetFrontSize(id: number): number;
+        static SetTextMaterial(id: number, shaderName: string): void;
+        static SetTextMaterial(id: number, material: Material): void;
+        static SetTextWithEllipsis(id: number, value: string): void;
+        static IsTextOutOfRange(id: number, value: string): boolean;
+        static SetTextNumberChangeValue(id: number, text: string): void;
+        static SetTextNumberChangeTo(id: number, targetNum: number, duration?: number, limitNum?: number): void;
+        static SetTextNumberChangeEndCallback(id: number, endCallBack: (() => void) | null): void;
+        static TextStatusChange(id: number, index: number): void;
+        static SetMeshText(id: number, text: string): void;
+        static GetMeshText(id: number): string;
+        static SetFillAmount(id: number, value: number): void;
+        static GetFillAmount(id: number): number;
+        static SetNativeSize(id: number): void;
+        static SetImageType(id: number, imgType: number): void;
+        static SetImageColor(id: number, r: number, g: number, b: number, a?: number): void;
+        static SetImageColor(id: number, colorStr: string): void;
+        static GetImageColor(id: number): Color;
+        static SetImageMaterial(id: number, path: string): void;
+        static SetImageMaterial(id: number, material: Material): void;
+        static SetScreenAdapt(id: number, uiRootWidth: number, uiRootHeight: number): void;
+        static SetGray(id: number, isGray: boolean): void;
+        static SetSprite(id: number, path: string, onFinished?: (() => void) | null): void;
+        static SetPopSolidColor(id: number): void;
+        static SetSolidLerpFactor(id: number, factor: number): void;
+        static SetTexture(id: number, path: string, onFinished?: (() => void) | null): void;
+        static SetTextureNativeSize(id: number): void;
+        static SetSpriteRendererSize(id: number, x: number, y: number): void;
+        static GetSpriteRendererSize(id: number): Vector2;
+        static SetSpriteRendererColor(id: number, r: number, g: number, b: number, a: number): void;
+        static GetSpriteRendererColor(id: number): Color;
+        static SetSpriteRendererSortingOrder(id: number, value: number): void;
+        static GetSpriteRendererSortingOrder(id: number): number;
+        static SetRenderSprite(id: number, path: string, onFinished?: ((arg0: number) => void) | null): void;
+        static SetAlpha(id: number, value: number): void;
+        static GetAlpha(id: number): number;
+        static SetOutlineEffectColor(id: number, r: number, g: number, b: number, a: number): void;
+        static GetOutlineEffectColor(id: number): Color;
+        static SetOutLineEffectColor(id: number, colorStr: string): void;
+        static SetShadowEffectColor(id: number, r: number, g: number, b: number, a: number): void;
+        static GetShadowEffectColor(id: number): Color;
+        static SetPadding(id: number, x: number, y: number, z: number, w: number): void;
+        static GetPadding(id: number): Vector4;
+        static AddOnClickListener(id: number, callback: ((arg0: number) => void) | null): void;
+        static RemoveOnClickListener(id: number, onClickCallback: ((arg0: number) => void) | null): void;
+        static RemoveAllOnClickListener(id: number): void;
+        static ButtonOnClickInvoke(id: number): void;
+        static AddOnToggleValueChangedCallback(id: number, callback: ((arg0: number, arg1: boolean) => void) | null): void;
+        static RemoveOnToggleValueChangedCallback(id: number, onToggleValueChangedCallback: ((arg0: number, arg1: boolean) => void) | null): void;
+        static RemoveAllOnToggleValueChangedCallback(id: number): void;
+        static IsToggleOn(id: number): boolean;
+        static SetIsOnWithoutNotify(id: number, value: boolean): void;
+        static AddOnTextChangedCallback(id: number, callback: ((arg0: number, arg1: string) => void) | null): void;
+        static RemoveOnTextChangedCallback(id: number, callback: ((arg0: number, arg1: string) => void) | null): void;
+        static AddOnEndEditCallBack(id: number, callback: ((arg0: number, arg1: string) => void) | null): void;
+        static RemoveOnEndEditCallBack(id: number, callback: ((arg0: number, arg1: string) => void) | null): void;
+        static RemoveAllInputEventListeners(id: number): void;
+        static GetInputText(id: number): string;
+        static SetInputText(id: number, text: string): void;
+        static GetInputTextComponent(id: number): Text;
+        static SetMaxValue(id: number, value: number): void;
+        static GetMaxValue(id: number): number;
+        static SetMinValue(id: number, value: number): void;
+        static GetMinValue(id: number): number;
+        static SetSliderValue(id: number, value: number): void;
+        static GetSliderValue(id: number): number;
+        static SetVerticalNormalizedPosition(id: number, value: number): void;
+        static GetVerticalNormalizedPosition(id: number): number;
+        static SetHorizontalNormalizedPosition(id: number, value: number): void;
+        static GetHorizontalNormalizedPosition(id: number): number;
+        static SetVertical(id: number, value: boolean): void;
+        static GetVertical(id: number): boolean;
+        static SetHorizontal(id: number, value: boolean): void;
+        static GetHorizontal(id: number): boolean;
+        static AddScrollRectValueChangedCallback(id: number, onValueChangeCallback: ((arg0: number, arg1: number, arg2: number) => void) | null): void;
+        static RemoveScrollRectChangedCallback(id: number, onValueChangeCallback: ((arg0: number, arg1: number, arg2: number) => void) | null): void;
+        static RemoveAllScrollRectChangedCallback(id: number): void;
+        static AddUIDragEvent(id: number, callback: ((arg0: number) => void) | null): void;
+        static RemoveUIDragEvent(id: number): void;
+        static RemoveUIDragBeginEvent(id: number): void;
+        static RemoveUIDragEndEvent(id: number): void;
+        static AddUIDragBeginEvent(id: number, callback: ((arg0: number) => void) | null): void;
+        static AddUIDragEndEvent(id: number, callback: ((arg0: number) => void) | null): void;
+        static GetLayoutChildAlignment(id: number): TextAnchor;
+        static SetLayoutChildAlignment(id: number, value: TextAnchor): void;
+        static SetLayoutPadding(id: number, left: number, right: number, top: number, bottom: number): void;
+        static GetLayoutPadding(id: number): Vector4;
+        static SetLayoutSpacing(id: number, value: number): void;
+        static GetLayoutSpacing(id: number): number;
+        static SetChildForceExpandWidth(id: number, value: boolean): void;
+        static GetChildForceExpandWidth(id: number): boolean;
+        static SetChildForceExpandHeight(id: number, value: boolean): void;
+        static GetChildForceExpandHeight(id: number): boolean;
+        static SetChildControlWidth(id: number, value: boolean): void;
+        static GetChildControlWidth(id: number): boolean;
+        static SetChildControlHeight(id: number, value: boolean): void;
+        static GetChildControlHeight(id: number): boolean;
+        static SetGridLayoutSpacing(id: number, x: number, y: number): void;
+        static GetGridLayoutSpacing(id: number): Vector2;
+        static SetGridLayoutCellSize(id: number, x: number, y: number): void;
+        static GetGridLayoutCellSize(id: number): Vector2;
+        static SetLayoutConstraintCount(id: number, value: number): void;
+        static GetLayoutConstraintCount(id: number): number;
+        static PlayAnimation(id: number, name: string): void;
+        static StopAnimation(id: number): void;
+        static SetOnAnimationOverCallBack(id: number, callback: ((arg0: number) => void) | null): void;
+        static SetAnmationKeyFrameCallBack(id: number, callback: ((arg0: number, arg1: number, arg2: string) => void) | null): void;
+        static SetIngeger(id: number, name: string, value: number): void;
+        static SetTrigger(id: number, name: string): void;
+        static SetBool(id: number, name: string, value: boolean): void;
+        static SetLayerWeight(id: number, layerIndex: number, weight: number): void;
+        static CrossFade(id: number, stateName: string, normalizedTransitionDuration: number): void;
+        static PlayAnimator(id: number, stateName: string, layer?: number, normalizedTime?: number): void;
+        static UpdateAnimator(id: number, deltaTime: number): void;
+        static PlayCurrentAnimation(id: number): void;
+        static SetOnAnimatorOverCallBack(id: number, callback: ((arg0: number) => void) | null): void;
+        static SetAnimatorKeyFrameCallBack(id: number, callback: ((arg0: number, arg1: number, arg2: string) => void) | null): void;
+        static PlayTimeLine(id: number): void;
+        static GetState(id: number): number;
+        static GetDuration(id: number): number;
+        static GetTime(id: number): number;
+        static SetTime(id: number, value: number): void;
+        static SetSpeed(id: number, value: number, index?: number): void;
+        static AddTimeLineStoppedCallback(id: number, callBack: ((arg0: number) => void) | null): void;
+        static RemoveTimeLineStoppedCallback(id: number, callBack: ((arg0: number) => void) | null): void;
+        static SetOnTimeLineOverCallBack(id: number, callback: ((arg0: number) => void) | null): void;
+        static SetTimeLineKeyFrameCallBack(id: number, callback: ((arg0: number, arg1: number, arg2: string) => void) | null): void;
+        static PlaySpineAnimation(id: number, animationName: string, isLoop: boolean, onAnimationPlayCompletedCallback: ((arg0: number, arg1: string) => void) | null, removeCallBack: boolean): void;
+        static AddStart(id: number, callback: ((arg0: number, arg1: string) => void) | null): void;
+        static RemoveStart(id: number, callback: ((arg0: number, arg1: string) => void) | null): void;
+        static AddComplete(id: number, callback: ((arg0: number, arg1: string) => void) | null): void;
+        static RemoveComplete(id: number, callback: ((arg0: number, arg1: string) => void) | null): void;
+        static AddEvent(id: number, callback: ((arg0: number, arg1: string, arg2: string) => void) | null): void;
+        static RemoveEvent(id: number, callback: ((arg0: number, arg1: string, arg2: string) => void) | null): void;
+        static SetSkeletonGraphic(id: number, photoId: number, callback: ((arg0: number) => void) | null): void;
+        static SetSpineColor(id: number, colorStr: string): void;
+        static SetSpineColor(id: number, r: number, g: number, b: number, a: number): void;
+        static LoadSkeletonDataAssetThenPlay(id: number, path: string, animationName: string, isLoop: boolean, skinName: string): void;
+        static SetAnimation(id: number, trackIndex: number, animationName: string, loop: boolean): void;
+        static SetEmptyAnimation(id: number, trackIndex: number, mixDuration: number): void;
+        static GetCurrentAnimationName(id: number, trackIndex: number): string;
+        static SetSkin(id: number, name: string): void;
+        static InitialSkinName(id: number, name: string): void;
+        static Initialize(id: number, value: boolean): void;
+        static SetSpinNativeSize(id: number): void;
+        static SetNullSkeletonDataAsset(id: number): void;
+        static GetIsNullSkeletonDataAsset(id: number): boolean;
+        static PlayParticle(id: number): void;
+        static PlayUIParticle(id: number): void;
+        static StopUIParticle(id: number): void;
+        static ClearUIParticle(id: number): void;
+        static PauseUIParticle(id: number): void;
+        static TweenCanvasGroupFade(id: number, start: number, end: number, duration: number, onStart: ((arg0: number) => void) | null, onCompleted: ((arg0: number) => void) | null, onUpdate: ((arg0: number, arg1: number) => void) | null, ease?: Ease, delay?: number): void;
+        static StopTweenCanvasGroupFade(id: number, complete?: boolean): void;
+        static TweenImageFrade(id: number, start: number, end: number, duration: number, onStart: ((arg0: number) => void) | null, onCompleted: ((arg0: number) => void) | null, ease?: Ease, delay?: number): void;
+        static TweenImageFillAmount(id: number, start: number, end: number, duration: number, onStart: ((arg0: number) => void) | null, onCompleted: ((arg0: number) => void) | null, onUpdate: ((arg0: number, arg1: number) => void) | null, ease?: Ease, delay?: number): void;
+        static TweenSpriteRendererFade(id: number, endA: number, duration: number, onStartCallback: ((arg0: number) => void) | null, onCompletedCallback: ((arg0: number) => void) | null, ease?: Ease, delay?: number): void;
+        static TweenReckMask2DPadding(id: number, start: number, end: number, duration: number, onStart: ((arg0: number) => void) | null, onCompleted: ((arg0: number) => void) | null): void;
+        static TweenHorizontalScrollRect(id: number, start: number, end: number, durtion: number, onStart: ((arg0: number) => void) | null, onComplete: ((arg0: number) => void) | null, ease?: Ease, delay?: number): void;
+        static TweenVertivalScrollRect(id: number, start: number, end: number, durtion: number, onStart: ((arg0: number) => void) | null, onComplete: ((arg0: number) => void) | null, ease?: Ease, delay?: number): void;
+        static TweenSliderValue(id: number, start: number, end: number, duration: number, onCompleted: ((arg0: number, arg1: number) => void) | null, onTweenerUpdateCallback: ((arg0: number, arg1: number) => void) | null, delay?: number, ease?: Ease): void;
+        static TweenTxtNumberJump(id: number, start: number, end: number, duration: number, onStart: ((arg0: number) => void) | null, onCompleted: ((arg0: number) => void) | null, ease?: Ease, delay?: number): void;
+        static TweenTxtNumberJumpFormat(id: number, start: number, end: number, duration: number, strForma: string, onStartCallback: ((arg0: number) => void) | null, onCompletedCallback: ((arg0: number) => void) | null, ease?: Ease, delay?: number): void;
+        static TweenAmation(id: number, duration: number, valueString: string, onCompleted: ((arg0: number) => void) | null): void;
+        static HasAnimationPlaying(id: number): boolean;
+        static DOComplete(id: number): void;
     }
     class GameBehaviour extends GameUIComponent {
     }
@@ -2467,15 +2467,15 @@ declare module 'native' {
     class GameContentSizeFitter extends GameBehaviour {
     }
     class Int4 extends Object {
-        constructor(arg0: number, arg1: number, arg2: number, arg3: number);
-        constructor(arg0: number, arg1: number);
+        constructor(field1: number, field2: number, field3: number, field4: number);
+        constructor(field1: number, field2: number);
         field1: number;
         field2: number;
         field3: number;
         field4: number;
     }
     class Int5 extends Object {
-        constructor(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number);
+        constructor(field1: number, field2: number, field3: number, field4: number, field5: number);
         field1: number;
         field2: number;
         field3: number;
@@ -2483,7 +2483,7 @@ declare module 'native' {
         field5: number;
     }
     class Int6 extends Object {
-        constructor(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number, arg5: number);
+        constructor(field1: number, field2: number, field3: number, field4: number, field5: number, field6: number);
         field1: number;
         field2: number;
         field3: number;
@@ -2492,7 +2492,7 @@ declare module 'native' {
         field6: number;
     }
     class Int7 extends Object {
-        constructor(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number, arg5: number, arg6: number);
+        constructor(field1: number, field2: number, field3: number, field4: number, field5: number, field6: number, field7: number);
         field1: number;
         field2: number;
         field3: number;
@@ -2502,25 +2502,25 @@ declare module 'native' {
         field7: number;
     }
     class Float2 extends Object {
-        constructor(arg0: number, arg1: number);
+        constructor(field1: number, field2: number);
         field1: number;
         field2: number;
     }
     class Float3 extends Object {
-        constructor(arg0: number, arg1: number, arg2: number);
+        constructor(field1: number, field2: number, field3: number);
         field1: number;
         field2: number;
         field3: number;
     }
     class Float4 extends Object {
-        constructor(arg0: number, arg1: number, arg2: number, arg3: number);
+        constructor(field1: number, field2: number, field3: number, field4: number);
         field1: number;
         field2: number;
         field3: number;
         field4: number;
     }
     class Float5 extends Object {
-        constructor(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number);
+        constructor(field1: number, field2: number, field3: number, field4: number, field5: number);
         field1: number;
         field2: number;
         field3: number;
@@ -2528,7 +2528,7 @@ declare module 'native' {
         field5: number;
     }
     class Float6 extends Object {
-        constructor(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number, arg5: number);
+        constructor(field1: number, field2: number, field3: number, field4: number, field5: number, field6: number);
         field1: number;
         field2: number;
         field3: number;
@@ -2537,7 +2537,7 @@ declare module 'native' {
         field6: number;
     }
     class Float7 extends Object {
-        constructor(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number, arg5: number, arg6: number);
+        constructor(field1: number, field2: number, field3: number, field4: number, field5: number, field6: number, field7: number);
         field1: number;
         field2: number;
         field3: number;
@@ -2548,39 +2548,39 @@ declare module 'native' {
     }
     class TSUIExtensions {
         static materials: NativeMap<string, Material>;
-        static SetSprite(arg0: Image, arg1: string, arg2?: (() => void) | null): void;
-        static SetSprite(arg0: SpriteRenderer, arg1: string, arg2?: (() => void) | null): void;
-        static SetRenderSprite(arg0: SpriteRenderer, arg1: string, arg2?: (() => void) | null): void;
-        static SetRawImageTexture(arg0: RawImage, arg1: string, arg2?: (() => void) | null): void;
-        static SetSp(arg0: Image, arg1: Sprite): void;
-        static SetUrlSprite(arg0: Image, arg1: string, arg2?: ((arg0: boolean) => void) | null): void;
-        static SetUiMaterial(arg0: SceneObject, arg1: string, arg2?: (() => void) | null): void;
-        static OpenUI(arg0: string): void;
-        static SetParticleSystemRender(arg0: Transform, arg1: number): void;
-        static RaycastPointScreenSceneObject(arg0: Camera, arg1: string, arg2: Out<Vector3>): SceneObject;
-        static LoadSkeletonDataAssetThenPlay(arg0: SkeletonGraphic, arg1: string, arg2: string, arg3: boolean, arg4: string): void;
-        static SetParticleEmData(arg0: ParticleSystem): void;
+        static SetSprite(image: Image, path: string, onFinished?: (() => void) | null): void;
+        static SetSprite(renderer: SpriteRenderer, path: string, onFinished?: (() => void) | null): void;
+        static SetRenderSprite(renderer: SpriteRenderer, path: string, onFinished?: (() => void) | null): void;
+        static SetRawImageTexture(image: RawImage, path: string, onFinished?: (() => void) | null): void;
+        static SetSp(image: Image, sprite: Sprite): void;
+        static SetUrlSprite(image: Image, url: string, callback?: ((arg0: boolean) => void) | null): void;
+        static SetUiMaterial(object: SceneObject, path: string, onFinished?: (() => void) | null): void;
+        static OpenUI(uiName: string): void;
+        static SetParticleSystemRender(root: Transform, sortingOrder: number): void;
+        static RaycastPointScreenSceneObject(camera: Camera, layerName: string, position: Out<Vector3>): SceneObject;
+        static LoadSkeletonDataAssetThenPlay(graphic: SkeletonGraphic, path: string, animationName: string, isLoop: boolean, initialSkinName: string): void;
+        static SetParticleEmData(particles: ParticleSystem): void;
         static shakeTween: Tween;
-        static TweenFloat(arg0: number, arg1: number, arg2: number, arg3: ((arg0: number) => void) | null, arg4: ((arg0: number) => void) | null, arg5: ((arg0: number) => void) | null, arg6?: Ease, arg7?: number): void;
-        static DoShakePosition(arg0: Transform, arg1: number, arg2: number, arg3?: number, arg4?: number, arg5?: number, arg6?: number, arg7?: Ease): void;
-        static FadeSkeletonGraphic(arg0: SkeletonAnimation, arg1: Color, arg2: number, arg3?: (() => void) | null): void;
-        static FadeSkeletonGraphicImmediately(arg0: SkeletonAnimation, arg1: Color): void;
-        static FadeSpriteImmediately(arg0: BrannockRenderLayerComponent, arg1: Color): void;
-        static FadeUIWidgetGraphic(arg0: SceneObject, arg1: Color, arg2: number, arg3: boolean, arg4?: (() => void) | null): void;
+        static TweenFloat(start: number, end: number, duration: number, onStart: ((arg0: number) => void) | null, onCompleted: ((arg0: number) => void) | null, onUpdate: ((arg0: number) => void) | null, ease?: Ease, delay?: number): void;
+        static DoShakePosition(transform: Transform, duration: number, delay: number, strength?: number, vibrato?: number, randomness?: number, loops?: number, ease?: Ease): void;
+        static FadeSkeletonGraphic(skeleton: SkeletonAnimation, color: Color, duration: number, onCompleted?: (() => void) | null): void;
+        static FadeSkeletonGraphicImmediately(skeleton: SkeletonAnimation, color: Color): void;
+        static FadeSpriteImmediately(component: BrannockRenderLayerComponent, color: Color): void;
+        static FadeUIWidgetGraphic(rootObject: SceneObject, fadeDstColor: Color, fadeDuration: number, isEnableRayCast: boolean, onCompletedCallback?: (() => void) | null): void;
         static ResetUIWidgetGraphic(): void;
     }
     class Tween extends Object {
         IsActive(): boolean;
         IsPlaying(): boolean;
-        Kill(arg0?: boolean): void;
+        Kill(complete?: boolean): void;
     }
     class OnAnimationClipOverCallBack extends Behaviour {
         callback: (() => void);
         keyFrameCallBack: ((arg0: AnimationEvent) => void);
-        SetOnAnimationOverCallBack(arg0: (() => void) | null): void;
-        SetKeyFrameCallBack(arg0: ((arg0: AnimationEvent) => void) | null): void;
+        SetOnAnimationOverCallBack(action: (() => void) | null): void;
+        SetKeyFrameCallBack(action: ((arg0: AnimationEvent) => void) | null): void;
         OnAnimationOverCallBack(): void;
-        OnKeyFrameCallBack(arg0: Partial<AnimationEvent>): void;
+        OnKeyFrameCallBack(event: Partial<AnimationEvent>): void;
         OnVibration(): void;
     }
     class BrannockRenderLayerComponent extends Behaviour {
@@ -2598,35 +2598,35 @@ declare module 'native' {
         SpriteMaskFontLayer: NativeList<number>;
         SpriteMaskBackLayer: NativeList<number>;
         sprites: Array<Sprite>;
-        SaveRenderer(arg0: number): void;
-        SaveSpriteRenderer(arg0: number): void;
-        SaveRenderers(arg0: number): void;
-        SaveParticleRenderer(arg0: number): void;
-        SaveTrailRenderer(arg0: number): void;
-        SaveTextRenderer(arg0: number): void;
-        SaveSpriteMaskFontRenderer(arg0: number): void;
-        SetSpriteRenderQueue(arg0: number): void;
-        SetRendersQueue(arg0: number): void;
-        SetParticleSystemRendererQueue(arg0: number): void;
-        SetTrailRendererQueue(arg0: number): void;
-        SetMeshTextRendererQueue(arg0: number): void;
-        SetSpriteMaskFontRenderQueue(arg0: number): void;
-        SetRenderQueue(arg0: number): void;
-        SetSpriteRenderColor(arg0: Color): void;
-        SetSprite(arg0: number): void;
+        SaveRenderer(baseOrder: number): void;
+        SaveSpriteRenderer(baseOrder: number): void;
+        SaveRenderers(baseOrder: number): void;
+        SaveParticleRenderer(baseOrder: number): void;
+        SaveTrailRenderer(baseOrder: number): void;
+        SaveTextRenderer(baseOrder: number): void;
+        SaveSpriteMaskFontRenderer(baseOrder: number): void;
+        SetSpriteRenderQueue(order: number): void;
+        SetRendersQueue(order: number): void;
+        SetParticleSystemRendererQueue(order: number): void;
+        SetTrailRendererQueue(order: number): void;
+        SetMeshTextRendererQueue(order: number): void;
+        SetSpriteMaskFontRenderQueue(order: number): void;
+        SetRenderQueue(order: number): void;
+        SetSpriteRenderColor(color: Color): void;
+        SetSprite(id: number): void;
     }
     class ClickPassEvent extends Behaviour {
         enabled: boolean;
-        OnPointerClick(arg0: Partial<PointerEvent>): void;
+        OnPointerClick(eventData: Partial<PointerEvent>): void;
     }
     class EnhanceCircleItem extends Behaviour {
         OriginalSiblingIndex: number;
         RealIndex: number;
         CenterOffSet: number;
         readonly OriLocalPosition: Vector3;
-        UpdateScrollViewItems(arg0: number, arg1: number, arg2: number, arg3: number, arg4: number, arg5: number): void;
-        SetItemDepth(arg0: number, arg1: number, arg2: number): void;
-        SetSelectState(arg0: boolean): void;
+        UpdateScrollViewItems(x: number, y: number, depth: number, depthFactor: number, itemCount: number, scale: number): void;
+        SetItemDepth(depth: number, depthFactor: number, itemCount: number): void;
+        SetSelectState(isCenter: boolean): void;
     }
     class EnhanceCircleScrollView extends Behaviour {
         scaleCurve: AnimationCurve;
@@ -2644,17 +2644,17 @@ declare module 'native' {
         tweenOverCallBack: ((arg0: number) => void);
         scrollBeginDragCall: (() => void);
         CurHorizontalValue: number;
-        InitData(arg0: number, arg1?: ((arg0: number) => void) | null, arg2?: (() => void) | null): void;
-        UpdateEnhanceScrollView(arg0: number): void;
-        SetHorizontalTargetItemIndex(arg0: EnhanceCircleItem): void;
+        InitData(startIndex: number, onGlideOver?: ((arg0: number) => void) | null, onBeginDrag?: (() => void) | null): void;
+        UpdateEnhanceScrollView(value: number): void;
+        SetHorizontalTargetItemIndex(item: EnhanceCircleItem): void;
         GetCurSelectingItem(): EnhanceCircleItem;
         OnBtnRightClick(): void;
         OnBtnLeftClick(): void;
-        OnDragEnhanceViewBegin(arg0: Vector2): void;
-        OnDragEnhanceViewMove(arg0: Vector2): void;
+        OnDragEnhanceViewBegin(delta: Vector2): void;
+        OnDragEnhanceViewMove(delta: Vector2): void;
         OnDragEnhanceViewEnd(): void;
         DisableLerpTween(): void;
-        static SortPosition(arg0: EnhanceCircleItem, arg1: EnhanceCircleItem): number;
+        static SortPosition(a: EnhanceCircleItem, b: EnhanceCircleItem): number;
     }
     class EmojiText extends Text {
         text: string;
@@ -2663,28 +2663,28 @@ declare module 'native' {
     }
     class RectMask extends Graphic {
         IsRaycast: boolean;
-        SetTarget(arg0: RectTransform): void;
-        IsRaycastLocationValid(arg0: Vector2, arg1: Camera): boolean;
+        SetTarget(target: RectTransform): void;
+        IsRaycastLocationValid(point: Vector2, camera: Camera): boolean;
     }
     class PathMapper {
-        static getRoomPhotoByName(arg0: string | null): string;
-        static getTaskIconByName(arg0: string | null): string;
-        static getPhotoIconByName(arg0: string | null): string;
-        static getPhotoSpineByName(arg0: string | null): string;
-        static getStoryBackgroundByName(arg0: string | null): string;
-        static getNPCIconByID(arg0: string | null): string;
-        static getSkinIconByName(arg0: string | null): string;
-        static getHeroineHeadSpinePath(arg0: string | null): string;
-        static getRolePosterSpineByID(arg0: string | null, arg1: number): string;
-        static getRolePosterPicByID(arg0: string | null, arg1: number): string;
-        static getActivityPosterSpineByName(arg0: string | null): string;
-        static getActivityPosterPicByName(arg0: string | null): string;
-        static getCharacterRolePicByID(arg0: string | null): string;
-        static getSuitRoomIcon(arg0: string | null, arg1: string | null): string;
-        static getSuitIcon(arg0: string | null): string;
-        static getMonopolyIcon(arg0: string | null): string;
-        static getDailySignIcon(arg0: string | null): string;
-        static getGiftBoxIcon(arg0: string | null): string;
+        static getRoomPhotoByName(name: string | null): string;
+        static getTaskIconByName(name: string | null): string;
+        static getPhotoIconByName(name: string | null): string;
+        static getPhotoSpineByName(name: string | null): string;
+        static getStoryBackgroundByName(name: string | null): string;
+        static getNPCIconByID(name: string | null): string;
+        static getSkinIconByName(name: string | null): string;
+        static getHeroineHeadSpinePath(name: string | null): string;
+        static getRolePosterSpineByID(name: string | null, id: number): string;
+        static getRolePosterPicByID(name: string | null, id: number): string;
+        static getActivityPosterSpineByName(name: string | null): string;
+        static getActivityPosterPicByName(name: string | null): string;
+        static getCharacterRolePicByID(id: string | null): string;
+        static getSuitRoomIcon(path: string | null, color: string | null): string;
+        static getSuitIcon(path: string | null): string;
+        static getMonopolyIcon(name: string | null): string;
+        static getDailySignIcon(name: string | null): string;
+        static getGiftBoxIcon(name: string | null): string;
     }
     class UIModuleEnum {
         static AnimTip: string;
@@ -2853,25 +2853,25 @@ declare module 'native' {
     }
     class BigChangeColorComponent extends Behaviour {
         SleSkeletonAnimation: SkeletonAnimation;
-        Init(arg0: number, arg1: string): void;
-        InitColor(arg0: string): void;
-        ChangeColor(arg0: string): void;
-        GetIndex(arg0: number): number;
-        Broken(arg0: number): void;
+        Init(startIndex: number, colorName: string): void;
+        InitColor(colorName: string): void;
+        ChangeColor(colorName: string): void;
+        GetIndex(offset: number): number;
+        Broken(curIndex: number): void;
     }
     class BubbleTool extends Object {
         static readonly Instance: BubbleTool;
-        SignIn(arg0: number, arg1: Transform): void;
-        SetBubbleOnInsideCamera(arg0: number, arg1: Transform): void;
-        GetWorldPos(arg0: number): Vector3;
+        SignIn(bubbleId: number, bubble: Transform): void;
+        SetBubbleOnInsideCamera(bubbleId: number, bubble: Transform): void;
+        GetWorldPos(bubbleId: number): Vector3;
     }
     class BubbleItem extends Behaviour {
         Close(): void;
     }
     class BubbleItemCtrl extends Behaviour {
-        static Init(arg0: SceneObject, arg1: Transform, arg2: string, arg3: string): void;
-        static ShowUIBubbleDialog(arg0: string, arg1: string): void;
-        static ClossItem(arg0: BubbleItem): void;
+        static Init(bubbleTemplate: SceneObject, parent: Transform, bubbleId: string, actorId: string): void;
+        static ShowUIBubbleDialog(bubbleId: string, actorId: string): void;
+        static ClossItem(item: BubbleItem): void;
         static DestoryAllItem(): void;
     }
     enum AnimationCurveType {
@@ -2879,13 +2879,13 @@ declare module 'native' {
         Normal = 1,
     }
     class BezierTools extends Object {
-        static PlayBezier(arg0: SceneObject, arg1: Vector3, arg2: Vector3, arg3: number, arg4: number, arg5: AnimationCurveType, arg6: any, arg7: (() => void) | null): void;
-        static PlayBezier(arg0: SceneObject, arg1: Vector3, arg2: Vector3, arg3: Vector3, arg4: number, arg5: number, arg6: Partial<AnimationCurve>, arg7: (() => void) | null): void;
+        static PlayBezier(target: SceneObject, start: Vector3, end: Vector3, during: number, delay: number, curveType: AnimationCurveType, moveType: any, callback: (() => void) | null): void;
+        static PlayBezier(target: SceneObject, start: Vector3, middle: Vector3, end: Vector3, during: number, delay: number, speedCurve: Partial<AnimationCurve>, callback: (() => void) | null): void;
         static LogTest(): boolean;
     }
     class FlyItem extends Behaviour {
-        Fly(arg0: any, arg1: Vector3, arg2: Transform, arg3: number, arg4: number, arg5: number, arg6: number, arg7?: (() => void) | null, arg8?: boolean): void;
-        static FlySkins(arg0: Array<SceneObject> | NativeList<SceneObject>, arg1: Transform, arg2: number, arg3: number, arg4: number, arg5: (() => void) | null): void;
+        Fly(icon: any, from: Vector3, target: Transform, count: number, duration: number, interval: number, delta: number, callback?: (() => void) | null, isParticle?: boolean): void;
+        static FlySkins(objects: Array<SceneObject> | NativeList<SceneObject>, target: Transform, duration: number, delta: number, punch: number, callback: (() => void) | null): void;
     }
     enum CutsceneState {
         Inactive = 0,
@@ -2905,18 +2905,18 @@ declare module 'native' {
         isCloned: boolean;
         readonly filterMapActors: Array<string>;
         Play(): void;
-        Play(arg0: boolean): void;
+        Play(resume: boolean): void;
         Pause(): void;
         Stop(): void;
         Skip(): void;
-        SetRunningTime(arg0: number): void;
+        SetRunningTime(time: number): void;
     }
     enum SoundGroupType {
         UISound = 0,
         Music = 1,
     }
     class SoundParameter extends Object {
-        constructor(arg0: string, arg1: boolean);
+        constructor(key: string, isCutscene: boolean);
         readonly Id: string;
         readonly SoundAssetName: string;
         SerialId: number;
@@ -2927,12 +2927,12 @@ declare module 'native' {
         constructor();
         static readonly rootPath: string;
         static readonly SoundsDic: NativeMap<string, SoundParameter>;
-        static PlayUISound(arg0: string, arg1?: boolean): void;
-        static PlayMusicSound(arg0: string, arg1?: boolean): void;
-        static StopSound(arg0: string): void;
-        PauseSound(arg0: string): void;
-        static Add2SoundsDic(arg0: string, arg1: SoundParameter): void;
-        static Del2SoundsDic(arg0: string): void;
+        static PlayUISound(key: string, isCutscene?: boolean): void;
+        static PlayMusicSound(key: string, isCutscene?: boolean): void;
+        static StopSound(key: string): void;
+        PauseSound(key: string): void;
+        static Add2SoundsDic(key: string, sound: SoundParameter): void;
+        static Del2SoundsDic(key: string): void;
     }
     enum EAvatarPolyType {
         E_AVATAR_TYPE_LOW = 0,
@@ -2950,25 +2950,25 @@ declare module 'native' {
         readonly ActorObject: SceneObject;
         readonly ActorAvatarSystem: AvatarSystem;
         Destroy(): void;
-        PlayAnimation(arg0: string, arg1: number): void;
+        PlayAnimation(animationName: string, fadeTime: number): void;
         PlayDefaultAnimation(): void;
         SetCurrentAnimationToEnd(): void;
-        SetAnimationControllerActive(arg0: boolean): void;
+        SetAnimationControllerActive(isActive: boolean): void;
     }
     class SceneActor extends Actor {
-        constructor(arg0: SceneObject);
+        constructor(root: SceneObject);
         static SyncSceneActor(): void;
         static HideActorPartsForSceneActor(): SceneActor;
         RefreshSceneActorRenderQueue(): void;
     }
     class RoleController extends Object {
-        constructor(arg0: Transform, arg1: Transform, arg2: Transform, arg3: number, arg4: ((arg0: string) => void) | null, arg5: (() => void) | null);
+        constructor(riTrans: Transform, nameTextTextTrans: Transform, roleNameBgObjTrans: Transform, dialogPos: number, setDialogContent: ((arg0: string) => void) | null, clearDialogContent: (() => void) | null);
         static readonly ChangeDurationTime: number;
         Animating: boolean;
         HasRole(): boolean;
-        Speak(arg0: DialogData, arg1?: DialogData, arg2?: (() => void) | null): void;
-        Out(arg0?: (() => void) | null): void;
-        Active(arg0?: (() => void) | null): void;
+        Speak(tableDialog: DialogData, lastTableDialog?: DialogData, beginSpeakCall?: (() => void) | null): void;
+        Out(outFinishCall?: (() => void) | null): void;
+        Active(callBack?: (() => void) | null): void;
         UnActive(): void;
         Reset(): void;
         Unload(): void;
@@ -2991,19 +2991,19 @@ declare module 'native' {
         mapPostObjsDic: NativeMap<string, string>;
         DicSkin: NativeMap<number, NativeList<number>>;
         Init(): void;
-        GetSkinIdxList(arg0: number): NativeList<number>;
-        GetSkinTotalCount(arg0: number): number;
-        GetObjectByObjectKey(arg0: string): ConfMapObj;
-        GetSkinByObjectKey(arg0: string): number;
-        GetObjsBySkinId(arg0: number): NativeList<string>;
-        GetPreviousMapObjKey(arg0: string): string | null;
-        GetTaskRelateMapObjIDs(arg0: number): NativeList<string>;
-        GetRoomBySkinId(arg0: number): string;
-        GetRoomByObjId(arg0: string): string;
-        GetAreaNameByRoomName(arg0: string): string | null;
-        GetTaskWorldPos(arg0: number): Vector3;
+        GetSkinIdxList(skinId: number): NativeList<number>;
+        GetSkinTotalCount(skinId: number): number;
+        GetObjectByObjectKey(objId: string): ConfMapObj;
+        GetSkinByObjectKey(objId: string): number;
+        GetObjsBySkinId(skinId: number): NativeList<string>;
+        GetPreviousMapObjKey(objId: string): string | null;
+        GetTaskRelateMapObjIDs(taskId: number): NativeList<string>;
+        GetRoomBySkinId(skinId: number): string;
+        GetRoomByObjId(objId: string): string;
+        GetAreaNameByRoomName(roomName: string): string | null;
+        GetTaskWorldPos(taskId: number): Vector3;
         GetAllMapSkinID_BindSkinsIDDic(): NativeMap<number, Array<number>>;
-        GetBindSkinsIDBySkinID(arg0: number): NativeList<number>;
+        GetBindSkinsIDBySkinID(skinId: number): NativeList<number>;
     }
     class MapConst {
         static readonly OrchelMapPath: string;
@@ -3012,13 +3012,13 @@ declare module 'native' {
         static readonly MapActorPath: string;
         static readonly MapObjectPath: string;
         static readonly MapCutscenePath: string;
-        static getMapRootPath(arg0: string): string;
-        static getMapPath(arg0: string): string;
-        static getActorPath(arg0: string): string;
-        static getActorDirectoryPath(arg0: string): string;
-        static getCutscenePath(arg0: string): string;
-        static getPayTaskChapter(arg0: string): string;
-        static getCutscenePathNew(arg0: string): string;
+        static getMapRootPath(root: string): string;
+        static getMapPath(root: string): string;
+        static getActorPath(model: string): string;
+        static getActorDirectoryPath(model: string): string;
+        static getCutscenePath(name: string): string;
+        static getPayTaskChapter(name: string): string;
+        static getCutscenePathNew(name: string): string;
     }
     class MapManager {
         static MapInfo: StorageMapInfo;
@@ -3026,44 +3026,44 @@ declare module 'native' {
         static InitData(): void;
         static CheckIsUnlock(): void;
         static ResetFuShuMapSkin(): void;
-        static OnTaskConfirmOverCallBack(arg0: number): void;
-        static OnTaskConfirmOverCallBack(arg0: string): void;
-        static HaveMapObj(arg0: string): boolean;
-        static UnlockMapObj(arg0: string): void;
-        static RemoveMapObj(arg0: string): void;
-        static LockMapObjByTaskID(arg0: Array<number> | NativeList<number>): void;
-        static CheckPostObjUnlock(arg0: string): boolean;
-        static GetSkinIndex(arg0: number): number;
-        static GetSkinIndex(arg0: string): number;
-        static GetPreviousObjSelectingSkinIndex(arg0: number): number;
-        static CanSelectSkin(arg0: number): boolean;
-        static ChangeSkinIndex(arg0: number, arg1: number): void;
-        static ChangeSkinIndex(arg0: string, arg1: number): void;
-        static GetSkinUnlockData(arg0: string): number;
-        static CheckSkinUnlock(arg0: number, arg1: number): boolean;
-        static UnlockSkin(arg0: number, arg1: number): void;
-        static UnlockSkin(arg0: string, arg1: number): void;
-        static SycnPreviousAdSkinState(arg0: string): void;
+        static OnTaskConfirmOverCallBack(taskId: number): void;
+        static OnTaskConfirmOverCallBack(taskId: string): void;
+        static HaveMapObj(objId: string): boolean;
+        static UnlockMapObj(objId: string): void;
+        static RemoveMapObj(objId: string): void;
+        static LockMapObjByTaskID(taskIds: Array<number> | NativeList<number>): void;
+        static CheckPostObjUnlock(objId: string): boolean;
+        static GetSkinIndex(skinId: number): number;
+        static GetSkinIndex(objId: string): number;
+        static GetPreviousObjSelectingSkinIndex(skinId: number): number;
+        static CanSelectSkin(skinId: number): boolean;
+        static ChangeSkinIndex(skinId: number, index: number): void;
+        static ChangeSkinIndex(objId: string, index: number): void;
+        static GetSkinUnlockData(objId: string): number;
+        static CheckSkinUnlock(skinId: number, index: number): boolean;
+        static UnlockSkin(skinId: number, index: number): void;
+        static UnlockSkin(objId: string, index: number): void;
+        static SycnPreviousAdSkinState(objId: string): void;
         static viewRoot: MapViewRoot;
         static readonly isInMap: boolean;
         static IsMapLoadDone: boolean;
         static IsInViewModel: boolean;
         static DontResetSkinObjs: Array<string> | null;
         static readonly LongPressProBar: LongPressProBar;
-        static EntryMap(arg0: MapViewRoot): void;
-        static SetOnMapAndActorLoadDone(arg0: (() => void) | null): void;
-        static ExitMap(arg0?: boolean): void;
+        static EntryMap(root: MapViewRoot): void;
+        static SetOnMapAndActorLoadDone(callback: (() => void) | null): void;
+        static ExitMap(force?: boolean): void;
         static ExitMapWithDelay(): void;
         static clearMainActor(): void;
         static OnGetTaskData(): void;
         static RefreshAllMapObj(): void;
-        static ShowActivityEntryByActivityType(arg0: ActivityId): void;
-        static HideActivityEntryByActivityType(arg0: ActivityId): void;
-        static RefreshActivityEntryByActivityType(arg0: ActivityId): void;
-        static DynamicMapIsInit(arg0: ActivityId): boolean;
+        static ShowActivityEntryByActivityType(kind: ActivityId): void;
+        static HideActivityEntryByActivityType(kind: ActivityId): void;
+        static RefreshActivityEntryByActivityType(kind: ActivityId): void;
+        static DynamicMapIsInit(kind: ActivityId): boolean;
         static ShowLockRoom(): void;
         static HideLockRoom(): void;
-        static showHalloweenMask(arg0: boolean): void;
+        static showHalloweenMask(show: boolean): void;
         static TrySyncSplitMapObjs(): void;
         static readonly mapCamera: Camera;
         static readonly camSize: number;
@@ -3073,52 +3073,52 @@ declare module 'native' {
         static Zooming: number;
         static camLock: boolean;
         static CameraTargetSize: number;
-        static LookAtPos(arg0: number, arg1: number, arg2: number, arg3: number): void;
-        static LookAtPosLockY(arg0: number, arg1: number, arg2: number, arg3: number): void;
-        static SetLookLocalPos(arg0: number, arg1: number, arg2: number, arg3: number): void;
-        static SetCamSize(arg0: number, arg1: number): void;
-        static LookSkin(arg0: number): void;
-        static LookSkin(arg0: Partial<Triangle>): void;
-        static LookSkin(arg0: number, arg1: number): void;
-        static IsVisibleInMapCamera(arg0: number, arg1: number, arg2: number, arg3: number): boolean;
+        static LookAtPos(x: number, y: number, z: number, duration: number): void;
+        static LookAtPosLockY(x: number, y: number, z: number, duration: number): void;
+        static SetLookLocalPos(x: number, y: number, z: number, duration: number): void;
+        static SetCamSize(size: number, duration: number): void;
+        static LookSkin(skinStyleId: number): void;
+        static LookSkin(skin: Partial<Triangle>): void;
+        static LookSkin(skinId: number, index: number): void;
+        static IsVisibleInMapCamera(x: number, y: number, z: number, margin: number): boolean;
         static GetMapScale(): number;
-        static GetBigMapRoomPosition(arg0: number): Vector3;
-        static SetSkin(arg0: number, arg1?: (() => void) | null): void;
-        static SetSkin(arg0: number, arg1: number, arg2?: (() => void) | null): void;
-        static SetSkin(arg0: Partial<Triangle>): void;
-        static SetObjSkin(arg0: string, arg1: number, arg2?: (() => void) | null): void;
-        static SetSkin2Fade(arg0: number, arg1: number, arg2: number): void;
-        static TestSetObjSkin(arg0: string, arg1: number, arg2: number): void;
-        static PreviewSkin(arg0: number, arg1: number): void;
-        static PlaySkinAnim(arg0: number, arg1: string): number;
-        static PlayObjAnim(arg0: string, arg1: string): number;
-        static SetMapObjectActive(arg0: string, arg1: Array<string> | NativeList<string>, arg2: boolean): void;
-        static GetObjIds(arg0: number): NativeList<string>;
-        static GetMapObjPosBaseTaskID(arg0: number): NativeList<Vector3>;
-        static GetPosBaseObjId(arg0: number, arg1: string): Vector3;
-        static prepareCast(arg0: Cutscene, arg1: boolean, arg2?: any, arg3?: any): void;
-        static CutsceneStart(arg0: Cutscene, arg1: boolean): void;
-        static CutsceneEnd(arg0: Cutscene, arg1: boolean): void;
-        static CheckLoadActor(arg0: boolean): void;
-        static LoadActorSyc(arg0: boolean): void;
-        static RefreshMapHeroActor(arg0: string, arg1: string): void;
-        static SetActorShowOrHide(arg0: string, arg1: boolean): void;
-        static GetActor(arg0: string): Transform;
-        static GetActorHead(arg0: string): Transform;
-        static ChangeModel(arg0: string, arg1: string, arg2?: ((arg0: boolean) => void) | null): void;
-        static ChangeModelAndSetReadyState(arg0: string, arg1: string): void;
-        static UnloadActor(arg0: string): void;
+        static GetBigMapRoomPosition(roomId: number): Vector3;
+        static SetSkin(skinStyleId: number, onDone?: (() => void) | null): void;
+        static SetSkin(skinId: number, index: number, onDone?: (() => void) | null): void;
+        static SetSkin(skin: Partial<Triangle>): void;
+        static SetObjSkin(objId: string, index: number, onDone?: (() => void) | null): void;
+        static SetSkin2Fade(skinId: number, index: number, fadeTime: number): void;
+        static TestSetObjSkin(objId: string, index: number, fadeTime: number): void;
+        static PreviewSkin(skinId: number, index: number): void;
+        static PlaySkinAnim(skinId: number, animName: string): number;
+        static PlayObjAnim(objId: string, animName: string): number;
+        static SetMapObjectActive(roomId: string, objIds: Array<string> | NativeList<string>, isActive: boolean): void;
+        static GetObjIds(taskId: number): NativeList<string>;
+        static GetMapObjPosBaseTaskID(taskId: number): NativeList<Vector3>;
+        static GetPosBaseObjId(taskId: number, objId: string): Vector3;
+        static prepareCast(cutscene: Cutscene, isMain: boolean, onLoaded?: any, onFailed?: any): void;
+        static CutsceneStart(cutscene: Cutscene, isMain: boolean): void;
+        static CutsceneEnd(cutscene: Cutscene, isMain: boolean): void;
+        static CheckLoadActor(show: boolean): void;
+        static LoadActorSyc(show: boolean): void;
+        static RefreshMapHeroActor(heroId: string, previousHeroId: string): void;
+        static SetActorShowOrHide(actorId: string, show: boolean): void;
+        static GetActor(actorId: string): Transform;
+        static GetActorHead(actorId: string): Transform;
+        static ChangeModel(id: string, modelId: string, loadedCall?: ((arg0: boolean) => void) | null): void;
+        static ChangeModelAndSetReadyState(actorId: string, modelId: string): void;
+        static UnloadActor(id: string): void;
         static UnLoadAllActor(): void;
-        static SetAllActorObjState(arg0: boolean): void;
-        static makeActorSpeakAtPos(arg0: string, arg1: Vector3, arg2: Vector3, arg3?: string | null): void;
-        static makeActorWander(arg0: string): void;
-        static ShowAllActors(arg0: boolean): void;
-        static ShowActorBubble(arg0: string, arg1: string): void;
-        static PlayActorAnim(arg0: string, arg1: string, arg2?: number, arg3?: number): void;
-        static PlayActorParticle(arg0: string): void;
-        static MakeActorLookAtScreen(arg0: string): void;
-        static PauseActorRandomCutscene(arg0: string, arg1: boolean): void;
-        static SetActorAgentState(arg0: string, arg1: boolean): void;
+        static SetAllActorObjState(show: boolean): void;
+        static makeActorSpeakAtPos(id: string, position: Vector3, eulerAngles: Vector3, line?: string | null): void;
+        static makeActorWander(id: string): void;
+        static ShowAllActors(show: boolean): void;
+        static ShowActorBubble(actorId: string, text: string): void;
+        static PlayActorAnim(id: string, name: string, transition?: number, layer?: number): void;
+        static PlayActorParticle(actorId: string): void;
+        static MakeActorLookAtScreen(actorId: string): void;
+        static PauseActorRandomCutscene(actorId: string, pause: boolean): void;
+        static SetActorAgentState(id: string, state: boolean): void;
     }
     class AreaManager extends Object {
         static readonly Instance: AreaManager;
@@ -3131,7 +3131,7 @@ declare module 'native' {
         readonly currentArea: NativeList<number>;
         init(): void;
         refreshActiveState(): void;
-        SetAreaDataBySceneName(arg0: string): void;
+        SetAreaDataBySceneName(sceneName: string): void;
         readonly isSwitching: boolean;
         readonly hasAreaOP: boolean;
         excuteAreaOP(): void;
@@ -3163,10 +3163,10 @@ declare module 'native' {
         readonly OrthographicSize: number;
         TargetOrthographicSize: number;
         DefaultOrthographicSize: number;
-        SetOrthographicSize(arg0: number, arg1: number, arg2?: boolean): void;
-        SetOrthographicLimitSize(arg0: number): void;
-        LookAtPos(arg0: number, arg1: number, arg2: number, arg3: number): void;
-        SetTargetLocal(arg0: number, arg1: number, arg2: number, arg3: number): void;
+        SetOrthographicSize(size: number, duration: number, canContrl?: boolean): void;
+        SetOrthographicLimitSize(size: number): void;
+        LookAtPos(x: number, y: number, z: number, duration: number): void;
+        SetTargetLocal(x: number, y: number, z: number, duration: number): void;
         readonly CurCamera: Camera;
         readonly targetPosition: Vector3;
         readonly targetLocalPos: Vector3;
@@ -3174,8 +3174,8 @@ declare module 'native' {
         readonly cameraLocalPosition: Vector3;
         GetCameraFowardDir(): Vector3;
         GetCameraRightDir(): Vector3;
-        WorldToScreenPoint(arg0: Vector3): Vector3;
-        WorldToViewportPoint(arg0: Vector3): Vector3;
+        WorldToScreenPoint(at: Vector3): Vector3;
+        WorldToViewportPoint(at: Vector3): Vector3;
         readonly IsGuide: boolean;
         refreshBorder(): void;
     }
@@ -3189,14 +3189,14 @@ declare module 'native' {
         readonly OwnerRoomID: string;
         readonly OwnerRoom: MapViewRoom;
         CanSelect(): boolean;
-        SetSelfActive(arg0: boolean): void;
+        SetSelfActive(isActive: boolean): void;
     }
     class MapViewRoom extends MapView {
         RoomId: string;
         objects: Array<MapViewObject>;
         ResetSkins(): void;
         PreloadRoomSkin(): void;
-        GetObj(arg0: string): MapViewObject;
+        GetObj(objId: string): MapViewObject;
         CancelSkinSelected(): void;
     }
     class TSMapExtensions {
@@ -3207,13 +3207,13 @@ declare module 'native' {
         Null = 0,
     }
     class DynamicMapManager extends Behaviour {
-        InitActivityType(arg0: ActivityId): void;
-        DestroyActivityType(arg0: ActivityId): void;
-        RefreshActivityType(arg0: ActivityId): void;
+        InitActivityType(kind: ActivityId): void;
+        DestroyActivityType(kind: ActivityId): void;
+        RefreshActivityType(kind: ActivityId): void;
         InitAllActivityType(): void;
         DestroyAllActivityType(): void;
         RefreshAllActivityType(): void;
-        DynamicMapisInit(arg0: ActivityId): boolean;
+        DynamicMapisInit(kind: ActivityId): boolean;
     }
     enum MapHouseStateType {
         None = 0,
@@ -3224,48 +3224,48 @@ declare module 'native' {
         config: MapViewConfig;
         mapCamera: MapCamera;
         navMeshBuilder: Behaviour;
-        ReSetCamera(arg0: MapCamera): void;
-        UpdateNavMesh(arg0: boolean): void;
+        ReSetCamera(camera: MapCamera): void;
+        UpdateNavMesh(asyncUpdate: boolean): void;
     }
     class MapHouse extends Behaviour {
         mapHouseStateType: MapHouseStateType;
         GetHouseId(): number;
         RegisterToManager(): void;
         GetTransformPos(): Vector3;
-        ChangeHouseState(arg0: MapHouseStateType): void;
+        ChangeHouseState(state: MapHouseStateType): void;
     }
     class MapHouseManager extends Object {
         static readonly Instance: MapHouseManager;
         readonly HouseData: NativeList<MapHouse>;
-        RegisterHouesData(arg0: MapHouse): void;
-        GetHouseDataBaseConfId(arg0: number): MapHouse;
-        ChangeHouseState(arg0: number, arg1: MapHouseStateType): void;
+        RegisterHouesData(house: MapHouse): void;
+        GetHouseDataBaseConfId(id: number): MapHouse;
+        ChangeHouseState(houseId: number, state: MapHouseStateType): void;
     }
     class AreaBlockClickEvent extends Object {
-        AddListener(arg0: ((arg0: number) => void) | null): void;
-        RemoveListener(arg0: ((arg0: number) => void) | null): void;
+        AddListener(listener: ((arg0: number) => void) | null): void;
+        RemoveListener(listener: ((arg0: number) => void) | null): void;
     }
     class AreaBlock extends Behaviour {
         readonly clickEvent: AreaBlockClickEvent;
-        setActive(arg0: boolean): void;
-        setCurrent(arg0: boolean): void;
+        setActive(isActive: boolean): void;
+        setCurrent(isCurrent: boolean): void;
         onClick(): void;
     }
     class CameraSceneMapManager extends Object {
         static readonly Instance: CameraSceneMapManager;
         readonly mainCamera: Camera;
         isInObserveState: boolean;
-        SetObserveState(arg0: boolean): void;
-        OnPointUp(arg0: Partial<Gesture>): void;
-        EnterHouse(arg0: number): void;
+        SetObserveState(isObserving: boolean): void;
+        OnPointUp(gesture: Partial<Gesture>): void;
+        EnterHouse(houseId: number): void;
         CalculateEnterRoomId(): number;
         Init(): void;
-        IsPointReasonable(arg0: MapHouse, arg1: number): boolean;
+        IsPointReasonable(house: MapHouse, length: number): boolean;
     }
     class OpenSetSkinUIEventArgs extends GameEventArgs {
         static readonly EventId: -1756481200;
-        static Create(arg0: string, arg1: number): OpenSetSkinUIEventArgs;
-        static Create(arg0: number, arg1: string): OpenSetSkinUIEventArgs;
+        static Create(mapObjId: string, skinId: number): OpenSetSkinUIEventArgs;
+        static Create(skinId: number, openType: string): OpenSetSkinUIEventArgs;
         SkinID: number;
         MapObjID: string;
         OpenType: string;
@@ -3276,8 +3276,8 @@ declare module 'native' {
     class LongPressProBar extends Behaviour {
         readonly IsExist: boolean;
         readonly MAXProBarLength: number;
-        SetPosition(arg0: number, arg1: number, arg2: number): void;
-        SetPro(arg0: number): void;
+        SetPosition(x: number, y: number, z: number): void;
+        SetPro(amount: number): void;
         OnClose(): void;
     }
     class MapViewRoot extends MapView {
@@ -3295,7 +3295,7 @@ declare module 'native' {
         static MainActor: SceneActor;
         static OnRoomProgress: ((arg0: number, arg1: number, arg2: number) => void);
         static OnAllRoomLoadedCallback: (() => void);
-        static SetNamePlayer(arg0: string): void;
+        static SetNamePlayer(name: string): void;
         Init(): void;
         LoadAllRoom(): void;
         LoadAllRoomSync(): void;
@@ -3303,55 +3303,55 @@ declare module 'native' {
         SetSelectHandler(): void;
         switchOldToNew(): void;
         Destroy(): void;
-        GetMapViewRoomByRoomID(arg0: string): MapViewRoom;
-        GetMapViewRoomByNum(arg0: number): MapViewRoom;
+        GetMapViewRoomByRoomID(roomId: string): MapViewRoom;
+        GetMapViewRoomByNum(number: number): MapViewRoom;
         IsAllRoomLoaded(): boolean;
         GetRoomLoadedCount(): number;
         GetMapAllRoomObjects(): Array<SceneObject>;
-        SetSkin(arg0: number, arg1: number, arg2?: (() => void) | null): void;
-        SetSkin2Fade(arg0: number, arg1: number, arg2: number): void;
-        SetObjSkin(arg0: string, arg1: number, arg2?: (() => void) | null): void;
-        TestSetObjSkin(arg0: string, arg1: number, arg2: number): void;
-        PlayObjAnim(arg0: string, arg1: string): number;
-        SetSkinAppear(arg0: number, arg1?: (() => void) | null): void;
-        SetSkinSelected(arg0: number): void;
-        SetMapObjectActive(arg0: string, arg1: Array<string> | NativeList<string>, arg2: boolean): void;
+        SetSkin(skinId: number, skinIdx: number, loadSuccess?: (() => void) | null): void;
+        SetSkin2Fade(skinId: number, skinIdx: number, fadeTime: number): void;
+        SetObjSkin(objId: string, skinIdx: number, loadSuccess?: (() => void) | null): void;
+        TestSetObjSkin(objId: string, skinIdx: number, fadeTime: number): void;
+        PlayObjAnim(objId: string, animName: string): number;
+        SetSkinAppear(skinId: number, callBack?: (() => void) | null): void;
+        SetSkinSelected(skinId: number): void;
+        SetMapObjectActive(roomId: string, objIds: Array<string> | NativeList<string>, isActive: boolean): void;
         ResetSkins(): void;
         CancelBlink(): void;
-        DestroyObjByObjID(arg0: string): void;
-        DestroyObjByObjIDs(arg0: Array<string> | NativeList<string>): void;
+        DestroyObjByObjID(objId: string): void;
+        DestroyObjByObjIDs(objIds: Array<string> | NativeList<string>): void;
         RefreshAllData(): void;
-        ResetCameraPos(arg0?: boolean): void;
+        ResetCameraPos(withAnimation?: boolean): void;
         SetCameraLookAt(): void;
-        LookAtPos(arg0: number, arg1: number, arg2: number, arg3: number): void;
-        SetTargetLocal(arg0: number, arg1: number, arg2: number, arg3: number): void;
-        SetCameraSize(arg0: number, arg1: number): void;
+        LookAtPos(x: number, y: number, z: number, duration: number): void;
+        SetTargetLocal(x: number, y: number, z: number, duration: number): void;
+        SetCameraSize(size: number, duration: number): void;
         GetTarget(): Transform;
         GetMapCameraTargetPos(): Vector3;
         GetMapForward(): Vector3;
         actorParent: Transform;
         actors: NativeMap<string, MapViewActor>;
-        LoadMapActor(arg0: string, arg1: boolean, arg2?: boolean): void;
-        LoadActorSync(arg0: string, arg1: boolean, arg2?: boolean): void;
-        ChangeModel(arg0: string, arg1: string, arg2?: ((arg0: boolean) => void) | null): void;
-        ChangeModelAndSetReadyState(arg0: string, arg1: string): void;
-        UnLoadActor(arg0: string): void;
+        LoadMapActor(actorId: string, initShow: boolean, isShow?: boolean): void;
+        LoadActorSync(actorId: string, initShow: boolean, isShow?: boolean): void;
+        ChangeModel(actorId: string, modelId: string, loadedCall?: ((arg0: boolean) => void) | null): void;
+        ChangeModelAndSetReadyState(actorId: string, modelId: string): void;
+        UnLoadActor(actorId: string): void;
         UnLoadAllActor(): void;
-        SetAllActorObjState(arg0: boolean): void;
-        SetActorsActive(arg0: boolean): void;
-        ActiveMapActors(arg0: boolean): void;
-        RefreshAllMapActors(arg0?: string | null): void;
-        GetActorHead(arg0: string): Transform;
-        PlayActorAnim(arg0: string, arg1: string, arg2?: number, arg3?: number): void;
-        isActorInScene(arg0: Cutscene, arg1: string): boolean;
-        prepareCast(arg0: Cutscene, arg1: boolean): void;
-        StartCutscene(arg0: Cutscene, arg1: boolean): void;
-        EndCutscene(arg0: Cutscene, arg1: boolean): void;
+        SetAllActorObjState(active: boolean): void;
+        SetActorsActive(active: boolean): void;
+        ActiveMapActors(isActive: boolean): void;
+        RefreshAllMapActors(ignored?: string | null): void;
+        GetActorHead(id: string): Transform;
+        PlayActorAnim(id: string, name: string, transition?: number, layer?: number): void;
+        isActorInScene(cutscene: Cutscene, id: string): boolean;
+        prepareCast(cutscene: Cutscene, isMain: boolean): void;
+        StartCutscene(cutscene: Cutscene, isMain: boolean): void;
+        EndCutscene(cutscene: Cutscene, isMain: boolean): void;
         config: MapViewConfig;
         mapCamera: MapCamera;
         navMeshBuilder: Behaviour;
-        ReSetCamera(arg0: MapCamera): void;
-        UpdateNavMesh(arg0: boolean): void;
+        ReSetCamera(camera: MapCamera): void;
+        UpdateNavMesh(asyncUpdate: boolean): void;
     }
     enum EState {
         None = 0,
@@ -3365,13 +3365,13 @@ declare module 'native' {
     class MapViewActor extends MapView {
         readonly state: EState;
         readonly modelName: string;
-        Init(arg0: string): void;
+        Init(dataId: string): void;
         UnLoad(): void;
-        OnDestory(arg0?: (() => void) | null): void;
+        OnDestory(destoryDoneCallBack?: (() => void) | null): void;
         GetActorId(): string;
-        SetActorTrsActive(arg0: boolean): void;
-        SetRandomCutScene(arg0: number, arg1: boolean): void;
-        SetActorMovingState(arg0: boolean): void;
+        SetActorTrsActive(active: boolean): void;
+        SetRandomCutScene(cutSceneId: number, placeAtOnce: boolean): void;
+        SetActorMovingState(state: boolean): void;
         CheckIsHeroActor(): boolean;
     }
     class CutsceneManager {
@@ -3379,31 +3379,31 @@ declare module 'native' {
         static MainCutsene: string | null;
         static isInMain: boolean;
         static mapSkinEFCache: SceneObject;
-        static Play(arg0: string | null, arg1?: boolean, arg2?: number, arg3?: ((arg0: Cutscene) => void) | null): void;
-        static PreWarm(arg0: string): void;
-        static Replay(arg0: string): void;
+        static Play(name: string | null, isResume?: boolean, runningTime?: number, callback?: ((arg0: Cutscene) => void) | null): void;
+        static PreWarm(name: string): void;
+        static Replay(name: string): void;
         static IsInGame(): boolean;
-        static IsPlaying(arg0: string): boolean;
+        static IsPlaying(name: string): boolean;
         static Stop(): void;
         static Pause(): void;
         static Resum(): void;
         static StopAll(): void;
         static clearAll(): void;
-        static SetMapChangingSkinBlinkEF(arg0: SceneObject): void;
+        static SetMapChangingSkinBlinkEF(effect: SceneObject): void;
         static TryShowMapSkinBlinkEF(): void;
-        static GetCutsceneFilterMapActors(arg0: string): NativeList<string>;
+        static GetCutsceneFilterMapActors(name: string): NativeList<string>;
         static Init(): void;
-        static SetLockRoomActive(arg0: boolean): void;
-        static OnActorLoadDone(arg0: MapViewActor): void;
-        static OnActorLoadFail(arg0: string): void;
+        static SetLockRoomActive(active: boolean): void;
+        static OnActorLoadDone(actor: MapViewActor): void;
+        static OnActorLoadFail(actorId: string): void;
     }
     class RandomCutSceneManager extends Object {
         static readonly Instance: RandomCutSceneManager;
         map_AreaID_taskID: NativeMap<number, number>;
-        OnTaskGetRewardDone(arg0: string): void;
+        OnTaskGetRewardDone(taskId: string): void;
         GetRandomCutSceneTaskData(): Object;
         GetRandomCutSceneIds(): NativeList<number>;
-        GetRandomCutSceneIdBaseActorId(arg0: string): number;
+        GetRandomCutSceneIdBaseActorId(actorId: string): number;
         GetRandomCutSceneActorIds(): NativeList<string>;
         PlayRondomCutScene(): void;
     }
@@ -3426,34 +3426,34 @@ declare module 'native' {
         static UIShowRewardHideEnd(): void;
         static UIChooseHeroHideEnd(): void;
         static UIEDUGuideGiveGiftHideEnd(): void;
-        static UICloseCallType(arg0: number): void;
+        static UICloseCallType(type: number): void;
         static readonly rootPath: string;
-        static SetPlayerName(arg0: string): void;
-        static DOAnchorPosY(arg0: RectTransform, arg1: number, arg2: number, arg3?: (() => void) | null): Tween;
-        static DOFade(arg0: Image, arg1: number, arg2: number, arg3: number, arg4?: (() => void) | null): Tween;
-        static SetSkeletonGraphic(arg0: SkeletonGraphic, arg1: number, arg2?: (() => void) | null): void;
-        static SetTaskTipImage(arg0: Image, arg1: string): void;
-        static getPhotoSpinePathByName(arg0: string): string;
-        static getTaskIconByName(arg0: string): string;
-        static getSkinIconByName(arg0: string): string;
-        static getRoomNameOfSkinIcon(arg0: string): string;
-        static getRootNameOfRoom(arg0: string): string;
+        static SetPlayerName(name: string): void;
+        static DOAnchorPosY(rect: RectTransform, endY: number, duration: number, callback?: (() => void) | null): Tween;
+        static DOFade(image: Image, endAlpha: number, duration: number, ease: number, callback?: (() => void) | null): Tween;
+        static SetSkeletonGraphic(graphic: SkeletonGraphic, photoId: number, callback?: (() => void) | null): void;
+        static SetTaskTipImage(image: Image, iconName: string): void;
+        static getPhotoSpinePathByName(name: string): string;
+        static getTaskIconByName(name: string): string;
+        static getSkinIconByName(icon: string): string;
+        static getRoomNameOfSkinIcon(icon: string): string;
+        static getRootNameOfRoom(roomId: string): string;
     }
     class CounterManager extends Object {
         constructor();
         static readonly Instance: CounterManager;
         static readonly SignWatchAdSymbol: number;
         static HasRateShowSymbol: number;
-        RegisterCounterId(arg0: number, arg1?: number): void;
-        UnRegisterCounterId(arg0: number): boolean;
-        IsExistCountId(arg0: number): boolean;
-        TryGetCounterIdValue(arg0: number, arg1: Out<number>): boolean;
-        GetCounterIdValue(arg0: number): number;
-        GetCounterIdValueAndRegister(arg0: number, arg1?: number): number;
-        SetCounterValue(arg0: number, arg1: number): void;
-        ChangeCounterValue(arg0: number, arg1: number): void;
-        ChangeCounterValueAndRegister(arg0: number, arg1: number, arg2?: number): void;
-        ResetCounterValue(arg0: number): boolean;
+        RegisterCounterId(id: number, defaultValue?: number): void;
+        UnRegisterCounterId(id: number): boolean;
+        IsExistCountId(id: number): boolean;
+        TryGetCounterIdValue(id: number, num: Out<number>): boolean;
+        GetCounterIdValue(id: number): number;
+        GetCounterIdValueAndRegister(id: number, defaultValue?: number): number;
+        SetCounterValue(id: number, targetValue: number): void;
+        ChangeCounterValue(id: number, deltaValue: number): void;
+        ChangeCounterValueAndRegister(id: number, delta: number, defaultValue?: number): void;
+        ResetCounterValue(id: number): boolean;
         Refresh(): void;
     }
     class DataConst {
@@ -3492,7 +3492,7 @@ declare module 'native' {
         static RevocerTimeSec: number;
     }
     class Triangle extends Object {
-        constructor(arg0?: number, arg1?: number, arg2?: number);
+        constructor(V1?: number, V2?: number, V3?: number);
         V1: number;
         V2: number;
         V3: number;
@@ -3500,7 +3500,7 @@ declare module 'native' {
     }
     class GoodsCountEventArgs extends GameEventArgs {
         static readonly EventId: -584398289;
-        static Create(arg0: number, arg1: number): GoodsCountEventArgs;
+        static Create(goodsID: number, count: number): GoodsCountEventArgs;
         GoodsID: number;
         Count: number;
         readonly Data: Object;
@@ -3528,30 +3528,30 @@ declare module 'native' {
         readonly UlMultiply: number;
         readonly CollectMultiply: number;
         readonly CollectRocketMultiply: number;
-        GetGoodsCount(arg0: number): number;
-        IsEnough(arg0: number, arg1: number): boolean;
-        SetGoodsCount(arg0: number, arg1: number, arg2?: boolean): void;
-        ChangeGoodsCount(arg0: number, arg1: number, arg2: number, arg3?: Array<string> | NativeList<string>, arg4?: ((arg0: boolean) => void) | null, arg5?: boolean): void;
-        ChangeGoodsCount(arg0: string, arg1: number, arg2?: Array<string> | NativeList<string>, arg3?: ((arg0: boolean) => void) | null): void;
-        ChangeGoodsCount(arg0: Array<string> | NativeList<string>, arg1: number, arg2?: Array<string> | NativeList<string>, arg3?: ((arg0: boolean) => void) | null): void;
-        ChangeGoodsCountNotSend(arg0: number, arg1: number, arg2: number, arg3?: Array<string> | NativeList<string>, arg4?: ((arg0: boolean) => void) | null): void;
+        GetGoodsCount(goodsId: number): number;
+        IsEnough(goodsId: number, count: number): boolean;
+        SetGoodsCount(goodsId: number, count: number, isSendToSev?: boolean): void;
+        ChangeGoodsCount(goodsId: number, count: number, reason: number, params?: Array<string> | NativeList<string>, onSuccess?: ((arg0: boolean) => void) | null, isSendToSev?: boolean): void;
+        ChangeGoodsCount(goodsData: string, nChangeType: number, biParams?: Array<string> | NativeList<string>, onSuccess?: ((arg0: boolean) => void) | null): void;
+        ChangeGoodsCount(goodsDataList: Array<string> | NativeList<string>, nChangeType: number, biParams?: Array<string> | NativeList<string>, onSuccess?: ((arg0: boolean) => void) | null): void;
+        ChangeGoodsCountNotSend(goodsId: number, count: number, nChangeType: number, biParams?: Array<string> | NativeList<string>, onSuccess?: ((arg0: boolean) => void) | null): void;
         readonly Life: number;
         readonly LifeCount: number;
         readonly LifeRecoverCD: number;
         RecoverFullLife(): void;
         GetLifeCDTimeStr(): string;
         GetTicketLifeCDTimeStr(): string;
-        SetLifeRecoverCDTime(arg0: bigint | number): void;
+        SetLifeRecoverCDTime(time: bigint | number): void;
         InitTimeLimitedInfo(): void;
-        HasTimeLimitedGoods(arg0: number): boolean;
-        GetLimitedTime(arg0: number): number;
-        ClearPropTimeSpan(arg0: number): void;
-        GetLimitOnceGoods(arg0: number): NativeList<number>;
-        AddLimitOnceGoods(arg0: number, arg1: number): void;
-        RemoveLimitOnceGoodsByCount(arg0: number, arg1: number): void;
-        RemoveLimitOnceGoods(arg0: number, arg1: number): void;
-        UpdateLimitOnceGoodsCount(arg0: number, arg1: number, arg2?: Array<string> | NativeList<string>): number;
-        ChangeLimitOnceGoodsRemainTime(arg0: number, arg1: number, arg2: number, arg3?: Array<string> | NativeList<string>): number;
+        HasTimeLimitedGoods(goodsId: number): boolean;
+        GetLimitedTime(goodsId: number): number;
+        ClearPropTimeSpan(goodsId: number): void;
+        GetLimitOnceGoods(goodsConfId: number): NativeList<number>;
+        AddLimitOnceGoods(goodsConfId: number, count: number): void;
+        RemoveLimitOnceGoodsByCount(goodsConfId: number, count: number): void;
+        RemoveLimitOnceGoods(goodsConfId: number, timerSecond: number): void;
+        UpdateLimitOnceGoodsCount(goodsConfId: number, nChangeType: number, biParams?: Array<string> | NativeList<string>): number;
+        ChangeLimitOnceGoodsRemainTime(goodsConfId: number, changeTimeSeconds: number, nChangeType: number, biParams?: Array<string> | NativeList<string>): number;
         readonly TimerTicketCount: number;
         readonly TimerTicketList: NativeList<number>;
         Init(): void;
@@ -3587,50 +3587,50 @@ declare module 'native' {
         NewUserLayer: number;
         readonly MaxNewUserLayer: number;
         readonly AlreadyGuide: NativeList<number>;
-        SaveGuide(arg0: number): void;
+        SaveGuide(id: number): void;
         readonly EquipedGoodsIdList: NativeList<number>;
-        AddEquipedGoodsId(arg0: number): void;
+        AddEquipedGoodsId(id: number): void;
         readonly GotLevelFreePropAwardList: NativeList<number>;
-        AddLevelFreePropAwardList(arg0: number): void;
+        AddLevelFreePropAwardList(id: number): void;
         readonly BattlepassBoughtIds: NativeList<number>;
-        SaveBattlepassBoughtIds(arg0: number): void;
-        GetBubbbleCountBaseID(arg0: string): number;
-        SetBubbbleCountBaseID(arg0: string, arg1: number): void;
-        GetBubbleLastTimeAppearBaseID(arg0: string): number;
-        SetBubbleLastTimeAppearBaseID(arg0: string, arg1: number): void;
-        GetActivityStartTimeStamp(arg0: number): number;
-        SetActivityStartTime(arg0: number, arg1: number): void;
-        GetActivityData(arg0: number): number;
-        SetActivityData(arg0: number, arg1: number): void;
-        GetActivityDataBaseActivityType(arg0: string): string | null;
-        SetActivityDataUseActivityType(arg0: string, arg1: string | null): void;
-        GetActivityPayStageUseActivityType(arg0: string): string | null;
-        SetActivityPayStageUseActivityType(arg0: string, arg1: string | null): void;
-        RemoveEquipedGoodsId(arg0: number): void;
+        SaveBattlepassBoughtIds(id: number): void;
+        GetBubbbleCountBaseID(key: string): number;
+        SetBubbbleCountBaseID(key: string, value: number): void;
+        GetBubbleLastTimeAppearBaseID(key: string): number;
+        SetBubbleLastTimeAppearBaseID(key: string, value: number): void;
+        GetActivityStartTimeStamp(key: number): number;
+        SetActivityStartTime(key: number, value: number): void;
+        GetActivityData(key: number): number;
+        SetActivityData(key: number, value: number): void;
+        GetActivityDataBaseActivityType(key: string): string | null;
+        SetActivityDataUseActivityType(key: string, text: string | null): void;
+        GetActivityPayStageUseActivityType(key: string): string | null;
+        SetActivityPayStageUseActivityType(key: string, text: string | null): void;
+        RemoveEquipedGoodsId(id: number): void;
         ClearEquipedGoodsIdList(): void;
         readonly HelpLifeList: NativeList<string | null>;
-        SaveHelpList(arg0: Array<string | null> | NativeList<string | null>): void;
+        SaveHelpList(texts: Array<string | null> | NativeList<string | null>): void;
         readonly AdvancedUseLevelList: NativeMap<number, number>;
-        SaveHellUseLevelList(arg0: number): void;
-        IsInHellUseLevelList(arg0: number): boolean;
+        SaveHellUseLevelList(id: number): void;
+        IsInHellUseLevelList(id: number): boolean;
         ClearHellUseLevelList(): void;
-        GetLimitBuyTimes(arg0: number): number;
-        AddLimitBuyTimes(arg0: number): void;
+        GetLimitBuyTimes(id: number): number;
+        AddLimitBuyTimes(nStoreID: number): void;
         readonly IsBoughtProduct: boolean;
         MaxStorePrice(): number;
         readonly LimitOnceGoodsDic: NativeMap<number, NativeList<number>>;
         readonly ActivityData: NativeMap<number, number>;
-        HasActivityKey(arg0: number): boolean;
+        HasActivityKey(key: number): boolean;
         readonly ChatData: NativeMap<string, string | null>;
-        HasChatData(arg0: string): boolean;
-        GetChatData(arg0: string): string | null;
-        SaveChatData(arg0: string, arg1: string | null): void;
-        DeleteChatData(arg0: string): void;
+        HasChatData(uid: string): boolean;
+        GetChatData(uid: string): string | null;
+        SaveChatData(key: string, text: string | null): void;
+        DeleteChatData(uid: string): void;
         GetAllChatKeys(): Array<string>;
         readonly ContactList: NativeList<string | null>;
         GetChatContactList(): Array<string | null>;
-        AddToContactList(arg0: string | null): void;
-        RefreshContactList(arg0: Array<string | null> | NativeList<string | null>): void;
+        AddToContactList(contact: string | null): void;
+        RefreshContactList(texts: Array<string | null> | NativeList<string | null>): void;
     }
     class UserInfo extends Object {
         NickName: string | null;
@@ -3646,47 +3646,47 @@ declare module 'native' {
         readonly Skins: NativeList<number>;
         GetAllPaidCutscene(): NativeList<number>;
         ClearUncludeCurrency(): void;
-        GetMoneyByTaskCurrencyType(arg0: number): number;
-        getRoomNameOfSkinIcon(arg0: string): string;
-        AddSkin(arg0: number, arg1: number, arg2: any): void;
-        AddSkin(arg0: number, arg1: any, arg2: any): void;
-        ChangeGoodsCount(arg0: number, arg1: number, arg2: number, arg3?: Array<string> | NativeList<string>, arg4?: ((arg0: boolean) => void) | null, arg5?: boolean): void;
-        ChangeGoodsCount(arg0: string, arg1: number, arg2?: Array<string> | NativeList<string>, arg3?: ((arg0: boolean) => void) | null): void;
-        ChangeGoodsCount(arg0: Array<string> | NativeList<string>, arg1: number, arg2?: Array<string> | NativeList<string>, arg3?: ((arg0: boolean) => void) | null): void;
-        Initilize(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): void;
-        SetGoodsCount(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): void;
-        ChangeGoodsCountWithFly(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): void;
-        AddProfile(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): void;
-        changeFortune(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): void;
-        AddPaidCutScene(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): void;
-        AddDress(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): void;
-        AddBattlePass(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): void;
-        AddChapter(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): void;
-        SetSkin(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): void;
-        TipAdRecord(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): void;
-        IsExistProfile(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): boolean;
-        ExistPaidCutScene(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): boolean;
-        IsExistPaidCutScene(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): boolean;
-        IsExistPaidCutSceneByTaskType(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): boolean;
-        HasBuyBattlePass(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): boolean;
-        HasBuyChapter(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): boolean;
-        HasSkin(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): boolean;
-        HasAvatar(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): boolean;
-        IsSetSkin(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): boolean;
-        GetGoodsCount(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): number;
-        GetPayCutSceneMaxLevels(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): number;
-        GetGoodsIDByTaskCurrencyType(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): number;
-        getPayCountInSevenDays(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): number;
+        GetMoneyByTaskCurrencyType(currencyType: number): number;
+        getRoomNameOfSkinIcon(iconName: string): string;
+        AddSkin(skinId: number, index: number, ignored: any): void;
+        AddSkin(skinStyleId: number, ignored1: any, ignored2: any): void;
+        ChangeGoodsCount(goodsId: number, count: number, nChangeType: number, params?: Array<string> | NativeList<string>, callback?: ((arg0: boolean) => void) | null, isSendToSev?: boolean): void;
+        ChangeGoodsCount(goodsData: string, nChangeType: number, params?: Array<string> | NativeList<string>, callback?: ((arg0: boolean) => void) | null): void;
+        ChangeGoodsCount(goodsDataList: Array<string> | NativeList<string>, nChangeType: number, params?: Array<string> | NativeList<string>, callback?: ((arg0: boolean) => void) | null): void;
+        Initilize(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): void;
+        SetGoodsCount(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): void;
+        ChangeGoodsCountWithFly(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): void;
+        AddProfile(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): void;
+        changeFortune(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): void;
+        AddPaidCutScene(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): void;
+        AddDress(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): void;
+        AddBattlePass(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): void;
+        AddChapter(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): void;
+        SetSkin(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): void;
+        TipAdRecord(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): void;
+        IsExistProfile(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): boolean;
+        ExistPaidCutScene(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): boolean;
+        IsExistPaidCutScene(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): boolean;
+        IsExistPaidCutSceneByTaskType(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): boolean;
+        HasBuyBattlePass(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): boolean;
+        HasBuyChapter(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): boolean;
+        HasSkin(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): boolean;
+        HasAvatar(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): boolean;
+        IsSetSkin(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): boolean;
+        GetGoodsCount(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): number;
+        GetPayCutSceneMaxLevels(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): number;
+        GetGoodsIDByTaskCurrencyType(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): number;
+        getPayCountInSevenDays(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): number;
     }
     class RoomAwardInfo extends Object {
-        Initilize(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): void;
-        ReceiveGift(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): void;
-        getFinishedRoomId(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): string;
+        Initilize(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): void;
+        ReceiveGift(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): void;
+        getFinishedRoomId(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): string;
     }
     class ChapterAwardInfo extends Object {
         GetActiveAwards(): NativeList<number>;
-        Initilize(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): void;
-        ReceiveGift(arg0?: any, arg1?: any, arg2?: any, arg3?: any, arg4?: any, arg5?: any): void;
+        Initilize(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): void;
+        ReceiveGift(ignored1?: any, ignored2?: any, ignored3?: any, ignored4?: any, ignored5?: any, ignored6?: any): void;
     }
     class GameConst {
         static GAME_ELEMENT_STARTUP_SPEED: number;
@@ -3727,9 +3727,9 @@ declare module 'native' {
     class LevelChessboardHelper {
         static InitializeLevelChessboardHelper(): void;
         static InitializeLevelBulbHelper(): void;
-        static SetDecorator(arg0: SpriteRenderer, arg1: number): void;
-        static SetBulbObs(arg0: SpriteRenderer, arg1: number): void;
-        static SetElementProfile(arg0: SpriteRenderer, arg1: number): void;
+        static SetDecorator(renderer: SpriteRenderer, mask: number): void;
+        static SetBulbObs(renderer: SpriteRenderer, mask: number): void;
+        static SetElementProfile(renderer: SpriteRenderer, key: number): void;
     }
     enum FlyEntityMode {
         InnerLevelCollect = 0,
@@ -3737,7 +3737,7 @@ declare module 'native' {
         InnerLevelProp = 2,
     }
     class EntityData extends Object {
-        constructor(arg0: number, arg1: number);
+        constructor(entityID: number, entityTypeID: number);
         readonly EntityID: number;
         readonly EntityTypeID: number;
         Position: Vector3;
@@ -3745,12 +3745,12 @@ declare module 'native' {
         Scale: Vector3;
     }
     class EffectEntityData extends EntityData {
-        constructor(arg0: number, arg1: number);
+        constructor(entityID: number, entityTypeID: number);
         LifeTime: number;
     }
     class FlyEntityData extends EntityData {
-        constructor(arg0: number, arg1: number, arg2: number, arg3: Vector3, arg4: Vector3, arg5: FlyEntityMode, arg6: (() => void) | null);
-        SetEffectEnable(arg0: boolean): void;
+        constructor(entityID: number, entityTypeID: number, flyTime: number, originPos: Vector3, targetPos: Vector3, mode: FlyEntityMode, finishCall: (() => void) | null);
+        SetEffectEnable(enable: boolean): void;
         FlyTime: number;
         OriginPos: Vector3;
         TargetPos: Vector3;
@@ -3776,45 +3776,45 @@ declare module 'native' {
         constructor();
     }
     class MissileComponent extends Behaviour {
-        SetTarget(arg0: Transform, arg1: number, arg2: (() => void) | null): void;
-        SwitchTarget(arg0: Transform): void;
+        SetTarget(target: Transform, delay: number, callback: (() => void) | null): void;
+        SwitchTarget(target: Transform): void;
     }
     class PlaneComponent extends Behaviour {
         anim: Animator;
         SkeletalAnimation: SkeletonAnimation;
         EffectSceneObject: SceneObject;
-        PlayAnim(arg0: string, arg1?: number, arg2?: number): void;
-        FireAnim(arg0: string): void;
-        SetTarget(arg0: Transform, arg1: number, arg2: (() => void) | null): void;
-        SwitchTarget(arg0: Transform): void;
+        PlayAnim(name: string, layer?: number, normalizedTime?: number): void;
+        FireAnim(name: string): void;
+        SetTarget(target: Transform, delay: number, callback: (() => void) | null): void;
+        SwitchTarget(target: Transform): void;
     }
     class EntityExtension {
-        static PrewarmEffect(arg0: string, arg1?: string): number;
+        static PrewarmEffect(path: string, group?: string): number;
         static PreWarmCount(): number;
-        static ReleaseAllUnused(arg0?: string): void;
-        static ShowEffect(arg0: string, arg1: Vector3, arg2: Vector3, arg3: Vector3, arg4: number): number;
-        static ShowEffect(arg0: string, arg1: number, arg2: number, arg3: number, arg4: number): number;
-        static ShowEffect(arg0: string, arg1: number, arg2: number, arg3: number, arg4: number, arg5: number, arg6: number, arg7: number): number;
-        static ShowLockOnEffect(arg0: string, arg1: Vector3, arg2: Vector3, arg3: Vector3, arg4: number, arg5: number, arg6: Transform, arg7: Vector3, arg8: (() => void) | null): number;
-        static ShowLockOnEffect(arg0: string, arg1: number, arg2: number, arg3: number, arg4: number, arg5: Transform, arg6: number, arg7: number, arg8: (() => void) | null): number;
-        static ShowLockOnEffect(arg0: string, arg1: number, arg2: number, arg3: number, arg4: Transform, arg5: number, arg6: number, arg7: (() => void) | null): number;
-        static ShowLockOnEffect(arg0: string, arg1: number, arg2: number, arg3: number, arg4: number, arg5: number, arg6: number, arg7: number, arg8: number, arg9: (() => void) | null): number;
-        static ShowTrailEffect(arg0: string, arg1: Vector3, arg2: Vector3, arg3: Vector3, arg4: number, arg5: Vector3, arg6: number): void;
-        static ShowTrailEffect(arg0: string, arg1: number, arg2: number, arg3: number, arg4: number, arg5: number, arg6: number, arg7: number, arg8: number): void;
-        static ShowCommonTrailEffect(arg0: string, arg1: number, arg2: number, arg3: number, arg4: number, arg5: number, arg6: number, arg7: number, arg8: number): void;
-        static ShowCommonTrailEffect(arg0: string, arg1: Vector3, arg2: Vector3, arg3: number, arg4: number): void;
-        static ShowTimingCollectionTrailEffect(arg0: string, arg1: number, arg2: number, arg3: number, arg4: (() => Vector3) | null, arg5: number, arg6: number, arg7: (() => void) | null, arg8: (() => void) | null): void;
-        static ShowBottleEffect(arg0: string, arg1: Vector3, arg2: Vector3, arg3: Vector3, arg4: number): number;
-        static ShowBottleEffect(arg0: string, arg1: number, arg2: number, arg3: number, arg4: number): number;
-        static CloseBottle(arg0: number): void;
-        static FlyEntityCommon(arg0: string, arg1: Vector3, arg2: Vector3, arg3: number, arg4: FlyEntityMode, arg5: (() => void) | null, arg6: any, arg7: any, arg8: number): void;
-        static HideEffect(arg0: string): void;
-        static HideEntity(arg0: number): void;
+        static ReleaseAllUnused(group?: string): void;
+        static ShowEffect(path: string, position: Vector3, rotation: Vector3, scale: Vector3, lifeTime: number): number;
+        static ShowEffect(path: string, x: number, y: number, z: number, lifeTime: number): number;
+        static ShowEffect(path: string, x: number, y: number, z: number, angleX: number, angleY: number, angleZ: number, lifeTime: number): number;
+        static ShowLockOnEffect(path: string, position: Vector3, rotation: Vector3, scale: Vector3, lifeTime: number, delay: number, target: Transform, targetPos: Vector3, callback: (() => void) | null): number;
+        static ShowLockOnEffect(path: string, x: number, y: number, z: number, angleZ: number, target: Transform, lifeTime: number, delay: number, callback: (() => void) | null): number;
+        static ShowLockOnEffect(path: string, x: number, y: number, z: number, target: Transform, lifeTime: number, delay: number, callback: (() => void) | null): number;
+        static ShowLockOnEffect(path: string, x: number, y: number, z: number, tX: number, tY: number, tZ: number, lifeTime: number, delay: number, callback: (() => void) | null): number;
+        static ShowTrailEffect(path: string, position: Vector3, rotation: Vector3, scale: Vector3, lifeTime: number, targetPos: Vector3, flyTime: number): void;
+        static ShowTrailEffect(path: string, sX: number, sY: number, sZ: number, lifeTime: number, tX: number, tY: number, tZ: number, flyTime: number): void;
+        static ShowCommonTrailEffect(path: string, sX: number, sY: number, sZ: number, lifeTime: number, tX: number, tY: number, tZ: number, flyTime: number): void;
+        static ShowCommonTrailEffect(path: string, position: Vector3, targetPos: Vector3, lifeTime: number, flyTime: number): void;
+        static ShowTimingCollectionTrailEffect(path: string, sX: number, sY: number, sZ: number, getTargetPos: (() => Vector3) | null, lifeTime: number, flyTime: number, onFlyDone: (() => void) | null, onLifeDone: (() => void) | null): void;
+        static ShowBottleEffect(path: string, position: Vector3, rotation: Vector3, scale: Vector3, lifeTime: number): number;
+        static ShowBottleEffect(path: string, x: number, y: number, z: number, lifeTime: number): number;
+        static CloseBottle(entityId: number): void;
+        static FlyEntityCommon(path: string, originPos: Vector3, targetPos: Vector3, flyTime: number, mode: FlyEntityMode, onFinished: (() => void) | null, rotation: any, scale: any, lifeTime: number): void;
+        static HideEffect(group: string): void;
+        static HideEntity(id: number): void;
         static GC(): void;
-        static FlyEntity(arg0: Transform, arg1: number, arg2: number, arg3: number, arg4: number, arg5: number, arg6?: number, arg7?: number, arg8?: number, arg9?: (() => void) | null): void;
-        static FlyEntity(arg0: Transform, arg1: number, arg2: number, arg3: Partial<AnimationCurve>, arg4: Partial<AnimationCurve>, arg5: Partial<AnimationCurve>, arg6: (() => void) | null): void;
-        static FlyUICurve(arg0: Transform, arg1: number, arg2: number, arg3: number, arg4: number, arg5: number, arg6?: number, arg7?: number, arg8?: number, arg9?: (() => void) | null): void;
-        static FlyEntityByTrans(arg0: Transform, arg1: Vector3, arg2: number, arg3: FlyEntityMode, arg4: number, arg5: (() => void) | null): void;
+        static FlyEntity(item: Transform, targetX: number, targetY: number, targetZ: number, speed: number, delay: number, xID?: number, yID?: number, scaleID?: number, callback?: (() => void) | null): void;
+        static FlyEntity(item: Transform, speed: number, delay: number, x: Partial<AnimationCurve>, y: Partial<AnimationCurve>, scale: Partial<AnimationCurve>, callback: (() => void) | null): void;
+        static FlyUICurve(item: Transform, targetX: number, targetY: number, targetZ: number, speed: number, delay: number, xID?: number, yID?: number, scaleID?: number, callback?: (() => void) | null): void;
+        static FlyEntityByTrans(item: Transform, target: Vector3, rate: number, mode: FlyEntityMode, delay: number, callback: (() => void) | null): void;
     }
     enum ChoiceType {
         ChoiceDialog = 0,
@@ -3847,9 +3847,9 @@ declare module 'native' {
         isHistory: boolean;
         readonly hasSelection: boolean;
         readonly isPositionWithRole: boolean;
-        static getDialogList(arg0: number, arg1?: number): NativeList<DialogData>;
-        static getDialogActorAnimList(arg0: number, arg1: number, arg2: string | null): NativeList<string>;
-        static getDialogACList(arg0: number, arg1?: number): NativeList<string>;
+        static getDialogList(tGroupID: number, tNpcPostfix?: number): NativeList<DialogData>;
+        static getDialogActorAnimList(heroID: number, tGroupID: number, actorId: string | null): NativeList<string>;
+        static getDialogACList(ignored1: number, ignored2?: number): NativeList<string>;
     }
     enum GameTaskStateType {
         None = 0,
@@ -3873,8 +3873,8 @@ declare module 'native' {
         readonly NextGameTask: Array<IGameTask>;
         Init(): void;
         CheckEventIsDone(): boolean;
-        SetNextData(arg0: Array<IGameTask> | NativeList<IGameTask>): void;
-        SetOnTaskDataChangeCallBack(arg0: ((arg0: number) => void) | null, arg1: ((arg0: number) => void) | null): void;
+        SetNextData(chain: Array<IGameTask> | NativeList<IGameTask>): void;
+        SetOnTaskDataChangeCallBack(onState: ((arg0: number) => void) | null, onData: ((arg0: number) => void) | null): void;
     }
     enum CallBackInvokeType {
         onTaskCanNotFinish = 0,
@@ -3897,60 +3897,60 @@ declare module 'native' {
         totleTaskCount: number;
         m_tasks: NativeList<NativeList<IGameTask>>;
         IsSpecialTask: boolean;
-        UpdateTask(arg0: number): void;
-        OnGetRewardOver(arg0: number): void;
-        OnConfirmOver(arg0: number): void;
-        SetTaskAllDone(arg0: number): void;
-        SetCostTaskDone(arg0: number): void;
-        AddATask(arg0: number): void;
-        GetATask(arg0: number): IGameTask;
-        IsActiveTaskDone(arg0: number): boolean;
-        CheckTaskIsDone(arg0: number): boolean;
-        CheckTaskIsGetRewardDone(arg0: number): boolean;
+        UpdateTask(taskID: number): void;
+        OnGetRewardOver(taskID: number): void;
+        OnConfirmOver(taskID: number): void;
+        SetTaskAllDone(taskID: number): void;
+        SetCostTaskDone(taskID: number): void;
+        AddATask(taskID: number): void;
+        GetATask(taskID: number): IGameTask;
+        IsActiveTaskDone(taskID: number): boolean;
+        CheckTaskIsDone(taskID: number): boolean;
+        CheckTaskIsGetRewardDone(taskID: number): boolean;
         IsHaveGetRewardDoneTask(): boolean;
-        GetGameTaskType(arg0: number): GameTaskStateType;
+        GetGameTaskType(taskID: number): GameTaskStateType;
         GetLeftTaskCount(): number;
-        TaskCostTime(arg0: number): bigint;
+        TaskCostTime(taskID: number): bigint;
         GetProcessingTaskIDs(): Array<IGameTask>;
         GetProcessingTaskIDs_mainTask(): Array<IGameTask>;
         GetProcessingTaskIDs_triggerTask(): Array<IGameTask>;
         static GetNowTaskInfo(): NativeList<number>;
         IsAllTaskOver(): boolean;
         GetChapterId(): number;
-        SetOnTaskCallBack(arg0: CallBackInvokeType, arg1: ((arg0: string) => void) | null, arg2: boolean): void;
-        RemoveTaskChangeCallBack(arg0: CallBackInvokeType, arg1: ((arg0: string) => void) | null, arg2: boolean): void;
-        RemoveTaskCallBack(arg0: CallBackInvokeType, arg1: boolean, arg2: boolean): void;
-        OnTaskStateChange(arg0: CallBackInvokeType, arg1: string): void;
+        SetOnTaskCallBack(kind: CallBackInvokeType, callback: ((arg0: string) => void) | null, isDelAfterUse: boolean): void;
+        RemoveTaskChangeCallBack(kind: CallBackInvokeType, callback: ((arg0: string) => void) | null, isDelAfterUse: boolean): void;
+        RemoveTaskCallBack(kind: CallBackInvokeType, isRemoveDelCallBack: boolean, isRemoveNotDelCallBack: boolean): void;
+        OnTaskStateChange(kind: CallBackInvokeType, parms: string): void;
         GetTaskData(): boolean;
         Init(): void;
-        Init(arg0: number, arg1: Array<number> | NativeList<number>, arg2: Array<number> | NativeList<number>, arg3: Array<number> | NativeList<number>, arg4: Map<number, bigint> | NativeMap<number, bigint>, arg5: boolean, arg6: Array<number> | NativeList<number>): void;
+        Init(chapterId: number, open: Array<number> | NativeList<number>, completed: Array<number> | NativeList<number>, rewarded: Array<number> | NativeList<number>, builds: Map<number, bigint> | NativeMap<number, bigint>, isAlldone: boolean, triggerDone: Array<number> | NativeList<number>): void;
         InitWhitFirstTask(): void;
-        OnTaskLocalDataChange(arg0: boolean): void;
+        OnTaskLocalDataChange(isSendMessage: boolean): void;
         SetLocalDataBaseSerData(): void;
         SetCurChapterDoneTask(): void;
         UpdateTaskInfoOnChapterDone(): void;
         ClearLocalData(): void;
-        static SetNowTaskInfo(arg0: Array<number> | NativeList<number>, arg1: Array<GameTaskStateType> | NativeList<GameTaskStateType>): void;
-        SetNowTaskId(arg0: number, arg1: number): boolean;
+        static SetNowTaskInfo(taskIDs: Array<number> | NativeList<number>, states: Array<GameTaskStateType> | NativeList<GameTaskStateType>): void;
+        SetNowTaskId(areaID: number, taskID: number): boolean;
         ResetDoneTaskBaseNowTaskID(): void;
         ResetTriggerDoneTaskBaseNowTaskId(): void;
         PrintTest(): void;
     }
     class ChapterManager extends Object {
         static readonly Instance: ChapterManager;
-        SetOnChapterDoneCallBack(arg0: (() => void) | null): void;
+        SetOnChapterDoneCallBack(callback: (() => void) | null): void;
     }
     class ChooseDataGroupManager extends Object {
         constructor();
         static readonly Instance: ChooseDataGroupManager;
         static chooseGroupDatas: NativeMap<number, NativeList<number>>;
-        GetDataBaseGroup(arg0: number): NativeList<number>;
+        GetDataBaseGroup(groupID: number): NativeList<number>;
     }
     class DebugOptions extends Object {
         constructor();
         static readonly Current: DebugOptions;
-        add_PropertyChanged(arg0: ((arg0: Object, arg1: string) => void) | null): void;
-        remove_PropertyChanged(arg0: ((arg0: Object, arg1: string) => void) | null): void;
+        add_PropertyChanged(added: ((arg0: Object, arg1: string) => void) | null): void;
+        remove_PropertyChanged(gone: ((arg0: Object, arg1: string) => void) | null): void;
         SkipGuide: boolean;
         ElementCollectCheatSwitch: boolean;
         WindSurfingCheatSwitch: boolean;
@@ -3971,7 +3971,7 @@ declare module 'native' {
     }
     class AutoPlotTools extends Behaviour {
         static readonly Instance: AutoPlotTools;
-        CheckAndGoOn(arg0: (() => void) | null, arg1: boolean, arg2: AutoFromStep, arg3: number, arg4: AutoType): void;
+        CheckAndGoOn(callback: (() => void) | null, isFromTaskBoard: boolean, step: AutoFromStep, delay: number, type: AutoType): void;
         IsStartAutoPlot: boolean;
         IsStartAutoTriggerPlot: boolean;
         TriggerTaskHouseID: number;

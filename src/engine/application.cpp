@@ -117,7 +117,7 @@ void DescribeApplication(TypeRegistry& types) {
     types.Facade("Application")
         .StaticProperty("Version", &Application::Version)
         .StaticProperty("Reachability", &Application::Reachability)
-        .Static("Quit", &Application::Quit, {0});
+        .Static("Quit", &Application::Quit, {"status"}, {0});
     types.Facade("Screen").StaticProperty("Width", &Screen::Width).StaticProperty("Height", &Screen::Height);
 }
 

@@ -139,9 +139,9 @@ void DescribeEntityComponent(TypeRegistry& types) {
     types.Class<EntityLogic, engine::Behaviour>("EntityLogic").Property("Id", &EntityLogic::Id);
     types.Class<EntityComponent, FrameworkComponent>("EntityComponent")
         .Field("groups", &EntityComponent::m_groupNames)
-        .Method("GetEntity", &EntityComponent::GetEntity)
-        .Method("IsLoadingEntity", &EntityComponent::IsLoadingEntity)
-        .Method("HideEntity", &EntityComponent::HideEntity);
+        .Method("GetEntity", &EntityComponent::GetEntity, {"id"})
+        .Method("IsLoadingEntity", &EntityComponent::IsLoadingEntity, {"id"})
+        .Method("HideEntity", &EntityComponent::HideEntity, {"id"});
 }
 
 }  // namespace brannock::framework

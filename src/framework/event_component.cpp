@@ -54,11 +54,11 @@ void DescribeEventComponent(TypeRegistry& types) {
         .Property("Id", &GameEventArgs::Id)
         .Method("Clear", [](GameEventArgs& record) { record.Clear(); });
     types.Class<EventComponent, FrameworkComponent>("EventComponent")
-        .Method("Subscribe", &EventComponent::Subscribe)
-        .Method("Unsubscribe", &EventComponent::Unsubscribe)
-        .Method("Check", &EventComponent::Check)
-        .Method("Fire", &EventComponent::Fire)
-        .Method("FireNow", &EventComponent::FireNow);
+        .Method("Subscribe", &EventComponent::Subscribe, {"id", "handler"})
+        .Method("Unsubscribe", &EventComponent::Unsubscribe, {"id", "handler"})
+        .Method("Check", &EventComponent::Check, {"id", "handler"})
+        .Method("Fire", &EventComponent::Fire, {"sender", "record"})
+        .Method("FireNow", &EventComponent::FireNow, {"sender", "record"});
 }
 
 }  // namespace brannock::framework

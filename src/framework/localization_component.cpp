@@ -34,10 +34,10 @@ void DescribeLocalizationComponent(TypeRegistry& types) {
         .Property("Language", &LocalizationComponent::Language, &LocalizationComponent::SetLanguage)
         .Stored()
         .Field("m_helperTypeName", &LocalizationComponent::m_helperTypeName)
-        .Method("ParseData", &LocalizationComponent::ParseData, {Ref<Object>()})
-        .Method("AddRawString", &LocalizationComponent::AddRawString)
-        .Method("HasRawString", &LocalizationComponent::HasRawString)
-        .Method("GetRawString", &LocalizationComponent::GetRawString);
+        .Method("ParseData", &LocalizationComponent::ParseData, {"dictionaryString", "userData"}, {Ref<Object>()})
+        .Method("AddRawString", &LocalizationComponent::AddRawString, {"key", "value"})
+        .Method("HasRawString", &LocalizationComponent::HasRawString, {"key"})
+        .Method("GetRawString", &LocalizationComponent::GetRawString, {"key"});
 }
 
 }  // namespace brannock::framework

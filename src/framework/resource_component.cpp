@@ -102,14 +102,16 @@ void DescribeResourceComponent(TypeRegistry& types) {
     types.NativeEnum<ResourceMode>("ResourceMode",
                                    {{"Package", ResourceMode::Package}, {"Updatable", ResourceMode::Updatable}});
     types.Class<LoadAssetCallbacks>("LoadAssetCallbacks")
-        .Constructor<decltype(LoadAssetCallbacks::onSuccess), decltype(LoadAssetCallbacks::onFailure)>({nullptr});
+        .Constructor<decltype(LoadAssetCallbacks::onSuccess), decltype(LoadAssetCallbacks::onFailure)>(
+            {"onSuccess", "onFailure"}, {nullptr});
     types.Class<ResourceComponent, FrameworkComponent>("ResourceComponent")
         .Field("resourceMode", &ResourceComponent::m_mode)
         .Field("internalResourceVersion", &ResourceComponent::m_internalResourceVersion)
         .Property("InternalResourceVersion", &ResourceComponent::InternalResourceVersion)
-        .Method("HasAsset", &ResourceComponent::HasAsset)
-        .Method("LoadAsset", &ResourceComponent::LoadAsset, {nullptr})
-        .Method("UnloadAsset", &ResourceComponent::UnloadAsset);
+        .Method("HasAsset", &ResourceComponent::HasAsset, {"assetName"})
+        .Method("LoadAsset", &ResourceComponent::LoadAsset, {"assetName", "assetType", "callbacks", "userData"},
+                {nullptr})
+        .Method("UnloadAsset", &ResourceComponent::UnloadAsset, {"asset"});
 }
 
 }  // namespace brannock::framework

@@ -68,9 +68,9 @@ void SceneComponent::UnloadScene(const std::string& sceneAssetName, const Value&
 
 void DescribeSceneComponent(TypeRegistry& types) {
     types.Class<SceneComponent, FrameworkComponent>("SceneComponent")
-        .Method("SceneIsLoaded", &SceneComponent::SceneIsLoaded)
-        .Method("LoadScene", &SceneComponent::LoadScene, {nullptr})
-        .Method("UnloadScene", &SceneComponent::UnloadScene, {nullptr});
+        .Method("SceneIsLoaded", &SceneComponent::SceneIsLoaded, {"sceneAssetName"})
+        .Method("LoadScene", &SceneComponent::LoadScene, {"sceneAssetName", "userData"}, {nullptr})
+        .Method("UnloadScene", &SceneComponent::UnloadScene, {"sceneAssetName", "userData"}, {nullptr});
 }
 
 }  // namespace brannock::framework

@@ -99,11 +99,11 @@ void DescribeSoundComponent(TypeRegistry& types) {
         .Property("Volume", &SoundGroup::Volume, &SoundGroup::SetVolume)
         .Stored();
     types.Class<SoundComponent, FrameworkComponent>("SoundComponent")
-        .Method("GetSoundGroup", &SoundComponent::GetSoundGroup)
-        .Method("PlaySound", &SoundComponent::PlaySound, {PlaySoundParams()})
-        .Method("StopSound", &SoundComponent::StopSound)
-        .Method("PauseSound", &SoundComponent::PauseSound)
-        .Method("ResumeSound", &SoundComponent::ResumeSound);
+        .Method("GetSoundGroup", &SoundComponent::GetSoundGroup, {"name"})
+        .Method("PlaySound", &SoundComponent::PlaySound, {"assetName", "groupName", "params"}, {PlaySoundParams()})
+        .Method("StopSound", &SoundComponent::StopSound, {"serialId"})
+        .Method("PauseSound", &SoundComponent::PauseSound, {"serialId"})
+        .Method("ResumeSound", &SoundComponent::ResumeSound, {"serialId"});
 }
 
 }  // namespace brannock::framework

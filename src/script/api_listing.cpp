@@ -102,13 +102,13 @@ std::string AcceptedTypeName(const Type& type) {
 std::string DeclareParameters(const Member& member) {
     const auto parameters = ScriptParameters(member.function, member.isStatic);
     std::vector<std::string> declared;
-    for (const auto& [type, isOut] : parameters) {
+    for (const auto& [type, isOut, name] : parameters) {
         if (member.function.takesRest && declared.size() + 1 == parameters.size()) {
-            declared.push_back(fmt::format("...arg{}: any[]", declared.size()));
+            declared.push_back(fmt::format("...{}: any[]", name));
             break;
         }
         const bool isOptional = declared.size() + member.function.defaults.size() >= parameters.size();
-        declared.push_back(fmt::format("arg{}{}: {}", declared.size(), isOptional ? "?" : "",
+        declared.push_back(fmt::format("{}{}: {}", name, isOptional ? "?" : "",
                                        isOut ? "Out<" + ScriptTypeName(*type) + ">" : AcceptedTypeName(*type)));
     }
     return Join(declared, ", ");

@@ -30,14 +30,14 @@ protected:
     Reflection() {
         TypeRegistry& types = TypeRegistry::Instance();
         types.Enum<Wood>("Wood", {{"Oak", Wood::Oak}, {"Ash", Wood::Ash}});
-        types.Class<Hinge>("Hinge").Constructor<float>().Field("angle", &Hinge::angle);
+        types.Class<Hinge>("Hinge").Constructor<float>({"angle"}).Field("angle", &Hinge::angle);
         types.Class<Door>("Door")
             .Constant("KIND", "door")
             .Field("hinge", &Door::hinge)
             .Property("Marks", &Door::marks)
-            .Method("Knock", &Door::Knock, {"me"})
-            .Method("Measure", &Door::Measure)
-            .Method("Listen", &Door::Listen);
+            .Method("Knock", &Door::Knock, {"times", "who"}, {"me"})
+            .Method("Measure", &Door::Measure, {"size"})
+            .Method("Listen", &Door::Listen, {"callback"});
     }
 
     const Member& Find(std::string_view name) { return Require(m_door->GetType().FindMember(name)); }

@@ -23,7 +23,7 @@ struct Ear : Behaviour {
 class AnimationTest : public EngineTest {
 protected:
     AnimationTest() {
-        TypeRegistry::Instance().NativeClass<Ear, Behaviour>("Ear").Method("Hear", &Ear::Hear);
+        TypeRegistry::Instance().NativeClass<Ear, Behaviour>("Ear").Method("Hear", &Ear::Hear, {"event"});
         m_resources.Write("Assets/Rise.anim", R"({"type": "AnimationClip",
             "tracks": [{"path": "Lid", "field": "position", "keys": [[0, 0, 0], [1, 0, 8]]},
                        {"path": "Lid", "field": "active", "keys": [[0, 1], [1, 0]]}],

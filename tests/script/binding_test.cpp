@@ -62,7 +62,7 @@ std::string g_placed;
 template <class T>
 void AddPick(TypeBuilder<void>& lab, const char* name) {
     static const char* const kName = name;
-    lab.Static("Pick", [](const T&) { return std::string(kName); });
+    lab.Static("Pick", [](const T&) { return std::string(kName); }, {"value"});
 }
 
 void DescribeDoors(TypeRegistry& types) {
@@ -71,48 +71,52 @@ void DescribeDoors(TypeRegistry& types) {
     types.Class<Hinge>("Hinge").Constructor<>().Property("angle", &Hinge::angle).Field("secret", &Hinge::secret);
     types.Class<Page>("Page").Constructor<>().Property("Lines", &Page::Lines).Annotate(KeptByScripts{});
     types.Class<Door>("Door")
-        .Constructor<int>({1})
+        .Constructor<int>({"initial"}, {1})
         .Constant("KIND", "door")
         .Property("Width", &Door::width)
         .Property("Marks", &Door::marks)
         .Property("Keys", &Door::keys)
         .Property("Pages", &Door::pages)
         .Method("Destroy", &Door::Destroy)
-        .Method("Listen", [](Door& door, Delegate<void(int)> listener) { door.knocked.Add(listener); })
-        .Method("Ignore", [](Door& door, Delegate<void(int)> listener) { return door.knocked.Remove(listener); })
-        .Method("Knock", [](Door& door, int times) { door.knocked(times); }, {3})
-        .Method("Measure", [](Door& door, Vector2& size) {
-            size = {door.width, 2};
-            return true;
-        });
-    types.Class<Gate, Door>("Gate").Method("Knock", [](Gate&, const std::string& who) { return who; });
+        .Method("Listen", [](Door& door, Delegate<void(int)> listener) { door.knocked.Add(listener); }, {"listener"})
+        .Method("Ignore", [](Door& door, Delegate<void(int)> listener) { return door.knocked.Remove(listener); },
+                {"listener"})
+        .Method("Knock", [](Door& door, int times) { door.knocked(times); }, {"times"}, {3})
+        .Method("Measure",
+                [](Door& door, Vector2& size) {
+                    size = {door.width, 2};
+                    return true;
+                },
+                {"size"});
+    types.Class<Gate, Door>("Gate").Method("Knock", [](Gate&, const std::string& who) { return who; }, {"who"});
     types.NativeClass<SecretGate, Gate>("SecretGate");
     types.Class<Ballast>("Ballast").Constructor<>().Footprint<&Ballast::Footprint>();
 }
 
 void DescribeLab(TypeRegistry& types) {
     auto lab = types.Facade("Lab");
-    lab.Static("Int", Echo<int>)
-        .Static("Long", Echo<int64_t>)
-        .Static("Unsigned", Echo<uint64_t>)
-        .Static("Float", Echo<float>)
-        .Static("Text", Echo<OptionalText>)
-        .Static("Bytes", Echo<Bytes>)
-        .Static("Wood", Echo<Wood>)
-        .Static("Vector", Echo<Vector3>)
-        .Static("Ints", Echo<std::vector<int>>)
-        .Static("Map", Echo<OrderedMap<std::string, int>>)
-        .Static("Hinge", Echo<Hinge>)
-        .Static("Door", Echo<Ref<Door>>)
-        .Static("Class", Echo<const Type*>)
-        .Static("Any", Echo<Value>)
-        .Static("Callback", Echo<Delegate<int(int)>>)
-        .Static("Secret", [](const Hinge& hinge) { return hinge.secret; })
+    lab.Static("Int", Echo<int>, {"value"})
+        .Static("Long", Echo<int64_t>, {"value"})
+        .Static("Unsigned", Echo<uint64_t>, {"value"})
+        .Static("Float", Echo<float>, {"value"})
+        .Static("Text", Echo<OptionalText>, {"value"})
+        .Static("Bytes", Echo<Bytes>, {"value"})
+        .Static("Wood", Echo<Wood>, {"value"})
+        .Static("Vector", Echo<Vector3>, {"value"})
+        .Static("Ints", Echo<std::vector<int>>, {"value"})
+        .Static("Map", Echo<OrderedMap<std::string, int>>, {"value"})
+        .Static("Hinge", Echo<Hinge>, {"value"})
+        .Static("Door", Echo<Ref<Door>>, {"value"})
+        .Static("Class", Echo<const Type*>, {"value"})
+        .Static("Any", Echo<Value>, {"value"})
+        .Static("Callback", Echo<Delegate<int(int)>>, {"value"})
+        .Static("Secret", [](const Hinge& hinge) { return hinge.secret; }, {"hinge"})
         .Static("Hide", []() -> Ref<Door> { return MakeRef<SecretGate>(); })
         .Static("Doubler", []() -> Delegate<int(int)> { return [](int n) { return 2 * n; }; })
-        .Static("Ask", [](Delegate<Vector3()> ask) { return ask().z; })
+        .Static("Ask", [](Delegate<Vector3()> ask) { return ask().z; }, {"ask"})
         .Static("Fail", [] { throw Error("jammed \xff%s"); })
-        .Static("Place", [](int id, float x, uint8_t layer) { g_placed = fmt::format("{},{},{}", id, x, layer); }, {9})
+        .Static("Place", [](int id, float x, uint8_t layer) { g_placed = fmt::format("{},{},{}", id, x, layer); },
+                {"id", "x", "layer"}, {9})
         .Static("Placed", [] { return std::exchange(g_placed, "none"); });
     AddPick<float>(lab, "real");
     AddPick<int>(lab, "int");
@@ -282,12 +286,30 @@ TEST_F(Binding, ErrorsCrossBothWays) {
 
 TEST_F(Binding, TheListingDeclaresWhatScriptsSee) {
     const std::string api = script::DeclareApi(TypeRegistry::Instance());
-    for (const char* line : {"class Gate extends Door {", "static readonly KIND: string;", "Ash = 4,",
-                             "Knock(arg0?: number): void;", "Measure(arg0: Out<Vector2>): boolean;",
-                             "Marks: NativeList<number>;", "static Text(arg0: string | null): string | null;"}) {
+    for (const char* line :
+         {"class Gate extends Door {", "static readonly KIND: string;", "Ash = 4,", "constructor(initial?: number);",
+          "Knock(times?: number): void;", "Measure(size: Out<Vector2>): boolean;", "Marks: NativeList<number>;",
+          "static Text(value: string | null): string | null;"}) {
         EXPECT_THAT(api, HasSubstr(line));
     }
     EXPECT_FALSE(Contains(api, "SecretGate") || Contains(api, "secret"));
+}
+
+void Slam(Door&, int, bool) {}
+
+// Whether a registration of `method` that names `kCount` of its parameters compiles.
+template <auto method, int kCount>
+constexpr bool kNamesCompile = requires(TypeBuilder<Door> door) {
+    requires kCount != 0 || requires { door.Method("Slam", method); };
+    requires kCount != 1 || requires { door.Method("Slam", method, {"times"}); };
+    requires kCount != 2 || requires { door.Method("Slam", method, {"times", "hard"}); };
+    requires kCount != 3 || requires { door.Method("Slam", method, {"times", "hard", "twice"}); };
+};
+
+TEST(ParameterNames, OneNameForEachParameterThatScriptsPass) {
+    static_assert(kNamesCompile<&Slam, 2>);
+    static_assert(!kNamesCompile<&Slam, 0> && !kNamesCompile<&Slam, 1> && !kNamesCompile<&Slam, 3>);
+    static_assert(kNamesCompile<&Door::Destroy, 0> && !kNamesCompile<&Door::Destroy, 1>);
 }
 
 }  // namespace

@@ -19,6 +19,15 @@ struct SignatureOf<R (C::*)(Args...) noexcept(kNoexcept)> : std::type_identity<R
 template <class R, class C, class... Args, bool kNoexcept>
 struct SignatureOf<R (C::*)(Args...) const noexcept(kNoexcept)> : std::type_identity<R(const C&, Args...)> {};
 
+template <class F>
+struct ArityOf : ArityOf<decltype(+std::declval<F>())> {};
+template <class F>
+requires std::is_pointer_v<F> || std::is_member_function_pointer_v<F>
+struct ArityOf<F> : ArityOf<typename SignatureOf<F>::type> {
+};
+template <class R, class... Args>
+struct ArityOf<R(Args...)> : std::integral_constant<size_t, sizeof...(Args)> {};
+
 // A writable reference is an out parameter, unless it refers to an object or a struct.
 template <class T>
 constexpr bool kIsOut = std::is_lvalue_reference_v<T> && !std::is_const_v<std::remove_reference_t<T>> && !requires {
@@ -147,6 +156,10 @@ struct OverloadPicker {
 };
 
 }  // namespace detail
+
+// How many arguments a function, method or capture-less lambda takes, a method's object included.
+template <class F>
+inline constexpr size_t kArity = detail::ArityOf<F>::value;
 
 template <class F>
 Function BindFunction(F function) {

@@ -13,6 +13,8 @@ struct Parameter {
     const Type* type = nullptr;
     // A reference that the function writes. Its argument is ignored, and holds the result after the call.
     bool isOut = false;
+    // As the code names it, for the API listing. The object of an instance member has none.
+    std::string_view name;
 };
 
 // A native function that can be called with values. The object of an instance member is the first argument.

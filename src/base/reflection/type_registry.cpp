@@ -36,8 +36,11 @@ Function detail::NewFunction(Thunk thunk, const void* target, size_t size, const
 }
 
 void TypeBuilderBase::AddFunction(std::string_view name, Member::Role role, bool isStatic, Function function,
-                                  Defaults defaults) {
+                                  Defaults defaults, std::span<const std::string_view> parameterNames) {
     for (const DefaultArgument& argument : defaults) function.defaults.push_back(argument.value);
+    // The object of an instance member comes first and is not named.
+    const size_t first = isStatic ? 0 : 1;
+    for (size_t i = 0; i < parameterNames.size(); ++i) function.parameters[first + i].name = parameterNames[i];
     Member& member = m_type.members.emplace_back();
     member.name = name;
     member.role = role;
@@ -130,8 +133,8 @@ void DescribeBase(TypeRegistry& types) {
         .Property("Second", [](const DateTime& time) { return time.GetFields().second; })
         .Property("Millisecond", [](const DateTime& time) { return time.GetFields().millisecond; })
         .Property("DayOfWeek", &DateTime::DayOfWeek)
-        .Method("AddSeconds", &DateTime::AddSeconds)
-        .Method("ToString", &DateTime::Format, {"yyyy-MM-dd HH:mm:ss"});
+        .Method("AddSeconds", &DateTime::AddSeconds, {"seconds"})
+        .Method("ToString", &DateTime::Format, {"pattern"}, {"yyyy-MM-dd HH:mm:ss"});
     types.Enum<LogType>("LogType", {{"Error", LogType::Error},
                                     {"Assert", LogType::Assert},
                                     {"Warning", LogType::Warning},

@@ -4,7 +4,7 @@
 //         types.Class<Door, Behaviour>("Door")
 //             .Field("speed", &Door::m_speed)
 //             .Property("IsOpen", &Door::IsOpen, &Door::SetOpen)
-//             .Method("Knock", &Door::Knock, {3});
+//             .Method("Knock", &Door::Knock, {"times"}, {3});
 //     }
 //
 // A class befriends its `Describe` function to describe private fields. Describing a class again adds to it.
@@ -26,6 +26,18 @@ struct DefaultArgument {
     Value value;
 };
 
+// The names of the parameters that scripts pass, one for each, so that a wrong count does not compile.
+template <size_t N>
+struct ParameterNames {
+    constexpr ParameterNames() requires(N == 0) = default;
+    template <size_t... kLengths>
+    requires(sizeof...(kLengths) == N) constexpr ParameterNames(const char (&... given)[kLengths]) : names{given...} {}
+    // For a mechanism that adds names of its own to those given.
+    explicit constexpr ParameterNames(std::array<std::string_view, N> given) : names(given) {}
+
+    std::array<std::string_view, N> names{};
+};
+
 // The half of `TypeBuilder` that is the same for every class.
 class TypeBuilderBase {
 protected:
@@ -34,7 +46,8 @@ protected:
 
     explicit TypeBuilderBase(Type& type) : m_type(type) {}
 
-    void AddFunction(std::string_view name, Member::Role role, bool isStatic, Function function, Defaults defaults);
+    void AddFunction(std::string_view name, Member::Role role, bool isStatic, Function function, Defaults defaults,
+                     std::span<const std::string_view> parameterNames = {});
     void AddProperty(std::string_view name, bool isStatic, Function getter, Function setter = {});
     void AddConstant(std::string_view name, const Type& type, Value value);
     Member& Last() { return m_type.members.back(); }
@@ -49,16 +62,20 @@ public:
     explicit TypeBuilder(Type& type) : TypeBuilderBase(type) {}
 
     template <class... Args>
-    TypeBuilder& Constructor(Defaults defaults = {}) {
-        AddFunction("", Member::Role::Constructor, true, BindFunction(&Construct<Args...>), defaults);
+    TypeBuilder& Constructor(ParameterNames<sizeof...(Args)> names = {}, Defaults defaults = {}) {
+        AddFunction("", Member::Role::Constructor, true, BindFunction(&Construct<Args...>), defaults, names.names);
         return *this;
     }
-    TypeBuilder& Method(std::string_view name, auto method, Defaults defaults = {}) {
-        AddFunction(name, Member::Role::Method, false, BindFunction(method), defaults);
+    template <class F>
+    TypeBuilder& Method(std::string_view name, F method, ParameterNames<kArity<F> - 1> names = {},
+                        Defaults defaults = {}) {
+        AddFunction(name, Member::Role::Method, false, BindFunction(method), defaults, names.names);
         return *this;
     }
-    TypeBuilder& Static(std::string_view name, auto function, Defaults defaults = {}) {
-        AddFunction(name, Member::Role::Method, true, BindFunction(function), defaults);
+    template <class F>
+    TypeBuilder& Static(std::string_view name, F function, ParameterNames<kArity<F>> names = {},
+                        Defaults defaults = {}) {
+        AddFunction(name, Member::Role::Method, true, BindFunction(function), defaults, names.names);
         return *this;
     }
 
@@ -234,20 +251,21 @@ struct SelfDescribing<List<T>> {
         TypeBuilder<Self> list(type);
         list.template AsList<T>("List")
             .Property("Count", [](Self& self) { return static_cast<int>(self.size()); })
-            .Method("get", [](Self& self, int index) -> T { return At(self, index); })
-            .Method("set", [](Self& self, int index, const T& item) { At(self, index) = item; })
-            .Method("Add", [](Self& self, const T& item) { self.push_back(item); })
+            .Method("get", [](Self& self, int index) -> T { return At(self, index); }, {"index"})
+            .Method("set", [](Self& self, int index, const T& item) { At(self, index) = item; }, {"index", "item"})
+            .Method("Add", [](Self& self, const T& item) { self.push_back(item); }, {"item"})
             .Method("Insert",
                     [](Self& self, int index, const T& item) {
                         self.insert(self.begin() + CheckIndex(index, self.size() + 1), item);
-                    })
+                    },
+                    {"index", "item"})
             .Method("RemoveAt",
-                    [](Self& self, int index) { self.erase(self.begin() + CheckIndex(index, self.size())); })
+                    [](Self& self, int index) { self.erase(self.begin() + CheckIndex(index, self.size())); }, {"index"})
             .Method("Clear", [](Self& self) { self.clear(); });
         if constexpr (std::equality_comparable<T>) {
-            list.Method("IndexOf", [](Self& self, const T& item) { return IndexOf(self, item); })
-                .Method("Contains", [](Self& self, const T& item) { return Contains(self, item); })
-                .Method("Remove", [](Self& self, const T& item) { return RemoveFirst(self, item); });
+            list.Method("IndexOf", [](Self& self, const T& item) { return IndexOf(self, item); }, {"item"})
+                .Method("Contains", [](Self& self, const T& item) { return Contains(self, item); }, {"item"})
+                .Method("Remove", [](Self& self, const T& item) { return RemoveFirst(self, item); }, {"item"});
         }
     }
 };
@@ -261,11 +279,11 @@ struct SelfDescribing<Dictionary<K, V>> {
             .Property("Count", [](Self& self) { return static_cast<int>(self.size()); })
             .Property("Keys", [](Self& self) { return self.Keys(); })
             .Property("Values", [](Self& self) { return self.Values(); })
-            .Method("get", [](Self& self, const K& key) -> V { return self.At(key); })
-            .Method("set", [](Self& self, const K& key, const V& value) { self.Set(key, value); })
-            .Method("Add", [](Self& self, const K& key, const V& value) { self.Add(key, value); })
-            .Method("ContainsKey", [](Self& self, const K& key) { return self.Contains(key); })
-            .Method("Remove", [](Self& self, const K& key) { return self.Remove(key); })
+            .Method("get", [](Self& self, const K& key) -> V { return self.At(key); }, {"key"})
+            .Method("set", [](Self& self, const K& key, const V& value) { self.Set(key, value); }, {"key", "value"})
+            .Method("Add", [](Self& self, const K& key, const V& value) { self.Add(key, value); }, {"key", "value"})
+            .Method("ContainsKey", [](Self& self, const K& key) { return self.Contains(key); }, {"key"})
+            .Method("Remove", [](Self& self, const K& key) { return self.Remove(key); }, {"key"})
             .Method("Clear", [](Self& self) { self.Clear(); });
     }
 };

@@ -12,10 +12,12 @@ using engine::SceneObject;
 // The three operations by which scripts edit one of the lists.
 template <class T, std::vector<T> RaycastChecker::*kList>
 void DescribeSet(TypeBuilder<RaycastChecker>& checker, const char* add, const char* remove, const char* clear) {
-    checker.Method(add, [](RaycastChecker& self, const T& item) {
-        if (!Contains(self.*kList, item)) (self.*kList).push_back(item);
-    });
-    checker.Method(remove, [](RaycastChecker& self, const T& item) { RemoveFirst(self.*kList, item); });
+    checker.Method(add,
+                   [](RaycastChecker& self, const T& item) {
+                       if (!Contains(self.*kList, item)) (self.*kList).push_back(item);
+                   },
+                   {"item"});
+    checker.Method(remove, [](RaycastChecker& self, const T& item) { RemoveFirst(self.*kList, item); }, {"item"});
     checker.Method(clear, [](RaycastChecker& self) { (self.*kList).clear(); });
 }
 
@@ -57,7 +59,8 @@ void DescribeRaycastChecker(TypeRegistry& types) {
     checker.Field("arrType", &Self::arrType)
         .Field("ignoreTags", &Self::ignoreTags)
         .Field("ignoreObjects", &Self::ignoreObjects)
-        .Method("SetCallBack", [](Self& self, const Delegate<void(bool)>& callback) { self.mCallBack = callback; });
+        .Method("SetCallBack", [](Self& self, const Delegate<void(bool)>& callback) { self.mCallBack = callback; },
+                {"callback"});
     DescribeSet<std::string, &Self::arrType>(checker, "AddType", "RemoveType", "ClearType");
     DescribeSet<std::string, &Self::ignoreTags>(checker, "AddIgnoreTag", "RemoveIgnoreTag", "ClearIgnoreTag");
     DescribeSet<Ref<SceneObject>, &Self::ignoreObjects>(checker, "AddIgnoreObject", "RemoveIgnoreObject",

@@ -170,14 +170,14 @@ void DescribeLanguageTool(TypeRegistry& types) {
                 [](const OptionalText& key, LangType, const std::string& subValue) {
                     return C_LanguageTool::Get(key, subValue);
                 },
-                {LangType::NONE, ""})
-        .Static("GetText", &C_LanguageTool::GetText, {""})
-        .Static("GetLanguageText", &C_LanguageTool::GetLanguageText)
+                {"key", "langType", "subValue"}, {LangType::NONE, ""})
+        .Static("GetText", &C_LanguageTool::GetText, {"key", "column", "subValue"}, {""})
+        .Static("GetLanguageText", &C_LanguageTool::GetLanguageText, {"key"})
         .Static("GetLangType", &C_LanguageTool::GetLangType)
-        .Static("SetLangType", &C_LanguageTool::SetLangType)
+        .Static("SetLangType", &C_LanguageTool::SetLangType, {"language"})
         .Static("GetRandomName", &C_LanguageTool::GetRandomName)
-        .Static("ReplaceNames", &C_LanguageTool::ReplaceNames, {INT_MIN})
-        .Static("CheckLoadConfig", &C_LanguageTool::CheckLoadConfig)
+        .Static("ReplaceNames", &C_LanguageTool::ReplaceNames, {"text", "lastIndex"}, {INT_MIN})
+        .Static("CheckLoadConfig", &C_LanguageTool::CheckLoadConfig, {"tableType"})
         .StaticProperty("_LangType", &C_LanguageTool::_LangType)
         .StaticProperty("loadMap", [] { return C_LanguageTool::loadMap; });
 }

@@ -93,25 +93,27 @@ Ref<engine::SceneObject> BrannockLoadAsset::InstantiateSceneObject(const Ref<eng
 void DescribeResourceExtensions(TypeRegistry& types) {
     using namespace ResourceExtensions;
     types.Facade("ResourceExtensions")
-        .Static("LoadAssetSync", [](const std::string& path, const Type* type) { return LoadAssetSync(path, type); })
+        .Static("LoadAssetSync", [](const std::string& path, const Type* type) { return LoadAssetSync(path, type); },
+                {"path", "type"})
         // With a callback it is asynchronous, whatever its name says.
-        .Static("LoadAssetSync", &LoadAssetAsync<engine::EngineObject>)
-        .Static("LoadAssetAsync", &LoadAssetAsync<engine::EngineObject>)
-        .Static("LoadSceneObject", &LoadSceneObject)
-        .Static("LoadTexture2DFromUrl", &LoadTexture2DFromUrl)
-        .Static("LoadSceneObjectAsync", &LoadAssetAsync<engine::SceneObject>)
-        .Static("LoadAnimationClip", &LoadAnimationClip)
-        .Static("LoadAnimationClipAsync", &LoadAssetAsync<engine::AnimationClip>)
-        .Static("LoadMaterial", &LoadMaterial)
-        .Static("LoadMaterialAsync", &LoadAssetAsync<engine::Material>)
-        .Static("LoadSkeletonData", &LoadSkeletonData)
-        .Static("LoadSkeletonDataAsync", &LoadAssetAsync<engine::SkeletonData>)
-        .Static("LoadSprite", &LoadSprite)
-        .Static("LoadSpriteAsync", &LoadAssetAsync<engine::Sprite>)
-        .Static("UnloadResource", &UnloadResource);
+        .Static("LoadAssetSync", &LoadAssetAsync<engine::EngineObject>, {"path", "callback"})
+        .Static("LoadAssetAsync", &LoadAssetAsync<engine::EngineObject>, {"path", "callback"})
+        .Static("LoadSceneObject", &LoadSceneObject, {"path"})
+        .Static("LoadTexture2DFromUrl", &LoadTexture2DFromUrl, {"url", "callback"})
+        .Static("LoadSceneObjectAsync", &LoadAssetAsync<engine::SceneObject>, {"path", "callback"})
+        .Static("LoadAnimationClip", &LoadAnimationClip, {"path"})
+        .Static("LoadAnimationClipAsync", &LoadAssetAsync<engine::AnimationClip>, {"path", "callback"})
+        .Static("LoadMaterial", &LoadMaterial, {"path"})
+        .Static("LoadMaterialAsync", &LoadAssetAsync<engine::Material>, {"path", "callback"})
+        .Static("LoadSkeletonData", &LoadSkeletonData, {"path"})
+        .Static("LoadSkeletonDataAsync", &LoadAssetAsync<engine::SkeletonData>, {"path", "callback"})
+        .Static("LoadSprite", &LoadSprite, {"path"})
+        .Static("LoadSpriteAsync", &LoadAssetAsync<engine::Sprite>, {"path", "callback"})
+        .Static("UnloadResource", &UnloadResource, {"asset"});
     types.Facade("TSResourceExtension")
-        .Static("LoadAssetSync", [](const std::string& assetName) { return LoadAssetSync(assetName, nullptr); })
-        .Static("UnloadAsset", &UnloadResource);
+        .Static("LoadAssetSync", [](const std::string& assetName) { return LoadAssetSync(assetName, nullptr); },
+                {"assetName"})
+        .Static("UnloadAsset", &UnloadResource, {"asset"});
 }
 
 }  // namespace brannock::core

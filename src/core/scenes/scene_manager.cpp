@@ -197,21 +197,24 @@ void DescribeSceneManager(TypeRegistry& types) {
         .Property("activesceneNames", &Manager::activesceneNames)
         .Property("loadDoneScenes", &Manager::loadDoneScenes)
         .Method("Init", &Manager::Init)
-        .Method("LoadScene", load)
-        .Method("LoadScene", loadWithEvents)
-        .Method("IsSceneHasLoad", &Manager::IsSceneHasLoad)
-        .Method("OnLoadSceneDone", &Manager::OnLoadSceneDone)
-        .Method("OnLoadSceneFail", &Manager::OnLoadSceneFail)
-        .Method("OnLoadUpdate", &Manager::OnLoadUpdate)
-        .Method("RefreshActiveSceneState", &Manager::RefreshActiveSceneState)
+        .Method("LoadScene", load,
+                {"confID", "isHideOtherSceneRoot", "userData", "onSuccess", "onFailure", "onProgress"})
+        .Method("LoadScene", loadWithEvents, {"confID", "isHideOtherSceneRoot", "userData", "onSuccess", "onFailure"})
+        .Method("IsSceneHasLoad", &Manager::IsSceneHasLoad, {"confID"})
+        .Method("OnLoadSceneDone", &Manager::OnLoadSceneDone, {"sender", "event"})
+        .Method("OnLoadSceneFail", &Manager::OnLoadSceneFail, {"sender", "event"})
+        .Method("OnLoadUpdate", &Manager::OnLoadUpdate, {"sender", "event"})
+        .Method("RefreshActiveSceneState", &Manager::RefreshActiveSceneState, {"newActiveSceneId"})
         .Method("SetSceneObjsState",
-                [](Manager&, engine::Scene& scene, bool active) { SetSceneObjsState(scene, active); })
-        .Method("SetCurSceneState", &Manager::SetCurSceneState)
-        .Method("ReSetSceneMemberObj", &Manager::ReSetSceneMemberObj)
-        .Method("SetCameraData", [](Manager& self, const Ref<map::MapViewConfig>& config) { self.reSetdata = config; })
-        .Method("ReSetMapCamera", &Manager::ReSetMapCamera, {0.f})
+                [](Manager&, engine::Scene& scene, bool active) { SetSceneObjsState(scene, active); },
+                {"scene", "active"})
+        .Method("SetCurSceneState", &Manager::SetCurSceneState, {"active"})
+        .Method("ReSetSceneMemberObj", &Manager::ReSetSceneMemberObj, {"scene"})
+        .Method("SetCameraData", [](Manager& self, const Ref<map::MapViewConfig>& config) { self.reSetdata = config; },
+                {"config"})
+        .Method("ReSetMapCamera", &Manager::ReSetMapCamera, {"duration"}, {0.f})
         .Method("ReSetCameraLookAt", &Manager::ReSetCameraLookAt)
-        .Method("SetLoadSceneState", [](Manager&, bool) {});
+        .Method("SetLoadSceneState", [](Manager&, bool) {}, {"isLoading"});
     types.Facade("TSSceneExtension").Static("GetCurrentActiveScene", [] { return engine::Scenes::Active().Handle(); });
 }
 

@@ -95,39 +95,51 @@ void PlayTweenAnchoredPosition(int id, float startX, float startY, float endX, f
 }  // namespace
 
 void DescribeEngineBridgeTransforms(TypeRegistry& types) {
+    // What each of the transform's tweens takes.
+    constexpr ParameterNames<12> kTweenParameters{"id",   "startX",   "startY", "startZ",  "endX",        "endY",
+                                                  "endZ", "duration", "delay",  "onStart", "onCompleted", "ease"};
     types.Facade("TSEngineBridge")
-        .Static("SetParent", &SetParent)
-        .Static("GetParent", &GetParentHandle<&EngineObjectIdData::TransformUniqueId>)
-        .Static("GetParentTransformSceneObjectId", &GetParentHandle<&EngineObjectIdData::SceneObjectUniqueId>)
-        .Static("GetChildAtIndex", &GetChildAtIndex)
-        .Static("ChildCount", &Read<&Transform::ChildCount>)
-        .Static("SetSibling", [](int id, int index) { Get(id).SetSiblingIndex(index); })
-        .Static("GetSibling", &Read<&Transform::SiblingIndex>)
-        .Static("SetAsLastSibling", [](int id) { Get(id).SetAsLastSibling(); })
-        .Static("SetAsFirstSibling", [](int id) { Get(id).SetAsFirstSibling(); })
-        .Static("SetPosition", &SetVector<&Transform::SetPosition>)
-        .Static("GetPosition", &Read<&Transform::Position>)
-        .Static("SetLocalPosition", &SetVector<&Transform::SetLocalPosition>)
-        .Static("GetLocalPosition", &Read<&Transform::LocalPosition>)
-        .Static("SetLocalEulerAngles", &SetVector<&Transform::SetLocalEulerAngles>)
-        .Static("GetLocalEulerAngles", &Read<&Transform::LocalEulerAngles>)
+        .Static("SetParent", &SetParent, {"id", "parentId", "worldPositionStays"})
+        .Static("GetParent", &GetParentHandle<&EngineObjectIdData::TransformUniqueId>, {"id"})
+        .Static("GetParentTransformSceneObjectId", &GetParentHandle<&EngineObjectIdData::SceneObjectUniqueId>, {"id"})
+        .Static("GetChildAtIndex", &GetChildAtIndex, {"id", "childIndex"})
+        .Static("ChildCount", &Read<&Transform::ChildCount>, {"id"})
+        .Static("SetSibling", [](int id, int index) { Get(id).SetSiblingIndex(index); }, {"id", "index"})
+        .Static("GetSibling", &Read<&Transform::SiblingIndex>, {"id"})
+        .Static("SetAsLastSibling", [](int id) { Get(id).SetAsLastSibling(); }, {"id"})
+        .Static("SetAsFirstSibling", [](int id) { Get(id).SetAsFirstSibling(); }, {"id"})
+        .Static("SetPosition", &SetVector<&Transform::SetPosition>, {"id", "x", "y", "z"})
+        .Static("GetPosition", &Read<&Transform::Position>, {"id"})
+        .Static("SetLocalPosition", &SetVector<&Transform::SetLocalPosition>, {"id", "x", "y", "z"})
+        .Static("GetLocalPosition", &Read<&Transform::LocalPosition>, {"id"})
+        .Static("SetLocalEulerAngles", &SetVector<&Transform::SetLocalEulerAngles>, {"id", "x", "y", "z"})
+        .Static("GetLocalEulerAngles", &Read<&Transform::LocalEulerAngles>, {"id"})
         .Static("SetLocalRotation",
                 [](int id, float x, float y, float z, float w) {
                     Get(id).SetLocalRotation({w, x, y, z});
-                })
-        .Static("GetLocalRotation", &Read<&Transform::LocalRotation>)
-        .Static("SetLocalScale", &SetVector<&Transform::SetLocalScale>)
-        .Static("GetLocalScale", &Read<&Transform::LocalScale>)
-        .Static("PlayTweenPosition", &PlayTween<&Transform::SetPosition, engine::TweenPosition>)
-        .Static("PlayTweenLocalPosition", &PlayTween<&Transform::SetLocalPosition, engine::TweenLocalPosition>)
-        .Static("PlayTweenLocalRotate", &PlayTween<&Transform::SetLocalEulerAngles, engine::TweenLocalRotation>)
-        .Static("PlayTweenLocalScale", &PlayTween<&Transform::SetLocalScale, engine::TweenLocalScale>)
-        .Static("PlayTweenSizeDelta", &PlayTweenSizeDelta)
-        .Static("PlayTweenRectPosition", &PlayTweenRectPosition)
-        .Static("PlayTweenAnchoredPosition", &PlayTweenAnchoredPosition)
+                },
+                {"id", "x", "y", "z", "w"})
+        .Static("GetLocalRotation", &Read<&Transform::LocalRotation>, {"id"})
+        .Static("SetLocalScale", &SetVector<&Transform::SetLocalScale>, {"id", "x", "y", "z"})
+        .Static("GetLocalScale", &Read<&Transform::LocalScale>, {"id"})
+        .Static("PlayTweenPosition", &PlayTween<&Transform::SetPosition, engine::TweenPosition>, kTweenParameters)
+        .Static("PlayTweenLocalPosition", &PlayTween<&Transform::SetLocalPosition, engine::TweenLocalPosition>,
+                kTweenParameters)
+        .Static("PlayTweenLocalRotate", &PlayTween<&Transform::SetLocalEulerAngles, engine::TweenLocalRotation>,
+                kTweenParameters)
+        .Static("PlayTweenLocalScale", &PlayTween<&Transform::SetLocalScale, engine::TweenLocalScale>, kTweenParameters)
+        .Static("PlayTweenSizeDelta", &PlayTweenSizeDelta,
+                {"id", "startX", "startY", "endX", "endY", "duration", "onStart", "onCompleted", "onUpdate", "ease",
+                 "delayTime"})
+        .Static("PlayTweenRectPosition", &PlayTweenRectPosition,
+                {"id", "startX", "startY", "startZ", "endX", "endY", "endZ", "duration", "onStart", "onCompleted",
+                 "isLoop", "ease", "delayTime"})
+        .Static("PlayTweenAnchoredPosition", &PlayTweenAnchoredPosition,
+                {"id", "startX", "startY", "endX", "endY", "duration", "onStart", "onCompleted", "ease", "delayTime"})
         // The world-position tween is aimed at the transform too, so no `tweenPosition` table by handle is needed to
         // stop it; one would outlive the handle and reach the tween of the transform that the handle named before.
-        .Static("StopTweenPosition", [](int id, bool complete) { engine::KillTweens(*Ref(&Get(id)), complete); });
+        .Static("StopTweenPosition", [](int id, bool complete) { engine::KillTweens(*Ref(&Get(id)), complete); },
+                {"id", "complete"});
 }
 
 }  // namespace brannock::core

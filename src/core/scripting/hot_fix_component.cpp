@@ -86,10 +86,10 @@ void DescribeHotFixComponent(TypeRegistry& types) {
     types.Class<HotFixComponent, framework::FrameworkComponent>("HotFixComponent")
         .Field("debugPort", &HotFixComponent::debugPort)
         .Method("Initialize", [](HotFixComponent& self, const Action& callback) { self.Initialize(callback); },
-                {nullptr})
-        .Method("SetScriptStartup", &HotFixComponent::SetScriptStartup)
-        .Method("SetScriptUpdate", &HotFixComponent::SetScriptUpdate)
-        .Method("OnEngineReady", &HotFixComponent::OnEngineReady);
+                {"callback"}, {nullptr})
+        .Method("SetScriptStartup", &HotFixComponent::SetScriptStartup, {"startupCallback"})
+        .Method("SetScriptUpdate", &HotFixComponent::SetScriptUpdate, {"updateCallback"})
+        .Method("OnEngineReady", &HotFixComponent::OnEngineReady, {"userData"});
 }
 
 }  // namespace brannock::core

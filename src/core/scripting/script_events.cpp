@@ -80,7 +80,7 @@ void DescribeAssetLoads(TypeRegistry& types) {
     types.Class<Success, framework::GameEventArgs>("LoadResouceSuccessedEventArgs")
         .Constructor<>()
         .Constant("EventID", Success::EventID)
-        .Static("Create", &Success::Create)
+        .Static("Create", &Success::Create, {"assetName", "asset", "duration", "userData"})
         .Property("AssetName", &Success::AssetName)
         .Property("AssetObject", &Success::AssetObject)
         .Property("Duration", &Success::Duration)
@@ -89,14 +89,14 @@ void DescribeAssetLoads(TypeRegistry& types) {
     types.Class<Failure, framework::GameEventArgs>("LoadResouceFailureEventArgs")
         .Constructor<>()
         .StaticProperty("EventID", &Failure::EventID)
-        .Static("Create", &Failure::Create)
+        .Static("Create", &Failure::Create, {"assetName", "errorCode", "errorMessage", "userData"})
         .Property("AssetName", &Failure::AssetName)
         .Property("ErrorCode", &Failure::ErrorCode)
         .Property("ErrorMessage", &Failure::ErrorMessage)
         .Property("UserData", &Failure::UserData);
     types.Class<HotFixResourceHelper>("HotFixResourceHelper")
         .StaticProperty("Instance", &HotFixResourceHelper::Instance)
-        .Method("TSLoadAsset", &HotFixResourceHelper::TSLoadAsset);
+        .Method("TSLoadAsset", &HotFixResourceHelper::TSLoadAsset, {"assetName"});
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ void DescribeScriptEvents(TypeRegistry& types) {
     types.Class<TSEventArgs, framework::GameEventArgs>("TSEventArgs")
         .Constructor<>()
         .Constant("TS_MESSAGE_START_ID", TSEventArgs::TS_MESSAGE_START_ID)
-        .Static("Create", &TSEventArgs::Create)
+        .Static("Create", &TSEventArgs::Create, {"eventID", "eventContent"})
         .Property("MessageContent", &TSEventArgs::MessageContent);
     auto ids = types.Facade("HotFixBridgeEvents");
 #define BRANNOCK_DESCRIBE(name, id) ids.Constant(#name, id);

@@ -73,7 +73,7 @@ void RestAAnimation(PublicTools&, engine::Animation& animation, const std::strin
 void DescribeGoodsMessages(TypeRegistry& types) {
     using net::CSWsChangeItem, net::Item, net::SCWsItemChanged;
     types.Class<Item>("Item")
-        .Constructor<int, int, int>({0, 0, 0})
+        .Constructor<int, int, int>({"id", "num", "subId"}, {0, 0, 0})
         .Property("id", &Item::id)
         .Property("num", &Item::num)
         .Property("subId", &Item::subId);
@@ -90,30 +90,33 @@ void DescribeGoodsMessages(TypeRegistry& types) {
 
 void DescribeUtilities(TypeBuilder<PublicTools>& tools) {
     using Self = PublicTools;
-    tools.Static("StringFormat", &FormatValues)
-        .Static("StringFormat", &StringFormat<Value>)
-        .Static("StringFormat", &StringFormat<Value, Value>)
-        .Static("StringFormat", &StringFormat<Value, Value, Value>)
-        .Static("StringFormat", &StringFormat<Value, Value, Value, Value>)
-        .Static("string2List_Triangle_int_int_int", &ParseTriangles)
-        .Static("string2_Triangle_int_int_int", [](const std::string& text) { return progress::Triangle::Parse(text); })
+    tools.Static("StringFormat", &FormatValues, {"format", "values"})
+        .Static("StringFormat", &StringFormat<Value>, {"format", "value0"})
+        .Static("StringFormat", &StringFormat<Value, Value>, {"format", "value0", "value1"})
+        .Static("StringFormat", &StringFormat<Value, Value, Value>, {"format", "value0", "value1", "value2"})
+        .Static("StringFormat", &StringFormat<Value, Value, Value, Value>,
+                {"format", "value0", "value1", "value2", "value3"})
+        .Static("string2List_Triangle_int_int_int", &ParseTriangles, {"text"})
+        .Static("string2_Triangle_int_int_int", [](const std::string& text) { return progress::Triangle::Parse(text); },
+                {"text"})
         .Static("GetTimeStamp", &DeviceClock::UnixMilliseconds)
         .Static("GameVersion", &engine::Application::Version)
         .Static("AssetVersion", [] { return ToText(Client::Resource->InternalResourceVersion()); })
         .Method("GetTimeStr", [](Self&) { return LogTimestamp(); })
         .Method("GetNetState", [](Self&) { return net::IsNetworkReachable(); })
         .Method("QuitGame", [](Self&) { engine::Application::Quit(); })
-        .Method("RestAAnimation", &RestAAnimation)
+        .Method("RestAAnimation", &RestAAnimation, {"animation", "clip"})
         .Method("SetAAnimationState",
-                [](Self&, engine::Animation& animation, const std::string& clip, bool) { animation.Freeze(clip); })
-        .Method("EqualObjNull", [](Self&, const Value& object) { return object.IsNull(); })
+                [](Self&, engine::Animation& animation, const std::string& clip, bool) { animation.Freeze(clip); },
+                {"animation", "clip", "state"})
+        .Method("EqualObjNull", [](Self&, const Value& object) { return object.IsNull(); }, {"object"})
         // The scripts still call these, which have no effect.
         .Method("GetIOSSystemVersion", [](Self&) { return std::string(); })
-        .Method("WorldPosToUiPos", [](Self&, Vector3) {})
+        .Method("WorldPosToUiPos", [](Self&, Vector3) {}, {"worldPos"})
         .Method("CheckLoginATT", [](Self&) {})
         .Method("SetUseNewDataAndReloginCallBack",
-                [](Self& self, const Action& action) { self.UseNewDataAndReloginCallBack = action; })
-        .Static("OpenGameBI", [](const Value& /*progress*/) {});
+                [](Self& self, const Action& action) { self.UseNewDataAndReloginCallBack = action; }, {"action"})
+        .Static("OpenGameBI", [](const Value& /*progress*/) {}, {"progress"});
 }
 
 }  // namespace
@@ -233,13 +236,13 @@ void DescribePublicTools(TypeRegistry& types) {
         .StaticProperty("testid", &Self::s_testid)
         .Property("TestFBID", &Self::m_testFBID)
         .Property("TestAppleID", &Self::m_testAppleID)
-        .Static("LaunchGameState", &Self::LaunchGameState)
+        .Static("LaunchGameState", &Self::LaunchGameState, {"progress", "state"})
         .Method("LaunchEnterGame", &Self::LaunchEnterGame)
         .Method("OnEnterMainGame", &Self::OnEnterMainGame)
         .Property("BackLoginProcedureLoginCallback", &Self::BackLoginProcedureLoginCallback)
         .Method("SetBackLoginProcedureLogin",
-                [](Self& self, const Action& action) { self.BackLoginProcedureLoginCallback = action; })
-        .Method("BackLoginPro", &Self::BackLoginPro)
+                [](Self& self, const Action& action) { self.BackLoginProcedureLoginCallback = action; }, {"action"})
+        .Method("BackLoginPro", &Self::BackLoginPro, {"wait"})
         .Property("isMustLogin", &Self::isMustLogin, &Self::SetIsMustLogin)
         .Property("IshasPopDataDifferent", &Self::IshasPopDataDifferent, &Self::SetIshasPopDataDifferent)
         .Property("isShowCG", &Self::isShowCG)
@@ -252,20 +255,21 @@ void DescribePublicTools(TypeRegistry& types) {
         .Property("isLogClose", &Self::isLogClose)
         .Property("isLogError", &Self::isLogError)
         .Property("isLogOverTime", &Self::isLogOverTime)
-        .Method("SetChangeGoodCountSave", &Self::SetChangeGoodCountSave)
-        .Method("RemoveChangeGoodCountSave", &Self::RemoveChangeGoodCountSave)
+        .Method("SetChangeGoodCountSave", &Self::SetChangeGoodCountSave, {"message"})
+        .Method("RemoveChangeGoodCountSave", &Self::RemoveChangeGoodCountSave, {"reply"})
         .Method("SaveData", &Self::SaveData)
         .Method("CheckIsNeedSendItemChangeMessage", &Self::CheckIsNeedSendItemChangeMessage)
-        .Method("SetNetBiLogState", &Self::SetNetBiLogState)
-        .Method("SetConnectTimeOut", &Self::SetConnectTimeOut)
+        .Method("SetNetBiLogState", &Self::SetNetBiLogState, {"text"})
+        .Method("SetConnectTimeOut", &Self::SetConnectTimeOut, {"text"})
         .Method("SendNotSendMessage", &Self::SendNotSendMessage)
         .Method("TweenPoisition",
                 [](Self& self, Rect tweenTrs, Rect targetTrs, const Value& /*startPos*/, float during, float delay,
                    const Delegate<void(int)>& callBack, int id) {
                     // The move keeps no start position, so the scripts' is not read.
                     self.m_tweens.emplace_back(tweenTrs, targetTrs, during, delay, callBack, Vector3(), id);
-                })
-        .Method("OnUpdate", &Self::OnUpdate);
+                },
+                {"tweenTrs", "targetTrs", "startPos", "during", "delay", "callBack", "id"})
+        .Method("OnUpdate", &Self::OnUpdate, {"deltaTime"});
     DescribeUtilities(tools);
 }
 

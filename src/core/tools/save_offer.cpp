@@ -162,7 +162,10 @@ void DescribeSaveOffer(TypeRegistry& types) {
     using Text = std::string;
     types.Class<Data>("ConfirmationData")
         .Constructor<int, int, int, int, Ids, Ids, Ids, BuildEnds, bool, Text, Ref<data::StorageAccountInfo>, Goods,
-                     Text, Text, Text, Text, Ids>()
+                     Text, Text, Text, Text, Ids>({"day", "level", "coinCount", "starCount", "unLockList",
+                                                   "processList", "rewardList", "delayTask", "isAlldone", "userData",
+                                                   "accountinfo", "goodscount", "userinfo_str", "mapinfo_str",
+                                                   "accountinfo_str", "versioninfo_str", "TriggerDoneTask"})
         .Property("day", &Data::day)
         .Property("level", &Data::level)
         .Property("coinCount", &Data::coinCount)
@@ -193,8 +196,10 @@ void DescribeSaveOffer(TypeRegistry& types) {
         .Property("storageAccountInfo", &Self::m_storageAccountInfo)
         .Property("storageChatInfo", &Self::m_storageChatInfo)
         .Property("GetTargetAccountData", [](Self& self) { return self.GetTargetAccountData(); })
-        .Method("SetTargetAccountData", &Self::SetTargetAccountData)
-        .Method("SetCloudData", &Self::SetCloudData)
+        .Method("SetTargetAccountData", &Self::SetTargetAccountData,
+                {"userData", "uid", "channel", "goodsCount", "chapter", "unLockList", "processList", "rewardList",
+                 "delayTask", "isAlldone", "triggerDoneTask"})
+        .Method("SetCloudData", &Self::SetCloudData, {"userdata", "useCloundData"})
         .Method("UseNewDataAndRelogin", &Self::UseNewDataAndRelogin)
         .Method("UseCloudDataAndRelogin", &Self::UseCloudDataAndRelogin)
         .Method("SetLocalVersionHigherCloud", &Self::SetLocalVersionHigherCloud);

@@ -33,12 +33,12 @@ void DescribeDatetimeHelper(TypeRegistry& types) {
         .Constant("UTC_STARTTIME", DateTime())
         .StaticProperty("nowTime", &DatetimeHelper::nowTime)
         .Static("GetCurrentTimeUnixSeconds", &DatetimeHelper::GetCurrentTimeUnixSeconds)
-        .Static("GetDayBySeconds", &DatetimeHelper::GetDayBySeconds)
-        .Static("GetDayInterval", &DatetimeHelper::GetDayInterval)
-        .Static("IsSameDay", &DatetimeHelper::IsSameDay)
+        .Static("GetDayBySeconds", &DatetimeHelper::GetDayBySeconds, {"seconds"})
+        .Static("GetDayInterval", &DatetimeHelper::GetDayInterval, {"seconds1", "seconds2"})
+        .Static("IsSameDay", &DatetimeHelper::IsSameDay, {"seconds1", "seconds2"})
         .Static("GetNowDateTime", &DateTime::Now)
         .Static("SetLogTimeBegin", &DatetimeHelper::SetLogTimeBegin)
-        .Static("SetLogTimeEnd", &DatetimeHelper::SetLogTimeEnd);
+        .Static("SetLogTimeEnd", &DatetimeHelper::SetLogTimeEnd, {"text"});
 }
 
 }  // namespace brannock::core

@@ -24,7 +24,8 @@ void DescribeLogger(TypeBuilder<void>& debug, const char* name) {
                 [](const std::string& text, const Value::Items& arguments) {
                     const bool isArray = arguments.size() == 1 && arguments[0].GetKind() == Kind::Array;
                     LogFromScript<kType>(text, isArray ? arguments[0].AsArray() : arguments);
-                })
+                },
+                {"text", "arguments"})
         .Rest();
 }
 
@@ -58,12 +59,12 @@ void DescribeDebugUtil(TypeRegistry& types) {
     DescribeLogger<LogType::Log>(debug, "Log");
     DescribeLogger<LogType::Warning>(debug, "LogWarning");
     DescribeLogger<LogType::Error>(debug, "LogError");
-    debug.Static("Log", &LogUngated);
+    debug.Static("Log", &LogUngated, {"type", "text"});
     // Scripts call these, but they only ever did something in the editor.
-    debug.Static("Assert", [](bool, const std::string&) {}, {""})
-        .Static("FixMaterialInEditor", [](const Value&) {})
-        .Static("ExportToLocal", [](const std::string&) {})
-        .Static("AppendTextToPersistent", [](const std::string&, const std::string&) {});
+    debug.Static("Assert", [](bool, const std::string&) {}, {"condition", "message"}, {""})
+        .Static("FixMaterialInEditor", [](const Value&) {}, {"target"})
+        .Static("ExportToLocal", [](const std::string&) {}, {"text"})
+        .Static("AppendTextToPersistent", [](const std::string&, const std::string&) {}, {"fileName", "text"});
 }
 
 }  // namespace brannock::core

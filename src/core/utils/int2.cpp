@@ -17,17 +17,19 @@ std::string Int2::ToString() const { return fmt::format("field1: {}, field2: {}"
 
 void DescribeInt2(TypeRegistry& types) {
     types.Class<Int2>("Int2")
-        .Constructor<int, int>({0, 0})
+        .Constructor<int, int>({"first", "second"}, {0, 0})
         .Property("field1", &Int2::field1)
         .Property("field2", &Int2::field2)
         .Method("Reset", &Int2::Reset)
         .Method("DivFloat", &Int2::DivFloat)
         .Method("GetHashCode", &Int2::GetHashCode)
         .Method("ToString", &Int2::ToString)
-        .Method("Equals", [](Int2& self, const Ref<Object>& other) {
-            const Ref<Int2> pair = other.As<Int2>();
-            return pair && self == *pair;
-        });
+        .Method("Equals",
+                [](Int2& self, const Ref<Object>& other) {
+                    const Ref<Int2> pair = other.As<Int2>();
+                    return pair && self == *pair;
+                },
+                {"other"});
 }
 
 }  // namespace brannock::core

@@ -132,7 +132,7 @@ class Dep : public engine::Behaviour {
 }  // namespace
 
 void DescribeSceneObjectUtil(TypeRegistry& types) {
-    types.Facade("TSUtilityExtensions").Static("NameToLayer", &engine::NameToLayer);
+    types.Facade("TSUtilityExtensions").Static("NameToLayer", &engine::NameToLayer, {"name"});
     types.NativeClass<Dep, engine::Behaviour>("Dep");
 }
 

@@ -90,19 +90,19 @@ void DescribeTimeUtils(TypeRegistry& types) {
     types.Facade("Utils")
         .Static("TotalSeconds", &Utils::TotalSeconds)
         .Static("TotalMilliseconds", &DeviceClock::UnixMilliseconds)
-        .Static("Countdown", &Countdown)
-        .Static("Countdown", [](int64_t unixSeconds) { return Countdown(ParseTime(unixSeconds)); })
-        .Static("ParseTime", &ParseTime)
-        .Static("ParseTimeMilliSecond", &DateTime::Utc)
-        .Static("ParseTimeFromNow", [](double seconds) { return DateTime::UtcNow().AddSeconds(seconds); })
+        .Static("Countdown", &Countdown, {"utc"})
+        .Static("Countdown", [](int64_t unixSeconds) { return Countdown(ParseTime(unixSeconds)); }, {"unixSeconds"})
+        .Static("ParseTime", &ParseTime, {"unixSeconds"})
+        .Static("ParseTimeMilliSecond", &DateTime::Utc, {"unixMilliseconds"})
+        .Static("ParseTimeFromNow", [](double seconds) { return DateTime::UtcNow().AddSeconds(seconds); }, {"seconds"})
         .Static("Now", &DateTime::UtcNow)
-        .Static("PastTime", [](DateTime utc) { return -Countdown(utc); })
+        .Static("PastTime", [](DateTime utc) { return -Countdown(utc); }, {"utc"})
         .Static("GetTomorrowTimestamp", &Utils::GetTomorrowTimestamp)
         .Static("GetDateString", [] { return DateTime::Now().Format("MM/dd/yyyy HH:mm:ss"); })
-        .Static("GetTimeStampDateString", &Utils::GetTimeStampDateString)
-        .Static("ConvertTime", &Utils::ConvertTime)
-        .Static("GetTimeString", &Utils::GetTimeString)
-        .Static("GetMonthName", &Utils::GetMonthName);
+        .Static("GetTimeStampDateString", &Utils::GetTimeStampDateString, {"unixMilliseconds", "format"})
+        .Static("ConvertTime", &Utils::ConvertTime, {"text", "fallback"})
+        .Static("GetTimeString", &Utils::GetTimeString, {"pattern", "seconds"})
+        .Static("GetMonthName", &Utils::GetMonthName, {"month"});
 }
 
 }  // namespace brannock::core

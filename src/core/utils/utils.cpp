@@ -192,40 +192,42 @@ void DescribeUtils(TypeRegistry& types) {
     using Generator = Utils::RandomGenerator;
     types.Class<Generator>("RandomGenerator")
         .Method("Next", [](Generator& self) { return self.Next(0, std::numeric_limits<int>::max()); })
-        .Method("Next", [](Generator& self, int max) { return self.Next(0, max); })
-        .Method("Next", &Generator::Next)
+        .Method("Next", [](Generator& self, int max) { return self.Next(0, max); }, {"max"})
+        .Method("Next", &Generator::Next, {"min", "max"})
         .Method("NextDouble", &Generator::NextDouble);
 
     DescribeTimeUtils(types);
     types.Facade("Utils")
         .Static("IsChinScreen", &Utils::IsChinScreen)
-        .Static("FormatNumber", Overload<int64_t>(&Utils::FormatNumber))
-        .Static("FormatNumber", Overload<float>(&Utils::FormatNumber))
-        .Static("FormatMoney", &Utils::FormatMoney)
-        .Static("FormatSize", &Utils::FormatSize)
-        .Static("Validate", &Utils::Validate)
+        .Static("FormatNumber", Overload<int64_t>(&Utils::FormatNumber), {"number"})
+        .Static("FormatNumber", Overload<float>(&Utils::FormatNumber), {"number"})
+        .Static("FormatMoney", &Utils::FormatMoney, {"amount"})
+        .Static("FormatSize", &Utils::FormatSize, {"bytes"})
+        .Static("Validate", &Utils::Validate, {"text"})
         .StaticProperty("Random", &Utils::SharedGenerator)
         .Static("GetRandomSeed", &Utils::GetRandomSeed)
-        .Static("RandomByWeight", &Utils::RandomByWeight)
-        .Static("RandomByWeight", &Utils::RandomIdByWeight)
+        .Static("RandomByWeight", &Utils::RandomByWeight, {"weights"})
+        .Static("RandomByWeight", &Utils::RandomIdByWeight, {"weights"})
         .Static("GetRandomList",
-                [](int first, int last) { return MakeRef<List<int>>(Utils::GetRandomList(first, last)); })
-        .Static("GetMiddlePoint", &Utils::GetMiddlePoint)
-        .Static("GetMiddlePointByDir", &Utils::GetMiddlePointByDir)
+                [](int first, int last) { return MakeRef<List<int>>(Utils::GetRandomList(first, last)); },
+                {"first", "last"})
+        .Static("GetMiddlePoint", &Utils::GetMiddlePoint, {"begin", "end", "delta"})
+        .Static("GetMiddlePointByDir", &Utils::GetMiddlePointByDir, {"start", "end", "ratio", "offset", "degrees"})
         .Static("GetRotatePoint",
                 [](Vector3 start, Vector3 end, float ratio, float degrees) {
                     return Utils::GetMiddlePointByDir(start, end, ratio, 1, degrees);
-                })
-        .Static("AmendBuildingRotation", &Utils::AmendBuildingRotation)
-        .Static("JumpToAnimation", &Utils::JumpToAnimation)
-        .Static("ClearChilds", &Utils::ClearChilds)
-        .Static("SetRectTransformParent", &Utils::SetRectTransformParent)
-        .Static("CloneSceneObject", &Utils::CloneSceneObject)
-        .Static("CloneComponent", &Utils::CloneComponent)
+                },
+                {"start", "end", "ratio", "degrees"})
+        .Static("AmendBuildingRotation", &Utils::AmendBuildingRotation, {"transform"})
+        .Static("JumpToAnimation", &Utils::JumpToAnimation, {"animator", "state", "normalizedTime", "layer"})
+        .Static("ClearChilds", &Utils::ClearChilds, {"parent"})
+        .Static("SetRectTransformParent", &Utils::SetRectTransformParent, {"rect", "parent"})
+        .Static("CloneSceneObject", &Utils::CloneSceneObject, {"source", "parent"})
+        .Static("CloneComponent", &Utils::CloneComponent, {"source"})
         .Static("IsIphoneX", &Utils::IsIphoneX)
-        .Static("DicToListInt2", &Utils::DicToListInt2)
+        .Static("DicToListInt2", &Utils::DicToListInt2, {"map"})
         // Scripts still call it; nothing reads such an object back.
-        .Static("SerializeObjectToPrefs", [](const std::string&, const Value&) {});
+        .Static("SerializeObjectToPrefs", [](const std::string&, const Value&) {}, {"key", "value"});
 }
 
 }  // namespace brannock::core

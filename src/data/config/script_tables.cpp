@@ -116,13 +116,13 @@ const ITableDataProvider& DataTableExtension::TableDataProvider() {
 void DescribeScriptTables(TypeRegistry& types) {
     types.Class<TSDataRowAdapter>("TSDataRowAdapter")
         .Footprint<&TSDataRowAdapter::Footprint>()
-        .Constructor<Value::Items>()
+        .Constructor<Value::Items>({"rowDatas"})
         .Property("RowDatas", &TSDataRowAdapter::RowDatas)
         .Annotate(KeptByScripts{});
     types.Facade("TSConfigExtension")
-        .Static("GetDataRowByUniqueID", &GetDataRowByUniqueID)
-        .Static("GetDataTableAll", &GetDataTableAll)
-        .Static("GetDataRowsBySqlCondition", &GetDataRowsBySqlCondition);
+        .Static("GetDataRowByUniqueID", &GetDataRowByUniqueID, {"table", "id"})
+        .Static("GetDataTableAll", &GetDataTableAll, {"table"})
+        .Static("GetDataRowsBySqlCondition", &GetDataRowsBySqlCondition, {"table", "condition"});
 }
 
 }  // namespace brannock::data

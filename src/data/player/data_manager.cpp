@@ -44,16 +44,16 @@ void DescribeDataManager(TypeRegistry& types) {
 
     using Prefs = PlayerPrefsComponent;
     types.Facade("PlayerPrefsComponent")
-        .Static("HasSetting", &Prefs::HasSetting)
-        .Static("RemoveSetting", &Prefs::RemoveSetting)
-        .Static("GetBool", &Prefs::GetBool, {false})
-        .Static("SetBool", &Prefs::SetBool)
-        .Static("GetInt", &Prefs::GetInt, {0})
-        .Static("SetInt", &Prefs::SetInt)
-        .Static("GetFloat", &Prefs::GetFloat, {0.f})
-        .Static("SetFloat", &Prefs::SetFloat)
-        .Static("GetString", &Prefs::GetString, {""})
-        .Static("SetString", &Prefs::SetString);
+        .Static("HasSetting", &Prefs::HasSetting, {"name"})
+        .Static("RemoveSetting", &Prefs::RemoveSetting, {"name"})
+        .Static("GetBool", &Prefs::GetBool, {"name", "fallback"}, {false})
+        .Static("SetBool", &Prefs::SetBool, {"name", "value"})
+        .Static("GetInt", &Prefs::GetInt, {"name", "fallback"}, {0})
+        .Static("SetInt", &Prefs::SetInt, {"name", "value"})
+        .Static("GetFloat", &Prefs::GetFloat, {"name", "fallback"}, {0.f})
+        .Static("SetFloat", &Prefs::SetFloat, {"name", "value"})
+        .Static("GetString", &Prefs::GetString, {"name", "fallback"}, {""})
+        .Static("SetString", &Prefs::SetString, {"name", "value"});
 }
 
 }  // namespace brannock::data

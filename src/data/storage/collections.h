@@ -221,15 +221,15 @@ struct SelfDescribing<data::StorageList<T>> {
         TypeBuilder<Self>(type)
             .template AsList<T>("StorageList")
             .Property("Count", &Self::Count)
-            .Method("get", &Self::Get)
-            .Method("set", &Self::Set)
-            .Method("Contains", &Self::Contains)
-            .Method("IndexOf", [](Self& self, const T& item) { return IndexOf(self.Items(), item); })
-            .Method("Add", &Self::Add)
-            .Method("AddRange", &Self::AddRange)
-            .Method("Insert", &Self::Insert)
-            .Method("Remove", &Self::Remove)
-            .Method("RemoveAt", &Self::RemoveAt)
+            .Method("get", &Self::Get, {"index"})
+            .Method("set", &Self::Set, {"index", "item"})
+            .Method("Contains", &Self::Contains, {"item"})
+            .Method("IndexOf", [](Self& self, const T& item) { return IndexOf(self.Items(), item); }, {"item"})
+            .Method("Add", &Self::Add, {"item"})
+            .Method("AddRange", &Self::AddRange, {"items"})
+            .Method("Insert", &Self::Insert, {"index", "item"})
+            .Method("Remove", &Self::Remove, {"item"})
+            .Method("RemoveAt", &Self::RemoveAt, {"index"})
             .Method("Clear", &Self::Clear);
         type.base = &TypeOf<data::NotifyingCollection>();
     }
@@ -244,12 +244,12 @@ struct SelfDescribing<data::StorageDictionary<K, V>> {
             .Property("Count", &Self::Count)
             .Property("Keys", [](Self& self) { return self.Entries().Keys(); })
             .Property("Values", [](Self& self) { return self.Entries().Values(); })
-            .Method("get", &Self::Get)
-            .Method("set", &Self::Set)
-            .Method("ContainsKey", &Self::ContainsKey)
-            .Method("TryGetValue", &Self::TryGetValue)
-            .Method("Add", [](Self& self, const K& key, const V& value) { self.Add(key, value); })
-            .Method("Remove", [](Self& self, const K& key) { return self.Remove(key); })
+            .Method("get", &Self::Get, {"key"})
+            .Method("set", &Self::Set, {"key", "value"})
+            .Method("ContainsKey", &Self::ContainsKey, {"key"})
+            .Method("TryGetValue", &Self::TryGetValue, {"key", "value"})
+            .Method("Add", [](Self& self, const K& key, const V& value) { self.Add(key, value); }, {"key", "value"})
+            .Method("Remove", [](Self& self, const K& key) { return self.Remove(key); }, {"key"})
             .Method("Clear", &Self::Clear);
         type.base = &TypeOf<data::NotifyingCollection>();
     }

@@ -170,14 +170,14 @@ void DescribeStorageBase(TypeRegistry& types) {
         .Method("SendNotifyOnStorageContentChanged", &Collection::SendNotifyOnStorageContentChanged);
     types.NativeClass<StorageCollectionBase>("StorageCollectionBase")
         .Constructor<>()
-        .Constructor<StorageCollectionBase::Handler>()
+        .Constructor<StorageCollectionBase::Handler>({"handler"})
         .Method("SendNotifyOnStorageContentChanged", &StorageCollectionBase::SendNotifyOnStorageContentChanged);
     types.Class<StorageBase>("StorageBase")
         .Property("StorageKey", &StorageBase::StorageKey)
         .Property("IsUserDataModule", &StorageBase::IsUserDataModule)
         .Method("SendNotifyOnStorageContentChanged", &StorageBase::SendNotifyOnStorageContentChanged)
         .Method("SerializeStorageData", &StorageBase::SerializeStorageData)
-        .Method("TrySerializeStorageData", &StorageBase::TrySerializeStorageData)
+        .Method("TrySerializeStorageData", &StorageBase::TrySerializeStorageData, {"serializedStorageData"})
         .Method("Clear", &StorageBase::Clear);
 }
 

@@ -294,21 +294,21 @@ void DescribeStorageComponent(TypeRegistry& types) {
         .Property("LocalVersion", &Self::LocalVersion)
         .Property("LocalLastSavedVersion", &Self::LocalLastSavedVersion)
         .Property("RemoteVersion", &Self::RemoteVersion)
-        .Method("InitializeUserStorage", &Self::InitializeUserStorage)
+        .Method("InitializeUserStorage", &Self::InitializeUserStorage, {"userID"})
         .Method("GetStorageByStorageKey",
                 [](Self& self, const std::string& key, const std::string&) { return self.GetStorageByStorageKey(key); },
-                {""})
-        .Method("CoverData", &Self::CoverData)
+                {"key", "ignored"}, {""})
+        .Method("CoverData", &Self::CoverData, {"storageBase"})
         .Method("Clear", &Self::Clear)
-        .Method("OverrideAccount", &Self::OverrideAccount)
+        .Method("OverrideAccount", &Self::OverrideAccount, {"accountInfo", "uid"})
         .Method("OnGetUidCoverLocalData", &Self::OnGetUidCoverLocalData)
-        .Method("CoveDataUseNewAccountId", &Self::CoveDataUseNewAccountId)
+        .Method("CoveDataUseNewAccountId", &Self::CoveDataUseNewAccountId, {"id"})
         .Method("ForceSave", &Self::ForceSave)
         .Method("SaveDataToRemote", &Self::SaveDataToRemote)
         .Method("SaveDataToLocalOnGetDataFromSer", &Self::SaveDataToLocalOnGetDataFromSer)
-        .Method("SetLocalVer", &Self::SetLocalVer)
+        .Method("SetLocalVer", &Self::SetLocalVer, {"num"})
         .Method("SetLocalVerToZero", &Self::SetLocalVerToZero)
-        .Method("ReduceLocalVersionData", &Self::ReduceLocalVersionData);
+        .Method("ReduceLocalVersionData", &Self::ReduceLocalVersionData, {"num"});
 }
 
 }  // namespace brannock::data

@@ -83,8 +83,10 @@ void DescribeDebugOptions(TypeRegistry& types) {
     types.Class<Self>("DebugOptions")
         .Constructor<>()
         .StaticProperty("Current", &Self::Current)
-        .Method("add_PropertyChanged", [](Self& self, const Listener& added) { self.PropertyChanged.Add(added); })
-        .Method("remove_PropertyChanged", [](Self& self, const Listener& gone) { self.PropertyChanged.Remove(gone); });
+        .Method("add_PropertyChanged", [](Self& self, const Listener& added) { self.PropertyChanged.Add(added); },
+                {"added"})
+        .Method("remove_PropertyChanged", [](Self& self, const Listener& gone) { self.PropertyChanged.Remove(gone); },
+                {"gone"});
     DescribeSystemOptions(types);
     DescribePlayerOptions(types);
     DescribeStoryOptions(types);

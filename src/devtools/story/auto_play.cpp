@@ -108,7 +108,7 @@ void DescribeAutoPlay(TypeRegistry& types) {
                                               {"town", town}});
     types.Class<AutoPlotTools, engine::Behaviour>("AutoPlotTools")
         .StaticProperty("Instance", &AutoPlotTools::Instance)
-        .Method("CheckAndGoOn", &AutoPlotTools::CheckAndGoOn)
+        .Method("CheckAndGoOn", &AutoPlotTools::CheckAndGoOn, {"callback", "isFromTaskBoard", "step", "delay", "type"})
         .Property("IsStartAutoPlot", &AutoPlotTools::IsStartAutoPlot, &AutoPlotTools::SetIsStartAutoPlot)
         .Property("IsStartAutoTriggerPlot", &AutoPlotTools::IsStartAutoTriggerPlot,
                   &AutoPlotTools::SetIsStartAutoTriggerPlot)

@@ -144,10 +144,10 @@ void DescribeAnimator(TypeRegistry& types) {
         .Field("controller", &Animator::Controller, &Animator::SetController)
         .Property("speed", &Animator::speed)
         .Stored()
-        .Method("Play", &Animator::Play, {Animator::kAnyLayer, -1.f})
-        .Method("SetTrigger", &Animator::SetTrigger)
-        .Method("SetBool", &Animator::SetBool)
-        .Method("SetInteger", &Animator::SetInteger);
+        .Method("Play", &Animator::Play, {"state", "layer", "normalizedTime"}, {Animator::kAnyLayer, -1.f})
+        .Method("SetTrigger", &Animator::SetTrigger, {"name"})
+        .Method("SetBool", &Animator::SetBool, {"name", "value"})
+        .Method("SetInteger", &Animator::SetInteger, {"name", "value"});
 }
 
 }  // namespace brannock::engine

@@ -108,7 +108,7 @@ void DescribeClipPlayers(TypeRegistry& types) {
         .Field("clips", &Animation::clips)
         .Field("playAutomatically", &Animation::playAutomatically)
         .Property("IsPlaying", &Animation::IsPlaying)
-        .Method("Play", &Animation::Play, {""})
+        .Method("Play", &Animation::Play, {"name"}, {""})
         .Method("Stop", &Animation::Stop);
     types.Class<PlayableDirector, Behaviour>("PlayableDirector")
         .Field("timeline", &PlayableDirector::timeline)

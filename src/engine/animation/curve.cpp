@@ -101,7 +101,7 @@ int TimesPassed(float mark, float from, float to, float length, bool loops) {
 void DescribeCurves(TypeRegistry& types) {
     types.Class<AnimationCurve>("AnimationCurve")
         .Field("keys", &ListKeys, &ReadKeys)
-        .Method("Evaluate", &AnimationCurve::Evaluate);
+        .Method("Evaluate", &AnimationCurve::Evaluate, {"time"});
 }
 
 }  // namespace brannock::engine

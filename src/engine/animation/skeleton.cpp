@@ -41,10 +41,11 @@ void DescribeUser(TypeBuilder<T> user) {
         .Property("Data", data, setData)
         .Property(
             "TimeScale", [](T& self) { return self.timeScale; }, [](T& self, float scale) { self.timeScale = scale; })
-        .Method("Initialize", [](T& self, bool overwrite) { self.Initialize(overwrite); })
-        .Method("SetSkin", [](T& self, Text name) { self.SetSkin(name); })
+        .Method("Initialize", [](T& self, bool overwrite) { self.Initialize(overwrite); }, {"overwrite"})
+        .Method("SetSkin", [](T& self, Text name) { self.SetSkin(name); }, {"name"})
         .Method("SetAnimation",
-                [](T& self, int track, Text name, bool loop) { return self.SetAnimation(track, name, loop); });
+                [](T& self, int track, Text name, bool loop) { return self.SetAnimation(track, name, loop); },
+                {"track", "name", "loop"});
 }
 
 void DescribeData(TypeRegistry& types) {

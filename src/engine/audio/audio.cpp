@@ -110,7 +110,7 @@ void DescribeAudio(TypeRegistry& types) {
         .Field("mute", &AudioSource::mute)
         .Field("playOnAwake", &AudioSource::playOnAwake)
         .Property("IsPlaying", &AudioSource::IsPlaying)
-        .Method("Play", &AudioSource::Play, {0.f})
+        .Method("Play", &AudioSource::Play, {"fromTime"}, {0.f})
         .Method("Stop", &AudioSource::Stop);
 }
 

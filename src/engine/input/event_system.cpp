@@ -128,10 +128,11 @@ void DescribeEventSystem(TypeRegistry& types) {
     types.Class<EventTrigger, Behaviour>("EventTrigger")
         .Method("AddListener",
                 [](EventTrigger& self, EventTrigger::Notice notice,
-                   const Delegate<void(const PointerEvent&)>& listener) { self.On(notice).Add(listener); });
+                   const Delegate<void(const PointerEvent&)>& listener) { self.On(notice).Add(listener); },
+                {"notice", "listener"});
     types.Facade("EventSystem")
         .StaticProperty("Selected", &EventSystem::Selected, &EventSystem::SetSelected)
-        .Static("RaycastAll", &RaycastGraphics);
+        .Static("RaycastAll", &RaycastGraphics, {"screenPoint"});
 }
 
 }  // namespace brannock::engine

@@ -106,14 +106,14 @@ const std::string& Input::TypedText() { return g_typedText; }
 // Scripts may feed input too, as a guided tour or an automated play-through does.
 void DescribeInput(TypeRegistry& types) {
     types.Facade("Input")
-        .Static("PressPointer", &Input::PressPointer, {0})
-        .Static("MovePointer", &Input::MovePointer, {0})
-        .Static("ReleasePointer", &Input::ReleasePointer, {0})
-        .Static("PressKey", &Input::PressKey)
-        .Static("ReleaseKey", &Input::ReleaseKey)
-        .Static("TypeText", &Input::TypeText)
-        .Static("IsKeyHeld", &Input::IsKeyHeld)
-        .Static("KeyWentDown", &Input::KeyWentDown)
+        .Static("PressPointer", &Input::PressPointer, {"position", "id"}, {0})
+        .Static("MovePointer", &Input::MovePointer, {"position", "id"}, {0})
+        .Static("ReleasePointer", &Input::ReleasePointer, {"position", "id"}, {0})
+        .Static("PressKey", &Input::PressKey, {"key"})
+        .Static("ReleaseKey", &Input::ReleaseKey, {"key"})
+        .Static("TypeText", &Input::TypeText, {"text"})
+        .Static("IsKeyHeld", &Input::IsKeyHeld, {"key"})
+        .Static("KeyWentDown", &Input::KeyWentDown, {"key"})
         .StaticProperty("PointerPosition", [] { return Input::PrimaryPointer().position; })
         .StaticProperty("TouchCount", &Input::TouchCount);
 }

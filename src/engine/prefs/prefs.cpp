@@ -204,14 +204,14 @@ bool Prefs::Save() {
 
 void DescribePrefs(TypeRegistry& types) {
     types.Facade("Prefs")
-        .Static("GetInt", &Prefs::GetInt, {0})
-        .Static("GetFloat", &Prefs::GetFloat, {0.f})
-        .Static("GetString", &Prefs::GetString, {""})
-        .Static("HasKey", &Prefs::HasKey)
-        .Static("SetInt", &Prefs::SetInt)
-        .Static("SetFloat", &Prefs::SetFloat)
-        .Static("SetString", &Prefs::SetString)
-        .Static("DeleteKey", &Prefs::DeleteKey)
+        .Static("GetInt", &Prefs::GetInt, {"key", "fallback"}, {0})
+        .Static("GetFloat", &Prefs::GetFloat, {"key", "fallback"}, {0.f})
+        .Static("GetString", &Prefs::GetString, {"key", "fallback"}, {""})
+        .Static("HasKey", &Prefs::HasKey, {"key"})
+        .Static("SetInt", &Prefs::SetInt, {"key", "value"})
+        .Static("SetFloat", &Prefs::SetFloat, {"key", "value"})
+        .Static("SetString", &Prefs::SetString, {"key", "value"})
+        .Static("DeleteKey", &Prefs::DeleteKey, {"key"})
         .Static("Save", &Prefs::Save);
 }
 

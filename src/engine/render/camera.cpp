@@ -127,10 +127,10 @@ void DescribeCamera(TypeRegistry& types) {
         .Property("FieldOfView", &Camera::fieldOfView)
         .Property("Depth", &Camera::depth)
         .Property("CullingMask", &Camera::cullingMask)
-        .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint)
-        .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint)
-        .Method("WorldToViewportPoint", &Camera::WorldToViewportPoint)
-        .Method("ViewportToWorldPoint", &Camera::ViewportToWorldPoint);
+        .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint, {"world"})
+        .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint, {"screen"})
+        .Method("WorldToViewportPoint", &Camera::WorldToViewportPoint, {"world"})
+        .Method("ViewportToWorldPoint", &Camera::ViewportToWorldPoint, {"viewport"});
 }
 
 }  // namespace brannock::engine

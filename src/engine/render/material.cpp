@@ -41,10 +41,10 @@ void DescribeMaterials(TypeRegistry& types) {
     using Name = const std::string&;
     types.Class<Shader, Asset>("Shader")
         .Field("name", &Shader::Name, &Shader::SetName)
-        .Static("Find", &Shader::Find)
-        .Static("IsGlobalKeywordEnabled", &Shader::IsGlobalKeywordEnabled);
+        .Static("Find", &Shader::Find, {"name"})
+        .Static("IsGlobalKeywordEnabled", &Shader::IsGlobalKeywordEnabled, {"keyword"});
     types.Class<Material, Asset>("Material")
-        .Constructor<Ref<Shader>>()
+        .Constructor<Ref<Shader>>({"shader"})
         .Field(
             "shader", [](Material& self) { return self.m_shader ? self.m_shader->Name() : ""; },
             [](Material& self, Name name) { self.m_shader = Shader::Find(name); })
@@ -54,10 +54,12 @@ void DescribeMaterials(TypeRegistry& types) {
         .Field("floats", static_cast<decltype(Material::m_floats) Material::*>(&Material::m_floats))
         .Field("colors", static_cast<decltype(Material::m_colors) Material::*>(&Material::m_colors))
         .Property("Shader", &Material::GetShader, &Material::SetShader)
-        .Method("GetFloat", [](Material& self, Name name) { return self.GetFloat(name); })
-        .Method("SetFloat", [](Material& self, Name name, float value) { self.SetFloat(name, value); })
-        .Method("GetColor", [](Material& self, Name name) { return self.GetColor(name); })
-        .Method("SetColor", [](Material& self, Name name, Color value) { self.SetColor(name, value); });
+        .Method("GetFloat", [](Material& self, Name name) { return self.GetFloat(name); }, {"name"})
+        .Method("SetFloat", [](Material& self, Name name, float value) { self.SetFloat(name, value); },
+                {"name", "value"})
+        .Method("GetColor", [](Material& self, Name name) { return self.GetColor(name); }, {"name"})
+        .Method("SetColor", [](Material& self, Name name, Color value) { self.SetColor(name, value); },
+                {"name", "value"});
     types.NativeClass<PostProcessVolume, Behaviour>("PostProcessVolume")
         .Field("weight", &PostProcessVolume::weight)
         .Field("isGlobal", &PostProcessVolume::isGlobal);

@@ -155,7 +155,7 @@ void DescribeComponents(TypeRegistry& types) {
         .Property("SceneObject", &Component::GetSceneObject)
         .Property("Transform", &Component::GetTransform)
         .Method("GetComponent",
-                [](Component& self, const Type& type) { return self.GetSceneObject().GetComponent(type); });
+                [](Component& self, const Type& type) { return self.GetSceneObject().GetComponent(type); }, {"type"});
     types.Class<Behaviour, Component>("Behaviour")
         .Field("enabled", &Behaviour::IsEnabled, &Behaviour::SetEnabled)
         .Property("Enabled", &Behaviour::IsEnabled, &Behaviour::SetEnabled)

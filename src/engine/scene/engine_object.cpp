@@ -60,7 +60,7 @@ void DestroyImmediate(const Ref<EngineObject>& object) {
 void DescribeEngineObject(TypeRegistry& types) {
     types.Class<EngineObject>("EngineObject")
         .Property("Name", &EngineObject::Name, &EngineObject::SetName)
-        .Static("Destroy", &Destroy, {0.f});
+        .Static("Destroy", &Destroy, {"object", "delay"}, {0.f});
 }
 
 }  // namespace brannock::engine

@@ -168,19 +168,19 @@ int NameToLayer(std::string_view name) {
 
 void DescribeSceneObject(TypeRegistry& types) {
     types.Class<SceneObject, EngineObject>("SceneObject")
-        .Static("Create", &SceneObject::Create, {nullptr})
-        .Static("Find", &Scenes::Find)
+        .Static("Create", &SceneObject::Create, {"name", "parent"}, {nullptr})
+        .Static("Find", &Scenes::Find, {"name"})
         .Static("Instantiate",
                 [](SceneObject& original, const Ref<Transform>& parent) { return Instantiate(original, parent); },
-                {nullptr})
+                {"original", "parent"}, {nullptr})
         .Property("Transform", &SceneObject::GetTransform)
         .Property("ActiveSelf", &SceneObject::IsActiveSelf)
         .Property("ActiveInHierarchy", &SceneObject::IsActiveInHierarchy)
         .Property("Layer", &SceneObject::Layer, &SceneObject::SetLayer)
         .Property("Tag", &SceneObject::Tag, &SceneObject::SetTag)
-        .Method("SetActive", &SceneObject::SetActive)
-        .Method("AddComponent", [](SceneObject& self, const Type& type) { return self.AddComponent(type); })
-        .Method("GetComponent", [](SceneObject& self, const Type& type) { return self.GetComponent(type); });
+        .Method("SetActive", &SceneObject::SetActive, {"isActive"})
+        .Method("AddComponent", [](SceneObject& self, const Type& type) { return self.AddComponent(type); }, {"type"})
+        .Method("GetComponent", [](SceneObject& self, const Type& type) { return self.GetComponent(type); }, {"type"});
 }
 
 }  // namespace brannock::engine

@@ -223,9 +223,9 @@ void DescribeTransforms(TypeRegistry& types) {
         .Property("LocalScale", &Transform::LocalScale, &Transform::SetLocalScale)
         .Property("Parent", &Transform::Parent)
         .Property("ChildCount", &Transform::ChildCount)
-        .Method("SetParent", &Transform::SetParent, {true})
-        .Method("GetChild", &Transform::GetChild)
-        .Method("Find", &Transform::Find);
+        .Method("SetParent", &Transform::SetParent, {"parent", "worldPositionStays"}, {true})
+        .Method("GetChild", &Transform::GetChild, {"index"})
+        .Method("Find", &Transform::Find, {"path"});
     types.Class<RectTransform, Transform>("RectTransform")
         .Field("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
         .Field("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)

@@ -46,7 +46,7 @@ void DescribeAreaManager(TypeRegistry& types) {
         .Property("currentArea", [](AreaManager& self) { return MakeRef<List<int>>(self.currentArea()); })
         .Method("init", &AreaManager::init)
         .Method("refreshActiveState", &AreaManager::refreshActiveState)
-        .Method("SetAreaDataBySceneName", &AreaManager::SetAreaDataBySceneName)
+        .Method("SetAreaDataBySceneName", &AreaManager::SetAreaDataBySceneName, {"sceneName"})
         .Property("isSwitching", &AreaManager::isSwitching)
         .Property("hasAreaOP", &AreaManager::hasAreaOP)
         .Method("excuteAreaOP", &AreaManager::excuteAreaOP);

@@ -318,16 +318,18 @@ void DescribeMapCamera(TypeRegistry& types) {
         .Property("OrthographicSize", &MapCamera::OrthographicSize)
         .Property("TargetOrthographicSize", &MapCamera::TargetOrthographicSize)
         .Property("DefaultOrthographicSize", &MapCamera::DefaultOrthographicSize)
-        .Method("SetOrthographicSize", &MapCamera::SetOrthographicSize, {true})
-        .Method("SetOrthographicLimitSize", &MapCamera::SetOrthographicLimitSize)
+        .Method("SetOrthographicSize", &MapCamera::SetOrthographicSize, {"size", "duration", "canContrl"}, {true})
+        .Method("SetOrthographicLimitSize", &MapCamera::SetOrthographicLimitSize, {"size"})
         .Method("LookAtPos",
                 [](MapCamera& self, float x, float y, float z, float duration) {
                     self.LookAtPos({x, y, z}, duration);
-                })
+                },
+                {"x", "y", "z", "duration"})
         .Method("SetTargetLocal",
                 [](MapCamera& self, float x, float y, float z, float duration) {
                     self.SetTargetLocal({x, y, z}, duration);
-                })
+                },
+                {"x", "y", "z", "duration"})
         .Property("CurCamera", [](MapCamera& self) { return self.camera; })
         .Property("targetPosition", [](MapCamera& self) { return self.target->Position(); })
         .Property("targetLocalPos", [](MapCamera& self) { return self.target->LocalPosition(); })
@@ -335,9 +337,10 @@ void DescribeMapCamera(TypeRegistry& types) {
         .Property("cameraLocalPosition", [](MapCamera& self) { return self.camera->GetTransform().LocalPosition(); })
         .Method("GetCameraFowardDir", [](MapCamera& self) { return self.camera->GetTransform().Forward(); })
         .Method("GetCameraRightDir", [](MapCamera& self) { return self.camera->GetTransform().Right(); })
-        .Method("WorldToScreenPoint", [](MapCamera& self, Vector3 at) { return self.camera->WorldToScreenPoint(at); })
+        .Method("WorldToScreenPoint", [](MapCamera& self, Vector3 at) { return self.camera->WorldToScreenPoint(at); },
+                {"at"})
         .Method("WorldToViewportPoint",
-                [](MapCamera& self, Vector3 at) { return self.camera->WorldToViewportPoint(at); })
+                [](MapCamera& self, Vector3 at) { return self.camera->WorldToViewportPoint(at); }, {"at"})
         .Property("IsGuide", &MapCamera::IsGuide)
         .Method("refreshBorder", &MapCamera::refreshBorder);
     types.NativeClass<StoryEditorCamera, MapCamera>("StoryEditorCamera");

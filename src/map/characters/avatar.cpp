@@ -107,12 +107,12 @@ void DescribeAvatars(TypeRegistry& types) {
         .Property("ActorObject", &Actor::ActorObject)
         .Property("ActorAvatarSystem", &Actor::ActorAvatarSystem)
         .Method("Destroy", &Actor::Destroy)
-        .Method("PlayAnimation", &Actor::PlayAnimation)
+        .Method("PlayAnimation", &Actor::PlayAnimation, {"animationName", "fadeTime"})
         .Method("PlayDefaultAnimation", &Actor::PlayDefaultAnimation)
         .Method("SetCurrentAnimationToEnd", &Actor::SetCurrentAnimationToEnd)
-        .Method("SetAnimationControllerActive", &Actor::SetAnimationControllerActive);
+        .Method("SetAnimationControllerActive", &Actor::SetAnimationControllerActive, {"isActive"});
     types.Class<SceneActor, Actor>("SceneActor")
-        .Constructor<SceneObject&>()
+        .Constructor<SceneObject&>({"root"})
         .Static("SyncSceneActor", &SceneActor::SyncSceneActor)
         .Static("HideActorPartsForSceneActor", &SceneActor::HideActorPartsForSceneActor)
         .Method("RefreshSceneActorRenderQueue", &SceneActor::RefreshSceneActorRenderQueue);

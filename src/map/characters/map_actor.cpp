@@ -248,13 +248,13 @@ void DescribeMapActor(TypeRegistry& types) {
         .Field("Head", &Self::Head)
         .Property("state", &Self::State)
         .Property("modelName", &Self::ModelName)
-        .Method("Init", Overload<const std::string&>(&Self::Init))
+        .Method("Init", Overload<const std::string&>(&Self::Init), {"dataId"})
         .Method("UnLoad", &Self::UnLoad)
-        .Method("OnDestory", &Self::OnDestory, {nullptr})
+        .Method("OnDestory", &Self::OnDestory, {"destoryDoneCallBack"}, {nullptr})
         .Method("GetActorId", &Self::GetActorId)
-        .Method("SetActorTrsActive", &Self::SetActorTrsActive)
-        .Method("SetRandomCutScene", &Self::SetRandomCutScene)
-        .Method("SetActorMovingState", &Self::SetActorMovingState)
+        .Method("SetActorTrsActive", &Self::SetActorTrsActive, {"active"})
+        .Method("SetRandomCutScene", &Self::SetRandomCutScene, {"cutSceneId", "placeAtOnce"})
+        .Method("SetActorMovingState", &Self::SetActorMovingState, {"state"})
         .Method("CheckIsHeroActor", &Self::CheckIsHeroActor);
 }
 

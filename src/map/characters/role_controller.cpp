@@ -203,16 +203,18 @@ void RoleController::SetContent() {
 
 void DescribeRoleController(TypeRegistry& types) {
     types.Class<RoleController>("RoleController")
-        .Constructor<Transform&, Transform&, Transform&, int, Delegate<void(const std::string&)>, Action>()
+        .Constructor<Transform&, Transform&, Transform&, int, Delegate<void(const std::string&)>, Action>(
+            {"riTrans", "nameTextTextTrans", "roleNameBgObjTrans", "dialogPos", "setDialogContent",
+             "clearDialogContent"})
         .Constant("ChangeDurationTime", RoleController::ChangeDurationTime)
         .Property("Animating", &RoleController::Animating)
         .Method("HasRole", &RoleController::HasRole)
         .Method("Speak",
                 [](RoleController& self, DialogData& tableDialog, const Ref<DialogData>& /*lastTableDialog*/,
                    const Action& beginSpeakCall) { self.Speak(tableDialog, beginSpeakCall); },
-                {nullptr, nullptr})
-        .Method("Out", &RoleController::Out, {nullptr})
-        .Method("Active", &RoleController::Active, {nullptr})
+                {"tableDialog", "lastTableDialog", "beginSpeakCall"}, {nullptr, nullptr})
+        .Method("Out", &RoleController::Out, {"outFinishCall"}, {nullptr})
+        .Method("Active", &RoleController::Active, {"callBack"}, {nullptr})
         .Method("UnActive", &RoleController::UnActive)
         .Method("Reset", &RoleController::Reset)
         .Method("Unload", &RoleController::Unload);

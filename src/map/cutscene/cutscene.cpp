@@ -382,11 +382,11 @@ void DescribeCutscene(TypeRegistry& types) {
         .Property("isCloned", &Cutscene::isCloned, &Cutscene::SetCloned)
         .Property("filterMapActors", &Cutscene::filterMapActors)
         .Method("Play", Overload<>(&Cutscene::Play))
-        .Method("Play", Overload<bool>(&Cutscene::Play))
+        .Method("Play", Overload<bool>(&Cutscene::Play), {"resume"})
         .Method("Pause", &Cutscene::Pause)
         .Method("Stop", &Cutscene::Stop)
         .Method("Skip", &Cutscene::Skip)
-        .Method("SetRunningTime", &Cutscene::SetRunningTime);
+        .Method("SetRunningTime", &Cutscene::SetRunningTime, {"time"});
 }
 
 }  // namespace brannock::map

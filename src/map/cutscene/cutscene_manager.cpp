@@ -207,25 +207,25 @@ void DescribeCutsceneManager(TypeRegistry& types) {
         .StaticProperty("MainCutsene", &Manager::_mainCutscene)
         .StaticProperty("isInMain", &Manager::_isInMain)
         .StaticProperty("mapSkinEFCache", &Manager::g_skinEffect)
-        .Static("Play", &Manager::Play, {false, 0.f, nullptr})
-        .Static("PreWarm", &Manager::PreWarm)
-        .Static("Replay", &Manager::Replay)
+        .Static("Play", &Manager::Play, {"name", "isResume", "runningTime", "callback"}, {false, 0.f, nullptr})
+        .Static("PreWarm", &Manager::PreWarm, {"name"})
+        .Static("Replay", &Manager::Replay, {"name"})
         .Static("IsInGame", &Manager::IsInGame)
-        .Static("IsPlaying", &Manager::IsPlaying)
+        .Static("IsPlaying", &Manager::IsPlaying, {"name"})
         .Static("Stop", &Manager::OnMain<&Cutscene::Stop>)
         .Static("Pause", &Manager::OnMain<&Cutscene::Pause>)
         .Static("Resum", &Manager::OnMain<&Cutscene::Play>)
         .Static("StopAll", &Manager::StopAll)
         .Static("clearAll", &Manager::clearAll)
-        .Static("SetMapChangingSkinBlinkEF", &Manager::SetMapChangingSkinBlinkEF)
+        .Static("SetMapChangingSkinBlinkEF", &Manager::SetMapChangingSkinBlinkEF, {"effect"})
         .Static("TryShowMapSkinBlinkEF", &Manager::TryShowMapSkinBlinkEF)
-        .Static("GetCutsceneFilterMapActors", &Manager::GetCutsceneFilterMapActors)
+        .Static("GetCutsceneFilterMapActors", &Manager::GetCutsceneFilterMapActors, {"name"})
         // Scripts in the field still call these.
         .Static("Init", [] {})
-        .Static("SetLockRoomActive", [](bool) {})
+        .Static("SetLockRoomActive", [](bool) {}, {"active"})
         // The two callbacks of a cast's preparation, which ask nothing more of the player.
-        .Static("OnActorLoadDone", [](const Ref<MapViewActor>&) {})
-        .Static("OnActorLoadFail", [](const std::string&) {});
+        .Static("OnActorLoadDone", [](const Ref<MapViewActor>&) {}, {"actor"})
+        .Static("OnActorLoadFail", [](const std::string&) {}, {"actorId"});
 }
 
 }  // namespace brannock::map

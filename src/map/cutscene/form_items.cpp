@@ -234,7 +234,7 @@ void DescribeFormEvents(TypeRegistry& types) {
         .Static("UIShowRewardHideEnd", &ShowRewardEvent::Resume)
         .Static("UIChooseHeroHideEnd", &ChooseHeroEvent::Close)
         .Static("UIEDUGuideGiveGiftHideEnd", &GiveBFGiftEvent::Resume)
-        .Static("UICloseCallType", &ChoiceStoryEvent::Close);
+        .Static("UICloseCallType", &ChoiceStoryEvent::Close, {"type"});
 }
 
 void DescribeOverlays(TypeRegistry& types) {

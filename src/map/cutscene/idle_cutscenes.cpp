@@ -98,10 +98,10 @@ void DescribeIdleCutscenes(TypeRegistry& types) {
     types.Class<Self>("RandomCutSceneManager")
         .StaticProperty("Instance", &Self::Instance)
         .Property("map_AreaID_taskID", &Self::m_taskByArea)
-        .Method("OnTaskGetRewardDone", &Self::OnTaskGetRewardDone)
+        .Method("OnTaskGetRewardDone", &Self::OnTaskGetRewardDone, {"taskId"})
         .Method("GetRandomCutSceneTaskData", &Self::GetRandomCutSceneTaskData)
         .Method("GetRandomCutSceneIds", [](Self& self) { return MakeRef<List<int>>(self.GetRandomCutSceneIds()); })
-        .Method("GetRandomCutSceneIdBaseActorId", &Self::GetRandomCutSceneIdBaseActorId)
+        .Method("GetRandomCutSceneIdBaseActorId", &Self::GetRandomCutSceneIdBaseActorId, {"actorId"})
         .Method("GetRandomCutSceneActorIds",
                 [](Self& self) { return MakeRef<List<std::string>>(self.GetRandomCutSceneActorIds()); })
         .Method("PlayRondomCutScene", [](Self&) { MapManager::CheckLoadActor(true); });

@@ -102,16 +102,16 @@ void DescribeStoryScreens(TypeRegistry& types) {
     namespace Screens = TSCutsceneeExtensions;
     types.Facade("TSCutsceneeExtensions")
         .Constant("rootPath", Screens::rootPath)
-        .Static("SetPlayerName", &MapViewRoot::SetNamePlayer)
-        .Static("DOAnchorPosY", &Screens::DOAnchorPosY, {nullptr})
-        .Static("DOFade", &Screens::DOFade, {nullptr})
-        .Static("SetSkeletonGraphic", &Screens::SetSkeletonGraphic, {nullptr})
-        .Static("SetTaskTipImage", &Screens::SetTaskTipImage)
-        .Static("getPhotoSpinePathByName", &Screens::getPhotoSpinePathByName)
-        .Static("getTaskIconByName", &Screens::getTaskIconByName)
-        .Static("getSkinIconByName", &Screens::getSkinIconByName)
-        .Static("getRoomNameOfSkinIcon", &Screens::getRoomNameOfSkinIcon)
-        .Static("getRootNameOfRoom", &Screens::getRootNameOfRoom);
+        .Static("SetPlayerName", &MapViewRoot::SetNamePlayer, {"name"})
+        .Static("DOAnchorPosY", &Screens::DOAnchorPosY, {"rect", "endY", "duration", "callback"}, {nullptr})
+        .Static("DOFade", &Screens::DOFade, {"image", "endAlpha", "duration", "ease", "callback"}, {nullptr})
+        .Static("SetSkeletonGraphic", &Screens::SetSkeletonGraphic, {"graphic", "photoId", "callback"}, {nullptr})
+        .Static("SetTaskTipImage", &Screens::SetTaskTipImage, {"image", "iconName"})
+        .Static("getPhotoSpinePathByName", &Screens::getPhotoSpinePathByName, {"name"})
+        .Static("getTaskIconByName", &Screens::getTaskIconByName, {"name"})
+        .Static("getSkinIconByName", &Screens::getSkinIconByName, {"icon"})
+        .Static("getRoomNameOfSkinIcon", &Screens::getRoomNameOfSkinIcon, {"icon"})
+        .Static("getRootNameOfRoom", &Screens::getRootNameOfRoom, {"roomId"});
 }
 
 }  // namespace brannock::map

@@ -138,8 +138,10 @@ void DescribeBezierTools(TypeRegistry& types) {
     types.Enum<AnimationCurveType>("AnimationCurveType",
                                    {{"None", AnimationCurveType::None}, {"Normal", AnimationCurveType::Normal}});
     types.Class<BezierTools>("BezierTools")
-        .Static("PlayBezier", &PlayArc)
-        .Static("PlayBezier", &PlayThrough)
+        .Static("PlayBezier", &PlayArc,
+                {"target", "start", "end", "during", "delay", "curveType", "moveType", "callback"})
+        .Static("PlayBezier", &PlayThrough,
+                {"target", "start", "middle", "end", "during", "delay", "speedCurve", "callback"})
         .Static("LogTest", &LogTest);
 }
 

@@ -73,11 +73,14 @@ void DescribeFlyItem(TypeRegistry& types) {
     types.Class<FlyItem, engine::Behaviour>("FlyItem")
         .Field("iconAndEffectTemplate", &FlyItem::iconAndEffectTemplate)
         .Field("PunchParam", &FlyItem::PunchParam)
-        .Method("Fly", &FlyFromScript, {nullptr, false})
-        .Static("FlySkins", [](const std::vector<Ref<SceneObject>>& objects, Transform& target, float duration,
-                               float delta, float /*punch*/, const Action& callback) {
-            FlyItem::FlySkins(objects, target, duration, delta, callback);
-        });
+        .Method("Fly", &FlyFromScript,
+                {"icon", "from", "target", "count", "duration", "interval", "delta", "callback", "isParticle"},
+                {nullptr, false})
+        .Static("FlySkins",
+                [](const std::vector<Ref<SceneObject>>& objects, Transform& target, float duration, float delta,
+                   float /*punch*/,
+                   const Action& callback) { FlyItem::FlySkins(objects, target, duration, delta, callback); },
+                {"objects", "target", "duration", "delta", "punch", "callback"});
 }
 
 }  // namespace brannock::map

@@ -145,27 +145,29 @@ void DescribeMapConfig(TypeRegistry& types) {
             "DicSkin", [](Self& self) { return Ref<Self::SkinIndexes>(self.DicSkin()); },
             [](Self& self, const Ref<Self::SkinIndexes>& indexes) { self.m_dicSkin = indexes; })
         .Method("Init", &Self::Init)
-        .Method("GetSkinIdxList", &Self::GetSkinIdxList)
-        .Method("GetSkinTotalCount", &Self::GetSkinTotalCount)
+        .Method("GetSkinIdxList", &Self::GetSkinIdxList, {"skinId"})
+        .Method("GetSkinTotalCount", &Self::GetSkinTotalCount, {"skinId"})
         // The row's properties have no setters, so it stays as constant as it is for native code.
         .Method("GetObjectByObjectKey",
                 [](Self& self, const std::string& objId) {
                     return Ref<ConfMapObj>(static_cast<ConfMapObj*>(self.GetObjectByObjectKey(objId).Identity()));
-                })
-        .Method("GetSkinByObjectKey", &Self::GetSkinByObjectKey)
-        .Method("GetObjsBySkinId", &Self::GetObjsBySkinId)
-        .Method("GetPreviousMapObjKey", &Self::GetPreviousMapObjKey)
-        .Method("GetTaskRelateMapObjIDs", &Self::GetTaskRelateMapObjIDs)
-        .Method("GetRoomBySkinId", &Self::GetRoomBySkinId)
-        .Method("GetRoomByObjId", &Self::GetRoomByObjId)
-        .Method("GetAreaNameByRoomName", &Self::GetAreaNameByRoomName)
-        .Method("GetTaskWorldPos", [](Self&, int) { return Vector3(0); })
+                },
+                {"objId"})
+        .Method("GetSkinByObjectKey", &Self::GetSkinByObjectKey, {"objId"})
+        .Method("GetObjsBySkinId", &Self::GetObjsBySkinId, {"skinId"})
+        .Method("GetPreviousMapObjKey", &Self::GetPreviousMapObjKey, {"objId"})
+        .Method("GetTaskRelateMapObjIDs", &Self::GetTaskRelateMapObjIDs, {"taskId"})
+        .Method("GetRoomBySkinId", &Self::GetRoomBySkinId, {"skinId"})
+        .Method("GetRoomByObjId", &Self::GetRoomByObjId, {"objId"})
+        .Method("GetAreaNameByRoomName", &Self::GetAreaNameByRoomName, {"roomName"})
+        .Method("GetTaskWorldPos", [](Self&, int) { return Vector3(0); }, {"taskId"})
         .Method("GetAllMapSkinID_BindSkinsIDDic",
                 [](Self& self) {
                     return MakeRef<Dictionary<int, std::vector<int>>>(self.GetAllMapSkinID_BindSkinsIDDic());
                 })
         .Method("GetBindSkinsIDBySkinID",
-                [](Self& self, int skinId) { return MakeRef<List<int>>(self.GetBindSkinsIDBySkinID(skinId)); });
+                [](Self& self, int skinId) { return MakeRef<List<int>>(self.GetBindSkinsIDBySkinID(skinId)); },
+                {"skinId"});
 }
 
 }  // namespace brannock::map

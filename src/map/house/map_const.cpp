@@ -86,13 +86,14 @@ void DescribeMapConst(TypeRegistry& types) {
         .StaticProperty("MapActorPath", [] { return std::string(MapActorPath); })
         .StaticProperty("MapObjectPath", [] { return std::string(MapObjectPath); })
         .StaticProperty("MapCutscenePath", [] { return std::string(MapCutscenePath); })
-        .Static("getMapRootPath", [](const std::string& root) { return Path(getMapRootPath)(root); })
-        .Static("getMapPath", [](const std::string& root) { return Path(getMapPath)(root); })
-        .Static("getActorPath", [](const std::string& model) { return Path(getActorPath)(model); })
-        .Static("getActorDirectoryPath", [](const std::string& model) { return Path(getActorDirectoryPath)(model); })
-        .Static("getCutscenePath", [](const std::string& name) { return Path(getCutscenePath)(name); })
-        .Static("getPayTaskChapter", [](const std::string& name) { return Path(getPayTaskChapter)(name); })
-        .Static("getCutscenePathNew", [](const std::string& name) { return Path(getCutscenePathNew)(name); });
+        .Static("getMapRootPath", [](const std::string& root) { return Path(getMapRootPath)(root); }, {"root"})
+        .Static("getMapPath", [](const std::string& root) { return Path(getMapPath)(root); }, {"root"})
+        .Static("getActorPath", [](const std::string& model) { return Path(getActorPath)(model); }, {"model"})
+        .Static("getActorDirectoryPath", [](const std::string& model) { return Path(getActorDirectoryPath)(model); },
+                {"model"})
+        .Static("getCutscenePath", [](const std::string& name) { return Path(getCutscenePath)(name); }, {"name"})
+        .Static("getPayTaskChapter", [](const std::string& name) { return Path(getPayTaskChapter)(name); }, {"name"})
+        .Static("getCutscenePathNew", [](const std::string& name) { return Path(getCutscenePathNew)(name); }, {"name"});
 }
 
 }  // namespace brannock::map::MapConst

@@ -268,21 +268,22 @@ void DescribeEntry(TypeRegistry& types) {
         .StaticProperty("IsInViewModel", &IsInViewModel)
         .StaticProperty("DontResetSkinObjs", &DontResetSkinObjs)
         .StaticProperty("LongPressProBar", [] { return viewRoot->m_longPressProBar; })
-        .Static("EntryMap", &EntryMap)
-        .Static("SetOnMapAndActorLoadDone", &SetOnMapAndActorLoadDone)
-        .Static("ExitMap", &ExitMap, {false})
+        .Static("EntryMap", &EntryMap, {"root"})
+        .Static("SetOnMapAndActorLoadDone", &SetOnMapAndActorLoadDone, {"callback"})
+        .Static("ExitMap", &ExitMap, {"force"}, {false})
         .Static("ExitMapWithDelay", &ExitMapWithDelay)
         .Static("clearMainActor", &clearMainActor)
         .Static("OnGetTaskData", &RefreshAllMapObj)
         .Static("RefreshAllMapObj", &RefreshAllMapObj)
-        .Static("ShowActivityEntryByActivityType", &ShowActivityEntry)
-        .Static("HideActivityEntryByActivityType", [](ActivityId kind) { ActivityEntries().DestroyActivityType(kind); })
-        .Static("RefreshActivityEntryByActivityType", &RefreshActivityEntry)
-        .Static("DynamicMapIsInit", [](ActivityId kind) { return ActivityEntries().DynamicMapisInit(kind); })
+        .Static("ShowActivityEntryByActivityType", &ShowActivityEntry, {"kind"})
+        .Static("HideActivityEntryByActivityType", [](ActivityId kind) { ActivityEntries().DestroyActivityType(kind); },
+                {"kind"})
+        .Static("RefreshActivityEntryByActivityType", &RefreshActivityEntry, {"kind"})
+        .Static("DynamicMapIsInit", [](ActivityId kind) { return ActivityEntries().DynamicMapisInit(kind); }, {"kind"})
         // Scripts in the field still call these.
         .Static("ShowLockRoom", [] {})
         .Static("HideLockRoom", [] {})
-        .Static("showHalloweenMask", [](bool) {})
+        .Static("showHalloweenMask", [](bool) {}, {"show"})
         .Static("TrySyncSplitMapObjs", [] {});
 }
 
@@ -301,36 +302,42 @@ void DescribeView(TypeRegistry& types) {
         .StaticProperty(
             "CameraTargetSize", [] { return View().TargetOrthographicSize; },
             [](float size) { View().TargetOrthographicSize = size; })
-        .Static("LookAtPos", &LookAtPos)
-        .Static("LookAtPosLockY", &LookAtPosLockY)
-        .Static("SetLookLocalPos", &SetLookLocalPos)
-        .Static("SetCamSize", &SetCamSize)
-        .Static("LookSkin", [](int skinStyleId) { LookSkin(skinStyleId); })
-        .Static("LookSkin", [](const progress::Triangle& skin) { LookSkin(skin.V3); })
-        .Static("LookSkin", [](int skinId, int index) { LookSkin(data::DataTransfer::SkinStyleId(skinId, index)); })
-        .Static("IsVisibleInMapCamera", &IsVisibleInMapCamera)
+        .Static("LookAtPos", &LookAtPos, {"x", "y", "z", "duration"})
+        .Static("LookAtPosLockY", &LookAtPosLockY, {"x", "y", "z", "duration"})
+        .Static("SetLookLocalPos", &SetLookLocalPos, {"x", "y", "z", "duration"})
+        .Static("SetCamSize", &SetCamSize, {"size", "duration"})
+        .Static("LookSkin", [](int skinStyleId) { LookSkin(skinStyleId); }, {"skinStyleId"})
+        .Static("LookSkin", [](const progress::Triangle& skin) { LookSkin(skin.V3); }, {"skin"})
+        .Static("LookSkin", [](int skinId, int index) { LookSkin(data::DataTransfer::SkinStyleId(skinId, index)); },
+                {"skinId", "index"})
+        .Static("IsVisibleInMapCamera", &IsVisibleInMapCamera, {"x", "y", "z", "margin"})
         .Static("GetMapScale", [] { return View().OrthographicSize() / View().DefaultOrthographicSize; })
-        .Static("GetBigMapRoomPosition", &GetBigMapRoomPosition);
+        .Static("GetBigMapRoomPosition", &GetBigMapRoomPosition, {"roomId"});
 }
 
 void DescribeShownSkins(TypeRegistry& types) {
     using Text = const std::string&;
     types.Facade("MapManager")
-        .Static("SetSkin", &SetSkinStyle, {nullptr})
-        .Static("SetSkin", &SetSkin, {nullptr})
-        .Static("SetSkin", [](const progress::Triangle&) {})
-        .Static("SetObjSkin", &SetObjSkin, {nullptr})
-        .Static("SetSkin2Fade", &SetSkin2Fade)
+        .Static("SetSkin", &SetSkinStyle, {"skinStyleId", "onDone"}, {nullptr})
+        .Static("SetSkin", &SetSkin, {"skinId", "index", "onDone"}, {nullptr})
+        .Static("SetSkin", [](const progress::Triangle&) {}, {"skin"})
+        .Static("SetObjSkin", &SetObjSkin, {"objId", "index", "onDone"}, {nullptr})
+        .Static("SetSkin2Fade", &SetSkin2Fade, {"skinId", "index", "fadeTime"})
         .Static("TestSetObjSkin",
-                [](Text objId, int index, float fadeTime) { viewRoot->TestSetObjSkin(objId, index, fadeTime); })
-        .Static("PreviewSkin", &PreviewSkin)
-        .Static("PlaySkinAnim", &PlaySkinAnim)
-        .Static("PlayObjAnim", &PlayObjAnim)
-        .Static("SetMapObjectActive", [](Text roomId, const std::vector<std::string>& objIds,
-                                         bool isActive) { viewRoot->SetMapObjectActive(roomId, objIds, isActive); })
-        .Static("GetObjIds", [](int taskId) { return MapConfig::instance().GetTaskRelateMapObjIDs(taskId); })
-        .Static("GetMapObjPosBaseTaskID", &GetMapObjPosBaseTaskID)
-        .Static("GetPosBaseObjId", &GetPosBaseObjId);
+                [](Text objId, int index, float fadeTime) { viewRoot->TestSetObjSkin(objId, index, fadeTime); },
+                {"objId", "index", "fadeTime"})
+        .Static("PreviewSkin", &PreviewSkin, {"skinId", "index"})
+        .Static("PlaySkinAnim", &PlaySkinAnim, {"skinId", "animName"})
+        .Static("PlayObjAnim", &PlayObjAnim, {"objId", "animName"})
+        .Static("SetMapObjectActive",
+                [](Text roomId, const std::vector<std::string>& objIds, bool isActive) {
+                    viewRoot->SetMapObjectActive(roomId, objIds, isActive);
+                },
+                {"roomId", "objIds", "isActive"})
+        .Static("GetObjIds", [](int taskId) { return MapConfig::instance().GetTaskRelateMapObjIDs(taskId); },
+                {"taskId"})
+        .Static("GetMapObjPosBaseTaskID", &GetMapObjPosBaseTaskID, {"taskId"})
+        .Static("GetPosBaseObjId", &GetPosBaseObjId, {"taskId", "objId"});
 }
 
 }  // namespace

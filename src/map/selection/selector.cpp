@@ -171,8 +171,10 @@ void DescribeSelector(TypeRegistry& types) {
     using Args = OpenSetSkinUIEventArgs;
     types.Class<Args, framework::GameEventArgs>("OpenSetSkinUIEventArgs")
         .StaticProperty("EventId", &Args::EventId)
-        .Static("Create", [](const std::string& mapObjId, int skinId) { return Args::Create(mapObjId, skinId, ""); })
-        .Static("Create", [](int skinId, const std::string& openType) { return Args::Create("", skinId, openType); })
+        .Static("Create", [](const std::string& mapObjId, int skinId) { return Args::Create(mapObjId, skinId, ""); },
+                {"mapObjId", "skinId"})
+        .Static("Create", [](int skinId, const std::string& openType) { return Args::Create("", skinId, openType); },
+                {"skinId", "openType"})
         .Property("SkinID", &Args::SkinID)
         .Property("MapObjID", &Args::MapObjID)
         .Property("OpenType", &Args::OpenType)
@@ -184,8 +186,9 @@ void DescribeSelector(TypeRegistry& types) {
         .Method("SetPosition",
                 [](LongPressProBar& self, float x, float y, float z) {
                     self.GetTransform().SetPosition({x, y, z});
-                })
-        .Method("SetPro", &LongPressProBar::SetPro)
+                },
+                {"x", "y", "z"})
+        .Method("SetPro", &LongPressProBar::SetPro, {"amount"})
         .Method("OnClose", &LongPressProBar::OnClose);
 }
 

@@ -78,7 +78,7 @@ void DescribeSoundExtensions(TypeRegistry& types) {
     types.Enum<SoundGroupType>("SoundGroupType",
                                {{"UISound", SoundGroupType::UISound}, {"Music", SoundGroupType::Music}});
     types.Class<SoundParameter>("SoundParameter")
-        .Constructor<std::string, bool>()
+        .Constructor<std::string, bool>({"key", "isCutscene"})
         .Property("Id", &SoundParameter::m_id)
         .ReadOnly()
         .Property("SoundAssetName", &SoundParameter::m_soundAssetName)
@@ -90,13 +90,15 @@ void DescribeSoundExtensions(TypeRegistry& types) {
         .Constructor<>()
         .Constant("rootPath", kRootPath)
         .StaticProperty("SoundsDic", [] { return Ref(&m_SoundsKey2SerialId); })
-        .Static("PlayUISound", &TSSoundExtensions::PlayUISound, {false})
-        .Static("PlayMusicSound", &TSSoundExtensions::PlayMusicSound, {false})
-        .Static("StopSound", &TSSoundExtensions::StopSound)
-        .Method("PauseSound", [](FacadeInstance&, const std::string& key) { TSSoundExtensions::PauseSound(key); })
+        .Static("PlayUISound", &TSSoundExtensions::PlayUISound, {"key", "isCutscene"}, {false})
+        .Static("PlayMusicSound", &TSSoundExtensions::PlayMusicSound, {"key", "isCutscene"}, {false})
+        .Static("StopSound", &TSSoundExtensions::StopSound, {"key"})
+        .Method("PauseSound", [](FacadeInstance&, const std::string& key) { TSSoundExtensions::PauseSound(key); },
+                {"key"})
         .Static("Add2SoundsDic",
-                [](const std::string& key, SoundParameter& sound) { m_SoundsKey2SerialId.Set(key, &sound); })
-        .Static("Del2SoundsDic", [](const std::string& key) { m_SoundsKey2SerialId.Remove(key); });
+                [](const std::string& key, SoundParameter& sound) { m_SoundsKey2SerialId.Set(key, &sound); },
+                {"key", "sound"})
+        .Static("Del2SoundsDic", [](const std::string& key) { m_SoundsKey2SerialId.Remove(key); }, {"key"});
 }
 
 }  // namespace brannock::map

@@ -55,13 +55,13 @@ void DescribeActivityEntries(TypeRegistry& types) {
     types.NativeClass<BaseDynamicMap, engine::Behaviour>("BaseDynamicMap")
         .Field("_ActivityTypeId", &BaseDynamicMap::activityTypeId);
     types.Class<DynamicMapManager, engine::Behaviour>("DynamicMapManager")
-        .Method("InitActivityType", &DynamicMapManager::InitActivityType)
-        .Method("DestroyActivityType", &DynamicMapManager::DestroyActivityType)
-        .Method("RefreshActivityType", &DynamicMapManager::RefreshActivityType)
+        .Method("InitActivityType", &DynamicMapManager::InitActivityType, {"kind"})
+        .Method("DestroyActivityType", &DynamicMapManager::DestroyActivityType, {"kind"})
+        .Method("RefreshActivityType", &DynamicMapManager::RefreshActivityType, {"kind"})
         .Method("InitAllActivityType", &DynamicMapManager::InitAllActivityType)
         .Method("DestroyAllActivityType", &DynamicMapManager::DestroyAllActivityType)
         .Method("RefreshAllActivityType", &DynamicMapManager::RefreshAllActivityType)
-        .Method("DynamicMapisInit", &DynamicMapManager::DynamicMapisInit);
+        .Method("DynamicMapisInit", &DynamicMapManager::DynamicMapisInit, {"kind"});
 }
 
 }  // namespace brannock::map

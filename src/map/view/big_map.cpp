@@ -159,16 +159,16 @@ void DescribeBigMap(TypeRegistry& types) {
         .Method("GetHouseId", &MapHouse::GetHouseId)
         .Method("RegisterToManager", &MapHouse::RegisterToManager)
         .Method("GetTransformPos", &MapHouse::GetTransformPos)
-        .Method("ChangeHouseState", &MapHouse::ChangeHouseState);
+        .Method("ChangeHouseState", &MapHouse::ChangeHouseState, {"state"});
     types.Class<MapHouseManager>("MapHouseManager")
         .StaticProperty("Instance", &MapHouseManager::Instance)
         .Property("HouseData", [](MapHouseManager& self) { return MakeRef<List<Ref<MapHouse>>>(self.HouseData()); })
-        .Method("RegisterHouesData", &MapHouseManager::RegisterHouesData)
-        .Method("GetHouseDataBaseConfId", &MapHouseManager::GetHouseDataBaseConfId)
-        .Method("ChangeHouseState", &MapHouseManager::ChangeHouseState);
+        .Method("RegisterHouesData", &MapHouseManager::RegisterHouesData, {"house"})
+        .Method("GetHouseDataBaseConfId", &MapHouseManager::GetHouseDataBaseConfId, {"id"})
+        .Method("ChangeHouseState", &MapHouseManager::ChangeHouseState, {"houseId", "state"});
     types.Class<AreaBlockClickEvent>("AreaBlockClickEvent")
-        .Method("AddListener", &AreaBlockClickEvent::AddListener)
-        .Method("RemoveListener", &AreaBlockClickEvent::RemoveListener);
+        .Method("AddListener", &AreaBlockClickEvent::AddListener, {"listener"})
+        .Method("RemoveListener", &AreaBlockClickEvent::RemoveListener, {"listener"});
     types.Class<AreaBlock, engine::Behaviour>("AreaBlock")
         .Field("areaID", &AreaBlock::areaID)
         .Field("signCon", &AreaBlock::signCon)
@@ -176,8 +176,8 @@ void DescribeBigMap(TypeRegistry& types) {
         .Field("currentSign", &AreaBlock::currentSign)
         .Field("areaSign", &AreaBlock::areaSign)
         .Property("clickEvent", [](AreaBlock& self) { return MakeRef<AreaBlockClickEvent>(Ref(&self)); })
-        .Method("setActive", &AreaBlock::setActive)
-        .Method("setCurrent", &AreaBlock::setCurrent)
+        .Method("setActive", &AreaBlock::setActive, {"isActive"})
+        .Method("setCurrent", &AreaBlock::setCurrent, {"isCurrent"})
         .Method("onClick", &AreaBlock::onClick);
     types.NativeClass<AutoAdjustSceneScale, engine::Behaviour>("AutoAdjustSceneScale");
 
@@ -186,13 +186,14 @@ void DescribeBigMap(TypeRegistry& types) {
         .StaticProperty("Instance", &Chooser::Instance)
         .Property("mainCamera", [](Chooser&) { return engine::Camera::Main(); })
         .Property("isInObserveState", &Chooser::isInObserveState)
-        .Method("SetObserveState", &Chooser::SetObserveState)
-        .Method("OnPointUp", &Chooser::OnPointUp)
-        .Method("EnterHouse", &Chooser::EnterHouse)
+        .Method("SetObserveState", &Chooser::SetObserveState, {"isObserving"})
+        .Method("OnPointUp", &Chooser::OnPointUp, {"gesture"})
+        .Method("EnterHouse", &Chooser::EnterHouse, {"houseId"})
         .Method("CalculateEnterRoomId", &Chooser::CalculateEnterRoomId)
         // Scripts in the field still call these.
         .Method("Init", [](Chooser&) {})
-        .Method("IsPointReasonable", [](Chooser&, const Ref<MapHouse>&, float /*length*/) { return true; });
+        .Method("IsPointReasonable", [](Chooser&, const Ref<MapHouse>&, float /*length*/) { return true; },
+                {"house", "length"});
 }
 
 }  // namespace brannock::map

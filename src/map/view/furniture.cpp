@@ -317,7 +317,7 @@ void DescribeFurniture(TypeRegistry& types) {
         .Property("OwnerRoomID", &MapViewObject::OwnerRoomID)
         .Property("OwnerRoom", &MapViewObject::OwnerRoom)
         .Method("CanSelect", &MapViewObject::CanSelect)
-        .Method("SetSelfActive", &MapViewObject::SetSelfActive);
+        .Method("SetSelfActive", &MapViewObject::SetSelfActive, {"isActive"});
 }
 
 }  // namespace brannock::map

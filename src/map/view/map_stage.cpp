@@ -239,25 +239,27 @@ void DescribeMapStage(TypeRegistry& types) {
         .Property("actorParent", &Self::actorParent)
         .Stored()
         .Property("actors", &Self::m_actors)
-        .Method("LoadMapActor", &Self::LoadMapActor, {false})
-        .Method("LoadActorSync", &Self::LoadActorSync, {false})
-        .Method("ChangeModel", &Self::ChangeModel, {nullptr})
-        .Method("ChangeModelAndSetReadyState", &Self::ChangeModelAndSetReadyState)
-        .Method("UnLoadActor", &Self::UnLoadActor)
+        .Method("LoadMapActor", &Self::LoadMapActor, {"actorId", "initShow", "isShow"}, {false})
+        .Method("LoadActorSync", &Self::LoadActorSync, {"actorId", "initShow", "isShow"}, {false})
+        .Method("ChangeModel", &Self::ChangeModel, {"actorId", "modelId", "loadedCall"}, {nullptr})
+        .Method("ChangeModelAndSetReadyState", &Self::ChangeModelAndSetReadyState, {"actorId", "modelId"})
+        .Method("UnLoadActor", &Self::UnLoadActor, {"actorId"})
         .Method("UnLoadAllActor", &Self::UnLoadAllActor)
-        .Method("SetAllActorObjState", &Self::SetAllActorObjState)
-        .Method("SetActorsActive", &Self::SetActorsActive)
-        .Method("ActiveMapActors", &Self::ActiveMapActors)
-        .Method("RefreshAllMapActors", [](Self& self, const OptionalText&) { self.RefreshAllMapActors(); }, {nullptr})
+        .Method("SetAllActorObjState", &Self::SetAllActorObjState, {"active"})
+        .Method("SetActorsActive", &Self::SetActorsActive, {"active"})
+        .Method("ActiveMapActors", &Self::ActiveMapActors, {"isActive"})
+        .Method("RefreshAllMapActors", [](Self& self, const OptionalText&) { self.RefreshAllMapActors(); }, {"ignored"},
+                {nullptr})
         .Method("GetActorHead",
-                [](Self& self, Text id) { return self.GetActor(id) ? self.GetActor(id)->Head : nullptr; })
+                [](Self& self, Text id) { return self.GetActor(id) ? self.GetActor(id)->Head : nullptr; }, {"id"})
         .Method("PlayActorAnim", [](Self& self, Text id, Text name, float, int) { self.PlayActorAnim(id, name); },
-                {0.f, 0})
+                {"id", "name", "transition", "layer"}, {0.f, 0})
         .Method("isActorInScene",
-                [](Self&, Cutscene& cutscene, Text id) { return Contains(cutscene.filterMapActors(), id); })
-        .Method("prepareCast", &Self::prepareCast)
-        .Method("StartCutscene", &Self::StartCutscene)
-        .Method("EndCutscene", &Self::EndCutscene);
+                [](Self&, Cutscene& cutscene, Text id) { return Contains(cutscene.filterMapActors(), id); },
+                {"cutscene", "id"})
+        .Method("prepareCast", &Self::prepareCast, {"cutscene", "isMain"})
+        .Method("StartCutscene", &Self::StartCutscene, {"cutscene", "isMain"})
+        .Method("EndCutscene", &Self::EndCutscene, {"cutscene", "isMain"});
 }
 
 }  // namespace brannock::map

@@ -20,8 +20,8 @@ void DescribeMapView(TypeRegistry& types) {
         .Stored()
         .Property("navMeshBuilder", &AreaRoot::navMeshBuilder)
         .Stored()
-        .Method("ReSetCamera", &AreaRoot::ReSetCamera)
-        .Method("UpdateNavMesh", &AreaRoot::UpdateNavMesh);
+        .Method("ReSetCamera", &AreaRoot::ReSetCamera, {"camera"})
+        .Method("UpdateNavMesh", &AreaRoot::UpdateNavMesh, {"asyncUpdate"});
 }
 
 }  // namespace brannock::map

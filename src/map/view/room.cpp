@@ -186,7 +186,7 @@ void DescribeRoom(TypeRegistry& types) {
         .Stored()
         .Method("ResetSkins", &Room::ResetSkins)
         .Method("PreloadRoomSkin", &Room::PreloadRoomSkin)
-        .Method("GetObj", &Room::GetObj)
+        .Method("GetObj", &Room::GetObj, {"objId"})
         .Method("CancelSkinSelected", &Room::CancelSkinSelected);
 }
 

@@ -121,13 +121,14 @@ void DescribeServerConstants(TypeRegistry& types) {
         .Property("key", &ConstData::key)
         .Property("value", &ConstData::value);
     types.Facade("TSServerConstExtension")
-        .Static("Init", &TSServerConstExtension::Init, {nullptr})
+        .Static("Init", &TSServerConstExtension::Init, {"onLoadDoneCallBack"}, {nullptr})
         .Static("SetServerConstData",
                 [](const std::optional<std::vector<ConstData>>& datas) {
                     TSServerConstExtension::SetServerConstData(datas.value_or(std::vector<ConstData>()));
-                })
-        .Static("GetServerConst", &TSServerConstExtension::GetServerConst)
-        .Static("HasConst", &TSServerConstExtension::HasConst)
+                },
+                {"datas"})
+        .Static("GetServerConst", &TSServerConstExtension::GetServerConst, {"serverKey"})
+        .Static("HasConst", &TSServerConstExtension::HasConst, {"serverKey"})
         .StaticProperty(
             "serverConstDic", [] { return serverConstDic; },
             [](const Layer& layer) { static_cast<Layer&>(*serverConstDic) = layer; });

@@ -142,10 +142,10 @@ void DescribeUserBinding(TypeRegistry& types) {
     types.Enum<ThirdAccountSysType>(
         "ThirdAccountSysType", {{"facebook", ThirdAccountSysType::facebook}, {"apple", ThirdAccountSysType::apple}});
     types.Class<Self, framework::FrameworkComponent>("UserComponent")
-        .Method("BindThridAccountSys", &Self::BindThridAccountSys)
-        .Method("BindAccountCallBack", &Self::BindAccountCallBack)
-        .Method("UnBindThridAccountSys", &Self::UnBindThridAccountSys)
-        .Method("SetLoginTypeAndId", &Self::SetLoginTypeAndId)
+        .Method("BindThridAccountSys", &Self::BindThridAccountSys, {"type", "callback"})
+        .Method("BindAccountCallBack", &Self::BindAccountCallBack, {"reply"})
+        .Method("UnBindThridAccountSys", &Self::UnBindThridAccountSys, {"type", "callback"})
+        .Method("SetLoginTypeAndId", &Self::SetLoginTypeAndId, {"channel", "id"})
         .Property("isBindFB", [](Self& self) { return self.AccountInfo().FbId().has_value(); })
         .Method("IsHasLoginAppleId", [](Self& self) { return !IsNullOrEmpty(self.AccountInfo().AppleID()); });
 }

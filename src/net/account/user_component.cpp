@@ -162,7 +162,8 @@ void DescribeUserComponent(TypeRegistry& types) {
     using Self = UserComponent;
     const auto account = [](Self& self) { return Ref(&self.AccountInfo()); };
     types.Class<Self, framework::FrameworkComponent>("UserComponent")
-        .Method("InitializeUserData", [](Self& self, bool /*isneedLogin*/) { self.InitializeUserData(); }, {false})
+        .Method("InitializeUserData", [](Self& self, bool /*isneedLogin*/) { self.InitializeUserData(); },
+                {"isneedLogin"}, {false})
         .Method("ReloadUserData", &Self::ReloadUserData)
         .Property("UserInfo", [](Self&) { return data::DataManager::CUserInfo; })
         .Property("AccountInfo", account, &Self::SetAccountInfo)
@@ -170,8 +171,8 @@ void DescribeUserComponent(TypeRegistry& types) {
         .Method("GetUID", &Self::GetUID)
         .Property("UserID", &Self::UserID)
         .Property("UserIdentifier", &Self::UserIdentifier)
-        .Method("GetUserServerIdentifier", &Self::GetUserServerIdentifier)
-        .Method("SaveUserServerIdentifier", &Self::SaveUserServerIdentifier)
+        .Method("GetUserServerIdentifier", &Self::GetUserServerIdentifier, {"serverType"})
+        .Method("SaveUserServerIdentifier", &Self::SaveUserServerIdentifier, {"serverType", "identifier"})
         .Property("IsDebug", &Self::IsDebug, &Self::SetIsDebug)
         .Property(
             "VibrationsState", [](Self&) { return UserData().Vibrations(); },
@@ -186,9 +187,11 @@ void DescribeUserComponent(TypeRegistry& types) {
             "HasPopTaskUi", [](Self&) { return IsPlayerLoaded() ? UserData().HasPopTaskUi() : 0; },
             [](Self&, int value) { UserData().HasPopTaskUi.Set(value); })
         .Property("HasPopBuildingDoneHouse", [](Self&) { return Ref(&UserData().HasPopBuildingDoneHouseId()); })
-        .Method("AddPopBuildingDoneHouse", [](Self&, int house) { UserData().HasPopBuildingDoneHouseId().Add(house); })
-        .Method("SetUserGoodsData", [](Self&, int id, int count) { progress::SetUserGoodsData(id, count); })
-        .Method("SetTaskInfo", [](Self&, const OptionalText& text) { UserData().taskData.Set(text); })
+        .Method("AddPopBuildingDoneHouse", [](Self&, int house) { UserData().HasPopBuildingDoneHouseId().Add(house); },
+                {"house"})
+        .Method("SetUserGoodsData", [](Self&, int id, int count) { progress::SetUserGoodsData(id, count); },
+                {"id", "count"})
+        .Method("SetTaskInfo", [](Self&, const OptionalText& text) { UserData().taskData.Set(text); }, {"text"})
         .Method("GetTaskInfo", [](Self&) { return UserData().taskData(); })
         .Property("UserCampaign", &Self::UserCampaign)
         .Property("IsGetUseCampaign", &Self::m_isGetUseCampaign)

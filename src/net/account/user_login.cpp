@@ -58,9 +58,9 @@ void DescribeLoginTypes(TypeRegistry& types) {
                                                   {"Http_Login_ing", HttpLoginState::Http_Login_ing},
                                                   {"Http_Login_Invalid", HttpLoginState::Http_Login_Invalid}});
     types.Class<UserSession>("UserSession")
-        .Constructor<std::string>()
+        .Constructor<std::string>({"key"})
         .Property("UserSessionKey", &UserSession::UserSessionKey)
-        .Method("SetSessionKey", &UserSession::SetSessionKey);
+        .Method("SetSessionKey", &UserSession::SetSessionKey, {"key"});
     types.Facade("ChannelFlag")
         .Constant("GUEST", ChannelFlag::GUEST)
         .Constant("APPLE", ChannelFlag::APPLE)
@@ -68,7 +68,7 @@ void DescribeLoginTypes(TypeRegistry& types) {
     types.Class<LoginCheckATTEventArgs, framework::GameEventArgs>("LoginCheckATTEventArgs")
         .Constructor<>()
         .StaticProperty("EventId", &LoginCheckATTEventArgs::EventId)
-        .Static("Create", &LoginCheckATTEventArgs::Create)
+        .Static("Create", &LoginCheckATTEventArgs::Create, {"callBack"})
         .Property("Data", &LoginCheckATTEventArgs::Data)
         .Method("Invoke", &LoginCheckATTEventArgs::Invoke);
 }
@@ -242,13 +242,13 @@ void DescribeUserLogin(TypeRegistry& types) {
         .Method("LoginCheatCheck", &Self::LoginCheatCheck)
         .Method("InitLogInModule", &Self::InitLogInModule)
         .Method("DestroyLogInModule", &Self::DestroyLogInModule)
-        .Method("StartHttpLogin", &Self::StartHttpLogin)
+        .Method("StartHttpLogin", &Self::StartHttpLogin, {"isSessionUnuse"})
         .Method("LoginHttp", &Self::LoginHttp)
-        .Method("OnHttpCallBack", &Self::OnHttpCallBack)
-        .Method("OnWebsocketLoginSuccess", &Self::OnWebsocketLoginSuccess)
-        .Method("WebSocketLoginFailed", &Self::WebSocketLoginFailed)
+        .Method("OnHttpCallBack", &Self::OnHttpCallBack, {"reply"})
+        .Method("OnWebsocketLoginSuccess", &Self::OnWebsocketLoginSuccess, {"sender", "record"})
+        .Method("WebSocketLoginFailed", &Self::WebSocketLoginFailed, {"sender", "record"})
         .Method("GetSessionKey", [](Self&) { return Login().GetSessionKey(); })
-        .Method("SetonHttpsLoginCallBack", &Self::SetonHttpsLoginCallBack);
+        .Method("SetonHttpsLoginCallBack", &Self::SetonHttpsLoginCallBack, {"callback"});
 }
 
 }  // namespace brannock::net

@@ -163,19 +163,19 @@ void UserComponent::CheckIsGetGoodsCount() const {
 void DescribeUserSaveChoice(TypeRegistry& types) {
     using Self = UserComponent;
     types.Class<Self, framework::FrameworkComponent>("UserComponent")
-        .Method("GetVersionCompareRes", &Self::GetVersionCompareRes)
-        .Method("CoverTaskData", &CoverFromJson<data::StorageTaskInfo>)
-        .Method("CoverUserInfoData", &CoverFromJson<data::StorageUserInfo>)
-        .Method("CoverStorageVersionData", &CoverFromJson<data::StorageVersionData>)
-        .Method("CoverStorageMapInfo", &CoverFromJson<data::StorageMapInfo>)
-        .Method("CoverAccountData", [](Self&, int id) { Storage().CoveDataUseNewAccountId(id); })
+        .Method("GetVersionCompareRes", &Self::GetVersionCompareRes, {"localVer", "localSavVer"})
+        .Method("CoverTaskData", &CoverFromJson<data::StorageTaskInfo>, {"json"})
+        .Method("CoverUserInfoData", &CoverFromJson<data::StorageUserInfo>, {"json"})
+        .Method("CoverStorageVersionData", &CoverFromJson<data::StorageVersionData>, {"json"})
+        .Method("CoverStorageMapInfo", &CoverFromJson<data::StorageMapInfo>, {"json"})
+        .Method("CoverAccountData", [](Self&, int id) { Storage().CoveDataUseNewAccountId(id); }, {"id"})
         .Method("SetLocalVerToZero", [](Self&) { Storage().SetLocalVerToZero(); })
-        .Method("ReduceLocalVersionData", [](Self&, uint64_t num) { Storage().ReduceLocalVersionData(num); })
-        .Method("SetLocalVer", [](Self&, uint64_t num) { Storage().SetLocalVer(num); })
+        .Method("ReduceLocalVersionData", [](Self&, uint64_t num) { Storage().ReduceLocalVersionData(num); }, {"num"})
+        .Method("SetLocalVer", [](Self&, uint64_t num) { Storage().SetLocalVer(num); }, {"num"})
         .Method("LogDataVersion", [](Self&) {})
         .Method("SetTaskData", &Self::SetTaskData)
         .Method("GetUserData", &Self::GetUserData)
-        .Method("OnGetTaskDataMessageCallBack", &Self::OnGetTaskDataMessageCallBack);
+        .Method("OnGetTaskDataMessageCallBack", &Self::OnGetTaskDataMessageCallBack, {"reply"});
 }
 
 }  // namespace brannock::net

@@ -119,7 +119,7 @@ void DescribeSystemClock(TypeRegistry& types) {
     types.Class<Self, framework::FrameworkComponent>("SystemClock")
         .StaticProperty("TIME_ZONE_OFFSET", &Self::TIME_ZONE_OFFSET)
         .StaticProperty("StartTime", &Self::StartTime)
-        .Static("SecondToDateTime", &Self::SecondToDateTime)
+        .Static("SecondToDateTime", &Self::SecondToDateTime, {"second"})
         .Property("secondsOfDay", [](Self&) { return Self::secondsOfDay; })
         .Property("Now", &Self::Now)
         .Property("ServerTime", &Self::ServerTime)
@@ -132,12 +132,12 @@ void DescribeSystemClock(TypeRegistry& types) {
         .Property("NextDay", &Self::NextDay)
         .Property("ServerOrLocalTimeTicksNextDay", &Self::ServerOrLocalTimeTicksNextDay)
         .Method("PekingTime", &Self::PekingTime)
-        .Method("GetLocalNextDay", &Self::GetLocalNextDay)
-        .Method("IsSameDay", Overload<int, int>(&Self::IsSameDay))
-        .Method("IsSameDay", Overload<const DateTime&, const DateTime&>(&Self::IsSameDay))
-        .Method("TimeFormate", Overload<int>(&Self::TimeFormate))
-        .Method("TimeFormate", Overload<const DateTime&>(&Self::TimeFormate))
-        .Method("SetServerTime", &Self::SetServerTime)
+        .Method("GetLocalNextDay", &Self::GetLocalNextDay, {"time"})
+        .Method("IsSameDay", Overload<int, int>(&Self::IsSameDay), {"day1", "day2"})
+        .Method("IsSameDay", Overload<const DateTime&, const DateTime&>(&Self::IsSameDay), {"day1", "day2"})
+        .Method("TimeFormate", Overload<int>(&Self::TimeFormate), {"time"})
+        .Method("TimeFormate", Overload<const DateTime&>(&Self::TimeFormate), {"dateTime"})
+        .Method("SetServerTime", &Self::SetServerTime, {"serverTime", "fromServer"})
         .Method("StartTimeZone", &Self::StartTimeZone);
 }
 

@@ -25,7 +25,7 @@ void DescribeMessages(TypeRegistry& types) {
         .Property("name", &MessageBase::name)
         .Method("Serialize", [](MessageBase& self) { return ToBytes(self.Serialize()); });
     types.Class<C2SWSMessagebase, MessageBase>("C2SWSMessagebase");
-    types.Class<CSWsUniversalMessage, C2SWSMessagebase>("CSWsUniversalMessage").Constructor<std::string>();
+    types.Class<CSWsUniversalMessage, C2SWSMessagebase>("CSWsUniversalMessage").Constructor<std::string>({"json"});
     types.Class<CSLogin, MessageBase>("CSLogin")
         .Constructor<>()
         .Property("type", &CSLogin::type)
@@ -34,9 +34,9 @@ void DescribeMessages(TypeRegistry& types) {
         .Property("device", &CSLogin::device);
     types.Class<S2CMessageBase, MessageBase>("S2CMessageBase")
         .Constructor<>()
-        .Constructor<OptionalText, int>()
+        .Constructor<OptionalText, int>({"messageID", "responseCode"})
         .Property("ResponseCode", &S2CMessageBase::ResponseCode)
-        .Method("SetResponseCode", &S2CMessageBase::SetResponseCode);
+        .Method("SetResponseCode", &S2CMessageBase::SetResponseCode, {"responseCode"});
     types.Class<SCUniversal, S2CMessageBase>("SCUniversal")
         .Constructor<>()
         .Property("MessageContent", &SCUniversal::MessageContent);

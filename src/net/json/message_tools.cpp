@@ -69,10 +69,13 @@ void DescribeSubscription(TypeBuilder<ScriptTools>& tools, std::string_view subs
         .Method(subscribe,
                 [](ScriptTools&, const ReplyHandler& handler) {
                     MessageHandler::RegisterMessageHandler(Reply::MessageID, handler);
-                })
-        .Method(unsubscribe, [](ScriptTools&, const ReplyHandler& handler) {
-            MessageHandler::UnRegisterMessageHandler(Reply::MessageID, handler);
-        });
+                },
+                {"handler"})
+        .Method(unsubscribe,
+                [](ScriptTools&, const ReplyHandler& handler) {
+                    MessageHandler::UnRegisterMessageHandler(Reply::MessageID, handler);
+                },
+                {"handler"});
 }
 
 }  // namespace
@@ -104,15 +107,16 @@ void DescribeMessageTools(TypeRegistry& types) {
                     const auto builds = delayTask ? MakeRef<Dictionary<int, int64_t>>(*delayTask) : nullptr;
                     const auto done = triggers ? MakeRef<List<int>>(*triggers) : nullptr;
                     MessageTools::SendWsTaskSyncMessage(taskMap, chapter, builds, isAllDone, done);
-                })
-        .Method("SendCSWsTaskOpMessage", &SendTaskOp)
-        .Method("SendCSWsTaskCompleteMessage", &SendTaskComplete)
-        .Method("SendCSWsTaskSpeedUpMessage", &SendTaskId<CSWsTaskDelaySpeed>)
-        .Method("SendCSWsCheckTaskStateMessage", &SendTaskId<CSWsTaskStatus>)
-        .Method("SendCSWsTaskVersionMessage", &SendTaskVersion)
-        .Method("SendGMFixTask", &SendGMFixTask)
+                },
+                {"taskMap", "chapter", "delayTask", "isAllDone", "triggers"})
+        .Method("SendCSWsTaskOpMessage", &SendTaskOp, {"taskID", "op"})
+        .Method("SendCSWsTaskCompleteMessage", &SendTaskComplete, {"taskID"})
+        .Method("SendCSWsTaskSpeedUpMessage", &SendTaskId<CSWsTaskDelaySpeed>, {"taskID"})
+        .Method("SendCSWsCheckTaskStateMessage", &SendTaskId<CSWsTaskStatus>, {"taskID"})
+        .Method("SendCSWsTaskVersionMessage", &SendTaskVersion, {"taskIds", "cost", "version"})
+        .Method("SendGMFixTask", &SendGMFixTask, {"taskIds"})
         .Method("SendGMClearTask", [](ScriptTools&) { SendEmpty<CSWsGMClearTask>(); })
-        .Method("SendGMJumpTask", &SendTaskId<CSWsGMJumpTask>);
+        .Method("SendGMJumpTask", &SendTaskId<CSWsGMJumpTask>, {"taskID"});
     DescribeSubscription<SCWsGetTaskData>(tools, "RegisterOnScWsGetTaskDataMessageCallBack",
                                           "UnRegisterOnScWsGetTaskDataMessageCallBack");
     DescribeSubscription<SCWsGetGoodCounts>(tools, "RegisterCSWsTaskGoodsDataMessageCallBack",

@@ -6,10 +6,11 @@ namespace brannock::net {
 namespace {
 
 template <class Record>
-TypeBuilder<Record> DescribeRecord(TypeRegistry& types, std::string_view name) {
+TypeBuilder<Record> DescribeRecord(TypeRegistry& types, std::string_view name,
+                                   ParameterNames<kArity<decltype(&Record::Create)>> createNames = {}) {
     return types.Class<Record, framework::GameEventArgs>(name)
         .template Constructor<>()
-        .Static("Create", &Record::Create)
+        .Static("Create", &Record::Create, createNames)
         .StaticProperty("EventID", &Record::EventId);
 }
 
@@ -25,7 +26,7 @@ Ref<OnNetworkStatusChangedEventArgs> OnNetworkStatusChangedEventArgs::Create(int
 
 void DescribeNetworkEvents(TypeRegistry& types) {
     using StatusChanged = OnNetworkStatusChangedEventArgs;
-    DescribeRecord<StatusChanged>(types, "OnNetworkStatusChangedEventArgs")
+    DescribeRecord<StatusChanged>(types, "OnNetworkStatusChangedEventArgs", {"currentStatus", "previousStatus"})
         .Property("CurrentNetworkStatus", &StatusChanged::CurrentNetworkStatus)
         .Property("PreviousNetworkStatus", &StatusChanged::PreviousNetworkStatus)
         .Property("IsNetworkBecameAvailable", &StatusChanged::IsNetworkBecameAvailable);

@@ -58,17 +58,19 @@ void ClearTSMessageHandler(const ReplyHandler& handler) {
 void DescribeScriptNetwork(TypeRegistry& types) {
     types.Facade("TSNetworkExtension")
         .Static("Init", [] { Sockets().Init(); })
-        .Static("SendMessage", [](CSWsUniversalMessage& message) { Network().SendMessage(Ref<MessageBase>(message)); })
-        .Static("SendRateMessage", &SendRateMessage)
-        .Static("SendPBMessage", &SendPBMessage)
-        .Static("SetTSMessageHandler", &SetTSMessageHandler)
-        .Static("ClearTSMessageHandler", &ClearTSMessageHandler)
-        .Static("SetTSPBMessageHandler", &SetTSPBMessageHandler)
+        .Static("SendMessage", [](CSWsUniversalMessage& message) { Network().SendMessage(Ref<MessageBase>(message)); },
+                {"message"})
+        .Static("SendRateMessage", &SendRateMessage, {"uid", "level", "content"})
+        .Static("SendPBMessage", &SendPBMessage, {"messageID", "payload"})
+        .Static("SetTSMessageHandler", &SetTSMessageHandler, {"handler"})
+        .Static("ClearTSMessageHandler", &ClearTSMessageHandler, {"handler"})
+        .Static("SetTSPBMessageHandler", &SetTSPBMessageHandler, {"tsMessageHandler"})
         .Static("RegisterSigninCallback",
-                [](NetCallBackType kind, const Action& callback) { Sockets().SignInCallBack(kind, callback); })
+                [](NetCallBackType kind, const Action& callback) { Sockets().SignInCallBack(kind, callback); },
+                {"kind", "callback"})
         .Static("ClearAllSigninListeners", [] { Sockets().RemoverAllCallBack(); })
         .Static("CheckConnectionStatus",
-                [](int id) { return Sockets().CheckSocketIsActive(static_cast<ConnectID>(id)); })
+                [](int id) { return Sockets().CheckSocketIsActive(static_cast<ConnectID>(id)); }, {"id"})
         .Static("CheckClanServerStatus", [] { return Sockets().CheckConnectionIsValid(ConnectID::Clan); })
         .StaticProperty("IsAutoConnect", [] { return Sockets().isAutoReconnect; });
 }

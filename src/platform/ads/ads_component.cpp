@@ -36,12 +36,12 @@ void ConfirmConsent(ConsentState state, void (*setSharing)(bool)) {
 void DescribeAdEvents(TypeRegistry& types) {
     types.Class<QuorraEventArgs, framework::GameEventArgs>("QuorraEventArgs")
         .Constructor<>()
-        .Static("Create", &QuorraEventArgs::Create)
+        .Static("Create", &QuorraEventArgs::Create, {"data", "eventId"})
         .Property("Data", &QuorraEventArgs::Data);
     types.Class<QuorraRewardEventArgs, framework::GameEventArgs>("QuorraRewardEventArgs")
         .Constructor<>()
         .StaticProperty("EventId", &QuorraRewardEventArgs::EventId)
-        .Static("Create", &QuorraRewardEventArgs::Create)
+        .Static("Create", &QuorraRewardEventArgs::Create, {"reward"})
         .Property("Data", &QuorraRewardEventArgs::Data);
 }
 
@@ -90,15 +90,15 @@ void DescribeAds(TypeRegistry& types) {
         .Static("GetInstance", &QuorraComponent::Instance)
         .StaticProperty("IsDebugMode", &QuorraComponent::IsDebugMode)
         .Method("Init", &QuorraComponent::Init)
-        .Static("LoadAd", Overload<const std::string&>(&QUORRA::loadAd))
-        .Static("LoadAd", Overload<const std::vector<std::string>&>(&QUORRA::loadAd))
+        .Static("LoadAd", Overload<const std::string&>(&QUORRA::loadAd), {"adSpaceId"})
+        .Static("LoadAd", Overload<const std::vector<std::string>&>(&QUORRA::loadAd), {"adSpaceIds"})
         .Static("DisplayBanner", Overload<const std::string&, BannerPosition>(&QUORRA::displayBanner),
-                {BannerPositionBottom})
-        .Static("GetBannerHeight", &QUORRA::getBannerHeight)
-        .Static("HideBanner", &QUORRA::hideBanner)
-        .Static("IsLoaded", &QUORRA::isLoaded)
-        .Static("DisplayAd", &QuorraComponent::DisplayAd)
-        .Static("SetUserTags", &QUORRA::setUserTags);
+                {"adSpaceId", "position"}, {BannerPositionBottom})
+        .Static("GetBannerHeight", &QUORRA::getBannerHeight, {"adSpaceId", "callBack"})
+        .Static("HideBanner", &QUORRA::hideBanner, {"adSpaceId"})
+        .Static("IsLoaded", &QUORRA::isLoaded, {"adSpaceId"})
+        .Static("DisplayAd", &QuorraComponent::DisplayAd, {"adSpaceId"})
+        .Static("SetUserTags", &QUORRA::setUserTags, {"tags"});
     DescribeService<AdsComponent>(types, "AdsComponent").Static("ShowATT", [] {}).Static("CanShowATT", [] {
         return false;
     });

@@ -158,18 +158,23 @@ void DescribeAnalytics(TypeRegistry& types) {
     using Pieces = const std::string&;
     DescribeService<BIComponent>(types, "BIComponent")
         .Static("LogCustomEvent",
-                [](Text name, Text id, Pieces param) { BIComponent::LogCustomEvent(name, id, Pairs(param)); }, {""})
-        .Static("LogCustomEvent", &BIComponent::LogCustomEvent)
-        .Static("InitializeOnlimeTimeParams", &BIComponent::InitializeOnlimeTimeParams, {nullptr})
+                [](Text name, Text id, Pieces param) { BIComponent::LogCustomEvent(name, id, Pairs(param)); },
+                {"name", "id", "param"}, {""})
+        .Static("LogCustomEvent", &BIComponent::LogCustomEvent, {"eventName", "eventID", "customParams"})
+        .Static("InitializeOnlimeTimeParams", &BIComponent::InitializeOnlimeTimeParams, {"params"}, {nullptr})
         .Static(
             "LogAppsFlyerCustomEvent",
-            [](Text name, Pieces param) { VekDSdk::logAppsFlyerCustomEvent(name, ConvertCustomParams(Pairs(param))); })
-        .Static("LogEventPurchase", &LogEventPurchase)
-        .Static("LogEventRegist", &BIComponent::LogEventRegist)
-        .Static("TrackAd", &TrackAd)
+            [](Text name, Pieces param) { VekDSdk::logAppsFlyerCustomEvent(name, ConvertCustomParams(Pairs(param))); },
+            {"name", "param"})
+        .Static(
+            "LogEventPurchase", &LogEventPurchase,
+            {"channel", "itemid", "itemName", "usdPrice", "price", "currency", "isTest", "isTrial", "isScalp", "param"})
+        .Static("LogEventRegist", &BIComponent::LogEventRegist, {"registChannel", "name", "customParams"})
+        .Static("TrackAd", &TrackAd, {"type", "adtype", "entryid", "adid", "adplatform", "positionid"})
         .Static("GetDeviceInfo", [] { VekDSdk::getDeviceInfo(GeviceInfoCallBack); })
-        .Static("TrackCCPA", [](bool isAgree, Pieces param) { VekDSdk::trackCCPA(isAgree, Pairs(param)); })
-        .Static("SetAgreePrivatePolicyState", &VekDSdk::setUserIsAgreePrivatePolicy)
+        .Static("TrackCCPA", [](bool isAgree, Pieces param) { VekDSdk::trackCCPA(isAgree, Pairs(param)); },
+                {"isAgree", "param"})
+        .Static("SetAgreePrivatePolicyState", &VekDSdk::setUserIsAgreePrivatePolicy, {"isAgree"})
         .Static("GetAgreePrivatePolicyState", &VekDSdk::isUserAgreePrivatePolicy);
 }
 

@@ -63,9 +63,14 @@ void DescribeHaptics(TypeRegistry& types) {
         .Static("TriggerRigid", &Trigger<&HapticsComponent::TriggerRigid>)
         .Static("TriggerSoft", &Trigger<&HapticsComponent::TriggerSoft>)
         .Static("TriggerVibrate", &Trigger<&HapticsComponent::TriggerVibrate>)
-        .Static("ContinuousHaptic", &TSHapticsExtension::ContinuousHaptic, {None, nullptr, false, -1, false, true})
-        .Static("StopContinuousHaptic", [](bool alsoRumble) { Haptics().StopContinuousHaptic(alsoRumble); }, {false})
-        .Static("StopAllHaptics", [](bool alsoRumble) { Haptics().StopAllHaptics(alsoRumble); }, {false});
+        .Static("ContinuousHaptic", &TSHapticsExtension::ContinuousHaptic,
+                {"intensity", "sharpness", "duration", "fallbackOldiOS", "mono", "alsoRumble", "controllerID",
+                 "threaded", "fullIntensity"},
+                {None, nullptr, false, -1, false, true})
+        .Static("StopContinuousHaptic", [](bool alsoRumble) { Haptics().StopContinuousHaptic(alsoRumble); },
+                {"alsoRumble"}, {false})
+        .Static("StopAllHaptics", [](bool alsoRumble) { Haptics().StopAllHaptics(alsoRumble); }, {"alsoRumble"},
+                {false});
 }
 
 }  // namespace brannock::platform

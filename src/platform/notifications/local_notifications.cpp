@@ -133,11 +133,13 @@ void DescribeLocalNotifications(TypeRegistry& types) {
     types.NativeClass<NewLocalNotificationComponent, framework::FrameworkComponent>("NewLocalNotificationComponent");
     types.Facade("TSLocalNotificationExtension")
         .Static("SendNotification",
-                [](Text title, Text body, int seconds) { Component().SendNotification(title, body, seconds); })
+                [](Text title, Text body, int seconds) { Component().SendNotification(title, body, seconds); },
+                {"title", "body", "seconds"})
         .Static("SendRepeatsNotification",
                 [](Text title, Text body, int seconds, int interval) {
                     Component().SendRepeatsNotification(title, body, seconds, interval);
-                })
+                },
+                {"title", "body", "seconds", "interval"})
         .Static("CancelAllNewNotifications", [] { Component().CancelAllNewNotifications(); })
         .Static("GetLastNotificationData", [] { return Component().GetLastNotificationData(); })
         .Static("GetLastNotification", [] { return Component().GetLastNotification(); })

@@ -13,7 +13,7 @@ TypeBuilder<T> DescribeService(TypeRegistry& types, std::string_view name) {
         .Method("Initialize", [](T& service) { service.Initialize(); })
         .Method("Start", [](T& service) { service.Start(); })
         .Method("Update", [](T& service) { service.Update(); })
-        .Method("OnPause", [](T& service, bool isPause) { service.OnPause(isPause); });
+        .Method("OnPause", [](T& service, bool isPause) { service.OnPause(isPause); }, {"isPause"});
 }
 
 }  // namespace brannock::platform

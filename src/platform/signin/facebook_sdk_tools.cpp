@@ -105,10 +105,14 @@ void DescribeFacebook(TypeRegistry& types) {
         .Property("Cancelled", &FacebookLoginResult::isCancelled);
     types.Facade("FaceBookSdkTools")
         .Static("Init", &FaceBookSdkTools::Init)
-        .Static("Login", &FaceBookSdkTools::Login, {nullptr, nullptr})
-        .Static("FBShareLink", &FBShareLink, {nullptr, nullptr})
-        .Static("FeedShare", &FeedShare, {nullptr, nullptr})
-        .Static("LogAppEvent", &LogAppEvent, {nullptr});
+        .Static("Login", &FaceBookSdkTools::Login, {"callback", "perms"}, {nullptr, nullptr})
+        .Static("FBShareLink", &FBShareLink,
+                {"uri", "contentTitle", "contentDesc", "picUri", "onSucceeded", "onFailed"}, {nullptr, nullptr})
+        .Static("FeedShare", &FeedShare,
+                {"recipient", "uri", "linkName", "linkCaption", "linkDesc", "picUri", "mediaSource", "onSucceeded",
+                 "onFailed"},
+                {nullptr, nullptr})
+        .Static("LogAppEvent", &LogAppEvent, {"levelNum", "logEventName", "parameters"}, {nullptr});
     types.Class<GoogleSDKTools>("GoogleSDKTools")
         .StaticProperty("Instance", &GoogleSDKTools::Instance)
         .Method("SignIn", &GoogleSDKTools::SignIn);

@@ -66,7 +66,7 @@ void DescribeHelpDesk(TypeRegistry& types) {
     types.NativeClass<HelpDeskView, engine::Behaviour>("HelpDeskView").Field("ui", &HelpDeskView::ui);
     DescribeService<ZendeskComponent>(types, "ZendeskComponent")
         .Static("GetInstance", &ZendeskComponent::Instance)
-        .Method("SetZendeskActive", &ZendeskComponent::SetZendeskActive);
+        .Method("SetZendeskActive", &ZendeskComponent::SetZendeskActive, {"isActive"});
 }
 
 }  // namespace brannock::platform

@@ -89,7 +89,7 @@ ConditionTypeBase* ConditionManager::GetCondition(int id) {
 }
 
 void DescribeConditions(TypeRegistry& types) {
-    types.Facade("TSDataExtensions").Static("CheckCondition", &ConditionManager::CheckCondition);
+    types.Facade("TSDataExtensions").Static("CheckCondition", &ConditionManager::CheckCondition, {"id"});
 }
 
 }  // namespace brannock::progress

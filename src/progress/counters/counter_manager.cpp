@@ -59,16 +59,17 @@ void DescribeCounters(TypeRegistry& types) {
         .StaticProperty("Instance", &Self::Instance)
         .Constant("SignWatchAdSymbol", Self::SignWatchAdSymbol)
         .StaticProperty("HasRateShowSymbol", &Self::HasRateShowSymbol)
-        .Method("RegisterCounterId", &Self::RegisterCounterId, {0})
-        .Method("UnRegisterCounterId", &Self::UnRegisterCounterId)
-        .Method("IsExistCountId", &Self::IsExistCountId)
-        .Method("TryGetCounterIdValue", &Self::TryGetCounterIdValue)
-        .Method("GetCounterIdValue", &Self::GetCounterIdValue)
-        .Method("GetCounterIdValueAndRegister", &Self::GetCounterIdValueAndRegister, {0})
-        .Method("SetCounterValue", &Self::SetCounterValue)
-        .Method("ChangeCounterValue", &Self::ChangeCounterValue)
-        .Method("ChangeCounterValueAndRegister", &Self::ChangeCounterValueAndRegister, {0})
-        .Method("ResetCounterValue", &Self::ResetCounterValue)
+        .Method("RegisterCounterId", &Self::RegisterCounterId, {"id", "defaultValue"}, {0})
+        .Method("UnRegisterCounterId", &Self::UnRegisterCounterId, {"id"})
+        .Method("IsExistCountId", &Self::IsExistCountId, {"id"})
+        .Method("TryGetCounterIdValue", &Self::TryGetCounterIdValue, {"id", "num"})
+        .Method("GetCounterIdValue", &Self::GetCounterIdValue, {"id"})
+        .Method("GetCounterIdValueAndRegister", &Self::GetCounterIdValueAndRegister, {"id", "defaultValue"}, {0})
+        .Method("SetCounterValue", &Self::SetCounterValue, {"id", "targetValue"})
+        .Method("ChangeCounterValue", &Self::ChangeCounterValue, {"id", "deltaValue"})
+        .Method("ChangeCounterValueAndRegister", &Self::ChangeCounterValueAndRegister, {"id", "delta", "defaultValue"},
+                {0})
+        .Method("ResetCounterValue", &Self::ResetCounterValue, {"id"})
         .Method("Refresh", [](Self&) {});
 }
 

@@ -99,14 +99,14 @@ Ref<Lines> DialogDataGroupManager::getDialogList(int tGroupID, int tNpcPostfix) 
 
 void DescribeDialogGroups(TypeRegistry& types) {
     types.Class<DialogData>("DialogData")
-        .Static("getDialogList", &DialogDataGroupManager::getDialogList, {0})
-        .Static("getDialogActorAnimList", &getDialogActorAnimList)
-        .Static("getDialogACList", [](int, int) { return Ref<List<std::string>>(); }, {0});
+        .Static("getDialogList", &DialogDataGroupManager::getDialogList, {"tGroupID", "tNpcPostfix"}, {0})
+        .Static("getDialogActorAnimList", &getDialogActorAnimList, {"heroID", "tGroupID", "actorId"})
+        .Static("getDialogACList", [](int, int) { return Ref<List<std::string>>(); }, {"ignored1", "ignored2"}, {0});
     types.Class<ChooseDataGroupManager>("ChooseDataGroupManager")
         .Constructor<>()
         .StaticProperty("Instance", &ChooseDataGroupManager::Instance)
         .StaticProperty("chooseGroupDatas", &ChooseDataGroupManager::chooseGroupDatas)
-        .Method("GetDataBaseGroup", &ChooseDataGroupManager::GetDataBaseGroup);
+        .Method("GetDataBaseGroup", &ChooseDataGroupManager::GetDataBaseGroup, {"groupID"});
 }
 
 }  // namespace brannock::progress

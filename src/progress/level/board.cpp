@@ -147,9 +147,9 @@ void DescribeBoard(TypeRegistry& types) {
     types.Facade("LevelChessboardHelper")
         .Static("InitializeLevelChessboardHelper", &InitializeLevelChessboardHelper)
         .Static("InitializeLevelBulbHelper", &InitializeLevelBulbHelper)
-        .Static("SetDecorator", &SetMask<ChessboardDecoratorSpriteDict>)
-        .Static("SetBulbObs", &SetMask<BulbSpriteDict>)
-        .Static("SetElementProfile", &SetSprite<elementSprite>);
+        .Static("SetDecorator", &SetMask<ChessboardDecoratorSpriteDict>, {"renderer", "mask"})
+        .Static("SetBulbObs", &SetMask<BulbSpriteDict>, {"renderer", "mask"})
+        .Static("SetElementProfile", &SetSprite<elementSprite>, {"renderer", "key"});
     types.NativeClass<AnchorGrid, engine::Behaviour>("AnchorGrid")
         .Field("ELEMENT_CELL_X", &AnchorGrid::ELEMENT_CELL_X)
         .Field("ELEMENT_CELL_Y", &AnchorGrid::ELEMENT_CELL_Y);

@@ -68,14 +68,14 @@ void DescribeGoods(TypeRegistry& types) {
         .Constant("PrebombPrice", DataConst::PrebombPrice)
         .StaticProperty("RevocerTimeSec", &DataConst::RevocerTimeSec);
     types.Class<Triangle>("Triangle")
-        .Constructor<int, int, int>({0, 0, 0})
+        .Constructor<int, int, int>({"V1", "V2", "V3"}, {0, 0, 0})
         .Property("V1", &Triangle::V1)
         .Property("V2", &Triangle::V2)
         .Property("V3", &Triangle::V3)
         .Method("ToString", &Triangle::ToString);
     types.Class<GoodsCountEventArgs, framework::GameEventArgs>("GoodsCountEventArgs")
         .StaticProperty("EventId", &GoodsCountEventArgs::EventId)
-        .Static("Create", &GoodsCountEventArgs::Create)
+        .Static("Create", &GoodsCountEventArgs::Create, {"goodsID", "count"})
         .Property("GoodsID", &GoodsCountEventArgs::GoodsID)
         .Property("Count", &GoodsCountEventArgs::Count)
         .Property("Data", &GoodsCountEventArgs::Data);

@@ -35,6 +35,7 @@ template <class Result, class T>
 void DescribeIdle(TypeBuilder<T>& type, std::initializer_list<const char*> names) {
     for (const char* name : names) {
         type.Method(name, [](Object&, Any, Any, Any, Any, Any, Any) { return Result(); },
+                    {"ignored1", "ignored2", "ignored3", "ignored4", "ignored5", "ignored6"},
                     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
     }
 }
@@ -46,12 +47,12 @@ void DescribeIdleGoodsChanges(TypeBuilder<UserInfo>& user) {
     user.Method("ChangeGoodsCount",
                 [](UserInfo&, int /*goodsId*/, int /*count*/, int /*nChangeType*/, Params, Callback,
                    bool /*isSendToSev*/) {},
-                {nullptr, nullptr, true})
+                {"goodsId", "count", "nChangeType", "params", "callback", "isSendToSev"}, {nullptr, nullptr, true})
         .Method("ChangeGoodsCount", [](UserInfo&, const std::string& /*goodsData*/, int, Params, Callback) {},
-                {nullptr, nullptr})
+                {"goodsData", "nChangeType", "params", "callback"}, {nullptr, nullptr})
         .Method("ChangeGoodsCount",
                 [](UserInfo&, const std::vector<std::string>& /*goodsDataList*/, int, Params, Callback) {},
-                {nullptr, nullptr});
+                {"goodsDataList", "nChangeType", "params", "callback"}, {nullptr, nullptr});
 }
 
 void DescribeUserInfo(TypeRegistry& types) {
@@ -73,11 +74,13 @@ void DescribeUserInfo(TypeRegistry& types) {
         .Method("GetAllPaidCutscene", &EmptyList)
         .Method("ClearUncludeCurrency", &ClearUncludeCurrency)
         .Method("GetMoneyByTaskCurrencyType",
-                [](Self& self, int currencyType) { return currencyType == 0 ? self.Stars : 0; })
-        .Method("getRoomNameOfSkinIcon", &Self::getRoomNameOfSkinIcon)
+                [](Self& self, int currencyType) { return currencyType == 0 ? self.Stars : 0; }, {"currencyType"})
+        .Method("getRoomNameOfSkinIcon", &Self::getRoomNameOfSkinIcon, {"iconName"})
         .Method("AddSkin",
-                [](Self&, int skinId, int index, Any) { CheckSkin(data::DataTransfer::SkinStyleId(skinId, index)); })
-        .Method("AddSkin", [](Self&, int skinStyleId, Any, Any) { CheckSkin(skinStyleId); });
+                [](Self&, int skinId, int index, Any) { CheckSkin(data::DataTransfer::SkinStyleId(skinId, index)); },
+                {"skinId", "index", "ignored"})
+        .Method("AddSkin", [](Self&, int skinStyleId, Any, Any) { CheckSkin(skinStyleId); },
+                {"skinStyleId", "ignored1", "ignored2"});
     DescribeIdleGoodsChanges(user);
     DescribeIdle<void>(user, {"Initilize", "SetGoodsCount", "ChangeGoodsCountWithFly", "AddProfile", "changeFortune",
                               "AddPaidCutScene", "AddDress", "AddBattlePass", "AddChapter", "SetSkin", "TipAdRecord"});

@@ -216,22 +216,22 @@ void DescribeCounts(TypeBuilder<Self>& user) {
 void DescribeChanges(TypeBuilder<Self>& user) {
     using Params = const BIParams&;
     using Callback = const SuccessCallback&;
-    user.Method("GetGoodsCount", &Self::GetGoodsCount)
-        .Method("IsEnough", &Self::IsEnough)
+    user.Method("GetGoodsCount", &Self::GetGoodsCount, {"goodsId"})
+        .Method("IsEnough", &Self::IsEnough, {"goodsId", "count"})
         .Method("SetGoodsCount",
                 [](Self& self, int goodsId, int count, bool /*isSendToSev*/) { self.SetGoodsCount(goodsId, count); },
-                {true})
+                {"goodsId", "count", "isSendToSev"}, {true})
         .Method("ChangeGoodsCount",
                 [](Self& self, int goodsId, int count, int reason, Params params, Callback onSuccess,
                    bool /*isSendToSev*/) { self.ChangeGoodsCount(goodsId, count, reason, params, onSuccess); },
-                {nullptr, nullptr, true})
+                {"goodsId", "count", "reason", "params", "onSuccess", "isSendToSev"}, {nullptr, nullptr, true})
         .Method("ChangeGoodsCount", Overload<const std::string&, int, Params, Callback>(&Self::ChangeGoodsCount),
-                {nullptr, nullptr})
+                {"goodsData", "nChangeType", "biParams", "onSuccess"}, {nullptr, nullptr})
         .Method("ChangeGoodsCount",
                 Overload<const std::vector<std::string>&, int, Params, Callback>(&Self::ChangeGoodsCount),
-                {nullptr, nullptr})
+                {"goodsDataList", "nChangeType", "biParams", "onSuccess"}, {nullptr, nullptr})
         .Method("ChangeGoodsCountNotSend", Overload<int, int, int, Params, Callback>(&Self::ChangeGoodsCount),
-                {nullptr, nullptr});
+                {"goodsId", "count", "nChangeType", "biParams", "onSuccess"}, {nullptr, nullptr});
 }
 
 void DescribeTimedGoods(TypeBuilder<Self>& user) {
@@ -241,17 +241,20 @@ void DescribeTimedGoods(TypeBuilder<Self>& user) {
         .Method("RecoverFullLife", &Self::RecoverFullLife)
         .Method("GetLifeCDTimeStr", &GetLifeCDTimeStr)
         .Method("GetTicketLifeCDTimeStr", &GetTicketLifeCDTimeStr)
-        .Method("SetLifeRecoverCDTime", [](Self& self, int64_t time) { self.UserData().LifeRecoverTime.Set(time); })
+        .Method("SetLifeRecoverCDTime", [](Self& self, int64_t time) { self.UserData().LifeRecoverTime.Set(time); },
+                {"time"})
         .Method("InitTimeLimitedInfo", &Self::InitTimeLimitedInfo)
-        .Method("HasTimeLimitedGoods", &Self::HasTimeLimitedGoods)
-        .Method("GetLimitedTime", &Self::GetLimitedTime)
-        .Method("ClearPropTimeSpan", &Self::ClearPropTimeSpan)
-        .Method("GetLimitOnceGoods", &Self::GetLimitOnceGoods)
-        .Method("AddLimitOnceGoods", &Self::AddLimitOnceGoods)
-        .Method("RemoveLimitOnceGoodsByCount", &Self::RemoveLimitOnceGoodsByCount)
-        .Method("RemoveLimitOnceGoods", &Self::RemoveLimitOnceGoods)
-        .Method("UpdateLimitOnceGoodsCount", &Self::UpdateLimitOnceGoodsCount, {nullptr})
-        .Method("ChangeLimitOnceGoodsRemainTime", &Self::ChangeLimitOnceGoodsRemainTime, {nullptr})
+        .Method("HasTimeLimitedGoods", &Self::HasTimeLimitedGoods, {"goodsId"})
+        .Method("GetLimitedTime", &Self::GetLimitedTime, {"goodsId"})
+        .Method("ClearPropTimeSpan", &Self::ClearPropTimeSpan, {"goodsId"})
+        .Method("GetLimitOnceGoods", &Self::GetLimitOnceGoods, {"goodsConfId"})
+        .Method("AddLimitOnceGoods", &Self::AddLimitOnceGoods, {"goodsConfId", "count"})
+        .Method("RemoveLimitOnceGoodsByCount", &Self::RemoveLimitOnceGoodsByCount, {"goodsConfId", "count"})
+        .Method("RemoveLimitOnceGoods", &Self::RemoveLimitOnceGoods, {"goodsConfId", "timerSecond"})
+        .Method("UpdateLimitOnceGoodsCount", &Self::UpdateLimitOnceGoodsCount,
+                {"goodsConfId", "nChangeType", "biParams"}, {nullptr})
+        .Method("ChangeLimitOnceGoodsRemainTime", &Self::ChangeLimitOnceGoodsRemainTime,
+                {"goodsConfId", "changeTimeSeconds", "nChangeType", "biParams"}, {nullptr})
         .Property("TimerTicketCount", &Self::TimerTicketCount)
         .Property("TimerTicketList", [](Self& self) { return Ref(&self.GetLimitOnceGoods(DataConst::TimerTicket)); });
 }

@@ -192,15 +192,19 @@ void DescribeValue(TypeBuilder<Self>& user, const char* name) {
 // A list of ids that holds each once.
 template <auto kField>
 void DescribeIdSet(TypeBuilder<Self>& user, const char* name, const char* adder) {
-    user.Property(name, &Read<kField>).Method(adder, [](Self& self, int id) {
-        if (!Read<kField>(self).Contains(id)) Read<kField>(self).Add(id);
-    });
+    user.Property(name, &Read<kField>)
+        .Method(adder,
+                [](Self& self, int id) {
+                    if (!Read<kField>(self).Contains(id)) Read<kField>(self).Add(id);
+                },
+                {"id"});
 }
 
 template <auto kField, class K, int kMissing>
 void DescribeNumberMap(TypeBuilder<Self>& user, const char* getter, const char* setter) {
-    user.Method(getter, [](Self& self, const K& key) { return Read<kField>(self).ValueOr(key, kMissing); })
-        .Method(setter, [](Self& self, const K& key, int value) { Read<kField>(self).Set(key, value); });
+    user.Method(getter, [](Self& self, const K& key) { return Read<kField>(self).ValueOr(key, kMissing); }, {"key"})
+        .Method(setter, [](Self& self, const K& key, int value) { Read<kField>(self).Set(key, value); },
+                {"key", "value"});
 }
 
 template <auto kField>
@@ -210,8 +214,8 @@ void SetText(Self& self, const std::string& key, const OptionalText& text) {
 
 template <auto kField>
 void DescribeTextMap(TypeBuilder<Self>& user, const char* getter, const char* setter) {
-    user.Method(getter, [](Self& self, const std::string& key) { return Read<kField>(self).ValueOr(key); })
-        .Method(setter, &SetText<kField>);
+    user.Method(getter, [](Self& self, const std::string& key) { return Read<kField>(self).ValueOr(key); }, {"key"})
+        .Method(setter, &SetText<kField>, {"key", "text"});
 }
 
 template <auto kField>
@@ -265,37 +269,43 @@ void DescribeCollections(TypeBuilder<Self>& user) {
                                                 "SetActivityDataUseActivityType");
     DescribeTextMap<&User::ActivityTypeAndPayStage>(user, "GetActivityPayStageUseActivityType",
                                                     "SetActivityPayStageUseActivityType");
-    user.Method("RemoveEquipedGoodsId", [](Self& self, int id) { self.UserData().EquipedGoodsIdList().Remove(id); })
+    user.Method("RemoveEquipedGoodsId", [](Self& self, int id) { self.UserData().EquipedGoodsIdList().Remove(id); },
+                {"id"})
         .Method("ClearEquipedGoodsIdList", &Self::ClearEquipedGoodsIdList)
         .Property("HelpLifeList", &Read<&User::HelpLifeList>)
-        .Method("SaveHelpList", &AssignTexts<&User::HelpLifeList>)
+        .Method("SaveHelpList", &AssignTexts<&User::HelpLifeList>, {"texts"})
         .Property("AdvancedUseLevelList", &Read<&User::AdvancedUseLevelList>)
-        .Method("SaveHellUseLevelList", &Self::SaveHellUseLevelList)
-        .Method("IsInHellUseLevelList", &Self::IsInHellUseLevelList)
+        .Method("SaveHellUseLevelList", &Self::SaveHellUseLevelList, {"id"})
+        .Method("IsInHellUseLevelList", &Self::IsInHellUseLevelList, {"id"})
         .Method("ClearHellUseLevelList", [](Self& self) { self.UserData().AdvancedUseLevelList().Clear(); })
-        .Method("GetLimitBuyTimes", [](Self& self, int id) { return self.UserData().LimitBuyTimes().ValueOr(id); })
-        .Method("AddLimitBuyTimes", &Self::AddLimitBuyTimes)
+        .Method("GetLimitBuyTimes", [](Self& self, int id) { return self.UserData().LimitBuyTimes().ValueOr(id); },
+                {"id"})
+        .Method("AddLimitBuyTimes", &Self::AddLimitBuyTimes, {"nStoreID"})
         .Property("IsBoughtProduct", &Self::IsBoughtProduct)
         .Method("MaxStorePrice", &Self::MaxStorePrice)
         .Property("LimitOnceGoodsDic", &Read<&User::LimitOnceGoods>)
         .Property("ActivityData", &Read<&Activity::ActivityData>)
         .Method("HasActivityKey",
-                [](Self& self, int key) { return self.m_StorageActivityInfo->ActivityData().ContainsKey(key); });
+                [](Self& self, int key) { return self.m_StorageActivityInfo->ActivityData().ContainsKey(key); },
+                {"key"});
 }
 
 void DescribeChat(TypeBuilder<Self>& user) {
     using Uid = const std::string&;
     user.Property("ChatData", &Read<&Chat::ChatData>)
-        .Method("HasChatData", [](Self& self, Uid uid) { return self.m_StorageChatInfo->ChatData().ContainsKey(uid); })
-        .Method("GetChatData", [](Self& self, Uid uid) { return self.m_StorageChatInfo->ChatData().ValueOr(uid, ""); })
-        .Method("SaveChatData", &SetText<&Chat::ChatData>)
-        .Method("DeleteChatData", [](Self& self, Uid uid) { self.m_StorageChatInfo->ChatData().Remove(uid); })
+        .Method("HasChatData", [](Self& self, Uid uid) { return self.m_StorageChatInfo->ChatData().ContainsKey(uid); },
+                {"uid"})
+        .Method("GetChatData", [](Self& self, Uid uid) { return self.m_StorageChatInfo->ChatData().ValueOr(uid, ""); },
+                {"uid"})
+        .Method("SaveChatData", &SetText<&Chat::ChatData>, {"key", "text"})
+        .Method("DeleteChatData", [](Self& self, Uid uid) { self.m_StorageChatInfo->ChatData().Remove(uid); }, {"uid"})
         .Method("GetAllChatKeys", [](Self& self) { return self.m_StorageChatInfo->ChatData().Entries().Keys(); })
         .Property("ContactList", &Read<&Chat::ContactList>)
         .Method("GetChatContactList", [](Self& self) { return self.m_StorageChatInfo->ContactList().Items(); })
         .Method("AddToContactList",
-                [](Self& self, const OptionalText& contact) { self.m_StorageChatInfo->ContactList().Add(contact); })
-        .Method("RefreshContactList", &AssignTexts<&Chat::ContactList>);
+                [](Self& self, const OptionalText& contact) { self.m_StorageChatInfo->ContactList().Add(contact); },
+                {"contact"})
+        .Method("RefreshContactList", &AssignTexts<&Chat::ContactList>, {"texts"});
 }
 
 }  // namespace

@@ -145,10 +145,12 @@ void DescribeGameTask(TypeRegistry& types) {
         .Method("SetNextData",
                 [](GameTask& self, const Ref<TaskChain>& chain) {
                     self.SetNextData(*chain, *GameTaskManager::Instance().m_tasks);
-                })
+                },
+                {"chain"})
         // A change of progress is announced to nobody.
         .Method("SetOnTaskDataChangeCallBack",
-                [](GameTask& self, const Hook& onState, const Hook&) { self.m_stateChangeCallback = onState; });
+                [](GameTask& self, const Hook& onState, const Hook&) { self.m_stateChangeCallback = onState; },
+                {"onState", "onData"});
 }
 
 }  // namespace brannock::progress

@@ -324,31 +324,32 @@ void DescribeTaskManager(TypeRegistry& types) {
         .Property("totleTaskCount", &Self::totleTaskCount)
         .Property("m_tasks", &Self::m_tasks)
         .Property("IsSpecialTask", &Self::IsSpecialTask)
-        .Method("UpdateTask", &Self::UpdateTask)
-        .Method("OnGetRewardOver", &Self::OnGetRewardOver)
-        .Method("OnConfirmOver", &Self::OnConfirmOver)
-        .Method("SetTaskAllDone", &Self::OnConfirmOver)
-        .Method("SetCostTaskDone", &Self::SetCostTaskDone)
-        .Method("AddATask", &Self::AddATask)
+        .Method("UpdateTask", &Self::UpdateTask, {"taskID"})
+        .Method("OnGetRewardOver", &Self::OnGetRewardOver, {"taskID"})
+        .Method("OnConfirmOver", &Self::OnConfirmOver, {"taskID"})
+        .Method("SetTaskAllDone", &Self::OnConfirmOver, {"taskID"})
+        .Method("SetCostTaskDone", &Self::SetCostTaskDone, {"taskID"})
+        .Method("AddATask", &Self::AddATask, {"taskID"})
         // Scripts have no table classes, so they name the row by its id.
-        .Method("GetATask", [](Self& self, int taskID) { return self.GetATask(TaskRow(taskID)); })
-        .Method("IsActiveTaskDone", &Self::IsActiveTaskDone)
-        .Method("CheckTaskIsDone", &Self::CheckTaskIsDone)
-        .Method("CheckTaskIsGetRewardDone", &Self::CheckTaskIsGetRewardDone)
+        .Method("GetATask", [](Self& self, int taskID) { return self.GetATask(TaskRow(taskID)); }, {"taskID"})
+        .Method("IsActiveTaskDone", &Self::IsActiveTaskDone, {"taskID"})
+        .Method("CheckTaskIsDone", &Self::CheckTaskIsDone, {"taskID"})
+        .Method("CheckTaskIsGetRewardDone", &Self::CheckTaskIsGetRewardDone, {"taskID"})
         .Method("IsHaveGetRewardDoneTask", &Self::IsHaveGetRewardDoneTask)
-        .Method("GetGameTaskType", &Self::GetGameTaskType)
+        .Method("GetGameTaskType", &Self::GetGameTaskType, {"taskID"})
         .Method("GetLeftTaskCount", &Self::GetLeftTaskCount)
-        .Method("TaskCostTime", &Self::TaskCostTime)
+        .Method("TaskCostTime", &Self::TaskCostTime, {"taskID"})
         .Method("GetProcessingTaskIDs", &Self::GetProcessingTaskIDs)
         .Method("GetProcessingTaskIDs_mainTask", &Self::GetProcessingTaskIDs_mainTask)
         .Method("GetProcessingTaskIDs_triggerTask", &Self::GetProcessingTaskIDs_triggerTask)
         .Static("GetNowTaskInfo", [] { return MakeRef<List<int>>(Self::GetNowTaskInfo()); })
         .Method("IsAllTaskOver", [](Self& self) { return self.isAllDone; })
         .Method("GetChapterId", [](Self& self) { return self.nowChapterID; })
-        .Method("SetOnTaskCallBack", &Self::SetOnTaskCallBack)
-        .Method("RemoveTaskChangeCallBack", &Self::RemoveTaskChangeCallBack)
-        .Method("RemoveTaskCallBack", &Self::RemoveTaskCallBack)
-        .Method("OnTaskStateChange", &Self::OnTaskStateChange)
+        .Method("SetOnTaskCallBack", &Self::SetOnTaskCallBack, {"kind", "callback", "isDelAfterUse"})
+        .Method("RemoveTaskChangeCallBack", &Self::RemoveTaskChangeCallBack, {"kind", "callback", "isDelAfterUse"})
+        .Method("RemoveTaskCallBack", &Self::RemoveTaskCallBack,
+                {"kind", "isRemoveDelCallBack", "isRemoveNotDelCallBack"})
+        .Method("OnTaskStateChange", &Self::OnTaskStateChange, {"kind", "parms"})
         .Method("GetTaskData", &Self::GetTaskData)
         .Method("Init", [](Self& self) { self.Init(); })
         .Method("Init",
@@ -358,21 +359,22 @@ void DescribeTaskManager(TypeRegistry& types) {
                     const std::vector<int> none;
                     self.Init(chapterId, open.value_or(none), completed.value_or(none), rewarded.value_or(none),
                               builds.value_or(OrderedMap<int, int64_t>()), isAlldone, triggerDone);
-                })
+                },
+                {"chapterId", "open", "completed", "rewarded", "builds", "isAlldone", "triggerDone"})
         .Method("InitWhitFirstTask", &Self::InitWhitFirstTask)
-        .Method("OnTaskLocalDataChange", &Self::OnTaskLocalDataChange)
+        .Method("OnTaskLocalDataChange", &Self::OnTaskLocalDataChange, {"isSendMessage"})
         .Method("SetLocalDataBaseSerData", &Self::SetLocalDataBaseSerData)
         .Method("SetCurChapterDoneTask", &Self::SetCurChapterDoneTask)
         .Method("UpdateTaskInfoOnChapterDone", &Self::UpdateTaskInfoOnChapterDone)
         .Method("ClearLocalData", [](Self&) {})
-        .Static("SetNowTaskInfo", &Self::SetNowTaskInfo)
-        .Method("SetNowTaskId", &Self::SetNowTaskId)
+        .Static("SetNowTaskInfo", &Self::SetNowTaskInfo, {"taskIDs", "states"})
+        .Method("SetNowTaskId", &Self::SetNowTaskId, {"areaID", "taskID"})
         .Method("ResetDoneTaskBaseNowTaskID", &Self::ResetDoneTaskBaseNowTaskID)
         .Method("ResetTriggerDoneTaskBaseNowTaskId", &Self::ResetTriggerDoneTaskBaseNowTaskId)
         .Method("PrintTest", &Self::PrintTest);
     types.Class<ChapterManager>("ChapterManager")
         .StaticProperty("Instance", &ChapterManager::Instance)
-        .Method("SetOnChapterDoneCallBack", &ChapterManager::SetOnChapterDoneCallBack);
+        .Method("SetOnChapterDoneCallBack", &ChapterManager::SetOnChapterDoneCallBack, {"callback"});
 }
 
 }  // namespace brannock::progress

@@ -77,9 +77,9 @@ void Bubble_Universal::Report(int eventId) {
 void DescribeSceneBubbles(TypeRegistry& types) {
     types.Class<BubbleTool>("BubbleTool")
         .StaticProperty("Instance", &BubbleTool::Instance)
-        .Method("SignIn", &BubbleTool::SignIn)
-        .Method("SetBubbleOnInsideCamera", &BubbleTool::SetBubbleOnInsideCamera)
-        .Method("GetWorldPos", &BubbleTool::GetWorldPos);
+        .Method("SignIn", &BubbleTool::SignIn, {"bubbleId", "bubble"})
+        .Method("SetBubbleOnInsideCamera", &BubbleTool::SetBubbleOnInsideCamera, {"bubbleId", "bubble"})
+        .Method("GetWorldPos", &BubbleTool::GetWorldPos, {"bubbleId"});
     types.NativeClass<RenderBubbleItem, engine::Behaviour>("RenderBubbleItem");
     types.NativeClass<Bubble_Universal, engine::Behaviour>("Bubble_Universal")
         .Field("bubbleID", &Bubble_Universal::bubbleID);

@@ -145,9 +145,9 @@ void DescribeSpeechBubbles(TypeRegistry& types) {
         .Field("minLength", &BubbleItem::minLength)
         .Method("Close", &BubbleItem::Close);
     types.Class<BubbleItemCtrl, engine::Behaviour>("BubbleItemCtrl")
-        .Static("Init", &BubbleItemCtrl::Init)
-        .Static("ShowUIBubbleDialog", &BubbleItemCtrl::ShowUIBubbleDialog)
-        .Static("ClossItem", &BubbleItemCtrl::ClossItem)
+        .Static("Init", &BubbleItemCtrl::Init, {"bubbleTemplate", "parent", "bubbleId", "actorId"})
+        .Static("ShowUIBubbleDialog", &BubbleItemCtrl::ShowUIBubbleDialog, {"bubbleId", "actorId"})
+        .Static("ClossItem", &BubbleItemCtrl::ClossItem, {"item"})
         .Static("DestoryAllItem", &BubbleItemCtrl::DestoryAllItem);
     types.NativeClass<UIEdirotTaskBubble, engine::Behaviour>("UIEdirotTaskBubble");
 }

@@ -39,56 +39,59 @@ GameUIParticle& GetGameUIParticle(int uiComponentID) { return ComponentOf<GameUI
 
 void DescribeClipOperations(TypeRegistry& types) {
     OperationsOn<ComponentOf<GameAnimation>>(types)
-        .Add<&GameAnimation::PlayAnimation>("PlayAnimation")
+        .Add<&GameAnimation::PlayAnimation>("PlayAnimation", {"name"})
         .Add<&GameAnimation::StopAnimation>("StopAnimation")
-        .Add<&SetOverCallback>("SetOnAnimationOverCallBack")
-        .Add<&SetKeyFrameCallback>("SetAnmationKeyFrameCallBack");
+        .Add<&SetOverCallback>("SetOnAnimationOverCallBack", {"callback"})
+        .Add<&SetKeyFrameCallback>("SetAnmationKeyFrameCallBack", {"callback"});
 
     OperationsOn<ComponentOf<GameAnimator>>(types)
-        .Add<&GameAnimator::SetIngeger>("SetIngeger")
-        .Add<&GameAnimator::SetTrigger>("SetTrigger")
-        .Add<&GameAnimator::SetBool>("SetBool")
-        .Add<&GameAnimator::SetLayerWeight>("SetLayerWeight")
-        .Add<&GameAnimator::CrossFade>("CrossFade")
-        .Add<&GameAnimator::Play>("PlayAnimator", {Animator::kAnyLayer, -INFINITY})
-        .Add<&GameAnimator::Update>("UpdateAnimator")
+        .Add<&GameAnimator::SetIngeger>("SetIngeger", {"name", "value"})
+        .Add<&GameAnimator::SetTrigger>("SetTrigger", {"name"})
+        .Add<&GameAnimator::SetBool>("SetBool", {"name", "value"})
+        .Add<&GameAnimator::SetLayerWeight>("SetLayerWeight", {"layerIndex", "weight"})
+        .Add<&GameAnimator::CrossFade>("CrossFade", {"stateName", "normalizedTransitionDuration"})
+        .Add<&GameAnimator::Play>("PlayAnimator", {"stateName", "layer", "normalizedTime"},
+                                  {Animator::kAnyLayer, -INFINITY})
+        .Add<&GameAnimator::Update>("UpdateAnimator", {"deltaTime"})
         .Add<&GameAnimator::PlayCurrentAnimation>("PlayCurrentAnimation")
-        .Add<&SetOverCallback>("SetOnAnimatorOverCallBack")
-        .Add<&SetKeyFrameCallback>("SetAnimatorKeyFrameCallBack");
+        .Add<&SetOverCallback>("SetOnAnimatorOverCallBack", {"callback"})
+        .Add<&SetKeyFrameCallback>("SetAnimatorKeyFrameCallBack", {"callback"});
 
     OperationsOn<ComponentOf<GameTimeLine>>(types)
         .Add<&GameTimeLine::PlayTimeLine>("PlayTimeLine")
         .Add<&GameTimeLine::State>("GetState")
         .Add<&GameTimeLine::Duration>("GetDuration")
         .Add<&GameTimeLine::Time>("GetTime")
-        .Add<&GameTimeLine::SetTime>("SetTime")
-        .Add<&GameTimeLine::SetSpeed>("SetSpeed", {0})
-        .Add<&GameTimeLine::AddTimeLineStoppedCallback>("AddTimeLineStoppedCallback")
-        .Add<&GameTimeLine::RemoveTimeLineStoppedCallback>("RemoveTimeLineStoppedCallback")
-        .Add<&SetOverCallback>("SetOnTimeLineOverCallBack")
-        .Add<&SetKeyFrameCallback>("SetTimeLineKeyFrameCallBack");
+        .Add<&GameTimeLine::SetTime>("SetTime", {"value"})
+        .Add<&GameTimeLine::SetSpeed>("SetSpeed", {"value", "index"}, {0})
+        .Add<&GameTimeLine::AddTimeLineStoppedCallback>("AddTimeLineStoppedCallback", {"callBack"})
+        .Add<&GameTimeLine::RemoveTimeLineStoppedCallback>("RemoveTimeLineStoppedCallback", {"callBack"})
+        .Add<&SetOverCallback>("SetOnTimeLineOverCallBack", {"callback"})
+        .Add<&SetKeyFrameCallback>("SetTimeLineKeyFrameCallBack", {"callback"});
 }
 
 void DescribeSkeletonOperations(TypeRegistry& types) {
     OperationsOn<ComponentOf<GameSpineAnimation>>(types)
-        .Add<&GameSpineAnimation::PlayAnimation>("PlaySpineAnimation")
-        .Add<&GameSpineAnimation::AddStart>("AddStart")
-        .Add<&GameSpineAnimation::RemoveStart>("RemoveStart")
-        .Add<&GameSpineAnimation::AddComplete>("AddComplete")
-        .Add<&GameSpineAnimation::RemoveComplete>("RemoveComplete")
-        .Add<&GameSpineAnimation::AddEvent>("AddEvent")
-        .Add<&GameSpineAnimation::RemoveEvent>("RemoveEvent")
-        .Add<&SetSkeletonGraphic>("SetSkeletonGraphic")
-        .Add<&GameSpineAnimation::SetSpineColor>("SetSpineColor");
-    OperationsOn<WidgetOf<GameSpineAnimation>>(types).Add<&LoadThenPlay>("LoadSkeletonDataAssetThenPlay");
+        .Add<&GameSpineAnimation::PlayAnimation>(
+            "PlaySpineAnimation", {"animationName", "isLoop", "onAnimationPlayCompletedCallback", "removeCallBack"})
+        .Add<&GameSpineAnimation::AddStart>("AddStart", {"callback"})
+        .Add<&GameSpineAnimation::RemoveStart>("RemoveStart", {"callback"})
+        .Add<&GameSpineAnimation::AddComplete>("AddComplete", {"callback"})
+        .Add<&GameSpineAnimation::RemoveComplete>("RemoveComplete", {"callback"})
+        .Add<&GameSpineAnimation::AddEvent>("AddEvent", {"callback"})
+        .Add<&GameSpineAnimation::RemoveEvent>("RemoveEvent", {"callback"})
+        .Add<&SetSkeletonGraphic>("SetSkeletonGraphic", {"photoId", "callback"})
+        .Add<&GameSpineAnimation::SetSpineColor>("SetSpineColor", {"colorStr"});
+    OperationsOn<WidgetOf<GameSpineAnimation>>(types).Add<&LoadThenPlay>(
+        "LoadSkeletonDataAssetThenPlay", {"path", "animationName", "isLoop", "skinName"});
     OperationsOn<ComponentOf<GameSpineAnimation>>(types)
-        .Add<&GameSpineAnimation::SetAnimation>("SetAnimation")
-        .Add<&GameSpineAnimation::SetEmptyAnimation>("SetEmptyAnimation")
-        .Add<&GameSpineAnimation::GetCurrentAnimationName>("GetCurrentAnimationName")
+        .Add<&GameSpineAnimation::SetAnimation>("SetAnimation", {"trackIndex", "animationName", "loop"})
+        .Add<&GameSpineAnimation::SetEmptyAnimation>("SetEmptyAnimation", {"trackIndex", "mixDuration"})
+        .Add<&GameSpineAnimation::GetCurrentAnimationName>("GetCurrentAnimationName", {"trackIndex"})
         .AddTakingRGBA<&GameSpineAnimation::SetColor>("SetSpineColor")
-        .Add<&GameSpineAnimation::SetSkin>("SetSkin")
-        .Add<&GameSpineAnimation::InitialSkinName>("InitialSkinName")
-        .Add<&GameSpineAnimation::Initialize>("Initialize")
+        .Add<&GameSpineAnimation::SetSkin>("SetSkin", {"name"})
+        .Add<&GameSpineAnimation::InitialSkinName>("InitialSkinName", {"name"})
+        .Add<&GameSpineAnimation::Initialize>("Initialize", {"value"})
         .Add<&GameSpineAnimation::SetNativeSize>("SetSpinNativeSize")
         .Add<&GameSpineAnimation::SetNullSkeletonDataAsset>("SetNullSkeletonDataAsset")
         .Add<&GameSpineAnimation::GetIsNullSkeletonDataAsset>("GetIsNullSkeletonDataAsset");

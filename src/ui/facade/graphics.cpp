@@ -59,70 +59,72 @@ void SetRenderSprite(GameSpriteRenderer& renderer, const std::string& path,
 
 void DescribeTextOperations(TypeRegistry& types) {
     OperationsOn<WidgetOf<GameText>>(types)
-        .Add<&Text::SetText>("SetText")
+        .Add<&Text::SetText>("SetText", {"text"})
         .Add<&Text::GetText>("GetText")
         .Add<&Text::PreferredWidth>("GetPreferedWidth")
         .Add<&Text::PreferredHeight>("GetPreferedHeight")
         .AddTakingRGBA<&Text::SetColor>("SetTextColor")
         .Add<&Text::GetColor>("GetColor")
-        .Add<&Text::SetFontSize>("SetFrontSize")
+        .Add<&Text::SetFontSize>("SetFrontSize", {"size"})
         .Add<&Text::FontSize>("GetFrontSize")
-        .Add<&SetTextShader>("SetTextMaterial")
-        .Add<&Text::SetMaterial>("SetTextMaterial");
+        .Add<&SetTextShader>("SetTextMaterial", {"shaderName"})
+        .Add<&Text::SetMaterial>("SetTextMaterial", {"material"});
     OperationsOn<ComponentOf<GameText>>(types)
-        .Add<&GameText::SetTextWithEllipsis>("SetTextWithEllipsis")
-        .Add<&GameText::IsTextOutOfRange>("IsTextOutOfRange")
-        .Add<&GameText::SetTextColor>("SetTextColor");
+        .Add<&GameText::SetTextWithEllipsis>("SetTextWithEllipsis", {"value"})
+        .Add<&GameText::IsTextOutOfRange>("IsTextOutOfRange", {"value"})
+        .Add<&GameText::SetTextColor>("SetTextColor", {"colorStr"});
     LenientOperationsOn<CounterOf>(types)
-        .Add<&TextNumberChange::SetText>("SetTextNumberChangeValue")
+        .Add<&TextNumberChange::SetText>("SetTextNumberChangeValue", {"text"})
         .Add<static_cast<void (TextNumberChange::*)(int, float, int)>(&TextNumberChange::ChangeTo)>(
-            "SetTextNumberChangeTo", {0.f, 0})
-        .Add<&TextNumberChange::SetEndCallBack>("SetTextNumberChangeEndCallback");
-    LenientOperationsOn<TextStylesOf>(types).Add<&TextStatusChange::ChangeStatus>("TextStatusChange");
+            "SetTextNumberChangeTo", {"targetNum", "duration", "limitNum"}, {0.f, 0})
+        .Add<&TextNumberChange::SetEndCallBack>("SetTextNumberChangeEndCallback", {"endCallBack"});
+    LenientOperationsOn<TextStylesOf>(types).Add<&TextStatusChange::ChangeStatus>("TextStatusChange", {"index"});
     OperationsOn<WidgetOf<GameMeshText>>(types)
-        .Add<&engine::MeshText::SetText>("SetMeshText")
+        .Add<&engine::MeshText::SetText>("SetMeshText", {"text"})
         .Add<&engine::MeshText::GetText>("GetMeshText");
 }
 
 void DescribePictureOperations(TypeRegistry& types) {
     OperationsOn<ComponentOf<GameImage>>(types)
-        .Add<&GameImage::SetFillAmount>("SetFillAmount")
+        .Add<&GameImage::SetFillAmount>("SetFillAmount", {"value"})
         .Add<&GameImage::FillAmount>("GetFillAmount")
         .Add<&GameImage::SetNativeSize>("SetNativeSize")
-        .Add<&GameImage::SetImageType>("SetImageType")
+        .Add<&GameImage::SetImageType>("SetImageType", {"imgType"})
         .AddTakingRGBA<&GameImage::SetColor>("SetImageColor", {1.f})
         .Add<&GameImage::Color>("GetImageColor");
     OperationsOn<WidgetOf<GameImage>>(types)
-        .Add<&LoadImageMaterial>("SetImageMaterial")
-        .Add<&Image::SetMaterial>("SetImageMaterial");
+        .Add<&LoadImageMaterial>("SetImageMaterial", {"path"})
+        .Add<&Image::SetMaterial>("SetImageMaterial", {"material"});
     OperationsOn<ComponentOf<GameImage>>(types)
-        .Add<&GameImage::SetScreenAdapt>("SetScreenAdapt")
-        .Add<&GameImage::SetGray>("SetGray")
-        .Add<&GameImage::SetImageColor>("SetImageColor")
-        .Add<&SetSprite>("SetSprite", {nullptr});
+        .Add<&GameImage::SetScreenAdapt>("SetScreenAdapt", {"uiRootWidth", "uiRootHeight"})
+        .Add<&GameImage::SetGray>("SetGray", {"isGray"})
+        .Add<&GameImage::SetImageColor>("SetImageColor", {"colorStr"})
+        .Add<&SetSprite>("SetSprite", {"path", "onFinished"}, {nullptr});
     LenientOperationsOn<SolidColorOf>(types)
         .Add<&UISpriteSolidColor::SetPop>("SetPopSolidColor")
-        .Add("SetSolidLerpFactor", [](UISpriteSolidColor& effect, float factor) { effect.SolidLerpFactor = factor; });
-    OperationsOn<ComponentOf<GameTexture>>(types).Add<&SetTexture>("SetTexture", {nullptr});
+        .Add("SetSolidLerpFactor", [](UISpriteSolidColor& effect, float factor) { effect.SolidLerpFactor = factor; },
+             {"factor"});
+    OperationsOn<ComponentOf<GameTexture>>(types).Add<&SetTexture>("SetTexture", {"path", "onFinished"}, {nullptr});
     OperationsOn<ComponentOf<GameTexture>>(types).Add<&GameTexture::SetNativeSize>("SetTextureNativeSize");
     OperationsOn<ComponentOf<GameSpriteRenderer>>(types)
         .AddTakingXY<&GameSpriteRenderer::SetSize>("SetSpriteRendererSize")
         .Add<&GameSpriteRenderer::Size>("GetSpriteRendererSize")
         .AddTakingRGBA<&GameSpriteRenderer::SetColor>("SetSpriteRendererColor")
         .Add<&GameSpriteRenderer::Color>("GetSpriteRendererColor")
-        .Add<&GameSpriteRenderer::SetSortingOrder>("SetSpriteRendererSortingOrder")
+        .Add<&GameSpriteRenderer::SetSortingOrder>("SetSpriteRendererSortingOrder", {"value"})
         .Add<&GameSpriteRenderer::SortingOrder>("GetSpriteRendererSortingOrder");
-    OperationsOn<ComponentOf<GameSpriteRenderer>>(types).Add<&SetRenderSprite>("SetRenderSprite", {nullptr});
+    OperationsOn<ComponentOf<GameSpriteRenderer>>(types).Add<&SetRenderSprite>("SetRenderSprite",
+                                                                               {"path", "onFinished"}, {nullptr});
 }
 
 void DescribeEffectOperations(TypeRegistry& types) {
     OperationsOn<ComponentOf<GameCanvasGroup>>(types)
-        .Add<&GameCanvasGroup::SetAlpha>("SetAlpha")
+        .Add<&GameCanvasGroup::SetAlpha>("SetAlpha", {"value"})
         .Add<&GameCanvasGroup::Alpha>("GetAlpha");
     OperationsOn<ComponentOf<GameOutline>>(types)
         .AddTakingRGBA<&GameOutline::SetEffectColor>("SetOutlineEffectColor")
         .Add<&GameOutline::EffectColor>("GetOutlineEffectColor")
-        .Add<&GameOutline::SetOutLineEffectColor>("SetOutLineEffectColor");
+        .Add<&GameOutline::SetOutLineEffectColor>("SetOutLineEffectColor", {"colorStr"});
     OperationsOn<ComponentOf<GameShadow>>(types)
         .AddTakingRGBA<&GameShadow::SetEffectColor>("SetShadowEffectColor")
         .Add<&GameShadow::EffectColor>("GetShadowEffectColor");
@@ -130,7 +132,8 @@ void DescribeEffectOperations(TypeRegistry& types) {
         .Add("SetPadding",
              [](GameRectMask2D& mask, float x, float y, float z, float w) {
                  mask.SetPadding({x, y, z, w});
-             })
+             },
+             {"x", "y", "z", "w"})
         .Add<&GameRectMask2D::Padding>("GetPadding");
 }
 

@@ -69,41 +69,41 @@ void DescribeRectOperations(TypeRegistry& types) {
         .Add<&engine::RebuildLayout>("ForceRebuildLayoutImmediate");
     OperationsOn<TransformByHandle>(types)
         .AddTakingXYZ<&Transform::SetLocalEulerAngles>("SetLocalEulerAngles")
-        .Add<&SetPositionAndRotation>("SetPositionAndRotation");
+        .Add<&SetPositionAndRotation>("SetPositionAndRotation", {"x", "y", "z", "angleX", "angleY", "angleZ"});
 }
 
 }  // namespace
 
 void DescribeHierarchyOperations(TypeRegistry& types) {
     OperationsOn<TransformOf>(types)
-        .Add<&Transform::SetParent>("SetParent", {true})
+        .Add<&Transform::SetParent>("SetParent", {"parent", "worldPositionStays"}, {true})
         .Add<&Transform::Parent>("GetParent")
         .Add<&Transform::ChildCount>("ChildCount")
-        .Add<&Transform::SetSiblingIndex>("SetSiblingIndex")
+        .Add<&Transform::SetSiblingIndex>("SetSiblingIndex", {"index"})
         .Add<&Transform::SiblingIndex>("GetSiblingIndex")
-        .Add<&Transform::GetChild>("GetChild");
+        .Add<&Transform::GetChild>("GetChild", {"index"});
     OperationsOn<AnyComponent>(types)
-        .Add<&GameUIComponent::SetChildren>("SetChildren")
-        .Add<&GameUIComponent::SetParentActive>("SetParentActive")
-        .Add<&SetUINeverGray>("SetUINeverGray");
+        .Add<&GameUIComponent::SetChildren>("SetChildren", {"isShow"})
+        .Add<&GameUIComponent::SetParentActive>("SetParentActive", {"isActive"})
+        .Add<&SetUINeverGray>("SetUINeverGray", {"isGray"});
     OperationsOn<ComponentOf<GameBehaviour>>(types)
-        .Add<&GameBehaviour::SetEnable>("SetEnable")
+        .Add<&GameBehaviour::SetEnable>("SetEnable", {"isEnable"})
         .Add<&GameBehaviour::GetEnable>("GetEnable")
         .Add<&GameBehaviour::IsActiveAndEnabled>("IsActiveAndEnabled");
     OperationsOn<ComponentOf<GameSelectable>>(types)
-        .Add<&GameSelectable::SetInteractable>("SetInteractable")
+        .Add<&GameSelectable::SetInteractable>("SetInteractable", {"value"})
         .Add<&GameSelectable::Interactable>("GetInteractable");
     OperationsOn<ComponentOf<GameUIRoot>>(types)
         .Add<&GameUIRoot::GetUIDepth>("GetUIDepth")
-        .Add<&GameUIRoot::SetUIDepth>("SetUIDepth")
+        .Add<&GameUIRoot::SetUIDepth>("SetUIDepth", {"canvasSortOrder"})
         .Add<&GameUIRoot::OverrideSorting>("GetOverrideSorting")
-        .Add<&GameUIRoot::SetOverrideSorting>("SetOverrideSorting")
+        .Add<&GameUIRoot::SetOverrideSorting>("SetOverrideSorting", {"value"})
         .Add<&GameUIRoot::WorldCamera>("GetWorldCamera")
-        .Add<&GameUIRoot::SetWorldCamera>("SetWorldCamera");
+        .Add<&GameUIRoot::SetWorldCamera>("SetWorldCamera", {"camera"});
     types.Facade(kFacadeName)
-        .Static("SetDisplayGroupShowIndex", &SetDisplayGroupShowIndex)
-        .Static("SetDisplayGroupItemShowIndex", &SetDisplayGroupItemShowIndex)
-        .Static("SetTransformPropertyIndex", &SetTransformPropertyIndex);
+        .Static("SetDisplayGroupShowIndex", &SetDisplayGroupShowIndex, {"id", "index"})
+        .Static("SetDisplayGroupItemShowIndex", &SetDisplayGroupItemShowIndex, {"id", "index"})
+        .Static("SetTransformPropertyIndex", &SetTransformPropertyIndex, {"id", "index"});
     DescribeRectOperations(types);
 }
 

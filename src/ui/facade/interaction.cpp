@@ -38,60 +38,65 @@ void SetDragAction(int id, const Callback& callback) {
 
 void DescribeScrollOperations(TypeRegistry& types) {
     OperationsOn<ComponentOf<GameScrollRect>>(types)
-        .Add<&GameScrollRect::SetVerticalNormalizedPosition>("SetVerticalNormalizedPosition")
+        .Add<&GameScrollRect::SetVerticalNormalizedPosition>("SetVerticalNormalizedPosition", {"value"})
         .Add<&GameScrollRect::VerticalNormalizedPosition>("GetVerticalNormalizedPosition")
-        .Add<&GameScrollRect::SetHorizontalNormalizedPosition>("SetHorizontalNormalizedPosition")
+        .Add<&GameScrollRect::SetHorizontalNormalizedPosition>("SetHorizontalNormalizedPosition", {"value"})
         .Add<&GameScrollRect::HorizontalNormalizedPosition>("GetHorizontalNormalizedPosition")
-        .Add<&GameScrollRect::SetVertical>("SetVertical")
+        .Add<&GameScrollRect::SetVertical>("SetVertical", {"value"})
         .Add<&GameScrollRect::Vertical>("GetVertical")
-        .Add<&GameScrollRect::SetHorizontal>("SetHorizontal")
+        .Add<&GameScrollRect::SetHorizontal>("SetHorizontal", {"value"})
         .Add<&GameScrollRect::Horizontal>("GetHorizontal")
-        .Add<&GameScrollRect::AddScrollRectValueChangedCallback>("AddScrollRectValueChangedCallback")
-        .Add<&GameScrollRect::RemoveScrollRectChangedCallback>("RemoveScrollRectChangedCallback")
+        .Add<&GameScrollRect::AddScrollRectValueChangedCallback>("AddScrollRectValueChangedCallback",
+                                                                 {"onValueChangeCallback"})
+        .Add<&GameScrollRect::RemoveScrollRectChangedCallback>("RemoveScrollRectChangedCallback",
+                                                               {"onValueChangeCallback"})
         .Add<&GameScrollRect::RemoveAllEventListeners>("RemoveAllScrollRectChangedCallback");
 }
 
 void DescribeDragOperations(TypeRegistry& types) {
     LenientOperationsOn<DragHandleOf>(types)
-        .Add<&UIDragHandle::AddUIDragEvent>("AddUIDragEvent")
+        .Add<&UIDragHandle::AddUIDragEvent>("AddUIDragEvent", {"callback"})
         .Add<&UIDragHandle::RemoveUIDragEvent>("RemoveUIDragEvent")
         .Add<&UIDragHandle::RemoveUIDragBeginEvent>("RemoveUIDragBeginEvent")
         .Add<&UIDragHandle::RemoveUIDragEnd>("RemoveUIDragEndEvent");
     types.Facade(kFacadeName)
         .Static("AddUIDragBeginEvent",
-                &SetDragAction<&UIDragHandle::AddUIDragBeginEvent, GameUIComponentDragBeginCallback>)
-        .Static("AddUIDragEndEvent", &SetDragAction<&UIDragHandle::AddUIDragEnd, GameUIComponentDragEndCallback>);
+                &SetDragAction<&UIDragHandle::AddUIDragBeginEvent, GameUIComponentDragBeginCallback>,
+                {"id", "callback"})
+        .Static("AddUIDragEndEvent", &SetDragAction<&UIDragHandle::AddUIDragEnd, GameUIComponentDragEndCallback>,
+                {"id", "callback"});
 }
 
 }  // namespace
 
 void DescribeInteractiveOperations(TypeRegistry& types) {
     OperationsOn<ComponentOf<GameButton>>(types)
-        .Add<&AddOnClickListener>("AddOnClickListener")
-        .Add<&GameButton::RemoveOnClickCallback>("RemoveOnClickListener")
+        .Add<&AddOnClickListener>("AddOnClickListener", {"callback"})
+        .Add<&GameButton::RemoveOnClickCallback>("RemoveOnClickListener", {"onClickCallback"})
         .Add<&GameButton::RemoveAllEventListeners>("RemoveAllOnClickListener")
         .Add<&GameButton::ButtonOnClickInvoke>("ButtonOnClickInvoke");
     OperationsOn<ComponentOf<GameToggle>>(types)
-        .Add<&AddToggleListener>("AddOnToggleValueChangedCallback")
-        .Add<&GameToggle::RemoveToggleValueChangedCallback>("RemoveOnToggleValueChangedCallback")
+        .Add<&AddToggleListener>("AddOnToggleValueChangedCallback", {"callback"})
+        .Add<&GameToggle::RemoveToggleValueChangedCallback>("RemoveOnToggleValueChangedCallback",
+                                                            {"onToggleValueChangedCallback"})
         .Add<&GameToggle::RemoveAllEventListeners>("RemoveAllOnToggleValueChangedCallback")
         .Add<&GameToggle::IsOn>("IsToggleOn")
-        .Add<&GameToggle::SetIsOnWithoutNotify>("SetIsOnWithoutNotify");
+        .Add<&GameToggle::SetIsOnWithoutNotify>("SetIsOnWithoutNotify", {"value"});
     OperationsOn<ComponentOf<GameInput>>(types)
-        .Add<&GameInput::AddInputFieldTextChangedCallback>("AddOnTextChangedCallback")
-        .Add<&GameInput::RemoveInputFieldTextChangedCallback>("RemoveOnTextChangedCallback")
-        .Add<&GameInput::AddInputFieldEndEditCallback>("AddOnEndEditCallBack")
-        .Add<&GameInput::RemoveInputFieldEndEditCallback>("RemoveOnEndEditCallBack")
+        .Add<&GameInput::AddInputFieldTextChangedCallback>("AddOnTextChangedCallback", {"callback"})
+        .Add<&GameInput::RemoveInputFieldTextChangedCallback>("RemoveOnTextChangedCallback", {"callback"})
+        .Add<&GameInput::AddInputFieldEndEditCallback>("AddOnEndEditCallBack", {"callback"})
+        .Add<&GameInput::RemoveInputFieldEndEditCallback>("RemoveOnEndEditCallBack", {"callback"})
         .Add<&GameInput::RemoveAllEventListeners>("RemoveAllInputEventListeners")
         .Add<&GameInput::Text>("GetInputText")
-        .Add<&GameInput::SetText>("SetInputText")
+        .Add<&GameInput::SetText>("SetInputText", {"text"})
         .Add<&GameInput::TextComponent>("GetInputTextComponent");
     OperationsOn<ComponentOf<GameSlider>>(types)
-        .Add<&GameSlider::SetMaxValue>("SetMaxValue")
+        .Add<&GameSlider::SetMaxValue>("SetMaxValue", {"value"})
         .Add<&GameSlider::MaxValue>("GetMaxValue")
-        .Add<&GameSlider::SetMinValue>("SetMinValue")
+        .Add<&GameSlider::SetMinValue>("SetMinValue", {"value"})
         .Add<&GameSlider::MinValue>("GetMinValue")
-        .Add<&GameSlider::SetValue>("SetSliderValue")
+        .Add<&GameSlider::SetValue>("SetSliderValue", {"value"})
         .Add<&GameSlider::Value>("GetSliderValue");
     DescribeScrollOperations(types);
     DescribeDragOperations(types);

@@ -20,26 +20,26 @@ Vector4 GetLayoutPadding(const GameLayoutGroup& group) {
 void DescribeLayoutOperations(TypeRegistry& types) {
     OperationsOn<ComponentOf<GameLayoutGroup>>(types)
         .Add<&GameLayoutGroup::ChildAlignment>("GetLayoutChildAlignment")
-        .Add<&GameLayoutGroup::SetChildAlignment>("SetLayoutChildAlignment")
-        .Add<&SetLayoutPadding>("SetLayoutPadding")
+        .Add<&GameLayoutGroup::SetChildAlignment>("SetLayoutChildAlignment", {"value"})
+        .Add<&SetLayoutPadding>("SetLayoutPadding", {"left", "right", "top", "bottom"})
         .Add<&GetLayoutPadding>("GetLayoutPadding");
     OperationsOn<ComponentOf<GameVHLayoutGroup>>(types)
-        .Add<&GameVHLayoutGroup::SetSpacing>("SetLayoutSpacing")
+        .Add<&GameVHLayoutGroup::SetSpacing>("SetLayoutSpacing", {"value"})
         .Add<&GameVHLayoutGroup::Spacing>("GetLayoutSpacing")
-        .Add<&GameVHLayoutGroup::SetChildForceExpandWidth>("SetChildForceExpandWidth")
+        .Add<&GameVHLayoutGroup::SetChildForceExpandWidth>("SetChildForceExpandWidth", {"value"})
         .Add<&GameVHLayoutGroup::ChildForceExpandWidth>("GetChildForceExpandWidth")
-        .Add<&GameVHLayoutGroup::SetChildForceExpandHeight>("SetChildForceExpandHeight")
+        .Add<&GameVHLayoutGroup::SetChildForceExpandHeight>("SetChildForceExpandHeight", {"value"})
         .Add<&GameVHLayoutGroup::ChildForceExpandHeight>("GetChildForceExpandHeight")
-        .Add<&GameVHLayoutGroup::SetChildControlWidth>("SetChildControlWidth")
+        .Add<&GameVHLayoutGroup::SetChildControlWidth>("SetChildControlWidth", {"value"})
         .Add<&GameVHLayoutGroup::ChildControlWidth>("GetChildControlWidth")
-        .Add<&GameVHLayoutGroup::SetChildControlHeight>("SetChildControlHeight")
+        .Add<&GameVHLayoutGroup::SetChildControlHeight>("SetChildControlHeight", {"value"})
         .Add<&GameVHLayoutGroup::ChildControlHeight>("GetChildControlHeight");
     OperationsOn<ComponentOf<GameGridLayoutGroup>>(types)
         .AddTakingXY<&GameGridLayoutGroup::SetSpacing>("SetGridLayoutSpacing")
         .Add<&GameGridLayoutGroup::Spacing>("GetGridLayoutSpacing")
         .AddTakingXY<&GameGridLayoutGroup::SetCellSize>("SetGridLayoutCellSize")
         .Add<&GameGridLayoutGroup::CellSize>("GetGridLayoutCellSize")
-        .Add<&GameGridLayoutGroup::SetConstraintCount>("SetLayoutConstraintCount")
+        .Add<&GameGridLayoutGroup::SetConstraintCount>("SetLayoutConstraintCount", {"value"})
         .Add<&GameGridLayoutGroup::ConstraintCount>("GetLayoutConstraintCount");
 }
 

@@ -60,13 +60,16 @@ public:
     explicit OperationsOn(TypeRegistry& types) : m_facade(types.Facade(kFacadeName)) {}
 
     // A method of what is found, or a function that takes that first.
+    // The names are those of the parameters after the one that takes what is found; the id comes first.
     template <auto kOperation>
-    OperationsOn& Add(std::string_view name, Defaults defaults = {}) {
-        return Bind<Calling<kOperation>, decltype(kOperation)>(name, defaults);
+    OperationsOn& Add(std::string_view name, ParameterNames<kArity<decltype(kOperation)> - 1> names = {},
+                      Defaults defaults = {}) {
+        return Bind<Calling<kOperation>, decltype(kOperation)>(name, names.names, defaults);
     }
     template <class Lambda>
-    OperationsOn& Add(std::string_view name, Lambda, Defaults defaults = {}) {
-        return Bind<Lambda, decltype(+Lambda{})>(name, defaults);
+    OperationsOn& Add(std::string_view name, Lambda, ParameterNames<kArity<Lambda> - 1> names = {},
+                      Defaults defaults = {}) {
+        return Bind<Lambda, decltype(+Lambda{})>(name, names.names, defaults);
     }
     // Setters whose vector or colour the scripts pass as separate numbers.
     template <auto kSetter>
@@ -104,9 +107,12 @@ private:
         }
     };
 
-    template <class Operation, class Pointer>
-    OperationsOn& Bind(std::string_view name, Defaults defaults) {
-        m_facade.Static(name, &Bound<Operation, typename detail::SignatureOf<Pointer>::type>::Call, defaults);
+    template <class Operation, class Pointer, size_t N>
+    OperationsOn& Bind(std::string_view name, const std::array<std::string_view, N>& names, Defaults defaults) {
+        std::array<std::string_view, N + 1> withId{"id"};
+        std::ranges::copy(names, withId.begin() + 1);
+        m_facade.Static(name, &Bound<Operation, typename detail::SignatureOf<Pointer>::type>::Call,
+                        ParameterNames<N + 1>(withId), defaults);
         return *this;
     }
 
@@ -119,17 +125,17 @@ private:
                 [](C& target, float x, float y) {
                     (target.*kSetter)({x, y});
                 },
-                defaults);
+                {"x", "y"}, defaults);
         } else if constexpr (std::same_as<Expected, Vector3>) {
             return Add(
                 name,
                 [](C& target, float x, float y, float z) {
                     (target.*kSetter)({x, y, z});
                 },
-                defaults);
+                {"x", "y", "z"}, defaults);
         } else {
             const auto set = [](C& target, float r, float g, float b, float a) { (target.*kSetter)({r, g, b, a}); };
-            return Add(name, set, defaults);
+            return Add(name, set, {"r", "g", "b", "a"}, defaults);
         }
     }
 

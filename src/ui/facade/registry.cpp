@@ -210,19 +210,22 @@ void RefuseTypedLookup(int id) {
 void DescribeComponentRegistry(TypeRegistry& types) {
     DescribeKinds(types);
     types.Facade(kFacadeName)
-        .Static("Make", &MakeUnder)
-        .Static("Make", &MakeOverSceneObject)
-        .Static("MakeBySceneObjectId", &MakeBySceneObjectId)
-        .Static("MakeChildByIndex", &MakeChildByIndex)
-        .Static("GetGameUIComponentInChildren", &GetGameUIComponentInChildren)
-        .Static("GetGameUIComponentInParent", &GetGameUIComponentInParent)
-        .Static("Destroy", &DestroyComponent)
-        .Static("GetUIComponentSceneObject", &GetUIComponentSceneObject)
-        .Static("GetGameUIComponentOwnerId", [](int id) { return g_components.At(id).handles->SceneObjectUniqueId; })
-        .Static("GetGameUIComponentTransformId", [](int id) { return g_components.At(id).handles->TransformUniqueId; })
-        .Static("GetUIComponentTypeByMediatorID", &GetUIComponentTypeByMediatorID);
+        .Static("Make", &MakeUnder, {"parentUIComponentID", "uiComponentMediatorId", "child"})
+        .Static("Make", &MakeOverSceneObject, {"sceneObject", "uiComponentMediatorId", "child"})
+        .Static("MakeBySceneObjectId", &MakeBySceneObjectId, {"sceneObjectId", "uiComponentMediatorId"})
+        .Static("MakeChildByIndex", &MakeChildByIndex, {"parentId", "mediatorId", "childIndex", "childPath"})
+        .Static("GetGameUIComponentInChildren", &GetGameUIComponentInChildren, {"parentId", "mediatorId"})
+        .Static("GetGameUIComponentInParent", &GetGameUIComponentInParent, {"id", "mediatorId"})
+        .Static("Destroy", &DestroyComponent, {"id"})
+        .Static("GetUIComponentSceneObject", &GetUIComponentSceneObject, {"id"})
+        .Static("GetGameUIComponentOwnerId", [](int id) { return g_components.At(id).handles->SceneObjectUniqueId; },
+                {"id"})
+        .Static("GetGameUIComponentTransformId", [](int id) { return g_components.At(id).handles->TransformUniqueId; },
+                {"id"})
+        .Static("GetUIComponentTypeByMediatorID", &GetUIComponentTypeByMediatorID, {"mediatorId"});
     OperationsOn<AnyComponent>(types).Add<&Clone>("Clone");
-    OperationsOn<ComponentOf<GameUICollection>>(types).Add<&MakeCollectionItemTemplate>("MakeCollectionItemTemplate");
+    OperationsOn<ComponentOf<GameUICollection>>(types).Add<&MakeCollectionItemTemplate>("MakeCollectionItemTemplate",
+                                                                                        {"templateName"});
 }
 
 }  // namespace brannock::ui

@@ -154,22 +154,38 @@ void TweenAmation(int id, float duration, const std::string& valueString, Callba
 void DescribeTweenOperations(TypeRegistry& types) {
     const std::initializer_list<DefaultArgument> kEaseAndDelay = {Ease::Unset, 0.f};
     OperationsOn<ComponentOf<GameCanvasGroup>>(types)
-        .Add<&TweenCanvasGroupFade>("TweenCanvasGroupFade", kEaseAndDelay)
-        .Add<&GameCanvasGroup::StopTweens>("StopTweenCanvasGroupFade", {false});
+        .Add<&TweenCanvasGroupFade>("TweenCanvasGroupFade",
+                                    {"start", "end", "duration", "onStart", "onCompleted", "onUpdate", "ease", "delay"},
+                                    kEaseAndDelay)
+        .Add<&GameCanvasGroup::StopTweens>("StopTweenCanvasGroupFade", {"complete"}, {false});
     OperationsOn<ComponentOf<GameImage>>(types)
-        .Add<&TweenImageFrade>("TweenImageFrade", kEaseAndDelay)
-        .Add<&TweenImageFillAmount>("TweenImageFillAmount", kEaseAndDelay);
-    OperationsOn<ComponentOf<GameSpriteRenderer>>(types).Add<&TweenSpriteRendererFade>("TweenSpriteRendererFade",
-                                                                                       kEaseAndDelay);
-    OperationsOn<ComponentOf<GameRectMask2D>>(types).Add<&TweenReckMask2DPadding>("TweenReckMask2DPadding");
+        .Add<&TweenImageFrade>("TweenImageFrade",
+                               {"start", "end", "duration", "onStart", "onCompleted", "ease", "delay"}, kEaseAndDelay)
+        .Add<&TweenImageFillAmount>("TweenImageFillAmount",
+                                    {"start", "end", "duration", "onStart", "onCompleted", "onUpdate", "ease", "delay"},
+                                    kEaseAndDelay);
+    OperationsOn<ComponentOf<GameSpriteRenderer>>(types).Add<&TweenSpriteRendererFade>(
+        "TweenSpriteRendererFade", {"endA", "duration", "onStartCallback", "onCompletedCallback", "ease", "delay"},
+        kEaseAndDelay);
+    OperationsOn<ComponentOf<GameRectMask2D>>(types).Add<&TweenReckMask2DPadding>(
+        "TweenReckMask2DPadding", {"start", "end", "duration", "onStart", "onCompleted"});
     OperationsOn<ComponentOf<GameScrollRect>>(types)
-        .Add<&TweenScroll<0>>("TweenHorizontalScrollRect", kEaseAndDelay)
-        .Add<&TweenScroll<1>>("TweenVertivalScrollRect", kEaseAndDelay);
-    OperationsOn<ComponentOf<GameSlider>>(types).Add<&TweenSliderValue>("TweenSliderValue", {0.f, Ease::Unset});
+        .Add<&TweenScroll<0>>("TweenHorizontalScrollRect",
+                              {"start", "end", "durtion", "onStart", "onComplete", "ease", "delay"}, kEaseAndDelay)
+        .Add<&TweenScroll<1>>("TweenVertivalScrollRect",
+                              {"start", "end", "durtion", "onStart", "onComplete", "ease", "delay"}, kEaseAndDelay);
+    OperationsOn<ComponentOf<GameSlider>>(types).Add<&TweenSliderValue>(
+        "TweenSliderValue", {"start", "end", "duration", "onCompleted", "onTweenerUpdateCallback", "delay", "ease"},
+        {0.f, Ease::Unset});
     OperationsOn<ComponentOf<GameText>>(types)
-        .Add<&TweenTxtNumberJump>("TweenTxtNumberJump", kEaseAndDelay)
-        .Add<&TweenTxtNumberJumpFormat>("TweenTxtNumberJumpFormat", kEaseAndDelay);
-    types.Facade(kFacadeName).Static("TweenAmation", &TweenAmation);
+        .Add<&TweenTxtNumberJump>("TweenTxtNumberJump",
+                                  {"start", "end", "duration", "onStart", "onCompleted", "ease", "delay"},
+                                  kEaseAndDelay)
+        .Add<&TweenTxtNumberJumpFormat>(
+            "TweenTxtNumberJumpFormat",
+            {"start", "end", "duration", "strForma", "onStartCallback", "onCompletedCallback", "ease", "delay"},
+            kEaseAndDelay);
+    types.Facade(kFacadeName).Static("TweenAmation", &TweenAmation, {"id", "duration", "valueString", "onCompleted"});
     OperationsOn<TextTweenOf>(types)
         .Add<&TextTween::IsPlaying>("HasAnimationPlaying")
         .Add<&TextTween::Complete>("DOComplete");

@@ -23,7 +23,10 @@ void DescribeField(TypeBuilder<ValueRecord<T, kCount>>& record) {
 template <class T, size_t... kIndices>
 void DescribeRecord(TypeRegistry& types, std::string_view name, std::index_sequence<kIndices...>) {
     auto record = types.Class<ValueRecord<T, sizeof...(kIndices)>>(name);
-    record.template Constructor<FieldType<T, kIndices>...>();
+    static constexpr std::array<std::string_view, 7> kFieldNames{"field1", "field2", "field3", "field4",
+                                                                 "field5", "field6", "field7"};
+    record.template Constructor<FieldType<T, kIndices>...>(
+        ParameterNames<sizeof...(kIndices)>({kFieldNames[kIndices]...}));
     (DescribeField<T, sizeof...(kIndices), kIndices>(record), ...);
 }
 
@@ -37,7 +40,7 @@ void DescribeRecords(TypeRegistry& types, std::string_view prefix) {
 void DescribeValueRecords(TypeRegistry& types) {
     DescribeRecords<int, 4, 5, 6, 7>(types, "Int");
     DescribeRecords<float, 2, 3, 4, 5, 6, 7>(types, "Float");
-    types.Class<ValueRecord<int, 4>>("Int4").Constructor<int, int>();
+    types.Class<ValueRecord<int, 4>>("Int4").Constructor<int, int>({"field1", "field2"});
 }
 
 }  // namespace brannock::ui

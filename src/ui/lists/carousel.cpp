@@ -195,9 +195,10 @@ void DescribeCarousel(TypeRegistry& types) {
         .Property("RealIndex", &Item::RealIndex)
         .Property("CenterOffSet", &Item::CenterOffSet)
         .Property("OriLocalPosition", &Item::OriLocalPosition)
-        .Method("UpdateScrollViewItems", &Item::UpdateScrollViewItems)
-        .Method("SetItemDepth", &Item::SetItemDepth)
-        .Method("SetSelectState", &Item::SetSelectState);
+        .Method("UpdateScrollViewItems", &Item::UpdateScrollViewItems,
+                {"x", "y", "depth", "depthFactor", "itemCount", "scale"})
+        .Method("SetItemDepth", &Item::SetItemDepth, {"depth", "depthFactor", "itemCount"})
+        .Method("SetSelectState", &Item::SetSelectState, {"isCenter"});
 
     auto view = types.Class<View, engine::Behaviour>("EnhanceCircleScrollView");
     const auto setting = [&](const char* name, auto field) { view.Property(name, field).Stored(); };
@@ -216,17 +217,17 @@ void DescribeCarousel(TypeRegistry& types) {
     view.Property("tweenOverCallBack", &View::tweenOverCallBack)
         .Property("scrollBeginDragCall", &View::scrollBeginDragCall)
         .Property("CurHorizontalValue", &View::CurHorizontalValue, &View::SetCurHorizontalValue)
-        .Method("InitData", &View::InitData, {nullptr, nullptr})
-        .Method("UpdateEnhanceScrollView", &View::UpdateEnhanceScrollView)
-        .Method("SetHorizontalTargetItemIndex", &View::SetHorizontalTargetItemIndex)
+        .Method("InitData", &View::InitData, {"startIndex", "onGlideOver", "onBeginDrag"}, {nullptr, nullptr})
+        .Method("UpdateEnhanceScrollView", &View::UpdateEnhanceScrollView, {"value"})
+        .Method("SetHorizontalTargetItemIndex", &View::SetHorizontalTargetItemIndex, {"item"})
         .Method("GetCurSelectingItem", &View::GetCurSelectingItem)
         .Method("OnBtnRightClick", &View::OnBtnRightClick)
         .Method("OnBtnLeftClick", &View::OnBtnLeftClick)
-        .Method("OnDragEnhanceViewBegin", &View::OnDragEnhanceViewBegin)
-        .Method("OnDragEnhanceViewMove", &View::OnDragEnhanceViewMove)
+        .Method("OnDragEnhanceViewBegin", &View::OnDragEnhanceViewBegin, {"delta"})
+        .Method("OnDragEnhanceViewMove", &View::OnDragEnhanceViewMove, {"delta"})
         .Method("OnDragEnhanceViewEnd", &View::OnDragEnhanceViewEnd)
         .Method("DisableLerpTween", &View::DisableLerpTween)
-        .Static("SortPosition", &View::SortPosition);
+        .Static("SortPosition", &View::SortPosition, {"a", "b"});
 }
 
 }  // namespace brannock::ui

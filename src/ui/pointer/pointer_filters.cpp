@@ -35,7 +35,7 @@ void DescribePointerFilters(TypeRegistry& types) {
     types.Class<ClickPassEvent, engine::Behaviour>("ClickPassEvent")
         .Property("enabled", &ClickPassEvent::passes)
         .Stored()
-        .Method("OnPointerClick", &ClickPassEvent::OnPointerClick);
+        .Method("OnPointerClick", &ClickPassEvent::OnPointerClick, {"eventData"});
 }
 
 }  // namespace brannock::ui

@@ -78,22 +78,22 @@ void DescribeRenderLayer(TypeRegistry& types) {
     layer.Property("SpriteMaskFontLayer", &Layer::SpriteMaskFontLayer).Stored();
     layer.Property("SpriteMaskBackLayer", &Layer::SpriteMaskBackLayer).Stored();
     layer.Property("sprites", &Layer::sprites).Stored();
-    layer.Method("SaveRenderer", &Layer::SaveRenderers)
-        .Method("SaveSpriteRenderer", &Layer::SaveSpriteRenderer)
-        .Method("SaveRenderers", &Layer::SaveRenderers)
-        .Method("SaveParticleRenderer", &Layer::SaveParticleRenderer)
-        .Method("SaveTrailRenderer", &Layer::SaveTrailRenderer)
-        .Method("SaveTextRenderer", &Layer::SaveTextRenderer)
-        .Method("SaveSpriteMaskFontRenderer", &Layer::SaveSpriteMaskFontRenderer)
-        .Method("SetSpriteRenderQueue", &Layer::SetSpriteRenderQueue)
-        .Method("SetRendersQueue", &Layer::SetRendersQueue)
-        .Method("SetParticleSystemRendererQueue", &Layer::SetParticleSystemRendererQueue)
-        .Method("SetTrailRendererQueue", &Layer::SetTrailRendererQueue)
-        .Method("SetMeshTextRendererQueue", &Layer::SetMeshTextRendererQueue)
-        .Method("SetSpriteMaskFontRenderQueue", &Layer::SetSpriteMaskFontRenderQueue)
-        .Method("SetRenderQueue", &Layer::SetRenderQueue)
-        .Method("SetSpriteRenderColor", &Layer::SetSpriteRenderColor)
-        .Method("SetSprite", &Layer::SetSprite);
+    layer.Method("SaveRenderer", &Layer::SaveRenderers, {"baseOrder"})
+        .Method("SaveSpriteRenderer", &Layer::SaveSpriteRenderer, {"baseOrder"})
+        .Method("SaveRenderers", &Layer::SaveRenderers, {"baseOrder"})
+        .Method("SaveParticleRenderer", &Layer::SaveParticleRenderer, {"baseOrder"})
+        .Method("SaveTrailRenderer", &Layer::SaveTrailRenderer, {"baseOrder"})
+        .Method("SaveTextRenderer", &Layer::SaveTextRenderer, {"baseOrder"})
+        .Method("SaveSpriteMaskFontRenderer", &Layer::SaveSpriteMaskFontRenderer, {"baseOrder"})
+        .Method("SetSpriteRenderQueue", &Layer::SetSpriteRenderQueue, {"order"})
+        .Method("SetRendersQueue", &Layer::SetRendersQueue, {"order"})
+        .Method("SetParticleSystemRendererQueue", &Layer::SetParticleSystemRendererQueue, {"order"})
+        .Method("SetTrailRendererQueue", &Layer::SetTrailRendererQueue, {"order"})
+        .Method("SetMeshTextRendererQueue", &Layer::SetMeshTextRendererQueue, {"order"})
+        .Method("SetSpriteMaskFontRenderQueue", &Layer::SetSpriteMaskFontRenderQueue, {"order"})
+        .Method("SetRenderQueue", &Layer::SetRenderQueue, {"order"})
+        .Method("SetSpriteRenderColor", &Layer::SetSpriteRenderColor, {"color"})
+        .Method("SetSprite", &Layer::SetSprite, {"id"});
 }
 
 }  // namespace brannock::ui

@@ -169,16 +169,18 @@ void DescribeCurveMotion(TypeRegistry& types) {
         .Field("CC", &AnimaCurveData::CC)
         .Field("list", &AnimaCurveData::list)
         .Field("UIlist", &AnimaCurveData::UIlist)
-        .Method("TryGetCurve", &TryGetCopy<&AnimaCurveData::TryGetCurve>)
-        .Method("TryGetUICurve", &TryGetCopy<&AnimaCurveData::TryGetUICurve>);
+        .Method("TryGetCurve", &TryGetCopy<&AnimaCurveData::TryGetCurve>, {"id", "curve"})
+        .Method("TryGetUICurve", &TryGetCopy<&AnimaCurveData::TryGetUICurve>, {"id", "curve"});
     types.Facade("AnimationCurveManager")
-        .Static("GetCurve", [](int key) { return CopyOf(AnimationCurveManager::GetCurve(key)); })
-        .Static("GetUICurve", [](int key) { return CopyOf(AnimationCurveManager::GetUICurve(key)); })
-        .Static("AddCurveA", &AnimationCurveManager::AddCurveA)
-        .Static("AddCurveB", &AnimationCurveManager::AddCurveB)
-        .Static("AddCurveC", &AnimationCurveManager::AddCurveC);
-    types.Facade("TweenExtensions").Static("TweenPosition", &TweenPosition, {nullptr, nullptr, 0.f});
-    types.Facade("PathTweenExtensions").Static("KeepRotaion", &PathTweenExtensions::KeepRotaion);
+        .Static("GetCurve", [](int key) { return CopyOf(AnimationCurveManager::GetCurve(key)); }, {"key"})
+        .Static("GetUICurve", [](int key) { return CopyOf(AnimationCurveManager::GetUICurve(key)); }, {"key"})
+        .Static("AddCurveA", &AnimationCurveManager::AddCurveA, {"curve"})
+        .Static("AddCurveB", &AnimationCurveManager::AddCurveB, {"curve"})
+        .Static("AddCurveC", &AnimationCurveManager::AddCurveC, {"curve"});
+    types.Facade("TweenExtensions")
+        .Static("TweenPosition", &TweenPosition,
+                {"transform", "destination", "duration", "onCompleted", "onStart", "delay"}, {nullptr, nullptr, 0.f});
+    types.Facade("PathTweenExtensions").Static("KeepRotaion", &PathTweenExtensions::KeepRotaion, {"doPathTweener"});
 
     auto tween = types.Class<BrannockTween, engine::Behaviour>("BrannockTween");
     const auto setting = [&](const char* name, auto field) { tween.Property(name, field).Stored(); };
@@ -197,8 +199,8 @@ void DescribeCurveMotion(TypeRegistry& types) {
         .Property("offsetPos", &BrannockTween::offsetPos)
         .Property("curTime", &BrannockTween::curTime)
         .Property("callback", &BrannockTween::callback)
-        .Method("Play", &BrannockTween::Play, {nullptr})
-        .Method("PlayDefault", &BrannockTween::PlayDefault, {nullptr})
+        .Method("Play", &BrannockTween::Play, {"target", "speed", "isLocalTarget", "onFinished"}, {nullptr})
+        .Method("PlayDefault", &BrannockTween::PlayDefault, {"target", "onFinished"}, {nullptr})
         .Method("GetPos", &BrannockTween::GetPos);
 }
 

@@ -195,33 +195,36 @@ void DescribePathMapper(TypeRegistry& types) {
     const auto noPath = [](Name) { return std::string(); };
     const auto noPoster = [](Name, int) { return std::string(); };
     types.Facade("PathMapper")
-        .Static("getRoomPhotoByName", [](Name name) { return Below("Texture/RoomPhotos/", name); })
-        .Static("getTaskIconByName", &UnlessEmpty<TaskIcon>)
-        .Static("getPhotoIconByName", &UnlessEmpty<PhotoIcon>)
-        .Static("getPhotoSpineByName", &UnlessEmpty<PhotoSpine>)
-        .Static("getStoryBackgroundByName", &UnlessEmpty<StoryBackground>)
-        .Static("getNPCIconByID", &UnlessEmpty<NpcIcon>)
-        .Static("getSkinIconByName", noPath)
-        .Static("getHeroineHeadSpinePath", noPath)
-        .Static("getRolePosterSpineByID", noPoster)
-        .Static("getRolePosterPicByID", noPoster)
+        .Static("getRoomPhotoByName", [](Name name) { return Below("Texture/RoomPhotos/", name); }, {"name"})
+        .Static("getTaskIconByName", &UnlessEmpty<TaskIcon>, {"name"})
+        .Static("getPhotoIconByName", &UnlessEmpty<PhotoIcon>, {"name"})
+        .Static("getPhotoSpineByName", &UnlessEmpty<PhotoSpine>, {"name"})
+        .Static("getStoryBackgroundByName", &UnlessEmpty<StoryBackground>, {"name"})
+        .Static("getNPCIconByID", &UnlessEmpty<NpcIcon>, {"name"})
+        .Static("getSkinIconByName", noPath, {"name"})
+        .Static("getHeroineHeadSpinePath", noPath, {"name"})
+        .Static("getRolePosterSpineByID", noPoster, {"name", "id"})
+        .Static("getRolePosterPicByID", noPoster, {"name", "id"})
         .Static("getActivityPosterSpineByName",
                 [](Name name) {
                     return fmt::format("Spine/PosterSpines/StoryActivities/{0}/{0}_SkeletonData", name.value_or(""));
-                })
+                },
+                {"name"})
         .Static("getActivityPosterPicByName",
-                [](Name name) { return Below("Texture/StoryChapter/StoryActivities/", name); })
+                [](Name name) { return Below("Texture/StoryChapter/StoryActivities/", name); }, {"name"})
         .Static("getCharacterRolePicByID",
-                [](Name id) { return Below("Texture/Base/StoryCharacters/Story_Character_", id); })
+                [](Name id) { return Below("Texture/Base/StoryCharacters/Story_Character_", id); }, {"id"})
         .Static("getSuitRoomIcon",
-                [](Name path, Name color) { return Below("Texture/Base/RoomIcon_", color) + Below("/", path); })
-        .Static("getSuitIcon", [](Name path) { return Below("Texture/Base/SkinShopSuit/", path); })
+                [](Name path, Name color) { return Below("Texture/Base/RoomIcon_", color) + Below("/", path); },
+                {"path", "color"})
+        .Static("getSuitIcon", [](Name path) { return Below("Texture/Base/SkinShopSuit/", path); }, {"path"})
         .Static("getMonopolyIcon",
                 [](Name name) {
                     return Below("UIs/ActivityUIs/Monopoly/Atlas/", IsNullOrEmpty(name) ? "ui_monopoly_002" : name);
-                })
-        .Static("getDailySignIcon", [](Name name) { return Below("Atlas/Base/DailySign/New/", name); })
-        .Static("getGiftBoxIcon", [](Name name) { return Below("UIs/CommonItem/GiftAnim/boxAltas/", name); });
+                },
+                {"name"})
+        .Static("getDailySignIcon", [](Name name) { return Below("Atlas/Base/DailySign/New/", name); }, {"name"})
+        .Static("getGiftBoxIcon", [](Name name) { return Below("UIs/CommonItem/GiftAnim/boxAltas/", name); }, {"name"});
 }
 
 // The one form name that the scripts may change.

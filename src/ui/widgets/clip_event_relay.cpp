@@ -13,10 +13,10 @@ void DescribeClipEventRelay(TypeRegistry& types) {
     types.Class<Relay, engine::Behaviour>("OnAnimationClipOverCallBack")
         .Property("callback", &Relay::callback)
         .Property("keyFrameCallBack", &Relay::keyFrameCallBack)
-        .Method("SetOnAnimationOverCallBack", &Relay::SetOnAnimationOverCallBack)
-        .Method("SetKeyFrameCallBack", &Relay::SetKeyFrameCallBack)
+        .Method("SetOnAnimationOverCallBack", &Relay::SetOnAnimationOverCallBack, {"action"})
+        .Method("SetKeyFrameCallBack", &Relay::SetKeyFrameCallBack, {"action"})
         .Method("OnAnimationOverCallBack", &Relay::OnAnimationOverCallBack)
-        .Method("OnKeyFrameCallBack", &Relay::OnKeyFrameCallBack)
+        .Method("OnKeyFrameCallBack", &Relay::OnKeyFrameCallBack, {"event"})
         .Method("OnVibration", &Relay::OnVibration);
 }
 

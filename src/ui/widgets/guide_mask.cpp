@@ -70,10 +70,12 @@ void DescribeGuideMask(TypeRegistry& types) {
     types.Class<RectMask, engine::Graphic>("RectMask")
         .Property("IsRaycast", &RectMask::IsRaycast)
         .Stored()
-        .Method("SetTarget", &RectMask::SetTarget)
-        .Method("IsRaycastLocationValid", [](RectMask& self, Vector2 point, const Ref<engine::Camera>& camera) {
-            return self.IsRaycastLocationValid(point, camera);
-        });
+        .Method("SetTarget", &RectMask::SetTarget, {"target"})
+        .Method("IsRaycastLocationValid",
+                [](RectMask& self, Vector2 point, const Ref<engine::Camera>& camera) {
+                    return self.IsRaycastLocationValid(point, camera);
+                },
+                {"point", "camera"});
 }
 
 }  // namespace brannock::ui

@@ -68,11 +68,11 @@ void DescribeLightBulbs(TypeRegistry& types) {
         .Field("pos", &Bulbs::pos)
         .Property("SleSkeletonAnimation", &Bulbs::SleSkeletonAnimation)
         .Stored()
-        .Method("Init", &Bulbs::Init)
-        .Method("InitColor", &Bulbs::InitColor)
-        .Method("ChangeColor", &Bulbs::ChangeColor)
-        .Method("GetIndex", &Bulbs::GetIndex)
-        .Method("Broken", &Bulbs::Broken);
+        .Method("Init", &Bulbs::Init, {"startIndex", "colorName"})
+        .Method("InitColor", &Bulbs::InitColor, {"colorName"})
+        .Method("ChangeColor", &Bulbs::ChangeColor, {"colorName"})
+        .Method("GetIndex", &Bulbs::GetIndex, {"offset"})
+        .Method("Broken", &Bulbs::Broken, {"curIndex"});
 }
 
 }  // namespace brannock::ui

@@ -114,15 +114,20 @@ void DescribeUIExtensionTweens(TypeRegistry& types) {
     types.Class<Tween>("Tween")
         .Method("IsActive", &Tween::IsActive)
         .Method("IsPlaying", &Tween::IsPlaying)
-        .Method("Kill", &Tween::Kill, {false});
+        .Method("Kill", &Tween::Kill, {"complete"}, {false});
     types.Facade("TSUIExtensions")
         .StaticProperty("shakeTween", &g_shakeTween)
-        .Static("TweenFloat", &TweenFloat, {Ease::Unset, 0.f})
-        .Static("DoShakePosition", &DoShakePosition, {1.f, 10, 90.f, 1, Ease::OutQuad})
-        .Static("FadeSkeletonGraphic", &FadeSkeletonGraphic, {nullptr})
-        .Static("FadeSkeletonGraphicImmediately", &FadeSkeletonGraphicImmediately)
-        .Static("FadeSpriteImmediately", &BrannockRenderLayerComponent::SetSpriteRenderColor)
-        .Static("FadeUIWidgetGraphic", &FadeUIWidgetGraphic, {nullptr})
+        .Static("TweenFloat", &TweenFloat,
+                {"start", "end", "duration", "onStart", "onCompleted", "onUpdate", "ease", "delay"}, {Ease::Unset, 0.f})
+        .Static("DoShakePosition", &DoShakePosition,
+                {"transform", "duration", "delay", "strength", "vibrato", "randomness", "loops", "ease"},
+                {1.f, 10, 90.f, 1, Ease::OutQuad})
+        .Static("FadeSkeletonGraphic", &FadeSkeletonGraphic, {"skeleton", "color", "duration", "onCompleted"},
+                {nullptr})
+        .Static("FadeSkeletonGraphicImmediately", &FadeSkeletonGraphicImmediately, {"skeleton", "color"})
+        .Static("FadeSpriteImmediately", &BrannockRenderLayerComponent::SetSpriteRenderColor, {"component", "color"})
+        .Static("FadeUIWidgetGraphic", &FadeUIWidgetGraphic,
+                {"rootObject", "fadeDstColor", "fadeDuration", "isEnableRayCast", "onCompletedCallback"}, {nullptr})
         .Static("ResetUIWidgetGraphic", &ResetUIWidgetGraphic);
 }
 

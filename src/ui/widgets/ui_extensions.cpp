@@ -142,19 +142,20 @@ void DescribeUIExtensions(TypeRegistry& types) {
     types.NativeClass<UINeverGray, engine::Behaviour>("UINeverGray").Field("IsOn", &UINeverGray::IsOn);
     types.Facade("TSUIExtensions")
         .StaticProperty("materials", &g_materials)
-        .Static("SetSprite", &SetSprite, {nullptr})
-        .Static("SetSprite", &SetRendererSpriteOrLog, {nullptr})
-        .Static("SetRenderSprite", &SetRenderSprite, {nullptr})
-        .Static("SetRawImageTexture", &SetRawImageTexture, {nullptr})
-        .Static("SetSp", &Image::SetSprite)
-        .Static("SetUrlSprite", &SetUrlSprite, {nullptr})
-        .Static("SetUiMaterial", &SetUiMaterial, {nullptr})
-        .Static("OpenUI", &OpenUI)
-        .Static("SetParticleSystemRender", &SetParticleSystemRender)
-        .Static("RaycastPointScreenSceneObject", &RaycastPointScreenSceneObject)
-        .Static("LoadSkeletonDataAssetThenPlay", &LoadSkeletonDataAssetThenPlay)
+        .Static("SetSprite", &SetSprite, {"image", "path", "onFinished"}, {nullptr})
+        .Static("SetSprite", &SetRendererSpriteOrLog, {"renderer", "path", "onFinished"}, {nullptr})
+        .Static("SetRenderSprite", &SetRenderSprite, {"renderer", "path", "onFinished"}, {nullptr})
+        .Static("SetRawImageTexture", &SetRawImageTexture, {"image", "path", "onFinished"}, {nullptr})
+        .Static("SetSp", &Image::SetSprite, {"image", "sprite"})
+        .Static("SetUrlSprite", &SetUrlSprite, {"image", "url", "callback"}, {nullptr})
+        .Static("SetUiMaterial", &SetUiMaterial, {"object", "path", "onFinished"}, {nullptr})
+        .Static("OpenUI", &OpenUI, {"uiName"})
+        .Static("SetParticleSystemRender", &SetParticleSystemRender, {"root", "sortingOrder"})
+        .Static("RaycastPointScreenSceneObject", &RaycastPointScreenSceneObject, {"camera", "layerName", "position"})
+        .Static("LoadSkeletonDataAssetThenPlay", &LoadSkeletonDataAssetThenPlay,
+                {"graphic", "path", "animationName", "isLoop", "initialSkinName"})
         // Scripts still call it, though it has nothing to do.
-        .Static("SetParticleEmData", [](const Ref<engine::ParticleSystem>&) {});
+        .Static("SetParticleEmData", [](const Ref<engine::ParticleSystem>&) {}, {"particles"});
 }
 
 }  // namespace brannock::ui

@@ -175,15 +175,15 @@ void DescribeLoadingScreen(TypeRegistry& types) {
         .Property("targetTime", &Screen::targetTime)
         .Property("iscountWaiting", &Screen::iscountWaiting)
         .Property("waitingtime", &Screen::waitingtime)
-        .Method("InitializeLoadingWithSteps", &Screen::InitializeLoadingWithSteps, {nullptr})
-        .Method("InitializeLoadingWithStep", &Screen::InitializeLoadingWithStep, {nullptr})
-        .Method("NextStep", &Screen::NextStep, {nullptr})
-        .Method("MoveToEnd", &Screen::MoveToEnd, {nullptr})
-        .Method("SetProgress", &Screen::SetProgress)
-        .Method("SetProgressImmediately", &Screen::SetProgressImmediately)
+        .Method("InitializeLoadingWithSteps", &Screen::InitializeLoadingWithSteps, {"steps", "onFinish"}, {nullptr})
+        .Method("InitializeLoadingWithStep", &Screen::InitializeLoadingWithStep, {"stepCount", "onFinish"}, {nullptr})
+        .Method("NextStep", &Screen::NextStep, {"onFinish"}, {nullptr})
+        .Method("MoveToEnd", &Screen::MoveToEnd, {"onFinish"}, {nullptr})
+        .Method("SetProgress", &Screen::SetProgress, {"fill", "seconds"})
+        .Method("SetProgressImmediately", &Screen::SetProgressImmediately, {"fill"})
         .Method("SetToFront", &Screen::SetToFront)
         // Scripts pass a callback, which has never been called.
-        .Method("ReLoading", [](Screen& screen, const Action&) { screen.ReLoading(); }, {nullptr})
+        .Method("ReLoading", [](Screen& screen, const Action&) { screen.ReLoading(); }, {"callback"}, {nullptr})
         .Method("Close", &Screen::Close)
         .Method("SetVersion", &Screen::SetVersion);
 }

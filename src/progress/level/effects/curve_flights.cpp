@@ -146,10 +146,14 @@ void FlyEntityByTrans(Transform& item, Vector3 target, float rate, FlyEntityMode
 
 void DescribeCurveFlights(TypeRegistry& types) {
     types.Facade("EntityExtension")
-        .Static("FlyEntity", &FlyStoredCurves<ui::AnimationCurveManager::GetCurve, true>, {1, 2, 3, nullptr})
-        .Static("FlyEntity", &FlyGivenCurves)
-        .Static("FlyUICurve", &FlyStoredCurves<ui::AnimationCurveManager::GetUICurve, false>, {1, 2, 3, nullptr})
-        .Static("FlyEntityByTrans", &FlyEntityByTrans);
+        .Static("FlyEntity", &FlyStoredCurves<ui::AnimationCurveManager::GetCurve, true>,
+                {"item", "targetX", "targetY", "targetZ", "speed", "delay", "xID", "yID", "scaleID", "callback"},
+                {1, 2, 3, nullptr})
+        .Static("FlyEntity", &FlyGivenCurves, {"item", "speed", "delay", "x", "y", "scale", "callback"})
+        .Static("FlyUICurve", &FlyStoredCurves<ui::AnimationCurveManager::GetUICurve, false>,
+                {"item", "targetX", "targetY", "targetZ", "speed", "delay", "xID", "yID", "scaleID", "callback"},
+                {1, 2, 3, nullptr})
+        .Static("FlyEntityByTrans", &FlyEntityByTrans, {"item", "target", "rate", "mode", "delay", "callback"});
 }
 
 }  // namespace brannock::progress

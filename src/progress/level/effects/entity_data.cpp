@@ -10,7 +10,7 @@ void DescribeEntityData(TypeRegistry& types) {
         "FlyEntityMode",
         {{"InnerLevelCollect", InnerLevelCollect}, {"FlyToTopBar", FlyToTopBar}, {"InnerLevelProp", InnerLevelProp}});
     types.Class<EntityData>("EntityData")
-        .Constructor<int, int>()
+        .Constructor<int, int>({"entityID", "entityTypeID"})
         .Property("EntityID", &EntityData::EntityID)
         .ReadOnly()
         .Property("EntityTypeID", &EntityData::EntityTypeID)
@@ -19,11 +19,12 @@ void DescribeEntityData(TypeRegistry& types) {
         .Property("Rotation", &EntityData::Rotation)
         .Property("Scale", &EntityData::Scale);
     types.Class<EffectEntityData, EntityData>("EffectEntityData")
-        .Constructor<int, int>()
+        .Constructor<int, int>({"entityID", "entityTypeID"})
         .Property("LifeTime", &EffectEntityData::LifeTime);
     types.Class<FlyEntityData, EntityData>("FlyEntityData")
-        .Constructor<int, int, float, Vector3, Vector3, FlyEntityMode, Action>()
-        .Method("SetEffectEnable", &FlyEntityData::SetEffectEnable)
+        .Constructor<int, int, float, Vector3, Vector3, FlyEntityMode, Action>(
+            {"entityID", "entityTypeID", "flyTime", "originPos", "targetPos", "mode", "finishCall"})
+        .Method("SetEffectEnable", &FlyEntityData::SetEffectEnable, {"enable"})
         .Property("FlyTime", &FlyEntityData::FlyTime)
         .Property("OriginPos", &FlyEntityData::OriginPos)
         .Property("TargetPos", &FlyEntityData::TargetPos)

@@ -161,48 +161,61 @@ void HideEffect(Text group) {
 
 void DescribeEntityExtension(TypeRegistry& types) {
     types.Facade("EntityExtension")
-        .Static("PrewarmEffect", &PrewarmEffect, {kGroup})
+        .Static("PrewarmEffect", &PrewarmEffect, {"path", "group"}, {kGroup})
         .Static("PreWarmCount", [] { return static_cast<int>(preWarmSet.size()); })
-        .Static("ReleaseAllUnused", [](Text group) { Client::Entity->ReleaseAllUnused(group); }, {kGroup})
-        .Static("ShowEffect", &ShowEffect)
+        .Static("ReleaseAllUnused", [](Text group) { Client::Entity->ReleaseAllUnused(group); }, {"group"}, {kGroup})
+        .Static("ShowEffect", &ShowEffect, {"path", "position", "rotation", "scale", "lifeTime"})
         .Static("ShowEffect",
                 [](Text path, float x, float y, float z, float lifeTime) {
                     return ShowEffect(path, {x, y, z}, kNoTurn, kFullSize, lifeTime);
-                })
+                },
+                {"path", "x", "y", "z", "lifeTime"})
         .Static("ShowEffect",
                 [](Text path, float x, float y, float z, float angleX, float angleY, float angleZ, float lifeTime) {
                     return ShowEffect(path, {x, y, z}, {angleX, angleY, angleZ}, kFullSize, lifeTime);
-                })
-        .Static("ShowLockOnEffect", &ShowLockOnEffect)
-        .Static("ShowLockOnEffect", &ShowTurnedLockOnEffect)
+                },
+                {"path", "x", "y", "z", "angleX", "angleY", "angleZ", "lifeTime"})
+        .Static("ShowLockOnEffect", &ShowLockOnEffect,
+                {"path", "position", "rotation", "scale", "lifeTime", "delay", "target", "targetPos", "callback"})
+        .Static("ShowLockOnEffect", &ShowTurnedLockOnEffect,
+                {"path", "x", "y", "z", "angleZ", "target", "lifeTime", "delay", "callback"})
         .Static(
             "ShowLockOnEffect",
             [](Text path, float x, float y, float z, Target target, float lifeTime, float delay, Callback callback) {
                 return ShowTurnedLockOnEffect(path, x, y, z, 0, target, lifeTime, delay, callback);
-            })
+            },
+            {"path", "x", "y", "z", "target", "lifeTime", "delay", "callback"})
         .Static("ShowLockOnEffect",
                 [](Text path, float x, float y, float z, float tX, float tY, float tZ, float lifeTime, float delay,
                    Callback callback) {
                     return ShowLockOnEffect(path, {x, y, z}, kNoTurn, kFullSize, lifeTime, delay, nullptr, {tX, tY, tZ},
                                             callback);
-                })
-        .Static("ShowTrailEffect", &ShowTrail<TrailEntityLogic>)
-        .Static("ShowTrailEffect", &ShowTrailByCoordinates<TrailEntityLogic>)
-        .Static("ShowCommonTrailEffect", &ShowTrailByCoordinates<CommonTrailEntityLogic>)
+                },
+                {"path", "x", "y", "z", "tX", "tY", "tZ", "lifeTime", "delay", "callback"})
+        .Static("ShowTrailEffect", &ShowTrail<TrailEntityLogic>,
+                {"path", "position", "rotation", "scale", "lifeTime", "targetPos", "flyTime"})
+        .Static("ShowTrailEffect", &ShowTrailByCoordinates<TrailEntityLogic>,
+                {"path", "sX", "sY", "sZ", "lifeTime", "tX", "tY", "tZ", "flyTime"})
+        .Static("ShowCommonTrailEffect", &ShowTrailByCoordinates<CommonTrailEntityLogic>,
+                {"path", "sX", "sY", "sZ", "lifeTime", "tX", "tY", "tZ", "flyTime"})
         .Static("ShowCommonTrailEffect",
                 [](Text path, Vector3 position, Vector3 targetPos, float lifeTime, float flyTime) {
                     ShowTrail<CommonTrailEntityLogic>(path, position, kNoTurn, kFullSize, lifeTime, targetPos, flyTime);
-                })
-        .Static("ShowTimingCollectionTrailEffect", &ShowTimingCollectionTrailEffect)
-        .Static("ShowBottleEffect", &ShowBottleEffect)
+                },
+                {"path", "position", "targetPos", "lifeTime", "flyTime"})
+        .Static("ShowTimingCollectionTrailEffect", &ShowTimingCollectionTrailEffect,
+                {"path", "sX", "sY", "sZ", "getTargetPos", "lifeTime", "flyTime", "onFlyDone", "onLifeDone"})
+        .Static("ShowBottleEffect", &ShowBottleEffect, {"path", "position", "rotation", "scale", "lifeTime"})
         .Static("ShowBottleEffect",
                 [](Text path, float x, float y, float z, float lifeTime) {
                     return ShowBottleEffect(path, {x, y, z}, kNoTurn, kFullSize, lifeTime);
-                })
-        .Static("CloseBottle", &CloseBottle)
-        .Static("FlyEntityCommon", &FlyEntityCommon)
-        .Static("HideEffect", &HideEffect)
-        .Static("HideEntity", [](int id) { Client::Entity->HideEntity(id); })
+                },
+                {"path", "x", "y", "z", "lifeTime"})
+        .Static("CloseBottle", &CloseBottle, {"entityId"})
+        .Static("FlyEntityCommon", &FlyEntityCommon,
+                {"path", "originPos", "targetPos", "flyTime", "mode", "onFinished", "rotation", "scale", "lifeTime"})
+        .Static("HideEffect", &HideEffect, {"group"})
+        .Static("HideEntity", [](int id) { Client::Entity->HideEntity(id); }, {"id"})
         .Static("GC", [] { core::RoutineManager::Instance().StartRoutine(CollectUnused()); });
 }
 

@@ -173,8 +173,8 @@ void DescribeProjectiles(TypeRegistry& types) {
     types.NativeClass<Projectile, engine::Behaviour>("Projectile")
         .Field("config", &Projectile::config)
 
-        .Method("SetTarget", &Projectile::SetTarget)
-        .Method("SwitchTarget", &Projectile::SwitchTarget);
+        .Method("SetTarget", &Projectile::SetTarget, {"target", "delay", "callback"})
+        .Method("SwitchTarget", &Projectile::SwitchTarget, {"target"});
     types.Class<MissileComponent, Projectile>("MissileComponent")
         .Field("anim", &MissileComponent::anim)
         .Field("flyName", &MissileComponent::flyName);
@@ -186,8 +186,8 @@ void DescribeProjectiles(TypeRegistry& types) {
         .Property("EffectSceneObject", &PlaneComponent::EffectSceneObject)
         .Stored()
         .Method("PlayAnim", [](PlaneComponent& plane, const std::string& name, int, float) { plane.PlayAnim(name); },
-                {0, 0.f})
-        .Method("FireAnim", &PlaneComponent::FireAnim);
+                {"name", "layer", "normalizedTime"}, {0, 0.f})
+        .Method("FireAnim", &PlaneComponent::FireAnim, {"name"});
 }
 
 }  // namespace brannock::progress
