@@ -168,6 +168,9 @@ TEST_F(SceneTest, AWriteToWhatACopySharesWithItsTemplateReachesOnlyTheOneWritten
              renderer(skin)->SetPropertyBlock(block);
          },
          [&](SceneObject& skin) { return fmt::format("{}", renderer(skin)->PropertyBlock().GetFloat("_Glow")); }},
+        // Once the template has a scale of its own, the copy starts from it.
+        {"scale", [](SceneObject& skin) { skin.GetTransform().SetLocalScale(skin.GetTransform().LocalScale() + 1.0f); },
+         [](SceneObject& skin) { return fmt::format("{}", skin.GetTransform().LocalScale().x); }},
     };
     const Ref<SceneObject> seat = Assets::Load("Assets/Seat.prefab").As<SceneObject>();
     for (const auto& [what, write, read] : cases) {
