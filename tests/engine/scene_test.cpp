@@ -136,6 +136,33 @@ TEST_F(SceneTest, ACloneRefersIntoItselfAndSharesWhatLiesOutside) {
     EXPECT_TRUE(copy->links[1].to == Assets::Load("Assets/Part.prefab"));
 }
 
+// The list starts in the object and moves out when a third component comes; the transform stays first throughout.
+TEST_F(SceneTest, AnObjectsComponentsKeepTheirOrderAsTheyComeAndGo) {
+    const Ref<SceneObject> object = SceneObject::Create("Shelf");
+    const auto names = [&] {
+        std::vector<std::string> names;
+        for (const Ref<Component>& component : object->Components()) names.push_back(component->GetType().name);
+        return names;
+    };
+    const Ref<Probe> first = object->AddComponent<Probe>();
+    DestroyImmediate(first);
+    EXPECT_THAT(names(), ElementsAre("Transform"));
+    const Ref<Probe> probe = object->AddComponent<Probe>();
+    const Ref<Quiet> quiet = object->AddComponent<Quiet>();
+    object->AddComponent<Loud>();
+    EXPECT_THAT(names(), ElementsAre("Transform", "Probe", "Quiet", "Loud"));
+    DestroyImmediate(quiet);
+    RectTransform& rect = object->EnsureRectTransform();
+    EXPECT_THAT(names(), ElementsAre("RectTransform", "Probe", "Loud"));
+    EXPECT_EQ(&object->GetTransform(), &rect);
+    EXPECT_TRUE(object->GetComponent<Behaviour>() == probe);
+
+    DestroyImmediate(object);
+    EXPECT_TRUE(object.Get()->Components().empty());
+    EXPECT_FALSE(probe);
+    EXPECT_THROW(object.Get()->GetTransform(), Error);
+}
+
 // A copy holds its template's name, tag and renderer settings until one of the two changes them.
 TEST_F(SceneTest, AWriteToWhatACopySharesWithItsTemplateReachesOnlyTheOneWritten) {
     m_resources.Write("Assets/Seat.prefab", R"({"children": [
@@ -168,6 +195,9 @@ TEST_F(SceneTest, AWriteToWhatACopySharesWithItsTemplateReachesOnlyTheOneWritten
              renderer(skin)->SetPropertyBlock(block);
          },
          [&](SceneObject& skin) { return fmt::format("{}", renderer(skin)->PropertyBlock().GetFloat("_Glow")); }},
+        // Once the template has a scale of its own, the copy starts from it.
+        {"scale", [](SceneObject& skin) { skin.GetTransform().SetLocalScale(skin.GetTransform().LocalScale() + 1.0f); },
+         [](SceneObject& skin) { return fmt::format("{}", skin.GetTransform().LocalScale().x); }},
     };
     const Ref<SceneObject> seat = Assets::Load("Assets/Seat.prefab").As<SceneObject>();
     for (const auto& [what, write, read] : cases) {

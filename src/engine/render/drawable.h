@@ -52,9 +52,10 @@ protected:
     }
 
 private:
+    // First, where it takes a byte that the behaviour's members leave: a house has thousands of renderers.
+    bool m_isGeometryDirty = true;
     // Made when first asked for: templates and objects that are never drawn have none.
     std::unique_ptr<Geometry> m_geometry;
-    bool m_isGeometryDirty = true;
 };
 
 // Changes the geometry of the drawable beside it. Several apply in the order of the components.

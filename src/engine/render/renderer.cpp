@@ -36,13 +36,13 @@ Ref<SortingGroup> Renderer::OuterGroup() const {
 }
 
 Renderer::Renderer() {
-    static const std::shared_ptr<Settings> kNone = std::make_shared<Settings>();
+    static const boost::intrusive_ptr<Settings> kNone(new Settings());
     m_settings = kNone;
 }
 
 // A set that another renderer holds too is copied first, so that the write reaches this renderer only.
 Renderer::Settings& Renderer::Writable() {
-    if (m_settings.use_count() != 1) m_settings = std::make_shared<Settings>(*m_settings);
+    if (m_settings->use_count() != 1) m_settings = new Settings(*m_settings);
     return *m_settings;
 }
 
@@ -93,10 +93,10 @@ void VisibilityWatcher::Report(bool isVisible) {
 SpriteRenderer::SpriteRenderer() : Renderer(SpriteSettings()) {}
 
 // Every new sprite renderer holds the one sprite material, made again should it have been destroyed.
-std::shared_ptr<Renderer::Settings> SpriteRenderer::SpriteSettings() {
-    static std::shared_ptr<Settings> shared;
+boost::intrusive_ptr<Renderer::Settings> SpriteRenderer::SpriteSettings() {
+    static boost::intrusive_ptr<Settings> shared;
     if (!shared || !shared->materials.front()) {
-        shared = std::make_shared<Settings>();
+        shared = new Settings();
         shared->materials = {MakeRef<Material>(Shader::Find("Sprite"))};
     }
     return shared;

@@ -1,6 +1,9 @@
 // What the cameras draw: sprites and meshes in the world.
 #pragma once
 
+#include <boost/intrusive_ptr.hpp>
+#include <boost/smart_ptr/intrusive_ref_counter.hpp>
+
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -45,7 +48,7 @@ public:
 protected:
     // What renderers keep and seldom change. One set is shared by every renderer that holds it, a new one and
     // its copies among them, and a renderer takes a set of its own when it first changes one of them.
-    struct Settings {
+    struct Settings : boost::intrusive_ref_counter<Settings> {
         std::vector<Ref<Material>> materials, ownMaterials;
         std::shared_ptr<const MaterialPropertyBlock> propertyBlock;
         int lightMapIndex = -1;
@@ -53,14 +56,15 @@ protected:
     };
 
     // A kind of renderer starts from a set of its own, which all of that kind share.
-    explicit Renderer(std::shared_ptr<Settings> settings) : m_settings(std::move(settings)) {}
+    explicit Renderer(boost::intrusive_ptr<Settings> settings) : m_settings(std::move(settings)) {}
 
     virtual Bounds LocalBounds() { return GetGeometry().GetBounds(); }
 
 private:
     Settings& Writable();
 
-    std::shared_ptr<Settings> m_settings;
+    // Counted in the set itself, which leaves the renderer one pointer: a house has thousands of renderers.
+    boost::intrusive_ptr<Settings> m_settings;
 };
 
 // The renderers below it are sorted among themselves, and take its place among the rest.
@@ -105,7 +109,7 @@ protected:
 private:
     friend void DescribeRenderers(TypeRegistry& types);
 
-    static std::shared_ptr<Settings> SpriteSettings();
+    static boost::intrusive_ptr<Settings> SpriteSettings();
 
     Ref<Sprite> m_sprite;
     Color m_color;

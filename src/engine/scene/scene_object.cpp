@@ -31,26 +31,24 @@ Ref<SceneObject> SceneObject::CreateRect(const std::string& name, const Ref<Tran
 Ref<SceneObject> SceneObject::CreateDetached(const std::string& name, bool hasRect) {
     const auto object = MakeRef<SceneObject>();
     object->SetName(name);
-    object->m_transform = hasRect ? Ref<Transform>(MakeRef<RectTransform>()) : MakeRef<Transform>();
-    object->m_transform->m_sceneObject = object;
-    // Most objects have a component beside their transform.
-    object->m_components.reserve(2);
-    object->m_components.push_back(object->m_transform);
+    object->m_slots[0] = hasRect ? Ref<Component>(MakeRef<RectTransform>()) : MakeRef<Transform>();
+    object->m_slots[0]->m_sceneObject = object;
     return object;
 }
 
 void SceneObject::Place(const Ref<Transform>& parent, const Ref<Scene>& scene) {
     m_scene = parent ? nullptr : scene;
-    m_transform->Link(parent ? parent : nullptr);
+    GetTransform().Link(parent ? parent : nullptr);
     Transform::TellChildrenChanged(parent);
 }
 
 RectTransform& SceneObject::EnsureRectTransform() {
-    if (const Ref<RectTransform> present = m_transform.As<RectTransform>()) return *present;
+    if (const Ref<RectTransform> present = m_slots[0].As<RectTransform>()) return *present;
 
-    const Ref<Transform> plain = m_transform, rect = MakeRef<RectTransform>();
+    const Ref<Transform> plain = &GetTransform(), rect = MakeRef<RectTransform>();
     if (auto* siblings = plain->Siblings()) (*siblings)[plain->SiblingIndex()] = rect;
-    m_components[0] = m_transform = rect;
+    m_slots[0] = rect;
+    if (m_more) m_more->front() = rect;
     rect->m_sceneObject = this;
     rect->m_parent = std::move(plain->m_parent);
     rect->m_children = std::move(plain->m_children);
@@ -62,18 +60,19 @@ RectTransform& SceneObject::EnsureRectTransform() {
     return GetRectTransform();
 }
 
-const Ref<Scene>& SceneObject::GetScene() const { return m_transform->Root().GetSceneObject().m_scene; }
+const Ref<Scene>& SceneObject::GetScene() const { return GetTransform().Root().GetSceneObject().m_scene; }
 
 void SceneObject::MoveToScene(Scene& scene) {
-    m_transform->SetParent(nullptr);
-    m_transform->Unlink();
+    GetTransform().SetParent(nullptr);
+    GetTransform().Unlink();
     Place(nullptr, scene);
     RefreshActivity();
 }
 
 void SceneObject::SetActive(bool isActive) {
-    if (std::exchange(m_isActiveSelf, isActive) == isActive) return;
-    const Ref<Transform> parent = m_transform->Parent();
+    if (m_isActiveSelf == isActive) return;
+    m_isActiveSelf = isActive;
+    const Ref<Transform> parent = GetTransform().Parent();
     RefreshActivity();
     Transform::TellChildrenChanged(parent);
 }
@@ -85,7 +84,7 @@ void SceneObject::RefreshActivity() {
 void SceneObject::RefreshActivity(std::span<const Ref<SceneObject>> trees) {
     std::vector<Ref<Behaviour>> affected;
     for (const Ref<SceneObject>& tree : trees) {
-        const Ref<Transform>& parent = tree->m_transform->Parent();
+        const Ref<Transform>& parent = tree->GetTransform().Parent();
         tree->MarkActivity(parent ? parent->GetSceneObject().m_isActiveInHierarchy : !tree->m_scene.IsNull(), affected);
     }
     for (const Ref<Behaviour>& behaviour : affected) {
@@ -95,9 +94,10 @@ void SceneObject::RefreshActivity(std::span<const Ref<SceneObject>> trees) {
 
 void SceneObject::MarkActivity(bool isParentActive, std::vector<Ref<Behaviour>>& affected) {
     const bool isActive = isParentActive && m_isActiveSelf;
-    if (std::exchange(m_isActiveInHierarchy, isActive) == isActive) return;
+    if (m_isActiveInHierarchy == isActive) return;
+    m_isActiveInHierarchy = isActive;
     CollectComponents(affected);
-    for (const Ref<Transform>& child : m_transform->Children())
+    for (const Ref<Transform>& child : GetTransform().Children())
         child->GetSceneObject().MarkActivity(isActive, affected);
 }
 
@@ -108,7 +108,7 @@ void SceneObject::SetLayer(int layer) {
 
 Ref<Component> SceneObject::AddComponent(const Type& type) {
     if (&type == &TypeOf<RectTransform>()) return EnsureRectTransform();
-    if (&type == &TypeOf<Transform>()) return m_transform;
+    if (&type == &TypeOf<Transform>()) return Ref<Transform>(GetTransform());
     if (!type.IsA(TypeOf<Component>())) throw Error(ErrorKind::Argument, "'" + type.name + "' is not a component.");
     const Ref<Component> component = type.Create().As<Component>();
     Attach(component);
@@ -117,27 +117,44 @@ Ref<Component> SceneObject::AddComponent(const Type& type) {
 
 void SceneObject::Attach(const Ref<Component>& component) {
     component->m_sceneObject = this;
-    m_components.push_back(component);
+    if (!m_more && m_slots[1].IsNull()) {
+        m_slots[1] = component;
+    } else {
+        if (!m_more) {
+            m_more = std::make_unique<std::vector<Ref<Component>>>();
+            m_more->reserve(4);
+            m_more->push_back(m_slots[0]);
+            m_more->push_back(std::move(m_slots[1]));
+        }
+        m_more->push_back(component);
+    }
     if (const Ref<Behaviour> behaviour = component.As<Behaviour>()) behaviour->FollowState();
 }
 
-void SceneObject::Detach(Component& component) { std::erase(m_components, &component); }
+void SceneObject::Detach(Component& component) {
+    if (m_more) {
+        std::erase(*m_more, &component);
+    } else if (m_slots[1] == &component) {
+        m_slots[1] = nullptr;
+    }
+}
 
 Ref<Component> SceneObject::GetComponent(const Type& type) const {
-    for (const Ref<Component>& component : m_components) {
+    for (const Ref<Component>& component : Components()) {
         if (component->GetType().IsA(type)) return component;
     }
     return nullptr;
 }
 
 void SceneObject::DestroyNow() {
-    if (std::exchange(m_isDestroying, true)) return;
+    if (m_isDestroying) return;
+    m_isDestroying = true;
     for (const Ref<Behaviour>& behaviour : GetComponentsInChildren<Behaviour>(true)) {
         if (behaviour) behaviour->Retire();
     }
     if (IsDestroyed()) return;  // An `OnDestroy` took an ancestor down.
 
-    const Ref<Transform> parent = m_transform->Parent();
+    const Ref<Transform> parent = GetTransform().Parent();
     TearDown();
     Transform::TellChildrenChanged(parent);
 }
@@ -146,13 +163,13 @@ void SceneObject::TearDown() {
     const Ref<SceneObject> held = this;
     m_isDestroying = true;
     m_isActiveInHierarchy = false;
-    while (m_transform->ChildCount() > 0) m_transform->Children().back()->GetSceneObject().TearDown();
-    while (m_components.size() > 1) DestroyImmediate(m_components.back());
+    while (GetTransform().ChildCount() > 0) GetTransform().Children().back()->GetSceneObject().TearDown();
+    while (Components().size() > 1) DestroyImmediate(Components().back());
 
-    m_transform->Unlink();
-    m_transform->Finish();
-    m_components.clear();
-    m_transform = nullptr;
+    GetTransform().Unlink();
+    GetTransform().Finish();
+    m_more = nullptr;
+    for (Ref<Component>& held : m_slots) held = nullptr;
     m_scene = nullptr;
     Finish();
 }

@@ -1,7 +1,10 @@
 // A node of a scene or of a template: a transform and any other components.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "base/log.h"
 #include "base/shared_text.h"
@@ -22,9 +25,9 @@ public:
         if (name != Name()) m_name = SharedText(name);
     }
 
-    Transform& GetTransform() const { return *m_transform; }
+    Transform& GetTransform() const { return static_cast<Transform&>(*m_slots[0]); }
     // A null-reference error when the transform is a plain one.
-    RectTransform& GetRectTransform() const { return *m_transform.As<RectTransform>(); }
+    RectTransform& GetRectTransform() const { return *m_slots[0].As<RectTransform>(); }
     // Replaces a plain transform, which is then destroyed.
     RectTransform& EnsureRectTransform();
 
@@ -67,11 +70,14 @@ public:
     }
 
     // The transform first.
-    const std::vector<Ref<Component>>& Components() const { return m_components; }
+    std::span<const Ref<Component>> Components() const {
+        if (m_more) return *m_more;
+        return {m_slots, m_slots[0].IsNull() ? 0u : m_slots[1].IsNull() ? 1u : 2u};
+    }
     // Lookups honour base classes. This one also finds interfaces.
     template <class T>
     T* FindComponent() const {
-        for (const Ref<Component>& component : m_components) {
+        for (const Ref<Component>& component : Components()) {
             if (T* found = DynamicCast<T>(component.Get())) return found;
         }
         return nullptr;
@@ -122,8 +128,8 @@ public:
     bool Tell(void (Listener::*notice)(Parameters...), Args&&... args) {
         bool heard = false;
         const Ref<SceneObject> held = this;
-        for (size_t i = 1; i < m_components.size(); ++i) {
-            const Ref<Behaviour> behaviour = m_components[i].As<Behaviour>();
+        for (size_t i = 1; i < Components().size(); ++i) {
+            const Ref<Behaviour> behaviour = Components()[i].As<Behaviour>();
             auto* listener = DynamicCast<Listener>(behaviour.Get());
             if (!listener || !behaviour->IsActiveAndEnabled()) continue;
             heard = true;
@@ -150,7 +156,7 @@ private:
 
     template <class T>
     void CollectComponents(std::vector<Ref<T>>& found) const {
-        for (const Ref<Component>& component : m_components) {
+        for (const Ref<Component>& component : Components()) {
             if (T* match = DynamicCast<T>(component.Get())) found.push_back(match);
         }
     }
@@ -162,16 +168,19 @@ private:
     void MarkActivity(bool isParentActive, std::vector<Ref<Behaviour>>& affected);
     void TearDown();
 
+    // These fit in the bytes that the object's header leaves, where a house's thousands of objects need no more.
+    bool m_isActiveSelf : 1 = true;
+    bool m_isActiveInHierarchy : 1 = false;
+    bool m_isDestroying : 1 = false;
+    uint8_t m_layer = 0;
     SharedText m_name;
-    Ref<Transform> m_transform;
-    std::vector<Ref<Component>> m_components;
+    // `m_components`: the transform and the one component that most objects have beside it, in place; once there
+    // are more, all of them in `m_more`, and the transform still first here.
+    Ref<Component> m_slots[2];
+    std::unique_ptr<std::vector<Ref<Component>>> m_more;
     // Of a root only.
     Ref<Scene> m_scene;
     SharedText m_tag = Untagged();
-    int m_layer = 0;
-    bool m_isActiveSelf = true;
-    bool m_isActiveInHierarchy = false;
-    bool m_isDestroying = false;
 };
 
 template <class T>

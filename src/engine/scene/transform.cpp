@@ -117,35 +117,37 @@ void Transform::SetPosition(Vector3 position) {
     SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
 }
 
-Quaternion Transform::Rotation() const { return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation; }
+Quaternion Transform::Rotation() const { return m_parent ? m_parent->Rotation() * LocalRotation() : LocalRotation(); }
 
 void Transform::SetRotation(Quaternion rotation) {
     SetLocalRotation(m_parent ? glm::conjugate(m_parent->Rotation()) * rotation : rotation);
 }
 
-Vector3 Transform::LossyScale() const { return m_parent ? m_parent->LossyScale() * m_localScale : m_localScale; }
+Vector3 Transform::LossyScale() const { return m_parent ? m_parent->LossyScale() * LocalScale() : LocalScale(); }
 
 Matrix4 Transform::LocalToWorld() const {
-    Matrix4 local = glm::mat4_cast(m_localRotation);
-    for (int axis = 0; axis < 3; ++axis) local[axis] *= m_localScale[axis];
+    const Pose& pose = GetPose();
+    Matrix4 local = glm::mat4_cast(pose.rotation);
+    for (int axis = 0; axis < 3; ++axis) local[axis] *= pose.scale[axis];
     local[3] = Vector4(m_localPosition, 1);
     return m_parent ? m_parent->LocalToWorld() * local : local;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Vector3 inParent = m_localPosition + m_localRotation * (local * m_localScale);
+    const Pose& pose = GetPose();
+    const Vector3 inParent = m_localPosition + pose.rotation * (local * pose.scale);
     return m_parent ? m_parent->TransformPoint(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Vector3 inParent = m_parent ? m_parent->InverseTransformPoint(world) : world;
-    return DivideOrZero(glm::conjugate(m_localRotation) * (inParent - m_localPosition), m_localScale);
+    const Pose& pose = GetPose();
+    return DivideOrZero(glm::conjugate(pose.rotation) * (inParent - m_localPosition), pose.scale);
 }
 
 void Transform::CopyPlacement(const Transform& other) {
     SetLocalPosition(other.m_localPosition);
-    m_localRotation = other.m_localRotation;
-    m_localScale = other.m_localScale;
+    m_pose = other.m_pose ? std::make_unique<Pose>(*other.m_pose) : nullptr;
 }
 
 void Transform::TellChildrenToFollow() {

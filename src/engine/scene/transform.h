@@ -1,6 +1,8 @@
 // An object's place in the hierarchy and in space.
 #pragma once
 
+#include <memory>
+
 #include "base/geometry.h"
 #include "engine/scene/component.h"
 
@@ -30,12 +32,12 @@ public:
 
     Vector3 LocalPosition() const { return m_localPosition; }
     virtual void SetLocalPosition(Vector3 position) { m_localPosition = position; }
-    Quaternion LocalRotation() const { return m_localRotation; }
-    void SetLocalRotation(Quaternion rotation) { m_localRotation = glm::normalize(rotation); }
-    Vector3 LocalEulerAngles() const { return ToEuler(m_localRotation); }
-    void SetLocalEulerAngles(Vector3 degrees) { m_localRotation = FromEuler(degrees); }
-    Vector3 LocalScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 scale) { m_localScale = scale; }
+    Quaternion LocalRotation() const { return GetPose().rotation; }
+    void SetLocalRotation(Quaternion rotation) { OwnPose().rotation = glm::normalize(rotation); }
+    Vector3 LocalEulerAngles() const { return ToEuler(LocalRotation()); }
+    void SetLocalEulerAngles(Vector3 degrees) { OwnPose().rotation = FromEuler(degrees); }
+    Vector3 LocalScale() const { return GetPose().scale; }
+    void SetLocalScale(Vector3 scale) { OwnPose().scale = scale; }
 
     Vector3 Position() const;
     void SetPosition(Vector3 position);
@@ -74,11 +76,24 @@ private:
     void Unlink();
     void Link(const Ref<Transform>& parent);
 
+    // `m_localRotation` and `m_localScale`, which most transforms never set: a house has thousands of transforms.
+    struct Pose {
+        Quaternion rotation;
+        Vector3 scale{1};
+    };
+    const Pose& GetPose() const {
+        static const Pose unset;
+        return m_pose ? *m_pose : unset;
+    }
+    Pose& OwnPose() {
+        if (!m_pose) m_pose = std::make_unique<Pose>();
+        return *m_pose;
+    }
+
     Ref<Transform> m_parent;
     std::vector<Ref<Transform>> m_children;
     Vector3 m_localPosition{0};
-    Quaternion m_localRotation;
-    Vector3 m_localScale{1};
+    std::unique_ptr<Pose> m_pose;
 };
 
 // A rectangle anchored in its parent's. Anchors, pivot, offsets, size and local position always agree.
