@@ -282,8 +282,7 @@ void ExpandTipsLoopScrollView::PlaceBeside(std::optional<int> openLine) {
         if (IsOutRange(info)) continue;
         RecordInView(i);
         const bool isNew = !info.obj;
-        if (isNew) info.obj = GetPoolsObj();
-        const Ref<engine::SceneObject> taken = info.obj;
+        const Ref<engine::SceneObject> taken = isNew ? Take(i) : info.obj;
         if (isNew) {
             taken->SetName(ToText(i));
             Func(m_FuncCallBackFunc, *taken);

@@ -105,9 +105,8 @@ void UILoopScrollView::ShowList(int num, bool bResetPos) {
     for (int i = 0; i < num && revision == m_revision; ++i) {
         if (IsOutRange(m_CellInfos[i])) continue;
         RecordInView(i);
-        CellInfo& info = m_CellInfos[i];
-        if (!info.obj) info.obj = GetPoolsObj();
-        const Ref<engine::SceneObject> cell = info.obj;
+        const Ref<engine::SceneObject> cell = m_CellInfos[i].obj ? m_CellInfos[i].obj : Take(i);
+        const CellInfo& info = m_CellInfos[i];
         cell->GetRectTransform().SetAnchoredPosition(info.pos);
         cell->SetName(ToText(i));
         cell->SetActive(true);
@@ -141,9 +140,39 @@ int UILoopScrollView::ReleaseForShow(int num) {
 }
 
 void UILoopScrollView::ReleaseOutOfView() {
-    for (CellInfo& info : m_CellInfos) {
-        if (info.obj && IsOutRange(info)) SetPoolsObj(std::exchange(info.obj, nullptr));
+    const int to = std::min<int>(m_heldTo, static_cast<int>(std::ssize(m_CellInfos)));
+    int heldFrom = to, heldTo = 0;
+    for (int i = m_heldFrom; i < to; ++i) {
+        CellInfo& info = m_CellInfos[i];
+        if (!info.obj) continue;
+        if (IsOutRange(info)) {
+            SetPoolsObj(std::exchange(info.obj, nullptr));
+        } else {
+            heldFrom = std::min(heldFrom, i);
+            heldTo = i + 1;
+        }
     }
+    m_heldFrom = heldFrom < heldTo ? heldFrom : 0;
+    m_heldTo = heldFrom < heldTo ? heldTo : 0;
+}
+
+const Ref<engine::SceneObject>& UILoopScrollView::Take(int index) {
+    if (m_heldFrom >= m_heldTo) m_heldFrom = m_heldTo = index;
+    m_heldFrom = std::min(m_heldFrom, index);
+    m_heldTo = std::max(m_heldTo, index + 1);
+    return m_CellInfos[index].obj = GetPoolsObj();
+}
+
+int UILoopScrollView::FirstInView() const {
+    if (!IsInOrder()) return 0;
+    const bool isVertical = m_Direction == Scroll_Direction::Vertical;
+    const float start = m_ContentRectTrans->AnchoredPosition()[Axis()];
+    // Before the view: above it for a vertical list, whose cells go down, left of it for a horizontal one.
+    const auto isBefore = [&](const CellInfo& info) {
+        const float content = start + info.pos[Axis()];
+        return isVertical ? content > m_CellObjectHeight : content < -m_CellObjectWidth;
+    };
+    return static_cast<int>(std::ranges::partition_point(m_CellInfos, isBefore) - m_CellInfos.begin());
 }
 
 void UILoopScrollView::RecordInView(int index) {
@@ -202,11 +231,14 @@ void UILoopScrollView::ScrollRectListener(Vector2) {
     if (!m_IsInited) return;
     const unsigned revision = m_revision;
     ReleaseOutOfView();
-    for (int i = 0; i < std::ssize(m_CellInfos) && revision == m_revision; ++i) {
-        CellInfo& info = m_CellInfos[i];
-        if (info.obj || IsOutRange(info)) continue;
-        const Ref<engine::SceneObject> cell = info.obj = GetPoolsObj();
-        cell->GetTransform().SetLocalPosition(info.pos);
+    for (int i = FirstInView(); i < std::ssize(m_CellInfos) && revision == m_revision; ++i) {
+        if (m_CellInfos[i].obj) continue;
+        if (IsOutRange(m_CellInfos[i])) {
+            if (IsInOrder()) break;
+            continue;
+        }
+        const Ref<engine::SceneObject> cell = Take(i);
+        cell->GetTransform().SetLocalPosition(m_CellInfos[i].pos);
         cell->SetName(ToText(i));
         Func(m_FuncCallBackFunc, *cell);
     }
@@ -240,6 +272,7 @@ void UILoopScrollView::DropReferences() {
     rectTrans = m_ContentRectTrans = nullptr;
     m_Content = nullptr;
     m_CellInfos.clear();
+    m_heldFrom = m_heldTo = 0;
     poolsObj = {};
 }
 

@@ -110,6 +110,9 @@ protected:
     void ReleaseOutOfView();
     // Records `index` as in view.
     void RecordInView(int index);
+    // Gives the cell of `index` an object of the pool. Every cell that holds one lies in the span it keeps, so that a
+    // scroll step visits the cells in view and those that it may let go, not the whole list.
+    const Ref<engine::SceneObject>& Take(int index);
     // Hands the cell to `callback` with the index that its name gives.
     void Func(const CellCallback& callback, engine::SceneObject& cell, bool = false) const;
     // Shows or hides the two arrows.
@@ -141,8 +144,15 @@ private:
     // Lets go of the cells past those that a show keeps by index, and gives the number that it keeps.
     int ReleaseForShow(int num);
 
+    // The first index in view, or the number of cells: along the axis the cells lie in the order of their indexes.
+    int FirstInView() const;
+    // A spacing that undoes the cells' own size leaves them out of that order.
+    bool IsInOrder() const { return Pitch() > 0; }
+
     bool m_isInited = false;
     CellPool poolsObj;
+    // The cells from `m_heldFrom` up to `m_heldTo` hold every object taken from the pool.
+    int m_heldFrom = 0, m_heldTo = 0;
 };
 
 void DescribeLoopScrollView(TypeRegistry& types);
