@@ -46,6 +46,15 @@ Renderer::Settings& Renderer::Writable() {
     return *m_settings;
 }
 
+void Renderer::ShareWithCopy(Component& copy) const {
+    static const Settings kFresh;
+    const Settings& settings = *m_settings;
+    const bool holdsOnlyWhatCopiesTake = settings.ownMaterials.empty() && !settings.propertyBlock &&
+                                         settings.lightMapIndex == kFresh.lightMapIndex &&
+                                         settings.lightMapScaleOffset == kFresh.lightMapScaleOffset;
+    if (holdsOnlyWhatCopiesTake) static_cast<Renderer&>(copy).m_settings = m_settings;
+}
+
 void Renderer::SetSharedMaterials(const std::vector<Ref<Material>>& materials) {
     if (materials != m_settings->materials) Writable().materials = materials;
 }
@@ -102,20 +111,39 @@ boost::intrusive_ptr<Renderer::Settings> SpriteRenderer::SpriteSettings() {
     return shared;
 }
 
+Vector2 SpriteRenderer::Size() const {
+    const SpriteLook& look = Look();
+    if (look.hasSize) return look.size;
+    return look.sprite ? look.sprite->SizeInUnits() : Vector2(1);
+}
+
+std::optional<Vector2> SpriteRenderer::StoredSize() const {
+    return Look().hasSize ? std::optional(Look().size) : std::nullopt;
+}
+
+void SpriteRenderer::SetStoredSize(std::optional<Vector2> size) {
+    if (size == StoredSize()) return;
+    SpriteLook& look = Writable().sprite;
+    look.hasSize = size.has_value();
+    look.size = size.value_or(Vector2(0));
+    SetGeometryDirty();
+}
+
 void SpriteRenderer::BuildGeometry(Geometry& geometry) {
+    const SpriteLook& look = Look();
     // A sprite whose picture was left out shows nothing.
-    if (!m_sprite || !m_sprite->GetTexture()) return;
-    const Sprite& sprite = *m_sprite;
-    const Vector2 size = m_drawMode == DrawMode::Simple ? sprite.SizeInUnits() : Size();
+    if (!look.sprite || !look.sprite->GetTexture()) return;
+    const Sprite& sprite = *look.sprite;
+    const Vector2 size = look.drawMode == DrawMode::Simple ? sprite.SizeInUnits() : Size();
     const Rect rect{-size.x * sprite.Pivot().x, -size.y * sprite.Pivot().y, size.x, size.y};
-    switch (m_drawMode) {
+    switch (look.drawMode) {
         case DrawMode::Sliced:
-            geometry.AddSliced(rect, sprite, sprite.Border() / sprite.PixelsPerUnit(), m_color);
+            geometry.AddSliced(rect, sprite, sprite.Border() / sprite.PixelsPerUnit(), look.color);
             break;
-        case DrawMode::Tiled: geometry.AddTiled(rect, sprite, sprite.SizeInUnits(), m_color); break;
-        default: geometry.AddQuad(rect, sprite.UvRect(), m_color);
+        case DrawMode::Tiled: geometry.AddTiled(rect, sprite, sprite.SizeInUnits(), look.color); break;
+        default: geometry.AddQuad(rect, sprite.UvRect(), look.color);
     }
-    for (Vertex& vertex : geometry.vertices) vertex.position *= Vector3(m_flipX ? -1 : 1, m_flipY ? -1 : 1, 1);
+    for (Vertex& vertex : geometry.vertices) vertex.position *= Vector3(look.flipX ? -1 : 1, look.flipY ? -1 : 1, 1);
     geometry.texture = sprite.GetTexture();
 }
 
@@ -139,8 +167,9 @@ void DescribeRenderers(TypeRegistry& types) {
     types.Class<SpriteRenderer, Renderer>("SpriteRenderer")
         .Field("sprite", &SpriteRenderer::GetSprite, &SpriteRenderer::SetSprite)
         .Field("color", &SpriteRenderer::GetColor, &SpriteRenderer::SetColor)
-        .Field("drawMode", &SpriteRenderer::m_drawMode)
-        .Field("size", &SpriteRenderer::m_size)
+        .Field("drawMode", &SpriteRenderer::GetDrawMode,
+               [](SpriteRenderer& self, SpriteRenderer::DrawMode mode) { self.Restyle(&SpriteLook::drawMode, mode); })
+        .Field("size", &SpriteRenderer::StoredSize, &SpriteRenderer::SetStoredSize)
         .Field("flipX", &SpriteRenderer::FlipX, &SpriteRenderer::SetFlipX)
         .Field("flipY", &SpriteRenderer::FlipY, &SpriteRenderer::SetFlipY)
         .Property("Sprite", &SpriteRenderer::GetSprite, &SpriteRenderer::SetSprite)

@@ -13,6 +13,18 @@ namespace brannock::engine {
 
 class SortingGroup;
 
+enum class SpriteDrawMode { Simple, Sliced, Tiled };
+
+// What a sprite renderer draws and how. Sprite renderers keep it in their shared settings.
+struct SpriteLook {
+    Ref<Sprite> sprite;
+    Color color;
+    // With `hasSize`, an optional size: four bytes fewer than a `std::optional`.
+    Vector2 size{0};
+    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    bool hasSize = false, flipX = false, flipY = false;
+};
+
 class Renderer : public Drawable, public Sorted {
 public:
     Renderer();
@@ -46,13 +58,16 @@ public:
     void SetLightMap(int index, Vector4 scaleOffset);
 
 protected:
-    // What renderers keep and seldom change. One set is shared by every renderer that holds it, a new one and
-    // its copies among them, and a renderer takes a set of its own when it first changes one of them.
+    // What renderers keep and seldom change. One set is shared by every renderer that holds it: the new ones of a
+    // kind, and a template and its copies. A renderer takes a set of its own when it first changes one of them.
     struct Settings : boost::intrusive_ref_counter<Settings> {
+        // First, in the bytes that the count leaves, so that a set of a sprite renderer's own takes 128 bytes.
+        int lightMapIndex = -1;
         std::vector<Ref<Material>> materials, ownMaterials;
         std::shared_ptr<const MaterialPropertyBlock> propertyBlock;
-        int lightMapIndex = -1;
         Vector4 lightMapScaleOffset{1, 1, 0, 0};
+        // Only sprite renderers read it; other kinds leave it at its defaults.
+        SpriteLook sprite;
     };
 
     // A kind of renderer starts from a set of its own, which all of that kind share.
@@ -60,8 +75,13 @@ protected:
 
     virtual Bounds LocalBounds() { return GetGeometry().GetBounds(); }
 
-private:
+    const Settings& Held() const { return *m_settings; }
     Settings& Writable();
+
+private:
+    // A copy takes the template's materials and, of a sprite renderer, its look, but neither its own materials nor
+    // its property block or light map: it starts from the template's set when that holds nothing else.
+    void ShareWithCopy(Component& copy) const override;
 
     // Counted in the set itself, which leaves the renderer one pointer: a house has thousands of renderers.
     boost::intrusive_ptr<Settings> m_settings;
@@ -84,24 +104,25 @@ private:
     bool m_wasVisible = false;
 };
 
+// Its look sits in the renderer's shared settings: every new one shares the default look, a copy its template's.
 class SpriteRenderer : public Renderer {
 public:
-    enum class DrawMode { Simple, Sliced, Tiled };
+    using DrawMode = SpriteDrawMode;
 
     SpriteRenderer();
 
-    const Ref<Sprite>& GetSprite() const { return m_sprite; }
-    void SetSprite(const Ref<Sprite>& sprite) { Restyle(m_sprite, sprite); }
-    Color GetColor() const { return m_color; }
-    void SetColor(Color color) { Restyle(m_color, color); }
+    const Ref<Sprite>& GetSprite() const { return Look().sprite; }
+    void SetSprite(const Ref<Sprite>& sprite) { Restyle(&SpriteLook::sprite, sprite); }
+    Color GetColor() const { return Look().color; }
+    void SetColor(Color color) { Restyle(&SpriteLook::color, color); }
     // Of a sliced or tiled sprite. Until it is set, the sprite's own.
-    Vector2 Size() const { return m_size.value_or(m_sprite ? m_sprite->SizeInUnits() : Vector2(1)); }
-    void SetSize(Vector2 size) { Restyle(m_size, size); }
-    DrawMode GetDrawMode() const { return m_drawMode; }
-    bool FlipX() const { return m_flipX; }
-    void SetFlipX(bool isFlipped) { Restyle(m_flipX, isFlipped); }
-    bool FlipY() const { return m_flipY; }
-    void SetFlipY(bool isFlipped) { Restyle(m_flipY, isFlipped); }
+    Vector2 Size() const;
+    void SetSize(Vector2 size) { SetStoredSize(size); }
+    DrawMode GetDrawMode() const { return Look().drawMode; }
+    bool FlipX() const { return Look().flipX; }
+    void SetFlipX(bool isFlipped) { Restyle(&SpriteLook::flipX, isFlipped); }
+    bool FlipY() const { return Look().flipY; }
+    void SetFlipY(bool isFlipped) { Restyle(&SpriteLook::flipY, isFlipped); }
 
 protected:
     void BuildGeometry(Geometry& geometry) override;
@@ -111,11 +132,17 @@ private:
 
     static boost::intrusive_ptr<Settings> SpriteSettings();
 
-    Ref<Sprite> m_sprite;
-    Color m_color;
-    DrawMode m_drawMode = DrawMode::Simple;
-    std::optional<Vector2> m_size;
-    bool m_flipX = false, m_flipY = false;
+    const SpriteLook& Look() const { return Held().sprite; }
+    // A value equal to the one held keeps the shared settings.
+    template <class T>
+    void Restyle(T SpriteLook::*part, const T& value) {
+        if (Look().*part == value) return;
+        Writable().sprite.*part = value;
+        SetGeometryDirty();
+    }
+    // As files and copies see the size: absent until it is set.
+    std::optional<Vector2> StoredSize() const;
+    void SetStoredSize(std::optional<Vector2> size);
 };
 
 // Kept as state: it hides nothing.

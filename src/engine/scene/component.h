@@ -28,6 +28,10 @@ public:
     template <class T>
     Ref<T> GetComponent() const;
 
+    // Cloning calls it on the original before it sets the copy's stored fields, so that the copy, of the same class,
+    // can share with the original what it would otherwise hold as an equal value of its own.
+    virtual void ShareWithCopy(Component& /*copy*/) const {}
+
 protected:
     void DestroyNow() override;
 

@@ -14,7 +14,10 @@ class Cloner {
 public:
     Ref<SceneObject> Clone(SceneObject& original) {
         const Ref<SceneObject> copy = CopyTree(original, nullptr);
-        for (const auto& [from, to] : m_components) CopyFields(*from, *to);
+        for (const auto& [from, to] : m_components) {
+            from->ShareWithCopy(*to);
+            CopyFields(*from, *to);
+        }
         return copy;
     }
 
