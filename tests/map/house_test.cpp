@@ -108,6 +108,69 @@ TEST_F(HouseThreadTest, TheSkinAskedForLastIsShownAndEveryRequestIsAnswered) {
     EXPECT_FALSE(Gate().CommonColliders[0]->IsActiveSelf());
 }
 
+// Loads that are still under way: the last request is shown, with its own fade, and the others' skins are let go.
+TEST_F(HouseThreadTest, OfSeveralSkinRequestsInFlightTheLastIsShownWithItsOwnFade) {
+    const struct {
+        std::vector<std::pair<int, std::optional<float>>> requests;
+        int shown;
+        bool fades;
+    } cases[] = {{{{1, 1.f}, {2, std::nullopt}}, 2, false},
+                 {{{2, std::nullopt}, {2, 1.f}}, 2, true},
+                 {{{1, std::nullopt}, {2, 0.5f}}, 2, true},
+                 {{{2, 1.f}, {1, std::nullopt}}, 1, false}};
+    Boot();
+    for (const auto& [requests, shown, fades] : cases) {
+        Gate().SetSkin(0);
+        Seconds(1);
+        ASSERT_EQ(Gate().SkinIndex(), 0);
+        for (const auto& [index, fadeTime] : requests)
+            fadeTime ? Gate().TestSetSkin(index, *fadeTime) : Gate().SetSkin(index);
+        Frames(2);
+        EXPECT_EQ(Gate().SkinIndex(), shown);
+        EXPECT_EQ(GateSkins(), 1u);
+        EXPECT_EQ(Gate().SkinObject()->GetComponentInChildren<SpriteRenderer>()->GetColor().a < 0.2f, fades);
+    }
+}
+
+// Copies hold their template's id until one of them is given another; each refers to colliders of its own.
+TEST_F(HouseThreadTest, ASlotsCopiesShareItsIdUntilOneIsWrittenAndReferToTheirOwnColliders) {
+    m_resources.Write("Assets/Seat.prefab", R"({"components": {"MapViewObject": {"ObjId": "Stove",
+        "CommonColliders": ["Body", null, "Legs"]}}, "children": [{"name": "Body"}, {"name": "Legs"}]})");
+    Boot();
+    const Ref<SceneObject> seat = Assets::Load("Assets/Seat.prefab").As<SceneObject>();
+    const auto copy = [](SceneObject& original, const std::string& name) {
+        const Ref<SceneObject> made = Instantiate(original);
+        made->SetName(name);
+        return made->GetComponent<MapViewObject>();
+    };
+    const auto script = [&](const std::string& name, const std::string& code) {
+        return Eval("var slot = native.SceneObject.Find('" + name + "').GetComponent('MapViewObject');" + code);
+    };
+    const Ref<MapViewObject> original = seat->GetComponent<MapViewObject>(), first = copy(*seat, "First"),
+                             second = copy(*seat, "Second");
+    for (const Ref<MapViewObject>& slot : {original, first, second}) {
+        ASSERT_EQ(slot->CommonColliders.size(), 3u);
+        EXPECT_TRUE(slot->CommonColliders[0] == &slot->GetTransform().Find("Body")->GetSceneObject());
+        EXPECT_TRUE(slot->CommonColliders[1].IsNull());
+        EXPECT_TRUE(slot->CommonColliders[2] == &slot->GetTransform().Find("Legs")->GetSceneObject());
+    }
+
+    EXPECT_EQ(script("First", "slot.ObjId = 'Sink'; slot.ObjId"), "Sink");
+    EXPECT_EQ(script("Second", "slot.ObjId"), "Stove");
+    EXPECT_EQ(original->ObjId.Get(), "Stove");
+    const Ref<MapViewObject> third = copy(first->GetSceneObject(), "Third");
+    original->ObjId = "";
+    EXPECT_EQ(script("First", "slot.ObjId"), "Sink");
+    EXPECT_EQ(script("Second", "typeof slot.ObjId + ':' + slot.ObjId"), "string:Stove");
+    EXPECT_EQ(script("Third", "slot.ObjId"), "Sink");
+    EXPECT_EQ(copy(*seat, "Fourth")->ObjId.Get(), "");
+    EXPECT_EQ(script("Fourth", "typeof slot.ObjId"), "string");
+
+    DestroyImmediate(second->GetSceneObject());
+    EXPECT_TRUE(second.Get()->CommonColliders.empty());
+    EXPECT_EQ(first->CommonColliders.size(), 3u);
+}
+
 TEST_F(HouseThreadTest, AResetDuringAResetCountsTheLateSlotsAndARemovedSkinStillEndsItsAnimation) {
     Boot();
     Finish(29999);

@@ -107,6 +107,9 @@ public:
     std::string ToString() const;
 
 private:
+    // Which keeps a text's box.
+    friend class ValueText;
+
     union Scalar {
         int64_t integer;
         double real;

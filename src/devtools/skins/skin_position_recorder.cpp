@@ -41,10 +41,10 @@ void ShowView(Vector4 view, const std::array<Ref<engine::TextGraphic>, 4>& label
 
 // The middle of the pieces of the slot's first skin, if that has any.
 std::optional<Vector3> GetObjFocus(const map::MapViewObject& slot) {
-    Ref<engine::Transform> skin = slot.GetTransform().Find("Skins/" + slot.ObjId + "_0");
+    Ref<engine::Transform> skin = slot.GetTransform().Find("Skins/" + slot.ObjId.Get() + "_0");
     if (!skin) {
         Log::Error(slot.ObjId);
-        skin = slot.GetTransform().Find("Skins/" + slot.ObjId + "_1");
+        skin = slot.GetTransform().Find("Skins/" + slot.ObjId.Get() + "_1");
     }
     Vector3 sum{0};
     float count = 0;

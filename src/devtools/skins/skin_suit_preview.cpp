@@ -199,7 +199,7 @@ OrderedMap<std::string, bool> UI_ShowSkinPackage::List2Dic_3(const std::vector<s
 }
 
 void UI_ShowSkinPackage::SetTargetObjActive(const map::MapViewObject& slot, int index) {
-    const std::string name = slot.ObjId + "_" + ToText(index);
+    const std::string name = slot.ObjId.Get() + "_" + ToText(index);
     for (const auto& skin : std::vector(slot.SkinParentTrans->Children()))
         skin->GetSceneObject().SetActive(skin->Name() == name);
 }

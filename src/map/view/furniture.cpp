@@ -45,18 +45,18 @@ bool SkinDataInfo::IsSkinActive() const { return m_skin && m_skin->IsActiveSelf(
 
 bool SkinDataInfo::hasActiveSkin() const { return m_skin && m_skin->IsActiveInHierarchy(); }
 
-void SkinDataInfo::SetSkinActive(bool isActive, bool CommonCollidersActive) {
+void SkinDataInfo::SetSkinActive(MapViewObject& owner, bool isActive, bool CommonCollidersActive) {
     if (m_skin) m_skin->SetActive(isActive);
-    if (CommonCollidersActive) m_skinOwnerObject->ReCheckCommonColliders();
+    if (CommonCollidersActive) owner.ReCheckCommonColliders();
 }
 
-void SkinDataInfo::TestSetSkinActive(bool isActive, float fadeTime) {
+void SkinDataInfo::TestSetSkinActive(MapViewObject& owner, bool isActive, float fadeTime) {
     if (m_skin) {
         StaticObjSkinHide(*m_skin);
         m_skin->SetActive(isActive);
         StaticObj2Fade(*m_skin, 1, fadeTime);
     }
-    m_skinOwnerObject->ReCheckCommonColliders();
+    owner.ReCheckCommonColliders();
 }
 
 void SkinDataInfo::StaticObjSkinHide(SceneObject& target) {
@@ -72,17 +72,18 @@ void SkinDataInfo::StaticObj2Fade(SceneObject& target, float targetAlpha, float 
 }
 
 // The wait is a tween of its own, so that the caller hears of the end even when the skin goes first.
-void SkinDataInfo::PlaySkinAnimationNew(const std::string& animationName, const Action& onAnimationPlayFinish) {
+void SkinDataInfo::PlaySkinAnimationNew(MapViewObject& owner, const std::string& animationName,
+                                        const Action& onAnimationPlayFinish) {
     if (m_skin) m_skin->SetActive(true);
     if (skinAnimator) skinAnimator->Play(animationName);
-    m_skinOwnerObject->ReCheckCommonColliders();
+    owner.ReCheckCommonColliders();
     if (!skinAnimator) return onAnimationPlayFinish.CallIfSet();
     engine::TweenValue(0.f, 1.f, LengthOfClipsNamed(*skinAnimator, animationName), [](float) {
     }).OnComplete(onAnimationPlayFinish);
 }
 
-void SkinDataInfo::SetSkinAppear(const Action& callBack) {
-    PlaySkinAnimationNew("appear", [slot = Ref(m_skinOwnerObject), callBack] {
+void SkinDataInfo::SetSkinAppear(MapViewObject& owner, const Action& callBack) {
+    PlaySkinAnimationNew(owner, "appear", [slot = Ref(&owner), callBack] {
         if (slot) slot->ReCheckCommonColliders();
         callBack.CallIfSet();
     });
@@ -96,7 +97,7 @@ void SkinDataInfo::OnSkinSelected() {
     if (m_skin) MapObjectSeletedEffect::Selected(*m_skin);
 }
 
-void SkinDataInfo::OnSkinAppearFinish() { m_skinOwnerObject->ReCheckCommonColliders(); }
+void SkinDataInfo::OnSkinAppearFinish(MapViewObject& owner) { owner.ReCheckCommonColliders(); }
 
 void SkinDataInfo::DestroySkin() {
     const Ref<SceneObject> skin = std::exchange(m_skin, nullptr);
@@ -111,15 +112,74 @@ void SkinDataInfo::DestroySkin() {
 void MapViewObject::Init() { uiPressPro = MapManager::ViewRoot()->m_longPressProBar; }
 
 void MapViewObject::DropReferences() {
-    m_cachedSkinDataDict.clear();
+    DropRecords();
     uiPressPro = nullptr;
 }
 
-SkinDataInfo* MapViewObject::Cached(int index) {
-    for (SkinDataInfo& record : m_cachedSkinDataDict) {
-        if (record.m_skinIndex == index) return &record;
+template <class Visit>
+void MapViewObject::ForEachRecord(const Visit& visit) {
+    if (m_hasFirstSkinData) visit(m_cachedSkinDataDict);
+    for (size_t i = 0; m_moreSkinData && i < m_moreSkinData->size(); ++i) visit((*m_moreSkinData)[i]);
+}
+
+template <class Test>
+SkinDataInfo* MapViewObject::FindRecord(const Test& test) {
+    if (m_hasFirstSkinData && test(m_cachedSkinDataDict)) return &m_cachedSkinDataDict;
+    if (!m_moreSkinData) return nullptr;
+    const auto found = std::ranges::find_if(*m_moreSkinData, test);
+    return found == m_moreSkinData->end() ? nullptr : &*found;
+}
+
+void MapViewObject::AddRecord(SkinDataInfo record) {
+    if (!m_hasFirstSkinData) {
+        m_cachedSkinDataDict = std::move(record);
+        m_hasFirstSkinData = true;
+        return;
     }
-    return nullptr;
+    if (!m_moreSkinData) m_moreSkinData = std::make_unique<std::vector<SkinDataInfo>>();
+    m_moreSkinData->push_back(std::move(record));
+}
+
+// The others keep their order, and the next one takes the first's place.
+void MapViewObject::DropRecordsWithoutSkin() {
+    if (m_moreSkinData) std::erase_if(*m_moreSkinData, [](const SkinDataInfo& record) { return !record.m_skin; });
+    if (m_hasFirstSkinData && !m_cachedSkinDataDict.m_skin) {
+        m_hasFirstSkinData = m_moreSkinData && !m_moreSkinData->empty();
+        m_cachedSkinDataDict = m_hasFirstSkinData ? std::move(m_moreSkinData->front()) : SkinDataInfo();
+        if (m_hasFirstSkinData) m_moreSkinData->erase(m_moreSkinData->begin());
+    }
+    if (m_moreSkinData && m_moreSkinData->empty()) m_moreSkinData.reset();
+}
+
+void MapViewObject::DropRecords() {
+    m_moreSkinData.reset();
+    m_cachedSkinDataDict = SkinDataInfo();
+    m_hasFirstSkinData = false;
+}
+
+std::optional<int> MapViewObject::CurrentIndex() const {
+    return m_hasCurrentSkinInfo ? std::optional(m_currentSkinInfo) : std::nullopt;
+}
+
+void MapViewObject::SetCurrentIndex(std::optional<int> index) {
+    m_hasCurrentSkinInfo = index.has_value();
+    m_currentSkinInfo = index.value_or(0);
+}
+
+std::optional<MapViewObject::Request> MapViewObject::LastRequest() const {
+    if (!m_isRequested) return std::nullopt;
+    return Request{m_requestedIndex, m_isRequestFading ? std::optional(m_requestedFadeTime) : std::nullopt};
+}
+
+void MapViewObject::SetLastRequest(std::optional<Request> request) {
+    m_isRequested = request.has_value();
+    m_requestedIndex = request ? request->index : 0;
+    m_isRequestFading = request && request->fadeTime;
+    m_requestedFadeTime = request ? request->fadeTime.value_or(0) : 0;
+}
+
+SkinDataInfo* MapViewObject::Cached(int index) {
+    return FindRecord([index](const SkinDataInfo& record) { return record.m_skinIndex == index; });
 }
 
 Ref<SceneObject> MapViewObject::SkinObject() const {
@@ -127,7 +187,7 @@ Ref<SceneObject> MapViewObject::SkinObject() const {
     return current ? current->m_skin : nullptr;
 }
 
-int MapViewObject::SkinIndex() const { return SkinObject() ? *m_currentSkinInfo : -1; }
+int MapViewObject::SkinIndex() const { return SkinObject() ? *CurrentIndex() : -1; }
 
 void MapViewObject::SetSkin(int index, const Action& loadSuccess) { Ask({index, std::nullopt}, loadSuccess); }
 
@@ -136,9 +196,9 @@ void MapViewObject::TestSetSkin(int index, float fadeTime, bool /*isPreloadDynam
 }
 
 void MapViewObject::Ask(const Request& request, const Action& onDone) {
-    m_request = request;
+    SetLastRequest(request);
     if (SkinDataInfo* cached = Cached(request.index); cached && cached->m_skin) {
-        m_request.reset();
+        SetLastRequest(std::nullopt);
         Show(*cached, request.fadeTime);
         onDone.CallIfSet();
         return ResetNoSkinColliders();
@@ -168,60 +228,55 @@ std::optional<std::string> MapViewObject::GetSkinPath(int index) const {
 
 // Only the skin asked for last is shown; one that arrives after another was asked for is let go at once.
 void MapViewObject::OnSkinLoaded(int index, const Ref<SceneObject>& skinTemplate) {
-    const bool isAskedFor = m_request && m_request->index == index;
+    const std::optional<Request> request = LastRequest();
+    const bool isAskedFor = request && request->index == index;
     if (!skinTemplate) {
         if (!isAskedFor) return;
-        m_request.reset();
+        SetLastRequest(std::nullopt);
         if (index != kNotBuilt) return;
-        if (SkinDataInfo* current = Current()) current->SetSkinActive(false, true);
-        m_currentSkinInfo.reset();
+        if (SkinDataInfo* current = Current()) current->SetSkinActive(*this, false, true);
+        SetCurrentIndex(std::nullopt);
         return;
     }
     if (!isAskedFor) return;
-    const std::optional<float> fadeTime = std::exchange(m_request, std::nullopt)->fadeTime;
+    SetLastRequest(std::nullopt);
     if (!Cached(index)) {
-        SkinDataInfo record{
-            .m_skinOwnerObject = this, .m_skin = nullptr, .m_skinIndex = index, .skinAnimator = nullptr};
+        SkinDataInfo record{.m_skin = nullptr, .skinAnimator = nullptr, .m_skinIndex = index};
         record.m_skin = engine::InstantiateUnmarked(*skinTemplate, SkinParentTrans ? SkinParentTrans : GetTransform());
         record.m_skin->SetActive(false);
         record.skinAnimator = AnimatorOf(*record.m_skin);
-        m_cachedSkinDataDict.push_back(std::move(record));
+        AddRecord(std::move(record));
     }
-    Show(*Cached(index), fadeTime);
+    Show(*Cached(index), request->fadeTime);
     // It takes the place of a skin that was kept on show, and so its blink too.
     if (m_isBlinking) Cached(index)->OnSkinSelected();
 }
 
 void MapViewObject::Show(SkinDataInfo& shown, std::optional<float> fadeTime) {
     const int index = shown.m_skinIndex;
-    for (SkinDataInfo& record : m_cachedSkinDataDict) {
-        fadeTime ? record.TestSetSkinActive(record.m_skinIndex == index, *fadeTime)
-                 : record.SetSkinActive(record.m_skinIndex == index, true);
-    }
-    m_currentSkinInfo = index;
+    ForEachRecord([&](SkinDataInfo& record) {
+        fadeTime ? record.TestSetSkinActive(*this, record.m_skinIndex == index, *fadeTime)
+                 : record.SetSkinActive(*this, record.m_skinIndex == index, true);
+    });
+    SetCurrentIndex(index);
     SelectSkin(false);
 }
 
 void MapViewObject::SelectSkin(bool /*pBlink*/) {
-    if (const SkinDataInfo* selected = GetSelectedSkin()) m_currentSkinInfo = selected->m_skinIndex;
+    if (const SkinDataInfo* selected = GetSelectedSkin()) SetCurrentIndex(selected->m_skinIndex);
     ReleaseCachedSkin();
     ReCheckCommonColliders();
 }
 
 SkinDataInfo* MapViewObject::GetSelectedSkin() {
-    for (SkinDataInfo& record : m_cachedSkinDataDict) {
-        if (record.IsSkinActive()) return &record;
-    }
-    return nullptr;
+    return FindRecord([](const SkinDataInfo& record) { return record.IsSkinActive(); });
 }
 
 void MapViewObject::ReleaseCachedSkin() {
-    for (SkinDataInfo& record : m_cachedSkinDataDict) {
-        if (record.m_skinIndex != m_currentSkinInfo) record.DestroySkin();
-    }
-    const auto kept = std::remove_if(m_cachedSkinDataDict.begin(), m_cachedSkinDataDict.end(),
-                                     [](const SkinDataInfo& record) { return !record.m_skin; });
-    m_cachedSkinDataDict.erase(kept, m_cachedSkinDataDict.end());
+    ForEachRecord([&](SkinDataInfo& record) {
+        if (record.m_skinIndex != CurrentIndex()) record.DestroySkin();
+    });
+    DropRecordsWithoutSkin();
 }
 
 void MapViewObject::ReCheckCommonColliders() {
@@ -241,18 +296,18 @@ void MapViewObject::ResetNoSkinColliders() {
 
 // A skin asked for before is let go when it comes: the slot may be gone for good, its object replaced.
 void MapViewObject::Destroy() {
-    m_request.reset();
+    SetLastRequest(std::nullopt);
     m_isBlinking = false;
-    for (SkinDataInfo& record : m_cachedSkinDataDict) record.DestroySkin();
-    m_cachedSkinDataDict.clear();
-    m_currentSkinInfo.reset();
+    ForEachRecord([](SkinDataInfo& record) { record.DestroySkin(); });
+    DropRecords();
+    SetCurrentIndex(std::nullopt);
     ResetNoSkinColliders();
     if (uiPressPro && uiPressPro->IsExist()) uiPressPro->OnClose();
 }
 
 void MapViewObject::PlayAnim(const std::string& animName, const Action& onFinish) {
     if (SkinDataInfo* current = Current(); current && current->m_skin)
-        current->PlaySkinAnimationNew(animName, onFinish);
+        current->PlaySkinAnimationNew(*this, animName, onFinish);
 }
 
 void MapViewObject::BlinkMapViewObject(bool isBlink) {
@@ -266,10 +321,10 @@ void MapViewObject::BlinkMapViewObject(bool isBlink) {
 void MapViewObject::SetSelectedSkinAppear(const Action& callBack) {
     const std::optional<int> selected =
         GetSelectedSkin() ? std::optional(GetSelectedSkin()->m_skinIndex) : std::nullopt;
-    if (SkinDataInfo* current = Current()) current->SetSkinActive(false, false);
+    if (SkinDataInfo* current = Current()) current->SetSkinActive(*this, false, false);
     if (selected) {
-        m_currentSkinInfo = selected;
-        Cached(*selected)->SetSkinAppear(callBack);
+        SetCurrentIndex(selected);
+        Cached(*selected)->SetSkinAppear(*this, callBack);
     }
     ReleaseCachedSkin();
 }
@@ -282,14 +337,14 @@ int MapViewObject::SelectCurrentSkin() {
     SkinDataInfo* current = Current();
     if (!current || !current->m_skin) return -1;
     current->VibrateSkin();
-    if (!CanSelect() && tables::ConfMapObj::Get(ObjId)->SkinType == "Normal") return -1;
+    if (!CanSelect() && tables::ConfMapObj::Get(ObjId.Get())->SkinType == "Normal") return -1;
     if (uiPressPro) uiPressPro->PlaceUnderPointer();
     return current->m_skinIndex;
 }
 
 float MapViewObject::ShakeStrength() const {
-    if (const tables::ConfMapObj::Record row = tables::ConfMapObj::Get(ObjId)) return row->ShakeStrength;
-    core::DebugUtil::LogError("没找到map obj " + ObjId);
+    if (const tables::ConfMapObj::Record row = tables::ConfMapObj::Get(ObjId.Get())) return row->ShakeStrength;
+    core::DebugUtil::LogError("没找到map obj " + ObjId.Get());
     return 0;
 }
 

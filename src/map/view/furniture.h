@@ -1,11 +1,12 @@
 // A furniture slot, which shows one skin of its object at a time. A negative index is the look of one not yet built.
 #pragma once
 
+#include <memory>
 #include <optional>
 
-#include <boost/container/small_vector.hpp>
-
 #include "base/collections.h"
+#include "base/compact_list.h"
+#include "base/reflection/value_text.h"
 #include "map/view/map_view.h"
 
 namespace brannock::engine {
@@ -19,6 +20,7 @@ class MapViewObject;
 class MapViewRoom;
 
 // One skin of a slot, once its template has been loaded and instantiated under the slot's skin parent.
+// `m_skinOwnerObject`: the slot that holds the record, which passes itself to the operations that reach its colliders.
 struct SkinDataInfo {
     const Ref<engine::SceneObject>& SkinObject() const { return m_skin; }
     int SkinIndex() const { return m_skinIndex; }
@@ -27,26 +29,26 @@ struct SkinDataInfo {
     bool hasActiveSkin() const;
 
     // With `CommonCollidersActive`, the slot's colliders follow.
-    void SetSkinActive(bool isActive, bool CommonCollidersActive);
+    void SetSkinActive(MapViewObject& owner, bool isActive, bool CommonCollidersActive);
     // Shows or hides it, fading its sprites in from transparent.
-    void TestSetSkinActive(bool isActive, float fadeTime);
+    void TestSetSkinActive(MapViewObject& owner, bool isActive, float fadeTime);
     // Shows it and plays the animator's state; calls back when the clips of that name have had time to play.
-    void PlaySkinAnimationNew(const std::string& animationName, const Action& onAnimationPlayFinish);
-    void SetSkinAppear(const Action& callBack);
+    void PlaySkinAnimationNew(MapViewObject& owner, const std::string& animationName,
+                              const Action& onAnimationPlayFinish);
+    void SetSkinAppear(MapViewObject& owner, const Action& callBack);
     void VibrateSkin();
     void OnSkinSelected();
-    void OnSkinAppearFinish();
+    void OnSkinAppearFinish(MapViewObject& owner);
     // Kills its tweens, reports it to the map's cleaner and destroys it.
     void DestroySkin();
 
     static void StaticObjSkinHide(engine::SceneObject& target);
     static void StaticObj2Fade(engine::SceneObject& target, float targetAlpha, float fadeTime);
 
-    // The slot that owns the record; records live inside it.
-    MapViewObject* m_skinOwnerObject = nullptr;
     Ref<engine::SceneObject> m_skin;
-    int m_skinIndex = 0;
     Ref<engine::Animator> skinAnimator;
+    // Last, so that the slot can use the bytes after it.
+    int m_skinIndex = 0;
 };
 
 class MapViewObject : public MapView {
@@ -93,15 +95,21 @@ public:
     Ref<MapViewRoom> OwnerRoom() const;
 
 private:
-    // First, where it takes the room that the behaviour's members leave: a house has thousands of slots.
+    // First, where they take the bytes that the behaviour's members leave: a house has thousands of slots.
     bool m_isBlinking = false;
+    // Whether the members below hold something: the first record, the index shown, the last request and its fade.
+    bool m_hasFirstSkinData : 1 = false;
+    bool m_hasCurrentSkinInfo : 1 = false;
+    bool m_isRequested : 1 = false;
+    bool m_isRequestFading : 1 = false;
 
 public:
-    std::string ObjId;
+    // Copies share it with their template until one of them is given another.
+    ValueText ObjId;
     // By default, the slot itself.
     Ref<engine::Transform> SkinParentTrans;
-    // Shared by all skins, and on while one is shown.
-    std::vector<Ref<engine::SceneObject>> CommonColliders;
+    // Shared by all skins, and on while one is shown. Empty in most slots.
+    CompactList<Ref<engine::SceneObject>> CommonColliders;
     Ref<LongPressProBar> uiPressPro;
 
 private:
@@ -117,15 +125,34 @@ private:
     void OnSkinLoaded(int index, const Ref<engine::SceneObject>& skinTemplate);
     void Show(SkinDataInfo& record, std::optional<float> fadeTime);
     SkinDataInfo* Cached(int index);
-    SkinDataInfo* Current() { return m_currentSkinInfo ? Cached(*m_currentSkinInfo) : nullptr; }
+    SkinDataInfo* Current() { return CurrentIndex() ? Cached(*CurrentIndex()) : nullptr; }
     void DropReferences() override;
 
-    // `m_cachedSkinDataDict`: skin index -> record. After each change it holds the current record only.
-    boost::container::small_vector<SkinDataInfo, 1> m_cachedSkinDataDict;
-    // `m_currentSkinInfo`: the index of the record shown.
-    std::optional<int> m_currentSkinInfo;
-    // The last request, until it has been met or has failed.
-    std::optional<Request> m_request;
+    // The records in their order: the first in place, any others after it.
+    template <class Visit>
+    void ForEachRecord(const Visit& visit);
+    template <class Test>
+    SkinDataInfo* FindRecord(const Test& test);
+    void AddRecord(SkinDataInfo record);
+    void DropRecordsWithoutSkin();
+    void DropRecords();
+
+    std::optional<int> CurrentIndex() const;
+    void SetCurrentIndex(std::optional<int> index);
+    std::optional<Request> LastRequest() const;
+    void SetLastRequest(std::optional<Request> request);
+
+    // With the one below, `m_cachedSkinDataDict`: skin index -> record, in order of arrival. After each change it
+    // holds the current record only, in place; a second one stays here while it takes over from the first.
+    std::unique_ptr<std::vector<SkinDataInfo>> m_moreSkinData;
+    // The first record, with `m_hasFirstSkinData`. The members after it take the bytes that it leaves.
+    [[no_unique_address]] SkinDataInfo m_cachedSkinDataDict;
+    // `m_currentSkinInfo`: the index of the record shown, with `m_hasCurrentSkinInfo`.
+    int m_currentSkinInfo = 0;
+    // The last request, until it has been met or has failed: with `m_isRequested`, and a fade with
+    // `m_isRequestFading`.
+    int m_requestedIndex = 0;
+    float m_requestedFadeTime = 0;
 };
 
 // No room lists its assets ahead.
