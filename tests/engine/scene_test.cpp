@@ -163,6 +163,52 @@ TEST_F(SceneTest, AnObjectsComponentsKeepTheirOrderAsTheyComeAndGo) {
     EXPECT_THROW(object.Get()->GetTransform(), Error);
 }
 
+// Few objects have a tag, a third component or a scene, and they keep those apart from themselves, made when the first
+// comes: each stays, whichever came first, through a copy and until it is given up.
+TEST_F(SceneTest, AnObjectKeepsItsTagItsLongerListAndItsSceneInAnyOrderOfComing) {
+    const auto check = [](SceneObject& object, std::string_view gained) {
+        const auto has = [&](char gain) { return gained.find(gain) != std::string_view::npos; };
+        std::vector<std::string> names;
+        for (const Ref<Component>& component : object.Components()) names.push_back(component->GetType().name);
+        const std::vector<Ref<SceneObject>> roots = Scenes::Active().Roots();
+        EXPECT_EQ(object.Tag(), has('t') ? "Furniture" : "Untagged");
+        const std::vector<std::string> listed{"Transform", "Probe", "Quiet", "Loud"};
+        EXPECT_EQ(names, has('c') ? listed : std::vector(listed.begin(), listed.begin() + 1));
+        EXPECT_EQ(std::ranges::count(roots, Ref<SceneObject>(object)), has('s') ? 1 : 0);
+        EXPECT_EQ(object.GetScene().Get(), &Scenes::Active());
+    };
+    for (const std::string_view order : {"tcs", "tsc", "cts", "cst", "stc", "sct"}) {
+        SCOPED_TRACE(order);
+        const Ref<SceneObject> holder = SceneObject::Create("Holder");
+        const Ref<SceneObject> object = SceneObject::Create("Shelf", holder->GetTransform());
+        for (size_t gained = 1; gained <= order.size(); ++gained) {
+            switch (order[gained - 1]) {
+                case 't': object->SetTag("Furniture"); break;
+                case 's': object->GetTransform().SetParent(nullptr); break;
+                default:
+                    object->AddComponent<Probe>();
+                    object->AddComponent<Quiet>();
+                    object->AddComponent<Loud>();
+            }
+            check(*object, order.substr(0, gained));
+        }
+        const Ref<SceneObject> copy = Instantiate(*object);
+        check(*copy, "tcs");
+        copy->SetTag("Ornament");
+        EXPECT_TRUE(Scenes::FindWithTag("Furniture") == object);
+
+        object->GetTransform().SetParent(holder->GetTransform());
+        object->SetTag("Untagged");
+        check(*object, "c");
+        EXPECT_EQ(copy->Tag(), "Ornament");
+        DestroyImmediate(holder);
+        EXPECT_EQ(object.Get()->Tag(), "Untagged");
+        DestroyImmediate(copy);
+        EXPECT_EQ(copy.Get()->Tag(), "Ornament");
+        EXPECT_TRUE(copy.Get()->Components().empty());
+    }
+}
+
 // A copy holds its template's name, tag and renderer settings until one of the two changes them.
 TEST_F(SceneTest, AWriteToWhatACopySharesWithItsTemplateReachesOnlyTheOneWritten) {
     m_resources.Write("Assets/Seat.prefab", R"({"children": [

@@ -36,7 +36,7 @@ void Transform::SetParent(const Ref<Transform>& given, bool worldPositionStays) 
 
     const Ref<Scene> scene = object.GetScene();
     Unlink();
-    object.m_scene = parent ? nullptr : scene;
+    object.SetScene(parent ? nullptr : scene);
     Link(parent);
 
     if (worldPositionStays) {
@@ -58,7 +58,7 @@ void Transform::TellChildrenChanged(const Ref<Transform>& parent) {
 
 std::vector<Ref<Transform>>* Transform::Siblings() const {
     if (m_parent) return &m_parent->m_children;
-    const Ref<Scene>& scene = GetSceneObject().m_scene;
+    const Ref<Scene>& scene = GetSceneObject().StoredScene();
     return scene ? &scene->m_roots : nullptr;
 }
 
