@@ -317,6 +317,122 @@ TEST_F(SceneTest, AResourceThatCannotBeLoadedIsNamedAndLeftOut) {
     }
 }
 
+// A list of children holds one in place and more in a block of its own, and a scene's roots are such a list too: each
+// position keeps its child as children move, turn into rects and go, across the change of room.
+TEST_F(SceneTest, ChildrenAndRootsKeepTheirOrderAsTheyMoveChangeAndGo) {
+    for (const bool areRoots : {false, true}) {
+        for (int count = 1; count <= 5; ++count) {
+            for (int from = 0; from < count; ++from) {
+                for (int to = -1; to <= count; ++to) {
+                    SCOPED_TRACE(fmt::format("{} of {}, {} to {}", areRoots ? "roots" : "children", count, from, to));
+                    const Ref<SceneObject> parent = areRoots ? nullptr : SceneObject::Create("Parent");
+                    // Looked up each time, since the parent becomes a rect.
+                    const auto at = [&] { return parent ? Ref<Transform>(parent->GetTransform()) : nullptr; };
+                    std::vector<Ref<SceneObject>> objects;
+                    const auto listed = [&] {
+                        std::string names;
+                        if (!parent) {
+                            for (const Ref<SceneObject>& root : Scenes::Active().Roots()) names += root->Name();
+                            return names;
+                        }
+                        for (int i = 0; i < parent->GetTransform().ChildCount(); ++i) {
+                            const Transform& child = parent->GetTransform().GetChild(i);
+                            EXPECT_EQ(child.SiblingIndex(), i);
+                            EXPECT_TRUE(child.Parent() == &parent->GetTransform());
+                            names += child.Name();
+                        }
+                        return names;
+                    };
+                    std::string expected = std::string("abcde").substr(0, count);
+                    for (const char name : expected) objects.push_back(SceneObject::Create(std::string(1, name), at()));
+
+                    objects[from]->GetTransform().SetSiblingIndex(to);
+                    const int placed = to < 0 || to >= count ? count - 1 : to;
+                    const char moved = expected[from];
+                    expected.erase(from, 1);
+                    expected.insert(placed, 1, moved);
+                    EXPECT_EQ(listed(), expected);
+
+                    objects[from]->EnsureRectTransform();
+                    if (parent) parent->EnsureRectTransform();
+                    EXPECT_EQ(listed(), expected);
+
+                    const Ref<SceneObject> gone = objects[to < 0 ? 0 : to % count];
+                    expected.erase(expected.find(gone->Name()), 1);
+                    DestroyImmediate(gone);
+                    EXPECT_EQ(listed(), expected);
+                    SceneObject::Create("z", at());
+                    EXPECT_EQ(listed(), expected + "z");
+
+                    DestroyImmediate(parent);
+                    for (const Ref<SceneObject>& root : Scenes::Active().Roots()) DestroyImmediate(root);
+                }
+            }
+        }
+    }
+}
+
+// Whatever the first child's `OnDestroy` does to the list of children while their parent goes, every behaviour of the
+// tree hears of its end once, and nothing is left of the tree but what was moved out of it.
+TEST_F(SceneTest, AParentGoesWithAllItsChildrenWhateverTheirOnDestroyDoesToTheList) {
+    using Children = std::vector<Ref<Probe>>;
+    const struct {
+        const char* what;
+        std::function<void(Transform& parent, const Children& children, Transform& keeper)> onDestroy;
+        std::vector<std::string> added;
+        int kept;
+    } cases[] = {
+        {"destroys the last child",
+         [](Transform&, const Children& children, Transform&) { DestroyImmediate(children.back()->GetSceneObject()); },
+         {},
+         0},
+        {"adds two children",
+         [](Transform& parent, const Children&, Transform&) {
+             AddProbe("Late", parent);
+             AddProbe("Later", parent);
+         },
+         {"Late", "Later"},
+         0},
+        {"moves the last child away",
+         [](Transform&, const Children& children, Transform& keeper) {
+             children.back()->GetTransform().SetParent(keeper);
+         },
+         {},
+         1},
+        {"destroys the parent again",
+         [](Transform& parent, const Children&, Transform&) { DestroyImmediate(parent.GetSceneObject()); },
+         {},
+         0},
+    };
+    for (const auto& [what, onDestroy, added, kept] : cases) {
+        for (const int count : {1, 2, 3}) {
+            SCOPED_TRACE(fmt::format("{} of {}", what, count));
+            const Ref<Probe> parent = AddProbe("Parent");
+            const Ref<SceneObject> keeper = SceneObject::Create("Keeper");
+            Children children;
+            std::vector<std::string> ended{"Parent"};
+            for (int i = 0; i < count; ++i) {
+                children.push_back(AddProbe(ended.emplace_back(fmt::format("Child{}", i)), parent->GetTransform()));
+            }
+            children.front()->onDestroy = [&] { onDestroy(parent->GetTransform(), children, keeper->GetTransform()); };
+            ended.insert(ended.end(), added.begin(), added.end());
+            Heard();
+
+            DestroyImmediate(parent->GetSceneObject());
+            std::vector<std::string> heardEnding;
+            for (const std::string& heard : Heard()) {
+                if (heard.ends_with(".OnDestroy")) heardEnding.push_back(heard.substr(0, heard.find('.')));
+            }
+            std::ranges::sort(heardEnding);
+            std::ranges::sort(ended);
+            EXPECT_EQ(heardEnding, ended);
+            EXPECT_EQ(keeper->GetTransform().ChildCount(), kept);
+            ASSERT_EQ(Scenes::AllRoots().size(), 1u);
+            DestroyImmediate(keeper);
+        }
+    }
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldOrTheLocalPlacement) {
     Transform& parent = SceneObject::Create("Parent")->GetTransform();
     parent.SetLocalPosition({10, 0, 0});

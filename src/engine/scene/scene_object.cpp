@@ -46,13 +46,13 @@ RectTransform& SceneObject::EnsureRectTransform() {
     if (const Ref<RectTransform> present = m_slots[0].As<RectTransform>()) return *present;
 
     const Ref<Transform> plain = &GetTransform(), rect = MakeRef<RectTransform>();
-    if (auto* siblings = plain->Siblings()) (*siblings)[plain->SiblingIndex()] = rect;
+    if (TransformList* siblings = plain->Siblings()) siblings->View()[plain->SiblingIndex()] = rect;
     m_slots[0] = rect;
     if (IsListApart()) m_extras->more.front() = rect;
     rect->m_sceneObject = this;
     rect->m_parent = std::move(plain->m_parent);
     rect->m_children = std::move(plain->m_children);
-    for (const Ref<Transform>& child : rect->m_children) child->m_parent = rect;
+    for (const Ref<Transform>& child : rect->Children()) child->m_parent = rect;
     rect->FollowParent();
     rect->CopyPlacement(*plain);
     rect->TellChildrenToFollow();
