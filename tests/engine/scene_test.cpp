@@ -372,49 +372,58 @@ TEST_F(SceneTest, ChildrenAndRootsKeepTheirOrderAsTheyMoveChangeAndGo) {
     }
 }
 
-// Whatever the first child's `OnDestroy` does to the list of children while their parent goes, every behaviour of the
-// tree hears of its end once, and nothing is left of the tree but what was moved out of it.
+// Whatever the first child's `OnDestroy` does to the list of children while their parent goes, even while the list is
+// being taken down, every behaviour of the tree hears of its end once, and nothing is left of the tree but what was
+// moved out of it.
 TEST_F(SceneTest, AParentGoesWithAllItsChildrenWhateverTheirOnDestroyDoesToTheList) {
     using Children = std::vector<Ref<Probe>>;
+    using Made = std::vector<Ref<SceneObject>>;
     const struct {
         const char* what;
-        std::function<void(Transform& parent, const Children& children, Transform& keeper)> onDestroy;
+        std::function<void(Transform& parent, const Children& children, Transform& keeper, Made& made)> onDestroy;
         std::vector<std::string> added;
         int kept;
     } cases[] = {
         {"destroys the last child",
-         [](Transform&, const Children& children, Transform&) { DestroyImmediate(children.back()->GetSceneObject()); },
+         [](Transform&, const Children& children, Transform&, Made&) {
+             DestroyImmediate(children.back()->GetSceneObject());
+         },
          {},
          0},
-        {"adds two children",
-         [](Transform& parent, const Children&, Transform&) {
-             AddProbe("Late", parent);
-             AddProbe("Later", parent);
+        // The first child hears first; the one it adds hears as the list is taken down, and adds another.
+        {"adds a child that adds another as it goes",
+         [](Transform& parent, const Children&, Transform&, Made& made) {
+             const Ref<Probe> late = AddProbe("Late", parent);
+             made.push_back(late->GetSceneObject());
+             late->onDestroy = [&] { made.push_back(SceneObject::Create("Latest", parent)); };
          },
-         {"Late", "Later"},
+         {"Late"},
          0},
         {"moves the last child away",
-         [](Transform&, const Children& children, Transform& keeper) {
+         [](Transform&, const Children& children, Transform& keeper, Made&) {
              children.back()->GetTransform().SetParent(keeper);
          },
          {},
          1},
         {"destroys the parent again",
-         [](Transform& parent, const Children&, Transform&) { DestroyImmediate(parent.GetSceneObject()); },
+         [](Transform& parent, const Children&, Transform&, Made&) { DestroyImmediate(parent.GetSceneObject()); },
          {},
          0},
     };
     for (const auto& [what, onDestroy, added, kept] : cases) {
-        for (const int count : {1, 2, 3}) {
+        for (const int count : {1, 2, 3, 4}) {
             SCOPED_TRACE(fmt::format("{} of {}", what, count));
             const Ref<Probe> parent = AddProbe("Parent");
             const Ref<SceneObject> keeper = SceneObject::Create("Keeper");
             Children children;
+            Made made;
             std::vector<std::string> ended{"Parent"};
             for (int i = 0; i < count; ++i) {
                 children.push_back(AddProbe(ended.emplace_back(fmt::format("Child{}", i)), parent->GetTransform()));
             }
-            children.front()->onDestroy = [&] { onDestroy(parent->GetTransform(), children, keeper->GetTransform()); };
+            children.front()->onDestroy = [&] {
+                onDestroy(parent->GetTransform(), children, keeper->GetTransform(), made);
+            };
             ended.insert(ended.end(), added.begin(), added.end());
             Heard();
 
@@ -426,6 +435,9 @@ TEST_F(SceneTest, AParentGoesWithAllItsChildrenWhateverTheirOnDestroyDoesToTheLi
             std::ranges::sort(heardEnding);
             std::ranges::sort(ended);
             EXPECT_EQ(heardEnding, ended);
+            EXPECT_EQ(made.size(), added.size() * 2);
+            for (const Ref<SceneObject>& object : made)
+                EXPECT_TRUE(object.Get()->IsDestroyed()) << object.Get()->Name();
             EXPECT_EQ(keeper->GetTransform().ChildCount(), kept);
             ASSERT_EQ(Scenes::AllRoots().size(), 1u);
             DestroyImmediate(keeper);
