@@ -1,7 +1,5 @@
 #include "engine/scene/transform_list.h"
 
-#include <memory>
-
 #include "engine/scene/transform.h"
 
 namespace brannock::engine {

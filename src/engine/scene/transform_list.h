@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "base/object.h"
@@ -18,7 +19,10 @@ public:
     TransformList() : m_one() {}
     TransformList(TransformList&& other) noexcept;
     TransformList& operator=(TransformList&& other) noexcept;
-    ~TransformList() { Release(); }
+    ~TransformList() {
+        Release();
+        std::destroy_at(&m_one);
+    }
 
     std::span<const Ref<Transform>> View() const { return {Items(), m_count}; }
     std::span<Ref<Transform>> View() { return {Items(), m_count}; }
