@@ -163,6 +163,52 @@ TEST_F(SceneTest, AnObjectsComponentsKeepTheirOrderAsTheyComeAndGo) {
     EXPECT_THROW(object.Get()->GetTransform(), Error);
 }
 
+// Few objects have a tag, a third component or a scene, and they keep those apart from themselves, made when the first
+// comes: each stays, whichever came first, through a copy and until it is given up.
+TEST_F(SceneTest, AnObjectKeepsItsTagItsLongerListAndItsSceneInAnyOrderOfComing) {
+    const auto check = [](SceneObject& object, std::string_view gained) {
+        const auto has = [&](char gain) { return gained.find(gain) != std::string_view::npos; };
+        std::vector<std::string> names;
+        for (const Ref<Component>& component : object.Components()) names.push_back(component->GetType().name);
+        const std::vector<Ref<SceneObject>> roots = Scenes::Active().Roots();
+        EXPECT_EQ(object.Tag(), has('t') ? "Furniture" : "Untagged");
+        const std::vector<std::string> listed{"Transform", "Probe", "Quiet", "Loud"};
+        EXPECT_EQ(names, has('c') ? listed : std::vector(listed.begin(), listed.begin() + 1));
+        EXPECT_EQ(std::ranges::count(roots, Ref<SceneObject>(object)), has('s') ? 1 : 0);
+        EXPECT_EQ(object.GetScene().Get(), &Scenes::Active());
+    };
+    for (const std::string_view order : {"tcs", "tsc", "cts", "cst", "stc", "sct"}) {
+        SCOPED_TRACE(order);
+        const Ref<SceneObject> holder = SceneObject::Create("Holder");
+        const Ref<SceneObject> object = SceneObject::Create("Shelf", holder->GetTransform());
+        for (size_t gained = 1; gained <= order.size(); ++gained) {
+            switch (order[gained - 1]) {
+                case 't': object->SetTag("Furniture"); break;
+                case 's': object->GetTransform().SetParent(nullptr); break;
+                default:
+                    object->AddComponent<Probe>();
+                    object->AddComponent<Quiet>();
+                    object->AddComponent<Loud>();
+            }
+            check(*object, order.substr(0, gained));
+        }
+        const Ref<SceneObject> copy = Instantiate(*object);
+        check(*copy, "tcs");
+        copy->SetTag("Ornament");
+        EXPECT_TRUE(Scenes::FindWithTag("Furniture") == object);
+
+        object->GetTransform().SetParent(holder->GetTransform());
+        object->SetTag("Untagged");
+        check(*object, "c");
+        EXPECT_EQ(copy->Tag(), "Ornament");
+        DestroyImmediate(holder);
+        EXPECT_EQ(object.Get()->Tag(), "Untagged");
+        DestroyImmediate(copy);
+        EXPECT_EQ(copy.Get()->Tag(), "Ornament");
+        EXPECT_TRUE(copy.Get()->Components().empty());
+    }
+}
+
 // A copy holds its template's name, tag and renderer settings until one of the two changes them.
 TEST_F(SceneTest, AWriteToWhatACopySharesWithItsTemplateReachesOnlyTheOneWritten) {
     m_resources.Write("Assets/Seat.prefab", R"({"children": [
@@ -268,6 +314,134 @@ TEST_F(SceneTest, AResourceThatCannotBeLoadedIsNamedAndLeftOut) {
         EXPECT_GT(m_log.Count("It is left out."), leftOut);
         EXPECT_GT(m_log.Count(named), 0);
         Assets::UnloadAll();
+    }
+}
+
+// A list of children holds one in place and more in a block of its own, and a scene's roots are such a list too: each
+// position keeps its child as children move, turn into rects and go, across the change of room.
+TEST_F(SceneTest, ChildrenAndRootsKeepTheirOrderAsTheyMoveChangeAndGo) {
+    for (const bool areRoots : {false, true}) {
+        for (int count = 1; count <= 5; ++count) {
+            for (int from = 0; from < count; ++from) {
+                for (int to = -1; to <= count; ++to) {
+                    SCOPED_TRACE(fmt::format("{} of {}, {} to {}", areRoots ? "roots" : "children", count, from, to));
+                    const Ref<SceneObject> parent = areRoots ? nullptr : SceneObject::Create("Parent");
+                    // Looked up each time, since the parent becomes a rect.
+                    const auto at = [&] { return parent ? Ref<Transform>(parent->GetTransform()) : nullptr; };
+                    std::vector<Ref<SceneObject>> objects;
+                    const auto listed = [&] {
+                        std::string names;
+                        if (!parent) {
+                            for (const Ref<SceneObject>& root : Scenes::Active().Roots()) names += root->Name();
+                            return names;
+                        }
+                        for (int i = 0; i < parent->GetTransform().ChildCount(); ++i) {
+                            const Transform& child = parent->GetTransform().GetChild(i);
+                            EXPECT_EQ(child.SiblingIndex(), i);
+                            EXPECT_TRUE(child.Parent() == &parent->GetTransform());
+                            names += child.Name();
+                        }
+                        return names;
+                    };
+                    std::string expected = std::string("abcde").substr(0, count);
+                    for (const char name : expected) objects.push_back(SceneObject::Create(std::string(1, name), at()));
+
+                    objects[from]->GetTransform().SetSiblingIndex(to);
+                    const int placed = to < 0 || to >= count ? count - 1 : to;
+                    const char moved = expected[from];
+                    expected.erase(from, 1);
+                    expected.insert(placed, 1, moved);
+                    EXPECT_EQ(listed(), expected);
+
+                    objects[from]->EnsureRectTransform();
+                    if (parent) parent->EnsureRectTransform();
+                    EXPECT_EQ(listed(), expected);
+
+                    const Ref<SceneObject> gone = objects[to < 0 ? 0 : to % count];
+                    expected.erase(expected.find(gone->Name()), 1);
+                    DestroyImmediate(gone);
+                    EXPECT_EQ(listed(), expected);
+                    SceneObject::Create("z", at());
+                    EXPECT_EQ(listed(), expected + "z");
+
+                    DestroyImmediate(parent);
+                    for (const Ref<SceneObject>& root : Scenes::Active().Roots()) DestroyImmediate(root);
+                }
+            }
+        }
+    }
+}
+
+// Whatever the first child's `OnDestroy` does to the list of children while their parent goes, even while the list is
+// being taken down, every behaviour of the tree hears of its end once, and nothing is left of the tree but what was
+// moved out of it.
+TEST_F(SceneTest, AParentGoesWithAllItsChildrenWhateverTheirOnDestroyDoesToTheList) {
+    using Children = std::vector<Ref<Probe>>;
+    using Made = std::vector<Ref<SceneObject>>;
+    const struct {
+        const char* what;
+        std::function<void(Transform& parent, const Children& children, Transform& keeper, Made& made)> onDestroy;
+        std::vector<std::string> added;
+        int kept;
+    } cases[] = {
+        {"destroys the last child",
+         [](Transform&, const Children& children, Transform&, Made&) {
+             DestroyImmediate(children.back()->GetSceneObject());
+         },
+         {},
+         0},
+        // The first child hears first; the one it adds hears as the list is taken down, and adds another.
+        {"adds a child that adds another as it goes",
+         [](Transform& parent, const Children&, Transform&, Made& made) {
+             const Ref<Probe> late = AddProbe("Late", parent);
+             made.push_back(late->GetSceneObject());
+             late->onDestroy = [&] { made.push_back(SceneObject::Create("Latest", parent)); };
+         },
+         {"Late"},
+         0},
+        {"moves the last child away",
+         [](Transform&, const Children& children, Transform& keeper, Made&) {
+             children.back()->GetTransform().SetParent(keeper);
+         },
+         {},
+         1},
+        {"destroys the parent again",
+         [](Transform& parent, const Children&, Transform&, Made&) { DestroyImmediate(parent.GetSceneObject()); },
+         {},
+         0},
+    };
+    for (const auto& [what, onDestroy, added, kept] : cases) {
+        for (const int count : {1, 2, 3, 4}) {
+            SCOPED_TRACE(fmt::format("{} of {}", what, count));
+            const Ref<Probe> parent = AddProbe("Parent");
+            const Ref<SceneObject> keeper = SceneObject::Create("Keeper");
+            Children children;
+            Made made;
+            std::vector<std::string> ended{"Parent"};
+            for (int i = 0; i < count; ++i) {
+                children.push_back(AddProbe(ended.emplace_back(fmt::format("Child{}", i)), parent->GetTransform()));
+            }
+            children.front()->onDestroy = [&] {
+                onDestroy(parent->GetTransform(), children, keeper->GetTransform(), made);
+            };
+            ended.insert(ended.end(), added.begin(), added.end());
+            Heard();
+
+            DestroyImmediate(parent->GetSceneObject());
+            std::vector<std::string> heardEnding;
+            for (const std::string& heard : Heard()) {
+                if (heard.ends_with(".OnDestroy")) heardEnding.push_back(heard.substr(0, heard.find('.')));
+            }
+            std::ranges::sort(heardEnding);
+            std::ranges::sort(ended);
+            EXPECT_EQ(heardEnding, ended);
+            EXPECT_EQ(made.size(), added.size() * 2);
+            for (const Ref<SceneObject>& object : made)
+                EXPECT_TRUE(object.Get()->IsDestroyed()) << object.Get()->Name();
+            EXPECT_EQ(keeper->GetTransform().ChildCount(), kept);
+            ASSERT_EQ(Scenes::AllRoots().size(), 1u);
+            DestroyImmediate(keeper);
+        }
     }
 }
 

@@ -158,7 +158,7 @@ void AmendBuildingRotation(Transform& transform) {
 }
 
 void ClearChilds(Transform& parent) {
-    for (const Ref<Transform>& child : std::vector(parent.Children())) {
+    for (const Ref<Transform>& child : parent.CopyChildren()) {
         if (!child) continue;
         const Ref<SceneObject> object = child->GetSceneObject();
         object->SetActive(false);

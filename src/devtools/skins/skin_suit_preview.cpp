@@ -200,7 +200,7 @@ OrderedMap<std::string, bool> UI_ShowSkinPackage::List2Dic_3(const std::vector<s
 
 void UI_ShowSkinPackage::SetTargetObjActive(const map::MapViewObject& slot, int index) {
     const std::string name = slot.ObjId.Get() + "_" + ToText(index);
-    for (const auto& skin : std::vector(slot.SkinParentTrans->Children()))
+    for (const auto& skin : slot.SkinParentTrans->CopyChildren())
         skin->GetSceneObject().SetActive(skin->Name() == name);
 }
 

@@ -28,7 +28,7 @@ Scene::Scene(std::string path) : m_path(std::move(path)), m_name(Path(m_path).st
 
 std::vector<Ref<SceneObject>> Scene::Roots() const {
     std::vector<Ref<SceneObject>> roots;
-    for (const Ref<Transform>& root : m_roots) roots.push_back(root->GetSceneObject());
+    for (const Ref<Transform>& root : m_roots.View()) roots.push_back(root->GetSceneObject());
     return roots;
 }
 

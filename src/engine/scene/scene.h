@@ -23,7 +23,7 @@ private:
 
     std::string m_path, m_name;
     int m_handle;
-    std::vector<Ref<Transform>> m_roots;
+    TransformList m_roots;
 };
 
 namespace Scenes {

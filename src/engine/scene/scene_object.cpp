@@ -37,7 +37,7 @@ Ref<SceneObject> SceneObject::CreateDetached(const std::string& name, bool hasRe
 }
 
 void SceneObject::Place(const Ref<Transform>& parent, const Ref<Scene>& scene) {
-    m_scene = parent ? nullptr : scene;
+    SetScene(parent ? nullptr : scene);
     GetTransform().Link(parent ? parent : nullptr);
     Transform::TellChildrenChanged(parent);
 }
@@ -46,13 +46,13 @@ RectTransform& SceneObject::EnsureRectTransform() {
     if (const Ref<RectTransform> present = m_slots[0].As<RectTransform>()) return *present;
 
     const Ref<Transform> plain = &GetTransform(), rect = MakeRef<RectTransform>();
-    if (auto* siblings = plain->Siblings()) (*siblings)[plain->SiblingIndex()] = rect;
+    if (TransformList* siblings = plain->Siblings()) siblings->View()[plain->SiblingIndex()] = rect;
     m_slots[0] = rect;
-    if (m_more) m_more->front() = rect;
+    if (IsListApart()) m_extras->more.front() = rect;
     rect->m_sceneObject = this;
     rect->m_parent = std::move(plain->m_parent);
     rect->m_children = std::move(plain->m_children);
-    for (const Ref<Transform>& child : rect->m_children) child->m_parent = rect;
+    for (const Ref<Transform>& child : rect->Children()) child->m_parent = rect;
     rect->FollowParent();
     rect->CopyPlacement(*plain);
     rect->TellChildrenToFollow();
@@ -60,7 +60,7 @@ RectTransform& SceneObject::EnsureRectTransform() {
     return GetRectTransform();
 }
 
-const Ref<Scene>& SceneObject::GetScene() const { return GetTransform().Root().GetSceneObject().m_scene; }
+const Ref<Scene>& SceneObject::GetScene() const { return GetTransform().Root().GetSceneObject().StoredScene(); }
 
 void SceneObject::MoveToScene(Scene& scene) {
     GetTransform().SetParent(nullptr);
@@ -85,7 +85,8 @@ void SceneObject::RefreshActivity(std::span<const Ref<SceneObject>> trees) {
     std::vector<Ref<Behaviour>> affected;
     for (const Ref<SceneObject>& tree : trees) {
         const Ref<Transform>& parent = tree->GetTransform().Parent();
-        tree->MarkActivity(parent ? parent->GetSceneObject().m_isActiveInHierarchy : !tree->m_scene.IsNull(), affected);
+        tree->MarkActivity(parent ? parent->GetSceneObject().m_isActiveInHierarchy : !tree->StoredScene().IsNull(),
+                           affected);
     }
     for (const Ref<Behaviour>& behaviour : affected) {
         if (behaviour) behaviour->FollowState();
@@ -117,23 +118,24 @@ Ref<Component> SceneObject::AddComponent(const Type& type) {
 
 void SceneObject::Attach(const Ref<Component>& component) {
     component->m_sceneObject = this;
-    if (!m_more && m_slots[1].IsNull()) {
+    const bool isListed = IsListApart();
+    if (!isListed && m_slots[1].IsNull()) {
         m_slots[1] = component;
     } else {
-        if (!m_more) {
-            m_more = std::make_unique<std::vector<Ref<Component>>>();
-            m_more->reserve(4);
-            m_more->push_back(m_slots[0]);
-            m_more->push_back(std::move(m_slots[1]));
+        std::vector<Ref<Component>>& more = OwnExtras().more;
+        if (!isListed) {
+            more.reserve(4);
+            more.push_back(m_slots[0]);
+            more.push_back(std::move(m_slots[1]));
         }
-        m_more->push_back(component);
+        more.push_back(component);
     }
     if (const Ref<Behaviour> behaviour = component.As<Behaviour>()) behaviour->FollowState();
 }
 
 void SceneObject::Detach(Component& component) {
-    if (m_more) {
-        std::erase(*m_more, &component);
+    if (IsListApart()) {
+        std::erase(m_extras->more, &component);
     } else if (m_slots[1] == &component) {
         m_slots[1] = nullptr;
     }
@@ -168,9 +170,12 @@ void SceneObject::TearDown() {
 
     GetTransform().Unlink();
     GetTransform().Finish();
-    m_more = nullptr;
+    // The tag stays readable.
+    if (m_extras) {
+        m_extras->more = {};
+        m_extras->scene = nullptr;
+    }
     for (Ref<Component>& held : m_slots) held = nullptr;
-    m_scene = nullptr;
     Finish();
 }
 

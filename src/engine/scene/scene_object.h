@@ -43,14 +43,15 @@ public:
 
     int Layer() const { return m_layer; }
     void SetLayer(int layer);
-    const std::string& Tag() const { return m_tag.Get(); }
+    const std::string& Tag() const { return m_extras ? m_extras->tag.Get() : Untagged().Get(); }
     void SetTag(const std::string& tag) {
-        if (tag != Tag()) m_tag = SharedText(tag);
+        if (tag != Tag()) OwnExtras().tag = SharedText(tag);
     }
     // Takes the other's name and tag, which the two then share.
     void ShareLabels(const SceneObject& other) {
         m_name = other.m_name;
-        m_tag = other.m_tag;
+        const SharedText& tag = other.m_extras ? other.m_extras->tag : Untagged();
+        if (m_extras || tag.Get() != Untagged().Get()) OwnExtras().tag = tag;
     }
 
     // On an active object, the component wakes inside the call.
@@ -71,7 +72,7 @@ public:
 
     // The transform first.
     std::span<const Ref<Component>> Components() const {
-        if (m_more) return *m_more;
+        if (IsListApart()) return m_extras->more;
         return {m_slots, m_slots[0].IsNull() ? 0u : m_slots[1].IsNull() ? 1u : 2u};
     }
     // Lookups honour base classes. This one also finds interfaces.
@@ -164,6 +165,28 @@ private:
         static const SharedText untagged("Untagged");
         return untagged;
     }
+    // What few objects have, which they keep apart.
+    struct Extras {
+        // Once there are three or more components, all of them, the transform first.
+        std::vector<Ref<Component>> more;
+        // Of a root only.
+        Ref<Scene> scene;
+        SharedText tag = Untagged();
+    };
+    bool IsListApart() const { return m_extras && !m_extras->more.empty(); }
+    Extras& OwnExtras() {
+        if (!m_extras) m_extras = std::make_unique<Extras>();
+        return *m_extras;
+    }
+    // Clearing the scene of an object that has no extras makes none.
+    void SetScene(const Ref<Scene>& scene) {
+        if (!scene.IsNull() || m_extras) OwnExtras().scene = scene;
+    }
+    // The object's own, which only a root has.
+    const Ref<Scene>& StoredScene() const {
+        static const Ref<Scene> none;
+        return m_extras ? m_extras->scene : none;
+    }
     void Detach(Component& component);
     void MarkActivity(bool isParentActive, std::vector<Ref<Behaviour>>& affected);
     void TearDown();
@@ -175,12 +198,11 @@ private:
     uint8_t m_layer = 0;
     SharedText m_name;
     // `m_components`: the transform and the one component that most objects have beside it, in place; once there
-    // are more, all of them in `m_more`, and the transform still first here.
+    // are more, all of them in the extras, and the transform still first here.
     Ref<Component> m_slots[2];
-    std::unique_ptr<std::vector<Ref<Component>>> m_more;
-    // Of a root only.
-    Ref<Scene> m_scene;
-    SharedText m_tag = Untagged();
+    // `m_scene` and `m_tag` with the longer list of components: a house's thousands of objects are children that
+    // are untagged and have one or two components, and hold none of them.
+    std::unique_ptr<Extras> m_extras;
 };
 
 template <class T>

@@ -36,7 +36,7 @@ void Transform::SetParent(const Ref<Transform>& given, bool worldPositionStays) 
 
     const Ref<Scene> scene = object.GetScene();
     Unlink();
-    object.m_scene = parent ? nullptr : scene;
+    object.SetScene(parent ? nullptr : scene);
     Link(parent);
 
     if (worldPositionStays) {
@@ -56,21 +56,24 @@ void Transform::TellChildrenChanged(const Ref<Transform>& parent) {
     if (parent) parent->GetSceneObject().Tell(&Behaviour::OnChildrenChanged);
 }
 
-std::vector<Ref<Transform>>* Transform::Siblings() const {
+TransformList* Transform::Siblings() const {
     if (m_parent) return &m_parent->m_children;
-    const Ref<Scene>& scene = GetSceneObject().m_scene;
+    const Ref<Scene>& scene = GetSceneObject().StoredScene();
     return scene ? &scene->m_roots : nullptr;
 }
 
 void Transform::Unlink() {
     // From the back, where short-lived objects are.
-    if (auto* siblings = Siblings()) siblings->erase(std::find(siblings->rbegin(), siblings->rend(), this).base() - 1);
+    if (TransformList* siblings = Siblings()) {
+        const std::span items = siblings->View();
+        siblings->Erase(std::find(items.rbegin(), items.rend(), this).base() - 1 - items.begin());
+    }
     m_parent = nullptr;
 }
 
 void Transform::Link(const Ref<Transform>& parent) {
     m_parent = parent;
-    if (auto* siblings = Siblings()) siblings->push_back(this);
+    if (TransformList* siblings = Siblings()) siblings->Append(this);
     FollowParent();
 }
 
@@ -96,16 +99,22 @@ Ref<Transform> Transform::Find(std::string_view path) {
     return FindBelow(*at, path.substr(settled));
 }
 
-int Transform::SiblingIndex() const { return Siblings() ? IndexOf(*Siblings(), this) : 0; }
+int Transform::SiblingIndex() const {
+    const TransformList* siblings = Siblings();
+    if (!siblings) return 0;
+    const std::span items = siblings->View();
+    const auto found = std::find(items.begin(), items.end(), this);
+    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+}
 
 void Transform::SetSiblingIndex(int index) {
-    auto* siblings = Siblings();
+    TransformList* siblings = Siblings();
     if (!siblings) return;
-    const int from = SiblingIndex(), count = static_cast<int>(siblings->size());
+    const int from = SiblingIndex(), count = static_cast<int>(siblings->Size());
     const int to = index < 0 || index >= count ? count - 1 : index;
     if (from == to) return;
 
-    const auto first = siblings->begin();
+    const auto first = siblings->View().begin();
     from < to ? std::rotate(first + from, first + from + 1, first + to + 1)
               : std::rotate(first + to, first + from, first + from + 1);
     TellChildrenChanged(m_parent);
@@ -151,7 +160,7 @@ void Transform::CopyPlacement(const Transform& other) {
 }
 
 void Transform::TellChildrenToFollow() {
-    for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->FollowParent();
+    for (size_t i = 0; i < m_children.Size(); ++i) m_children.View()[i]->FollowParent();
 }
 
 void Transform::DestroyNow() { Log::Error("The transform of '{}' can only be destroyed with its object.", Name()); }

@@ -5,6 +5,7 @@
 
 #include "base/geometry.h"
 #include "engine/scene/component.h"
+#include "engine/scene/transform_list.h"
 
 namespace brannock::engine {
 
@@ -17,10 +18,11 @@ public:
     // True for the transform itself, too.
     bool IsChildOf(const Transform& ancestor) const;
 
-    // Copy the list before a walk that may change it.
-    const std::vector<Ref<Transform>>& Children() const { return m_children; }
-    int ChildCount() const { return static_cast<int>(m_children.size()); }
-    Transform& GetChild(int index) const { return *At(m_children, index); }
+    // Walk a copy where the walk may change the list.
+    std::span<const Ref<Transform>> Children() const { return m_children.View(); }
+    std::vector<Ref<Transform>> CopyChildren() const { return {Children().begin(), Children().end()}; }
+    int ChildCount() const { return static_cast<int>(m_children.Size()); }
+    Transform& GetChild(int index) const { return *Children()[CheckIndex(index, m_children.Size())]; }
     // Names joined by "/"; ".." is the parent, and "" this one. Inactive children are found too.
     Ref<Transform> Find(std::string_view path);
 
@@ -71,7 +73,7 @@ private:
     friend class SceneObject;
 
     // The parent's children, or the scene's roots. Null for the root of a template.
-    std::vector<Ref<Transform>>* Siblings() const;
+    TransformList* Siblings() const;
     static void TellChildrenChanged(const Ref<Transform>& parent);
     void Unlink();
     void Link(const Ref<Transform>& parent);
@@ -91,7 +93,8 @@ private:
     }
 
     Ref<Transform> m_parent;
-    std::vector<Ref<Transform>> m_children;
+    // The position takes the bytes that the list leaves after its count.
+    [[no_unique_address]] TransformList m_children;
     Vector3 m_localPosition{0};
     std::unique_ptr<Pose> m_pose;
 };

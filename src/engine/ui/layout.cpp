@@ -30,7 +30,7 @@ void ArrangeTree(SceneObject& object, int axis, bool isDeep) {
     LayoutGroup* group = FindLive<LayoutGroup>(object);
     if (group) group->Arrange(axis);
     if (!group && !isDeep) return;
-    for (const Ref<Transform>& child : std::vector(object.GetTransform().Children())) {
+    for (const Ref<Transform>& child : object.GetTransform().CopyChildren()) {
         if (child && child->GetSceneObject().IsActiveSelf()) ArrangeTree(child->GetSceneObject(), axis, isDeep);
     }
 }
