@@ -81,6 +81,12 @@ protected:
             "color": "#FF000080", "drawMode": "Sliced", "size": [2, 3], "flipX": true}}})");
     }
 
+    // Detached copies are templates of the test's own, which no scene destroys.
+    ~SpriteLooks() override {
+        for (const Ref<SceneObject>& object : m_detached) DestroyImmediate(object);
+    }
+    Ref<SceneObject> Detached(SceneObject& original) { return m_detached.emplace_back(CopyDetached(original)); }
+
     static Ref<Sprite> LoadSprite(const std::string& path) {
         return Assets::Load(path, &TypeOf<Sprite>()).As<Sprite>();
     }
@@ -104,6 +110,9 @@ protected:
         }
         return text;
     }
+
+private:
+    std::vector<Ref<SceneObject>> m_detached;
 };
 
 TEST_F(SpriteLooks, AWriteReachesOnlyTheRendererWrittenAndItsTriangles) {
@@ -141,7 +150,7 @@ TEST_F(SpriteLooks, AWriteReachesOnlyTheRendererWrittenAndItsTriangles) {
                     fmt::format("{}: {}, written through the {}", prefab, what, isCopyWritten ? "copy" : "template"));
                 const Ref<SceneObject> loaded = Assets::Load(prefab).As<SceneObject>();
                 // A template of its own for each case, which starts from the loaded one's look.
-                const Ref<SceneObject> original = CopyDetached(*loaded);
+                const Ref<SceneObject> original = Detached(*loaded);
                 const Ref<SceneObject> copy = Instantiate(*original), second = Instantiate(*original);
                 const Ref<SceneObject> fresh = SceneObject::Create("Fresh");
                 fresh->AddComponent<SpriteRenderer>();
@@ -170,7 +179,7 @@ TEST_F(SpriteLooks, AWriteReachesOnlyTheRendererWrittenAndItsTriangles) {
 // A copy holds what its stored fields give it: its template's materials, but neither the copies of them that the
 // template made its own nor its property block or light map, which the template's shared settings also hold.
 TEST_F(SpriteLooks, ACopyStartsWithoutItsTemplatesOwnMaterialsPropertyBlockAndLightMap) {
-    const Ref<SceneObject> original = CopyDetached(*Assets::Load("Assets/Styled.prefab").As<SceneObject>());
+    const Ref<SceneObject> original = Detached(*Assets::Load("Assets/Styled.prefab").As<SceneObject>());
     SpriteRenderer& renderer = RendererOf(original);
     const Ref<Material> own = renderer.OwnMaterial();
     MaterialPropertyBlock block;
@@ -191,7 +200,7 @@ TEST_F(SpriteLooks, ACopyStartsWithoutItsTemplatesOwnMaterialsPropertyBlockAndLi
 // Where a renderer's look sits tells whether it is shared: the fade's first step takes a look of its own, and the
 // later steps write it in place.
 TEST_F(SpriteLooks, AFadedCopyTakesALookOfItsOwnOnceAndLeavesItsTemplate) {
-    const Ref<SceneObject> original = CopyDetached(*Assets::Load("Assets/Styled.prefab").As<SceneObject>());
+    const Ref<SceneObject> original = Detached(*Assets::Load("Assets/Styled.prefab").As<SceneObject>());
     SpriteRenderer &renderer = RendererOf(original), &copy = RendererOf(Instantiate(*original));
     const auto lookOf = [](const SpriteRenderer& of) { return &of.GetSprite(); };
     EXPECT_EQ(lookOf(copy), lookOf(renderer));
