@@ -185,10 +185,48 @@ TEST_F(HouseThreadTest, AResetDuringAResetCountsTheLateSlotsAndARemovedSkinStill
     EXPECT_EQ(GateSkins(), 1u);
 
     bool hasAppeared = false;
-    Gate().PlayAnim("appear", [&] { hasAppeared = true; });
+    Gate().SetSelectedSkinAppear([&] { hasAppeared = true; });
     Gate().Destroy();
     Seconds(1);
     EXPECT_TRUE(hasAppeared);
+}
+
+// A group chosen again from a callback of the first replaces it: the two groups' slots are never selected together.
+TEST_F(HouseThreadTest, AGroupChosenFromTheCallbackOfAnotherIsTheOnlyOneSelected) {
+    Boot();
+    Finish(29999);
+    Finish(101);
+    MapViewRoom& garden = *MapManager::ViewRoot()->GetMapViewRoomByRoomID("Garden");
+    const auto blink = [] {
+        return Gate().SkinObject()->GetComponentInChildren<SpriteRenderer>()->SharedMaterial()->GetFloat(
+            "_BlinkFactor");
+    };
+    for (const bool isChosenAgain : {false, true}) {
+        SCOPED_TRACE(isChosenAgain);
+        // The gate's skin is there, so its callback comes inside the call.
+        garden.SetSkin(1, 0, [&] {
+            if (isChosenAgain) garden.SetSkin(2, 0, {});
+        });
+        garden.SetSkinSelected();
+        Seconds(0.5);
+        EXPECT_EQ(blink() > 0.5f, !isChosenAgain);
+        garden.CancelSkinSelected();
+    }
+}
+
+// Scripts may keep a slot or a room past the house; what they ask then meets no null.
+TEST_F(HouseThreadTest, ASlotOrRoomKeptByAScriptPastTheHouseAnswersWithoutANull) {
+    Boot();
+    const Ref<MapViewRoom> garden = MapManager::ViewRoot()->GetMapViewRoomByRoomID("Garden");
+    EXPECT_EQ(Eval("var slot = native.SceneObject.Find('Gate').GetComponent('MapViewObject');"
+                   "var room = slot.OwnerRoom; room.PreloadRoomSkin(); room.RoomId"),
+              "Garden");
+    MapManager::ExitMap(true);
+    EXPECT_EQ(Eval("String(slot.OwnerRoom)"), "null");
+    // Gone before its preload ends.
+    DestroyImmediate(garden->GetSceneObject());
+    Frames(3);
+    EXPECT_EQ(m_log.Count("Null reference"), 0);
 }
 
 TEST_F(HouseThreadTest, ASkinThatIsStillToLoadFadesInOrBlinksWhenItComes) {

@@ -267,7 +267,7 @@ struct SpineActionPlayEvent : TimelineItem {
 struct SkeletonAnimationPlayEvent : TimelineItem {
     void Trigger() override {
         SceneObject& actor = ShowActor();
-        if (const auto slot = actor.GetComponent<MapViewObject>()) return slot->PlayAnim(animName);
+        if (const auto slot = actor.GetComponent<MapViewObject>()) return void(slot->PlayAnim(animName, loop));
         const auto own = actor.GetComponent<SkeletonAnimation>();
         SkeletonAnimation& skeleton = own ? *own : *actor.GetComponentInChildren<SkeletonAnimation>();
         if (!skeleton.IsValid()) return Log::Error("skeleton {} state is null , {}", own ? 1 : 2, skeleton.Name());

@@ -42,9 +42,11 @@ Vector2 LongPressProBar::FullSize() const {
     return Bar().GetSprite()->GetRect().Size() / engine::Sprite::kDefaultPixelsPerUnit;
 }
 
+void LongPressProBar::SetPosition(float x, float y, float z) { GetTransform().SetPosition({x, y, z}); }
+
 void LongPressProBar::PlaceUnderPointer() {
-    GetTransform().SetPosition(
-        MapManager::mapCamera()->ScreenToWorldPoint({engine::Input::PrimaryPointer().position, 0}));
+    const Vector3 point = MapManager::mapCamera()->ScreenToWorldPoint({engine::Input::PrimaryPointer().position, 0});
+    SetPosition(point.x, point.y, point.z);
 }
 
 void LongPressProBar::SetPro(float amount) {
@@ -183,11 +185,7 @@ void DescribeSelector(TypeRegistry& types) {
     types.Class<LongPressProBar, engine::Behaviour>("LongPressProBar")
         .Property("IsExist", &LongPressProBar::IsExist)
         .Property("MAXProBarLength", [](LongPressProBar& self) { return self.FullSize().y; })
-        .Method("SetPosition",
-                [](LongPressProBar& self, float x, float y, float z) {
-                    self.GetTransform().SetPosition({x, y, z});
-                },
-                {"x", "y", "z"})
+        .Method("SetPosition", &LongPressProBar::SetPosition, {"x", "y", "z"})
         .Method("SetPro", &LongPressProBar::SetPro, {"amount"})
         .Method("OnClose", &LongPressProBar::OnClose);
 }

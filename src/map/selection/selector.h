@@ -28,6 +28,8 @@ struct OpenSetSkinUIEventArgs : framework::TypedEventArgs<OpenSetSkinUIEventArgs
 // Fills under the finger. Its sprite is sliced or tiled, and grows to the height of its picture.
 class LongPressProBar : public engine::Behaviour {
 public:
+    void SetPosition(float x, float y, float z);
+    // At the world point under the pointer, through `SetPosition`.
     void PlaceUnderPointer();
     // Grows it by that much.
     void SetPro(float amount);

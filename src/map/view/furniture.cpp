@@ -73,7 +73,7 @@ void SkinDataInfo::StaticObj2Fade(SceneObject& target, float targetAlpha, float 
 
 // The wait is a tween of its own, so that the caller hears of the end even when the skin goes first.
 void SkinDataInfo::PlaySkinAnimationNew(MapViewObject& owner, const std::string& animationName,
-                                        const Action& onAnimationPlayFinish) {
+                                        const Action& onAnimationPlayFinish, bool /*isLoop*/) {
     if (m_skin) m_skin->SetActive(true);
     if (skinAnimator) skinAnimator->Play(animationName);
     owner.ReCheckCommonColliders();
@@ -83,10 +83,13 @@ void SkinDataInfo::PlaySkinAnimationNew(MapViewObject& owner, const std::string&
 }
 
 void SkinDataInfo::SetSkinAppear(MapViewObject& owner, const Action& callBack) {
-    PlaySkinAnimationNew(owner, "appear", [slot = Ref(&owner), callBack] {
-        if (slot) slot->ReCheckCommonColliders();
-        callBack.CallIfSet();
-    });
+    PlaySkinAnimationNew(
+        owner, "appear",
+        [slot = Ref(&owner), callBack] {
+            if (slot) slot->ReCheckCommonColliders();
+            callBack.CallIfSet();
+        },
+        false);
 }
 
 void SkinDataInfo::VibrateSkin() {
@@ -105,7 +108,6 @@ void SkinDataInfo::DestroySkin() {
     if (!skin) return;
     engine::KillTweens(skin->GetTransform());
     core::GameEvents::MapEvents::OnDeactiveRoomSkinEvent(core::FurnitureSkinType::SKINTYPE_STATIC, skin);
-    skin->SetActive(false);
     engine::Destroy(skin);
 }
 
@@ -208,7 +210,7 @@ void MapViewObject::Ask(const Request& request, const Action& onDone) {
         onDone.CallIfSet();
         if (self) self->ResetNoSkinColliders();
     };
-    const std::optional<std::string> path = GetSkinPath(request.index);
+    const std::optional<std::string> path = GetSkinPath(request.index, false);
     if (!path) return arrive(nullptr);
     core::BrannockGameClient::Resource->LoadAsset(
         fmt::format("{}{}.prefab", MapConst::OrchelMapPath, *path), &TypeOf<SceneObject>(),
@@ -216,14 +218,14 @@ void MapViewObject::Ask(const Request& request, const Action& onDone) {
          .onFailure = [arrive](auto&&...) { arrive(nullptr); }});
 }
 
-std::optional<std::string> MapViewObject::GetSkinPath(int index) const {
+std::optional<std::string> MapViewObject::GetSkinPath(int index, bool isDynamicSkin) const {
     const std::string roomId = MapConfig::instance().GetRoomByObjId(ObjId);
     if (roomId.empty()) Log::Error("找不到{} 所属房间信息", ObjId);
     const tables::ConfMapRoom::Record room = roomId.empty() ? nullptr : tables::ConfMapRoom::Get(roomId);
     if (!room) return std::nullopt;
     if (room->IsNewAnimal) return fmt::format("NewMapRooms/MapRootPrefabs/{0}/{1}/{2}_{1}", roomId, index, ObjId);
     const std::string area = MapConfig::instance().GetAreaNameByRoomName(roomId).value_or("");
-    return fmt::format("MapStatics/{}/{}/{}_{}", area, roomId, ObjId, index);
+    return fmt::format("{}{}/{}/{}_{}", isDynamicSkin ? "MapRooms/" : "MapStatics/", area, roomId, ObjId, index);
 }
 
 // Only the skin asked for last is shown; one that arrives after another was asked for is let go at once.
@@ -305,9 +307,10 @@ void MapViewObject::Destroy() {
     if (uiPressPro && uiPressPro->IsExist()) uiPressPro->OnClose();
 }
 
-void MapViewObject::PlayAnim(const std::string& animName, const Action& onFinish) {
+float MapViewObject::PlayAnim(const std::string& animName, bool isLoop) {
     if (SkinDataInfo* current = Current(); current && current->m_skin)
-        current->PlaySkinAnimationNew(*this, animName, onFinish);
+        current->PlaySkinAnimationNew(*this, animName, nullptr, isLoop);
+    return 0;
 }
 
 void MapViewObject::BlinkMapViewObject(bool isBlink) {
@@ -338,7 +341,7 @@ int MapViewObject::SelectCurrentSkin() {
     if (!current || !current->m_skin) return -1;
     current->VibrateSkin();
     if (!CanSelect() && tables::ConfMapObj::Get(ObjId.Get())->SkinType == "Normal") return -1;
-    if (uiPressPro) uiPressPro->PlaceUnderPointer();
+    uiPressPro->PlaceUnderPointer();
     return current->m_skinIndex;
 }
 

@@ -21,6 +21,8 @@ class MapViewRoom;
 
 // One skin of a slot, once its template has been loaded and instantiated under the slot's skin parent.
 // `m_skinOwnerObject`: the slot that holds the record, which passes itself to the operations that reach its colliders.
+// The slot loads for its records: its `Ask` stands for the two constructors and `LoadSkin`, `OnSkinLoaded` for
+// `InstantiateSceneObject`, and the request's callback for `m_onloadFinishCallback`.
 struct SkinDataInfo {
     const Ref<engine::SceneObject>& SkinObject() const { return m_skin; }
     int SkinIndex() const { return m_skinIndex; }
@@ -34,7 +36,7 @@ struct SkinDataInfo {
     void TestSetSkinActive(MapViewObject& owner, bool isActive, float fadeTime);
     // Shows it and plays the animator's state; calls back when the clips of that name have had time to play.
     void PlaySkinAnimationNew(MapViewObject& owner, const std::string& animationName,
-                              const Action& onAnimationPlayFinish);
+                              const Action& onAnimationPlayFinish, bool isLoop);
     void SetSkinAppear(MapViewObject& owner, const Action& callBack);
     void VibrateSkin();
     void OnSkinSelected();
@@ -77,8 +79,8 @@ public:
     Ref<engine::SceneObject> SkinObject() const;
     int SkinIndex() const;
 
-    // Calls back when the clips whose names hold that name have had time to play; never, while the slot is empty.
-    void PlayAnim(const std::string& animName, const Action& onFinish = {});
+    // Nothing while the slot is empty. Always 0.
+    float PlayAnim(const std::string& animName, bool isLoop = false);
     // A skin that is being loaded takes the blink over.
     void BlinkMapViewObject(bool isBlink);
     // The shown skin steps back for the selected one, which appears; the callback comes when it has.
@@ -91,7 +93,7 @@ public:
     float ShakeStrength() const;
     // "", with a warning, for an object that stands in no room.
     std::string OwnerRoomID() const;
-    // Null when the room is not loaded.
+    // Null when the room is not loaded, and when no house is shown.
     Ref<MapViewRoom> OwnerRoom() const;
 
 private:
@@ -121,7 +123,8 @@ private:
     };
 
     void Ask(const Request& request, const Action& onDone);
-    std::optional<std::string> GetSkinPath(int index) const;
+    // `SkinDataInfo::GetSkinPath`: none when the room has no row.
+    std::optional<std::string> GetSkinPath(int index, bool isDynamicSkin) const;
     void OnSkinLoaded(int index, const Ref<engine::SceneObject>& skinTemplate);
     void Show(SkinDataInfo& record, std::optional<float> fadeTime);
     SkinDataInfo* Cached(int index);

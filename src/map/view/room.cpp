@@ -87,8 +87,9 @@ void MapViewRoom::PreloadRoomSkin() {
         std::string path = fmt::format("{}Room1_static/{}_{}.prefab", MapConst::OrchelMapPath, slot->ObjId, *index);
         if (!Contains(paths, path)) paths.push_back(std::move(path));
     }
-    if (paths.empty()) return;
     preloadCount = 0;
+    if (paths.empty()) return;
+    // A room that is gone before its loads end hears nothing of them.
     PreloadAssetBelongAssetBundleGroupNew(paths, [self = Ref(this), count = static_cast<int>(paths.size())] {
         if (!self || ++self->preloadCount != count) return;
         self->preloadCount = 0;
@@ -124,8 +125,9 @@ void MapViewRoom::TestSetObjSkin(const std::string& objId, int skinIdx, float fa
     if (const auto slot = GetObj(objId)) slot->TestSetSkin(skinIdx, fadeTime);
 }
 
-void MapViewRoom::PlayAnim(const std::string& objId, const std::string& animName) {
-    if (const auto slot = GetObj(objId)) slot->PlayAnim(animName);
+float MapViewRoom::PlayAnim(const std::string& objId, const std::string& animName) {
+    if (const auto slot = GetObj(objId)) slot->PlayAnim(animName, false);
+    return 0;
 }
 
 void MapViewRoom::SetMapObjectActive(const std::vector<std::string>& objIds, bool isActive) {

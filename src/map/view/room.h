@@ -31,7 +31,8 @@ public:
     Ref<MapViewObject> GetObj(const std::string& objId) const;
     void SetObjSkin(const std::string& objId, int skinIdx, const Action& loadSuccess);
     void TestSetObjSkin(const std::string& objId, int skinIdx, float fadeTime);
-    void PlayAnim(const std::string& objId, const std::string& animName);
+    // Always 0.
+    float PlayAnim(const std::string& objId, const std::string& animName);
     void SetMapObjectActive(const std::vector<std::string>& objIds, bool isActive);
 
     // These two choose the group's slots for the three after them. Callbacks come once for each slot.
