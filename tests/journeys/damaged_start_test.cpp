@@ -314,8 +314,8 @@ TEST_F(DamagedStartCase, AResourceOfTheFirstAreaThatIsMissingOrDamagedIsNamedAnd
 enum class Harm { Cut, BytesFlipped, Empty, WrongTypes, OwnTemplate, PathClimbsOut };
 
 const char* NameOf(Harm harm) {
-    constexpr const char* names[] = {"cut short", "bytes flipped", "empty", "of the wrong types", "its own template",
-                                     "named by a path that climbs out"};
+    constexpr const char* names[] = {"cut short",          "bytes flipped",    "empty",
+                                     "of the wrong types", "its own template", "named by a path that climbs out"};
     return names[static_cast<int>(harm)];
 }
 
@@ -341,9 +341,11 @@ TEST_F(DamagedStartCase, AFileThatAStartNamesIsLeftOutInEachWayItCanBeDamaged) {
     const std::string house = "Assets/Brannock/Res/OrchelMap/Parts/HouseRoot.prefab";
     const std::string clip = R"({"type": "AnimationClip", "length": "long", "tracks": {"path": 7}})";
     const NamedFile files[] = {
-        {"Assets/Brannock/Res/OrchelMap/Actions/1s/Heroine/Animation/idleloop.anim", clip,
+        {"Assets/Brannock/Res/OrchelMap/Actions/1s/Heroine/Animation/idleloop.anim",
+         clip,
          {Cut, BytesFlipped, Empty, WrongTypes}},
-        {house, R"({"components": {"Transform": {"position": "here"}}, "children": 7})",
+        {house,
+         R"({"components": {"Transform": {"position": "here"}}, "children": 7})",
          {Cut, BytesFlipped, Empty, WrongTypes, OwnTemplate, PathClimbsOut}},
         {"Assets/Brannock/Res/UI/Startup/Splash.anim", clip, {Cut, BytesFlipped, Empty, WrongTypes}},
     };
@@ -368,11 +370,22 @@ TEST_F(DamagedStartCase, AFileThatAStartNamesIsLeftOutInEachWayItCanBeDamaged) {
                     break;
             }
             const auto result = Play({"--overlay", overlay.Root(), "--data", data.Root(), "--frames", "1500"});
-            EXPECT_EQ(result.status, 0) << result.log;
+            EXPECT_EQ(result.status, 0);
             EXPECT_THAT(result.lines, testing::ElementsAre("main")) << result.log;
-            EXPECT_THAT(result.log, testing::ContainsRegex(named + ".* It is left out.")) << result.log;
+            EXPECT_THAT(result.log, testing::ContainsRegex(named + ".* It is left out."));
         }
     }
+}
+
+// In package mode the start waits for the splash to end: one without its clip ends at once.
+TEST_F(DamagedStartCase, ASplashWithoutItsClipEndsAtOnceWhereTheStartWaitsForIt) {
+    const std::string launch = "Assets/Brannock/Scenes/Launch.scene";
+    m_overlay.Write(launch, ReplaceAll(ReadFile(app::BuiltSample() / launch), R"("Updatable")", R"("Package")"));
+    m_overlay.Write("Assets/Brannock/Res/UI/Startup/Splash.anim", "{");
+    const auto result = Play({"--frames", "100"});
+    EXPECT_THAT(result.log, testing::ContainsRegex("Splash.anim.* It is left out."));
+    // The line that the splash procedure writes as it leaves.
+    EXPECT_THAT(result.log, HasSubstr("Orv ProcedureSplash: ")) << result.log;
 }
 
 class DamagedSaveThread : public Journey {

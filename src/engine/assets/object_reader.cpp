@@ -199,8 +199,7 @@ private:
     // somewhere and what the referring file adds to it still stands.
     static Ref<SceneObject> CopyTemplate(const std::string& path, const std::string& name, bool isRect) {
         Ref<EngineObject> loaded;
-        if (!LoadOrLeaveOut(path, nullptr, loaded))
-            return SceneObject::CreateDetached(name, isRect);
+        if (!LoadOrLeaveOut(path, nullptr, loaded)) return SceneObject::CreateDetached(name, isRect);
         const Ref<SceneObject> original = loaded.As<SceneObject>();
         if (!original) Fail("'" + path + "' is not a template.");
         return CopyDetached(*original);
