@@ -4,6 +4,7 @@
 #include "base/reflection/type_registry.h"
 #include "engine/application.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/object_reader.h"
 #include "engine/frame.h"
 #include "framework/updates/resource_updater.h"
 
@@ -65,7 +66,9 @@ Ref<engine::EngineObject> ResourceComponent::LoadAssetSync(const std::string& as
     if (assetName.empty()) throw Error("同步加载资源失败，资源名为空");
     if (!assetName.starts_with(kRoot)) throw Error("同步加载资源失败，资源名需要以Assets/开始：" + assetName);
     if (!HasAsset(assetName)) throw Error(UnknownAssetText(assetName));
-    return engine::Assets::Load(assetName, assetType);
+    // A file that cannot be read holds no asset: it is named and left out, and the caller does without it as it does
+    // without one of another kind, so that what was loading around it goes on.
+    return engine::LoadOrLeaveOut(assetName, assetType);
 }
 
 // The request waits for the next frame in the posted call, so it moves there whole.

@@ -310,6 +310,84 @@ TEST_F(DamagedStartCase, AResourceOfTheFirstAreaThatIsMissingOrDamagedIsNamedAnd
     }
 }
 
+// The ways in which a copy or an author damages a file that the start loads by name.
+enum class Harm { Cut, BytesFlipped, Empty, WrongTypes, OwnTemplate, PathClimbsOut };
+
+const char* NameOf(Harm harm) {
+    constexpr const char* names[] = {"cut short",          "bytes flipped",    "empty",
+                                     "of the wrong types", "its own template", "named by a path that climbs out"};
+    return names[static_cast<int>(harm)];
+}
+
+// The first bytes and some in the middle, each bit of them turned over.
+std::string Flipped(std::string text) {
+    for (const size_t at : {size_t{0}, size_t{1}, size_t{2}, text.size() / 2, text.size() / 2 + 1})
+        text[at] = static_cast<char>(~text[at]);
+    return text;
+}
+
+struct NamedFile {
+    std::string path;
+    // What the file holds when its values have the wrong types.
+    std::string wrongTypes;
+    std::vector<Harm> harms;
+};
+
+// Each once held the start for good, or ended it: a clip of the heroine, loaded before the house counts her as there;
+// the template that the first area's scene roots in; a clip that a template of the launch scene names.
+TEST_F(DamagedStartCase, AFileThatAStartNamesIsLeftOutInEachWayItCanBeDamaged) {
+    using enum Harm;
+    const std::string scene = "Assets/Brannock/Scenes/Main.scene";
+    const std::string house = "Assets/Brannock/Res/OrchelMap/Parts/HouseRoot.prefab";
+    const std::string clip = R"({"type": "AnimationClip", "length": "long", "tracks": {"path": 7}})";
+    const NamedFile files[] = {
+        {"Assets/Brannock/Res/OrchelMap/Actions/1s/Heroine/Animation/idleloop.anim",
+         clip,
+         {Cut, BytesFlipped, Empty, WrongTypes}},
+        {house,
+         R"({"components": {"Transform": {"position": "here"}}, "children": 7})",
+         {Cut, BytesFlipped, Empty, WrongTypes, OwnTemplate, PathClimbsOut}},
+        {"Assets/Brannock/Res/UI/Startup/Splash.anim", clip, {Cut, BytesFlipped, Empty, WrongTypes}},
+    };
+    for (const auto& [file, wrongTypes, harms] : files) {
+        const std::string original = ReadFile(app::BuiltSample() / file);
+        for (const Harm harm : harms) {
+            SCOPED_TRACE(file + " " + NameOf(harm));
+            // An overlay of the case's own over the test's, and the data folder of a new installation.
+            const TempFolder overlay, outside, data;
+            std::string named = file;
+            switch (harm) {
+                case Cut: overlay.Write(file, CutShort(original)); break;
+                case BytesFlipped: overlay.Write(file, Flipped(original)); break;
+                case Empty: overlay.Write(file, ""); break;
+                case WrongTypes: overlay.Write(file, wrongTypes); break;
+                case OwnTemplate: overlay.Write(file, R"({"template": ")" + file + R"("})"); break;
+                case PathClimbsOut:
+                    // A sound copy of the template beside the overlay, where no resource may come from.
+                    outside.Write(Path(file).filename(), original);
+                    named = "Assets/../../" + outside.Root().filename().string() + "/" + Path(file).filename().string();
+                    overlay.Write(scene, ReplaceAll(ReadFile(app::BuiltSample() / scene), file, named));
+                    break;
+            }
+            const auto result = Play({"--overlay", overlay.Root(), "--data", data.Root(), "--frames", "1500"});
+            EXPECT_EQ(result.status, 0);
+            EXPECT_THAT(result.lines, testing::ElementsAre("main")) << result.log;
+            EXPECT_THAT(result.log, testing::ContainsRegex(named + ".* It is left out."));
+        }
+    }
+}
+
+// In package mode the start waits for the splash to end: one without its clip ends at once.
+TEST_F(DamagedStartCase, ASplashWithoutItsClipEndsAtOnceWhereTheStartWaitsForIt) {
+    const std::string launch = "Assets/Brannock/Scenes/Launch.scene";
+    m_overlay.Write(launch, ReplaceAll(ReadFile(app::BuiltSample() / launch), R"("Updatable")", R"("Package")"));
+    m_overlay.Write("Assets/Brannock/Res/UI/Startup/Splash.anim", "{");
+    const auto result = Play({"--frames", "100"});
+    EXPECT_THAT(result.log, testing::ContainsRegex("Splash.anim.* It is left out."));
+    // The line that the splash procedure writes as it leaves.
+    EXPECT_THAT(result.log, HasSubstr("Orv ProcedureSplash: ")) << result.log;
+}
+
 class DamagedSaveThread : public Journey {
 protected:
     DamagedSaveThread() { m_server.WriteOverlay(m_overlay.Root()); }

@@ -29,12 +29,13 @@ const Type& ClassNamed(std::string_view name, const Type& expected) {
 int g_wholeOrNothing = 0;
 
 // False, with the reason in the log, when the resource at `path` is missing or cannot be read.
-bool LoadOrLeaveOut(const std::string& path, auto&& load) {
+bool LoadOrLeaveOut(const std::string& path, const Type* wanted, Ref<EngineObject>& found) {
     try {
-        load();
+        found = Assets::Load(path, wanted);
         return true;
     } catch (const Error& error) {
-        if (g_wholeOrNothing > 0) throw;
+        // Only a template is as essential as the file that names it, and only while a whole tree is required.
+        if (g_wholeOrNothing > 0 && path.ends_with(".prefab")) throw;
         const std::string_view what = error.what();
         Log::Error("{}{}{} It is left out.", what.find(path) == what.npos ? path + ": " : "", what,
                    what.ends_with('.') ? "" : ".");
@@ -136,8 +137,8 @@ private:
     // Only the file that refers to a resource is essential to itself: a resource that is missing or damaged is
     // named and left out. One of the wrong kind is a fault of the referring file.
     static Ref<Object> LoadResource(const std::string& path, const Type& type) {
-        Ref<Object> found;
-        if (!LoadOrLeaveOut(path, [&] { found = Assets::Load(path, &type); })) return nullptr;
+        Ref<EngineObject> found;
+        if (!LoadOrLeaveOut(path, &type, found)) return nullptr;
         if (!found) Fail(fmt::format("There is no {} at '{}'.", type.name, path));
         return found;
     }
@@ -198,8 +199,7 @@ private:
     // somewhere and what the referring file adds to it still stands.
     static Ref<SceneObject> CopyTemplate(const std::string& path, const std::string& name, bool isRect) {
         Ref<EngineObject> loaded;
-        if (!LoadOrLeaveOut(path, [&] { loaded = Assets::Load(path); }))
-            return SceneObject::CreateDetached(name, isRect);
+        if (!LoadOrLeaveOut(path, nullptr, loaded)) return SceneObject::CreateDetached(name, isRect);
         const Ref<SceneObject> original = loaded.As<SceneObject>();
         if (!original) Fail("'" + path + "' is not a template.");
         return CopyDetached(*original);
@@ -240,6 +240,12 @@ private:
 };
 
 }  // namespace
+
+Ref<EngineObject> LoadOrLeaveOut(const std::string& path, const Type* wanted) {
+    Ref<EngineObject> found;
+    LoadOrLeaveOut(path, wanted, found);
+    return found;
+}
 
 WholeOrNothing::WholeOrNothing() { ++g_wholeOrNothing; }
 

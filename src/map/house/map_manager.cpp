@@ -150,7 +150,10 @@ void EntryMap(const Ref<MapViewRoot>& root) {
     ++g_entries;
     // A first entry waits for its own rooms, whatever the late rooms of a house entered before have left behind.
     isAllRoomLoadedDone = !viewRoot->isFirst;
-    viewRoot->isFirst ? LoadRooms(*viewRoot) : viewRoot->switchOldToNew();
+    // A house whose parts were left out is entered without the rooms that it cannot load, and the entry goes on.
+    if (!Guarded([] { viewRoot->isFirst ? LoadRooms(*viewRoot) : viewRoot->switchOldToNew(); })) {
+        Guarded(OnAllRoomLoaded);
+    }
     Guarded(OnMainMapLoaded);
 }
 

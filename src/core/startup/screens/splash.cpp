@@ -15,7 +15,8 @@ constexpr float kFadeEachFrame = 0.15f, kCloseEnough = 0.2f, kRestSeconds = 0.5f
 void UISplash::Show(const Action& onDone) {
     ondoneCallBack = onDone;
     GetComponent<ui::OnAnimationClipOverCallBack>()->SetOnAnimationOverCallBack(onDone);
-    m_animation->Play();
+    // A clip that was left out ends at once, so that the start does not wait for it.
+    if (!m_animation->Play()) onDone.CallIfSet();
 }
 
 void UISplash::Update() {
