@@ -117,8 +117,10 @@ Ref<StorageBase> StorageComponent::StartAfresh(const std::string& storageKey, co
     Host(*module);
     Keep(*module, module->SerializeStorageData());
     if (!isUserData) return module;
-    ZeroCounters(storageKey == StorageVersionData::StorageModukeKey ? module.As<StorageVersionData>()
-                                                                      : GetStorage<StorageVersionData>());
+    if (unread.empty() || HasAccount()) {
+        ZeroCounters(storageKey == StorageVersionData::StorageModukeKey ? module.As<StorageVersionData>()
+                                                                          : GetStorage<StorageVersionData>());
+    }
     return module;
 }
 
@@ -173,8 +175,18 @@ void StorageComponent::KeepUnreadableSave() {
     Log::Error("The save of user {} holds {} part(s) that are no module's, the first \"{}\". The save is kept as '{}', "
                "and what of it cannot be read starts afresh.",
                m_userID, parts.size(), first, kept.string());
-    ZeroCounters(m_localStorageVersionData);
+    // An entry whose name is none would be written back, and kept aside again at every start.
+    for (const std::string& part : parts) {
+        if (const size_t colon = part.find(':'); colon != 0 && colon != part.npos) {
+            m_localStorage->DeleteData(part.substr(0, colon));
+        }
+    }
+    if (HasAccount()) ZeroCounters(m_localStorageVersionData);
 }
+
+// Before the first login there is no cloud save to prefer, and counters of zero would make a new player of one whose
+// save was read in part: the defaults of a new player would replace what was read.
+bool StorageComponent::HasAccount() const { return m_userID != 0; }
 
 void StorageComponent::ZeroCounters(const Ref<StorageVersionData>& version) {
     if (!version) return;

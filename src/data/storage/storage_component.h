@@ -1,6 +1,7 @@
 // The save manager: loads modules on first use, counts their changes, writes them to the device and uploads them.
 #pragma once
 
+#include "base/file.h"
 #include "core/game_client.h"
 #include "data/storage/modules.h"
 #include "data/storage/prefs_storage.h"
@@ -77,6 +78,7 @@ private:
     std::vector<std::string> ReadFieldByField(StorageBase& module, const std::string& text) const;
     Path KeepDamagedSave(const std::string& storageKey, bool isUserData, const std::string& text) const;
     void KeepUnreadableSave();
+    bool HasAccount() const;
     void ZeroCounters(const Ref<StorageVersionData>& version);
     void Host(StorageBase& module);
     void DropModules();
