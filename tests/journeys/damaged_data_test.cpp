@@ -27,8 +27,8 @@ void ExpectToEndWithOneLine(const ClientProcess::Result& result, const std::stri
     };
     EXPECT_EQ(std::ranges::count_if(lines, isEnding), 1) << result.log;
     // The last line written; what follows it continues its message.
-    const auto last = std::find_if(lines.rbegin(), lines.rend(),
-                                   [](const std::string& line) { return line.starts_with("["); });
+    const auto last =
+        std::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) { return line.starts_with("["); });
     ASSERT_NE(last, lines.rend()) << result.log;
     EXPECT_TRUE(isEnding(*last)) << result.log;
     EXPECT_THAT(*last, HasSubstr(named)) << result.log;
@@ -114,8 +114,9 @@ TEST_F(DamagedData, WhatASaveRowHoldsThatCannotBeReadIsKeptAsideAndNamedAndTheRe
         const user = client.LocalStorage.GetStorageByStorageKey('StorageUserInfo');
         const report = () => print(user.Level, user.NickName);)";
     TempFolder seed;
-    ASSERT_THAT(Lines(prelude + "report(); user.Level = 17; user.NickName = 'Wren'; report();", {"--data", seed.Root()}),
-                ElementsAre("1 null", "17 Wren"));
+    ASSERT_THAT(
+        Lines(prelude + "report(); user.Level = 17; user.NickName = 'Wren'; report();", {"--data", seed.Root()}),
+        ElementsAre("1 null", "17 Wren"));
     std::string saved;
     {
         const Store store(seed.Root());
@@ -175,8 +176,9 @@ TEST_F(DamagedData, ADamagedDictionaryIsNamed) {
     launch.insert(launch.find(component) + component.size(),
                   R"("m_DefaultDictionaryTextAsset": "Assets/Test/Strings.xml",)");
     m_overlay.Write(scene, launch);
-    for (const std::string dictionary : {"<Dictionaries><Dictionary Language=", "\x89PNG\r\n\x1a\n",
-                                         R"(<Dictionaries><Dictionary><String Key="Play"/></Dictionary></Dictionaries>)"}) {
+    for (const std::string dictionary :
+         {"<Dictionaries><Dictionary Language=", "\x89PNG\r\n\x1a\n",
+          R"(<Dictionaries><Dictionary><String Key="Play"/></Dictionary></Dictionaries>)"}) {
         SCOPED_TRACE(dictionary);
         m_overlay.Write("Assets/Test/Strings.xml", dictionary);
         const auto result = Play({"--frames", "1500"});

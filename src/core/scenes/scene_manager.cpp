@@ -23,7 +23,8 @@ constexpr std::string_view kLevelScene = "GameLevel", kBigMapScene = "BigmapNew"
 
 std::string SceneOfArea(int confID) {
     const tables::ConfArea::Record area = tables::ConfArea::Get(confID);
-    if (!area) throw Error(ErrorKind::KeyNotFound, fmt::format("ConfArea has no row of id {} that can be read.", confID));
+    if (!area)
+        throw Error(ErrorKind::KeyNotFound, fmt::format("ConfArea has no row of id {} that can be read.", confID));
     return area->sceneName;
 }
 

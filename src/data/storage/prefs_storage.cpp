@@ -13,9 +13,10 @@ std::vector<std::string> UnreadableParts(std::string_view saveText) {
     std::vector<std::string> parts;
     for (const std::string& part : Split(saveText, ';', EmptyPieces::Drop)) {
         const size_t colon = part.find(':');
-        const bool isName = colon != 0 && colon != part.npos && std::ranges::all_of(part.substr(0, colon), [](char c) {
-            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-        });
+        const bool isName =
+            colon != 0 && colon != part.npos && std::ranges::all_of(part.substr(0, colon), [](char c) {
+                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+            });
         if (!isName) parts.push_back(part);
     }
     return parts;

@@ -117,9 +117,13 @@ Ref<StorageBase> StorageComponent::StartAfresh(const std::string& storageKey, co
     Host(*module);
     Keep(*module, module->SerializeStorageData());
     if (!isUserData) return module;
+    const Ref<StorageVersionData> version = storageKey == StorageVersionData::StorageModukeKey
+                                                ? module.As<StorageVersionData>()
+                                                : GetStorage<StorageVersionData>();
     if (unread.empty() || HasAccount()) {
-        ZeroCounters(storageKey == StorageVersionData::StorageModukeKey ? module.As<StorageVersionData>()
-                                                                          : GetStorage<StorageVersionData>());
+        ZeroCounters(version);
+    } else {
+        CountRepair(version);
     }
     return module;
 }
@@ -172,21 +176,33 @@ void StorageComponent::KeepUnreadableSave() {
     const Path kept = KeepDamagedSave("", true, "");
     std::string first = parts.front().substr(0, 40);
     if (first.size() < parts.front().size()) first += "…";
-    Log::Error("The save of user {} holds {} part(s) that are no module's, the first \"{}\". The save is kept as '{}', "
-               "and what of it cannot be read starts afresh.",
-               m_userID, parts.size(), first, kept.string());
+    Log::Error(
+        "The save of user {} holds {} part(s) that are no module's, the first \"{}\". The save is kept as '{}', "
+        "and what of it cannot be read starts afresh.",
+        m_userID, parts.size(), first, kept.string());
     // An entry whose name is none would be written back, and kept aside again at every start.
     for (const std::string& part : parts) {
         if (const size_t colon = part.find(':'); colon != 0 && colon != part.npos) {
             m_localStorage->DeleteData(part.substr(0, colon));
         }
     }
-    if (HasAccount()) ZeroCounters(m_localStorageVersionData);
+    if (HasAccount()) {
+        ZeroCounters(m_localStorageVersionData);
+    } else {
+        CountRepair(m_localStorageVersionData);
+    }
 }
 
 // Before the first login there is no cloud save to prefer, and counters of zero would make a new player of one whose
 // save was read in part: the defaults of a new player would replace what was read.
 bool StorageComponent::HasAccount() const { return m_userID != 0; }
+
+// The repair is a change, so that the next save writes it and the next start does not find the damage again. A save
+// without a count yet is a new player's, whose set-up is saved in its turn.
+void StorageComponent::CountRepair(const Ref<StorageVersionData>& version) {
+    if (version && version->LocalStorageVersion() > 0)
+        version->LocalStorageVersion.Set(version->LocalStorageVersion() + 1);
+}
 
 void StorageComponent::ZeroCounters(const Ref<StorageVersionData>& version) {
     if (!version) return;

@@ -80,6 +80,7 @@ private:
     void KeepUnreadableSave();
     bool HasAccount() const;
     void ZeroCounters(const Ref<StorageVersionData>& version);
+    void CountRepair(const Ref<StorageVersionData>& version);
     void Host(StorageBase& module);
     void DropModules();
     void Keep(const StorageBase& module, std::string json);
