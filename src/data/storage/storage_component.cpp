@@ -98,7 +98,8 @@ Ref<StorageBase> StorageComponent::GetStorageByStorageKey(const std::string& sto
 
 // A module that cannot be read starts anew, as on a new device, once the stored text is safe in a file of its own;
 // when only some of its fields cannot be read, those start anew and the others are kept. Its version counters start
-// from zero too, so that at the login the cloud save wins or is offered, and this one never replaces it.
+// from zero too, so that at the login the cloud save wins or is offered, and this one never replaces it; only a
+// module read in part before the first login counts its repair as a change instead.
 Ref<StorageBase> StorageComponent::StartAfresh(const std::string& storageKey, const std::string& text,
                                                const Error& damage) {
     const Ref<StorageBase> module = NewModule(storageKey);
@@ -174,8 +175,10 @@ void StorageComponent::KeepUnreadableSave() {
     if (parts.empty()) return;
     m_keptSaveText = stored;
     const Path kept = KeepDamagedSave("", true, "");
-    std::string first = parts.front().substr(0, 40);
-    if (first.size() < parts.front().size()) first += "…";
+    size_t cut = std::min<size_t>(parts.front().size(), 40);
+    while (cut < parts.front().size() && (static_cast<unsigned char>(parts.front()[cut]) & 0xC0) == 0x80) --cut;
+    std::string first = parts.front().substr(0, cut);
+    if (cut < parts.front().size()) first += "…";
     Log::Error(
         "The save of user {} holds {} part(s) that are no module's, the first \"{}\". The save is kept as '{}', "
         "and what of it cannot be read starts afresh.",
