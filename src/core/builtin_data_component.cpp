@@ -1,6 +1,7 @@
 #include "core/builtin_data_component.h"
 
 #include "base/json_record.h"
+#include "base/log.h"
 #include "base/reflection/type_registry.h"
 #include "core/game_client.h"
 #include "core/startup/screens/announcement.h"
@@ -17,7 +18,11 @@ void BuiltinDataComponent::InitBuildInfo() {
 
 void BuiltinDataComponent::InitDefaultDictionary() {
     if (!m_DefaultDictionaryTextAsset || m_DefaultDictionaryTextAsset->Text().empty()) return;
-    BrannockGameClient::Localization->ParseData(m_DefaultDictionaryTextAsset->Text());
+    // The reader stops at the first fault: what stands before it is kept.
+    if (!BrannockGameClient::Localization->ParseData(m_DefaultDictionaryTextAsset->Text())) {
+        Log::Error("The dictionary '{}' cannot be read: its texts from the first fault on are left out.",
+                   m_DefaultDictionaryTextAsset->Name());
+    }
 }
 
 void DescribeBuiltinData(TypeRegistry& types) {

@@ -34,7 +34,14 @@ Object* RecordCache::LoadByKey(const Key& id) {
         Log::Error("数据表{}找不到id:{}的数据", m_className, id);
         return nullptr;
     }
-    const Ref<Object> record = m_hooks.parse(*row);
+    Ref<Object> record;
+    // A row that cannot be read is left out as though it were missing.
+    try {
+        record = m_hooks.parse(*row);
+    } catch (const Error& error) {
+        Log::Error("数据表{}跳过一行无法读取的数据，id:{}：{}", m_tableName, IdText(*row), error.what());
+        return nullptr;
+    }
     m_hooks.add(*record);
     // What is lent is the cached record of the row's own id: the first one of that id stays, and the database may
     // match an id spelt otherwise than the row's, such as "07" for 7, which is not cached.

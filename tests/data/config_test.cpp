@@ -39,6 +39,8 @@ TEST(DataRow, ConvertsBetweenNumbersAndTexts) {
     for (const auto& [cell, kind] : refused) EXPECT_EQ(ErrorOf([&] { Row(cell).GetInt32(1); }), kind);
     EXPECT_EQ(MessageOf([] { Row(1).GetInt32(2); }), "获取数据越界:2");
     EXPECT_EQ(ErrorOf([] { Row(1).GetString(-1); }), ErrorKind::IndexOutOfRange);
+    // A text in another encoding is not shown as it stands.
+    EXPECT_EQ(ErrorOf([] { Row("\xff\x41\xc3").GetString(1); }), ErrorKind::Format);
 }
 
 TEST(DataRow, ListsKeepOneSlotForEachPiece) {
@@ -83,6 +85,14 @@ TEST_F(Config, NumbersShareOneKeyAndTextsHaveTheirOwn) {
 
     for (int i = 0; i < 2; ++i) EXPECT_FALSE(config.GetDataRowByUniqueID("ConfPhoto", 9));
     EXPECT_EQ(log.Count("数据表:ConfPhoto中找不到ID为：9 的数据"), 2);
+}
+
+TEST_F(Config, ARowWhoseIdCannotBeAKeyIsLeftOutAndTheTableIsStillReadOnce) {
+    const TestTables damaged(R"({"ConfPhoto": [{"id": 7}, {"id": null}, {"id": 4}]})");
+    const auto all = config.GetDataTableAll("ConfPhoto");
+    EXPECT_THAT(Ids(*all), ElementsAre(7, 4));
+    EXPECT_EQ(config.GetDataTableAll("ConfPhoto"), all);
+    EXPECT_EQ(log.Count("数据表ConfPhoto跳过一行无法读取的数据，第2行"), 1);
 }
 
 TEST_F(Config, WholeTablesAreReadOncePerDatabaseAndConditionsAreOrdered) {

@@ -100,7 +100,8 @@ TEST(Tables, ASwitchedClassReadsTheVariantUnderItsOwnName) {
 
     ConfChapter::TABLE_NAME() = "ConfGuideLevel";
     ConfChapter::reload();
-    EXPECT_EQ(MessageOf([] { ConfChapter::Get(1); }), "获取数据越界:1");
+    EXPECT_FALSE(Kept<ConfChapter>(1));
+    EXPECT_EQ(log.Count("数据表ConfGuideLevel跳过一行无法读取的数据，id:1：获取数据越界:1"), 1);
 }
 
 TEST(Tables, TheTicketLimitsReadTheTableTheirNameHoldsAtEachCall) {
@@ -123,15 +124,15 @@ TEST(Tables, TheTicketLimitsReadTheTableTheirNameHoldsAtEachCall) {
     EXPECT_EQ(ConfTicketMultiple::TABLE_NAME(), "ConfTicketMultiple");
 }
 
-TEST(Tables, AWalkSkipsARowThatCannotBeReadAndNamesIt) {
+TEST(Tables, ARowThatCannotBeReadIsSkippedAndNamedByWalksAndLookUpsAlike) {
     const TestTables damaged(R"({"ConfTask": [{"id": 1}, {"id": 2, "Type": "x"}, {"id": 3}]})");
     const LogCapture log;
     std::vector<int> ids;
     for (const auto& task : ConfTask::GetAll()) ids.push_back(task->id);
     EXPECT_THAT(ids, ElementsAre(1, 3));
-    EXPECT_THAT(log.Lines(), ElementsAre(testing::HasSubstr("ConfTask")));
-    EXPECT_THAT(log.Lines(), ElementsAre(testing::HasSubstr("id:2")));
-    EXPECT_EQ(ErrorOf([] { ConfTask::Get(2); }), ErrorKind::Format);
+    EXPECT_FALSE(Kept<ConfTask>(2));
+    EXPECT_THAT(log.Lines(), ElementsAre(testing::HasSubstr("ConfTask"), testing::HasSubstr("ConfTask")));
+    EXPECT_THAT(log.Lines(), testing::Each(testing::HasSubstr("id:2")));
 }
 
 TEST(Tables, AFailedReadLeavesNothingHalfLoaded) {

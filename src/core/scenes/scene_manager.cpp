@@ -21,7 +21,12 @@ using framework::GameEventArgs;
 
 constexpr std::string_view kLevelScene = "GameLevel", kBigMapScene = "BigmapNew";
 
-std::string SceneOfArea(int confID) { return tables::ConfArea::Get(confID)->sceneName; }
+std::string SceneOfArea(int confID) {
+    const tables::ConfArea::Record area = tables::ConfArea::Get(confID);
+    if (!area)
+        throw Error(ErrorKind::KeyNotFound, fmt::format("ConfArea has no row of id {} that can be read.", confID));
+    return area->sceneName;
+}
 
 bool IsSceneOfArea(const std::string& sceneName, int confID) {
     const tables::ConfArea::Record area = tables::ConfArea::Get(confID);

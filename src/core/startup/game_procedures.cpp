@@ -32,6 +32,8 @@
 #include "platform/payment/purchase_component.h"
 #include "platform/signin/facebook_sdk_tools.h"
 #include "progress/conditions/condition_manager.h"
+#include "progress/tasks/task_manager.h"
+#include "tables/tasks.h"
 #include "ui/tweens/curve_motion.h"
 #include "ui/widgets/emoji.h"
 #include "ui/widgets/ui_extensions.h"
@@ -60,6 +62,14 @@ void OnFirstAreaFailed(const Ref<Object>&, framework::GameEventArgs& record) {
     EndTheRun("The scene of the first area cannot be loaded: " + failure.ErrorMessage);
 }
 
+// A new player begins at that task: without it the story cannot start, and the tasks of the first area never come.
+void RequireFirstTask() {
+    constexpr int task = progress::GameTaskManager::kNewPlayerTask;
+    if (!tables::ConfTask::Get(task)) {
+        throw Error(ErrorKind::KeyNotFound, fmt::format("ConfTask has no row of id {} that can be read.", task));
+    }
+}
+
 // Without it nothing can be shown.
 bool Required(auto&& step) {
     try {
@@ -85,6 +95,7 @@ void ProcedurePreload::Enter() {
     DatetimeHelper::SetLogTimeBegin();
     Guarded([] { net::TSServerConstExtension::Init(); });
     if (!Required([] { Client::ConfComponent->InitializeConfigDataComponent(); })) return;
+    if (!Required(RequireFirstTask)) return;
     Guarded([] { ReSceneManager::Instance().Init(); });
     LoadPlayer();
     ProcedureTools::Instance().StartLoadFirstScene();

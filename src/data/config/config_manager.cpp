@@ -20,9 +20,11 @@ public:
     std::shared_ptr<const DataRowList> GetAllRow() {
         if (!IsCachedAll()) {
             m_dataTableTotalRowCount = m_dataProvider->GetDatatableRowCount(m_dataTableName);
-            m_dataRowList =
-                std::make_shared<DataRowList>(m_dataProvider->GetFullTableRows(m_dataTableName, RowOrder::Stored));
-            for (const Ref<DataRow>& row : *m_dataRowList) AddCacheRow(*row);
+            DataRowList rows = m_dataProvider->GetFullTableRows(m_dataTableName, RowOrder::Stored);
+            // What was left out is not counted, so that a table with such a row is still read only once.
+            m_dataTableTotalRowCount -= rows.size();
+            m_dataRowList = std::make_shared<DataRowList>(Remember(std::move(rows)));
+            m_dataTableTotalRowCount += m_dataRowList->size();
         }
         return m_dataRowList;
     }
@@ -57,8 +59,20 @@ private:
         m_dataRowDict.Add(NumberKey(dataRow.UniqueID()), dataRow);
     }
 
+    // A row whose id cannot be a key (null, bytes, or a number beyond an int) costs that row only, and the line
+    // names it by its place among the rows read.
     DataRowList Remember(DataRowList rows) {
-        for (const Ref<DataRow>& row : rows) AddCacheRow(*row);
+        size_t place = 0;
+        std::erase_if(rows, [&](const Ref<DataRow>& row) {
+            ++place;
+            try {
+                AddCacheRow(*row);
+                return false;
+            } catch (const Error& error) {
+                Log::Error("数据表{}跳过一行无法读取的数据，第{}行：{}", m_dataTableName, place, error.what());
+                return true;
+            }
+        });
         return rows;
     }
 

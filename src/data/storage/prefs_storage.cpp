@@ -9,6 +9,19 @@ namespace brannock::data {
 
 namespace Prefs = engine::Prefs;
 
+std::vector<std::string> UnreadableParts(std::string_view saveText) {
+    std::vector<std::string> parts;
+    for (const std::string& part : Split(saveText, ';', EmptyPieces::Drop)) {
+        const size_t colon = part.find(':');
+        const bool isName =
+            colon != 0 && colon != part.npos && std::ranges::all_of(part.substr(0, colon), [](char c) {
+                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+            });
+        if (!isName) parts.push_back(part);
+    }
+    return parts;
+}
+
 void EnginePlayerPrefsStorage::IniUserData(const std::string& userID) {
     const int id = Parse<int>(userID);
     if (m_userID != 0 && m_userID == id) return;

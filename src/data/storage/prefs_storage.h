@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/ordered_map.h"
 
@@ -35,6 +36,9 @@ public:
     // The current user's save text as in memory: what is uploaded.
     virtual std::string ToString() const = 0;
 };
+
+// The parts of a save text that are not "name:module", the name of letters, digits and "_"; empty parts aside.
+std::vector<std::string> UnreadableParts(std::string_view saveText);
 
 // Holds the texts in memory until `Serialize`.
 class EnginePlayerPrefsStorage final : public ILocalStorageProvider {

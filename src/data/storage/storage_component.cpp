@@ -77,6 +77,7 @@ void StorageComponent::InitializeUserStorage(int userID) {
     m_userID = userID;
     m_localStorage->IniUserData(ToText(userID));
     HoldVersion(GetStorage<StorageVersionData>());
+    KeepUnreadableSave();
 }
 
 Ref<StorageBase> StorageComponent::GetStorageByStorageKey(const std::string& storageKey) {
@@ -95,34 +96,123 @@ Ref<StorageBase> StorageComponent::GetStorageByStorageKey(const std::string& sto
     return module;
 }
 
-// A module that cannot be read starts anew, as on a new device, once the stored text is safe in a file of its own.
-// Its version counters start from zero too, so that at the login the cloud save wins or is offered, and this one
-// never replaces it.
+// A module that cannot be read starts anew, as on a new device, once the stored text is safe in a file of its own;
+// when only some of its fields cannot be read, those start anew and the others are kept. Its version counters start
+// from zero too, so that at the login the cloud save wins or is offered, and this one never replaces it; only a
+// module read in part before the first login counts its repair as a change instead.
 Ref<StorageBase> StorageComponent::StartAfresh(const std::string& storageKey, const std::string& text,
                                                const Error& damage) {
     const Ref<StorageBase> module = NewModule(storageKey);
     const bool isUserData = module->IsUserDataModule();
+    const std::vector<std::string> unread = ReadFieldByField(*module, text);
+    const Path kept = KeepDamagedSave(storageKey, isUserData, text);
+    std::string_view reason = damage.what();
+    if (reason.ends_with('.')) reason.remove_suffix(1);
+    if (unread.empty()) {
+        Log::Error("{}. The save is kept as '{}', and {} starts afresh.", reason, kept.string(), storageKey);
+    } else {
+        Log::Error("{}. The save is kept as '{}', and {} of {} start afresh.", reason, kept.string(),
+                   Join(unread, ", "), storageKey);
+    }
+
+    Host(*module);
+    Keep(*module, module->SerializeStorageData());
+    if (!isUserData) return module;
+    const Ref<StorageVersionData> version = storageKey == StorageVersionData::StorageModukeKey
+                                                ? module.As<StorageVersionData>()
+                                                : GetStorage<StorageVersionData>();
+    if (unread.empty() || HasAccount()) {
+        ZeroCounters(version);
+    } else {
+        CountRepair(version);
+    }
+    return module;
+}
+
+// Reads the fields of a JSON object one by one, each tried first on a module of its own, so that one that does not
+// parse keeps its default and costs nothing else. Returns the keys of those; none when the text is no object.
+std::vector<std::string> StorageComponent::ReadFieldByField(StorageBase& module, const std::string& text) const {
+    std::vector<std::string> unread;
+    Json json;
+    try {
+        json = Json::Parse(text);
+    } catch (const Error&) {
+        return unread;
+    }
+    if (!json.IsObject()) return unread;
+    for (size_t i = 0; i < module.Fields().size(); ++i) {
+        StorageField& field = *module.Fields()[i];
+        const std::string key = field.Key();
+        if (!json.Has(key)) continue;
+        try {
+            NewModule(module.StorageKey())->Fields()[i]->Read(json[key]);
+        } catch (const Error&) {
+            unread.push_back(key);
+            continue;
+        }
+        field.Read(json[key]);
+    }
+    // Nothing was read after all: the module as a whole starts afresh.
+    if (unread.size() == module.Fields().size()) unread.clear();
+    return unread;
+}
+
+// The whole of the user's stored text for a per-user module, else the module's own entry.
+Path StorageComponent::KeepDamagedSave(const std::string& storageKey, bool isUserData, const std::string& text) const {
     std::string stored = isUserData ? m_localStorage->ReadAllData() : text;
     if (stored.empty()) stored = storageKey + ":" + text + ";";
     const Path kept =
         DamagedName(engine::Application::DataFolder() / (isUserData ? "save-" + ToText(m_userID) : storageKey));
     WriteFile(kept, stored);
-    std::string_view reason = damage.what();
-    if (reason.ends_with('.')) reason.remove_suffix(1);
-    Log::Error("{}. The save is kept as '{}', and {} starts afresh.", reason, kept.string(), storageKey);
+    return kept;
+}
 
-    Host(*module);
-    Keep(*module, module->SerializeStorageData());
-    if (!isUserData) return module;
-    if (const Ref<StorageVersionData> version = storageKey == StorageVersionData::StorageModukeKey
-                                                    ? module.As<StorageVersionData>()
-                                                    : GetStorage<StorageVersionData>()) {
-        version->LocalStorageVersion.Set(0);
-        version->LocalLastSavedVersion.Set(0);
-        version->MarkDirty();
-        if (version == m_localStorageVersionData) HoldVersion(m_localStorageVersionData);
+// Text of the save that is not "name:module;" would otherwise be dropped unseen when the save is next written.
+void StorageComponent::KeepUnreadableSave() {
+    const std::string stored = m_localStorage->ReadAllData();
+    if (stored == m_keptSaveText) return;
+    const std::vector<std::string> parts = UnreadableParts(stored);
+    if (parts.empty()) return;
+    m_keptSaveText = stored;
+    const Path kept = KeepDamagedSave("", true, "");
+    size_t cut = std::min<size_t>(parts.front().size(), 40);
+    while (cut < parts.front().size() && (static_cast<unsigned char>(parts.front()[cut]) & 0xC0) == 0x80) --cut;
+    std::string first = parts.front().substr(0, cut);
+    if (cut < parts.front().size()) first += "…";
+    Log::Error(
+        "The save of user {} holds {} part(s) that are no module's, the first \"{}\". The save is kept as '{}', "
+        "and what of it cannot be read starts afresh.",
+        m_userID, parts.size(), first, kept.string());
+    // An entry whose name is none would be written back, and kept aside again at every start.
+    for (const std::string& part : parts) {
+        if (const size_t colon = part.find(':'); colon != 0 && colon != part.npos) {
+            m_localStorage->DeleteData(part.substr(0, colon));
+        }
     }
-    return module;
+    if (HasAccount()) {
+        ZeroCounters(m_localStorageVersionData);
+    } else {
+        CountRepair(m_localStorageVersionData);
+    }
+}
+
+// Before the first login there is no cloud save to prefer, and counters of zero would make a new player of one whose
+// save was read in part: the defaults of a new player would replace what was read.
+bool StorageComponent::HasAccount() const { return m_userID != 0; }
+
+// The repair is a change, so that the next save writes it and the next start does not find the damage again. A save
+// without a count yet is a new player's, whose set-up is saved in its turn.
+void StorageComponent::CountRepair(const Ref<StorageVersionData>& version) {
+    if (version && version->LocalStorageVersion() > 0)
+        version->LocalStorageVersion.Set(version->LocalStorageVersion() + 1);
+}
+
+void StorageComponent::ZeroCounters(const Ref<StorageVersionData>& version) {
+    if (!version) return;
+    version->LocalStorageVersion.Set(0);
+    version->LocalLastSavedVersion.Set(0);
+    version->MarkDirty();
+    if (version == m_localStorageVersionData) HoldVersion(m_localStorageVersionData);
 }
 
 Ref<StorageBase> StorageComponent::Override(const std::string& storageKey, const std::string& storageContent) {

@@ -1,6 +1,7 @@
 // The save manager: loads modules on first use, counts their changes, writes them to the device and uploads them.
 #pragma once
 
+#include "base/file.h"
 #include "core/game_client.h"
 #include "data/storage/modules.h"
 #include "data/storage/prefs_storage.h"
@@ -74,6 +75,12 @@ private:
     Ref<StorageBase> NewModule(const std::string& storageKey) const;
     Ref<StorageBase> Override(const std::string& storageKey, const std::string& storageContent);
     Ref<StorageBase> StartAfresh(const std::string& storageKey, const std::string& text, const Error& damage);
+    std::vector<std::string> ReadFieldByField(StorageBase& module, const std::string& text) const;
+    Path KeepDamagedSave(const std::string& storageKey, bool isUserData, const std::string& text) const;
+    void KeepUnreadableSave();
+    bool HasAccount() const;
+    void ZeroCounters(const Ref<StorageVersionData>& version);
+    void CountRepair(const Ref<StorageVersionData>& version);
     void Host(StorageBase& module);
     void DropModules();
     void Keep(const StorageBase& module, std::string json);
@@ -100,6 +107,8 @@ private:
     float m_lastRemoteSaveTime = 0;
     uint64_t m_lastVersionCount = 0;
     bool m_hasWriteFailed = false;
+    // The last save text kept aside because parts of it are no module's, so that it is kept once.
+    std::string m_keptSaveText;
 
     // Kept for the scripts.
     std::string m_moduleLibrary = "BrannockStorageModule";

@@ -63,14 +63,19 @@ void Uninstall() {
 }  // namespace
 
 void Sandbox::Install(const Path& journalFile) {
-    g_settings = Assets::ReadSettings("Sandbox").value_or(Json());
-    try {
+    // A file that cannot be read, or a member of the wrong kind, leaves every member at its default.
+    const bool isRead = Assets::ReadSettings("Sandbox", [](const Json& json) {
+        g_settings = json;
+        if (!g_settings.IsObject()) throw Error(ErrorKind::Format, "The settings are not an object.");
         ReadJson(g_settings["refuse"], g_refused);
-        InstallSandboxJava();
-        InstallSandboxServices();
-    } catch (const Error& error) {
-        throw Error(error.Kind(), fmt::format("Settings/Sandbox.json: {}", error.what()));
+        CheckSandboxSettings();
+    });
+    if (!isRead) {
+        g_settings = Json();
+        g_refused.clear();
     }
+    InstallSandboxJava();
+    InstallSandboxServices();
     if (!journalFile.empty()) {
         g_journal.open(journalFile);
         if (!g_journal) throw Error(ErrorKind::Io, fmt::format("Cannot write '{}'.", journalFile.string()));

@@ -84,5 +84,7 @@ private:
 // The steps of `Sandbox::Install`.
 void InstallSandboxJava();
 void InstallSandboxServices();
+// Reads what the services take from the settings, and fails where a member is not of its kind.
+void CheckSandboxSettings();
 
 }  // namespace brannock::engine

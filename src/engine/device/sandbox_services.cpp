@@ -265,6 +265,12 @@ Hardware ReadHardware(const Json& json) {
 
 }  // namespace
 
+void CheckSandboxSettings() {
+    ReadHardware(Sandbox::Settings()["hardware"]);
+    MakeRef<SandboxNotifications>();
+    MakeRef<SandboxPush>();
+}
+
 void InstallSandboxServices() {
     const auto notifications = MakeRef<SandboxNotifications>();
     OnPhase(Phase::Arrivals).Add({notifications.Get(), &SandboxNotifications::ShowDue});

@@ -97,8 +97,10 @@ public:
     int TaskVersion = 0;
     bool IsSpecialTask = false;
 
-private:
+    // Where a new player begins.
     static constexpr int kNewPlayerTask = 29999;
+
+private:
     static constexpr int kNoNextChapter = -2;
     // The `status` of a task-operation reply.
     static constexpr int kCompleted = 0, kRewardTaken = 1;
