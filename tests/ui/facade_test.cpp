@@ -265,6 +265,9 @@ TEST_F(UiFacade, TweensReportAndOnlyAFadeReplacesTheOneBefore) {
     EXPECT_EQ(Eval("ui.TweenAmation(label, 1, 'Done', hear('typed')); ui.DOComplete(label); ui.GetText(label)"),
               "Done");
     EXPECT_EQ(Heard(), "typed");
+    // A replay's callback takes the place of the one before, which has heard its own completion.
+    Eval("ui.TweenAmation(label, 1, 'Again', hear('again')); ui.DOComplete(label)");
+    EXPECT_EQ(Heard(), "again");
 }
 
 TEST_F(UiFacade, AnImageFadeAndAPaddingTweenMoveTheWholeValueTowardsWhatItHeldAtTheCall) {
@@ -313,6 +316,10 @@ TEST_F(UiFacade, ClipsAndSkeletonsReportTheirEvents) {
             ui.PlaySpineAnimation(pet, 'hop', true, done, false);)");
     Seconds(0.6);
     EXPECT_EQ(Heard(), "key 4 creak,over,done hop,done hop");
+    // A replay with a fresh closure hears each loop once, and the closure before it no more.
+    Eval("ui.PlaySpineAnimation(pet, 'hop', true, hear('again'), false)");
+    Seconds(0.3);
+    EXPECT_EQ(Heard(), "again hop");
     Eval("ui.AddStart(pet, hear('start')); ui.PlaySpineAnimation(pet, 'hop', true, null, true)");
     Seconds(0.6);
     EXPECT_EQ(Heard(), "start hop");

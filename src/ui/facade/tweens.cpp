@@ -139,13 +139,20 @@ void TweenTxtNumberJump(GameText& text, int start, int end, float duration, Call
 
 TextTween& TextTweenOf(int id) { return *WidgetOf<GameText>(id).GetComponent<TextTween>(); }
 
-// The callbacks of earlier calls stay, and are called again.
-void TweenAmation(int id, float duration, const std::string& valueString, Callback onCompleted) {
-    TextTween& tween = TextTweenOf(id);
+// Each replay's listener takes the place of the one that the replay before it added, so that a text replayed for
+// as long as its screen lives hears each completion once; listeners that the template added stay.
+void TweenAmation(int uiComponentID, float duration, const std::string& valueString, Callback onCompletedCallback) {
+    TextTween& tween = TextTweenOf(uiComponentID);
     tween.endValue = valueString;
     tween.duration = duration;
     tween.hasOnComplete = true;
-    tween.onComplete.Add(AnyComponent(id).WithId(onCompleted));
+    // Equal to every listener made here for this tween, whatever it calls.
+    const auto replayListener = [&tween](Action call) {
+        return Action::For(Ref<Object>(&tween), [call] { call.CallIfSet(); });
+    };
+    tween.onComplete.Remove(replayListener(nullptr));
+    if (onCompletedCallback)
+        tween.onComplete.Add(replayListener(AnyComponent(uiComponentID).WithId(onCompletedCallback)));
     tween.Play();
 }
 
@@ -185,7 +192,8 @@ void DescribeTweenOperations(TypeRegistry& types) {
             "TweenTxtNumberJumpFormat",
             {"start", "end", "duration", "strForma", "onStartCallback", "onCompletedCallback", "ease", "delay"},
             kEaseAndDelay);
-    types.Facade(kFacadeName).Static("TweenAmation", &TweenAmation, {"id", "duration", "valueString", "onCompleted"});
+    types.Facade(kFacadeName)
+        .Static("TweenAmation", &TweenAmation, {"uiComponentID", "duration", "valueString", "onCompletedCallback"});
     OperationsOn<TextTweenOf>(types)
         .Add<&TextTween::IsPlaying>("HasAnimationPlaying")
         .Add<&TextTween::Complete>("DOComplete");
