@@ -131,6 +131,9 @@ TEST_F(Lists, GroupsFoldAndEachStartsANewLine) {
     // The list shown before is released first.
     EXPECT_EQ(ErrorOf([&] { list.ShowList("1||2"); }), ErrorKind::Format);
     EXPECT_THAT(Shown(), testing::IsEmpty());
+    // Each group has a button of its own after that.
+    list.ShowList("0|0|0|0|0|0");
+    EXPECT_THAT(Shown(), UnorderedElementsAre("0", "1", "2", "3", "4", "5"));
 }
 
 TEST_F(Lists, TheTipsPanelOpensUnderTheClickedRowAndClosesAtTheSecondClick) {
