@@ -153,9 +153,8 @@ void BrannockTween::Update() {
 
     if (curTime < 1) return;
     isStart = false;
-    callback.CallIfSet();
-    // Also the callback of a move that this one started.
-    callback = nullptr;
+    // Let go before the call, so that a move which the callback starts keeps its own callback.
+    std::exchange(callback, nullptr).CallIfSet();
 }
 
 void DescribeCurveMotion(TypeRegistry& types) {
