@@ -341,6 +341,8 @@ TEST_F(SmallWidgets, ACountFollowsItsRuleHalfwayThrough) {
     counter.ChangeTo(2000000000, 1, 0);
     Frames(32);
     EXPECT_EQ(counter.Text(), "0");
+    Frames(16);
+    EXPECT_EQ(counter.Text(), "1000000000");
     // A count of no length, or of less, ends in the call, so that its end callback is not lost.
     int ends = 0;
     counter.SetEndCallBack([&] { ++ends; });
@@ -428,6 +430,8 @@ TEST_F(SmallWidgets, ScriptsKnowAssetPathsAndFormNames) {
         {"PathMapper.getPhotoSpineByName('a_b_10006_c')", "Spine/PhotoSpines/Photo002/a_b_10006_c"},
         {"PathMapper.getPhotoSpineByName('a_b_10006')", ""},
         {"PathMapper.getStoryBackgroundByName('BG234')", "Spine/StorySpines/Story0230/BG234_SkeletonData"},
+        {"PathMapper.getPhotoIconByName('a_9991')", "Texture/TaskPhotoIcons/Photo-001/a_9991"},
+        {"PathMapper.getStoryBackgroundByName('BG-15')", "Spine/StorySpines/Story-0010/BG-15_SkeletonData"},
         {"UIModuleEnum.UISubSuitsPackage", "UITask/Handbook/UISubSuitsPackage"},
         {"UIModuleEnum.UIAdsLovePackage", "UIAdsLovePackage"},
         {"UIModuleEnum.AnimTip", "AnimTip"},
