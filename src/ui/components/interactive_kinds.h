@@ -2,6 +2,7 @@
 // stands for its field of the widget: `m_buttonComponent`, `m_toggle`, `m_inputField` and `m_uiSliderComponent`.
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_rect.h"
 #include "ui/components/ui_component.h"
@@ -105,6 +106,12 @@ public:
     void SetMinValue(float value) { Widget().SetMinValue(value); }
     float MaxValue() const { return Widget().MaxValue(); }
     void SetMaxValue(float value) { Widget().SetMaxValue(value); }
+
+    // Widens the range to take both ends, and unlike the other tweens takes the delay before the ease.
+    void TweenSliderValue(float fromValue, float toValue, float duration,
+                          const GameUIComponentSliderValueChangedCallback& onSliderTweenCompletedCallback,
+                          const GameUIComponentSliderValueChangedCallback& onSliderTweeingCallback, float delay,
+                          engine::Ease ease = engine::Ease::Unset);
 };
 
 class GameScrollRect : public WidgetKind<engine::ScrollRect> {
@@ -132,7 +139,20 @@ public:
     }
     void RemoveAllEventListeners() override;
 
+    // Each step is reported as a scroll. The ease and the delay are those of the other tweens.
+    void TweenVertivalScrollRect(float start, float end, float durtion,
+                                 const GameUIComponentTweenerEventCallback& onStart,
+                                 const GameUIComponentTweenerEventCallback& onComplete,
+                                 engine::Ease ease = engine::Ease::Unset, float delayTime = 0);
+    void TweenHorizontalScrollRect(float start, float end, float durtion,
+                                   const GameUIComponentTweenerEventCallback& onStart,
+                                   const GameUIComponentTweenerEventCallback& onComplete,
+                                   engine::Ease ease = engine::Ease::Unset, float delayTime = 0);
+
 private:
+    template <int kAxis>
+    void TweenScroll(float start, float end, float durtion, const GameUIComponentTweenerEventCallback& onStart,
+                     const GameUIComponentTweenerEventCallback& onComplete, engine::Ease ease, float delayTime);
     void Rehook() {
         Hook(Widget().onValueChanged, {this, &GameScrollRect::OnScrolled}, m_onScrollRectValueChangedHandler.Count());
     }
