@@ -2395,18 +2395,18 @@ declare module 'native' {
         static StopUIParticle(id: number): void;
         static ClearUIParticle(id: number): void;
         static PauseUIParticle(id: number): void;
-        static TweenCanvasGroupFade(id: number, start: number, end: number, duration: number, onStart: ((arg0: number) => void) | null, onCompleted: ((arg0: number) => void) | null, onUpdate: ((arg0: number, arg1: number) => void) | null, ease?: Ease, delay?: number): void;
+        static TweenCanvasGroupFade(id: number, start: number, end: number, duration: number, onStartCallback: ((arg0: number) => void) | null, onCompletedCallback: ((arg0: number) => void) | null, onUpdate: ((arg0: number, arg1: number) => void) | null, ease?: Ease, delayTime?: number): void;
         static StopTweenCanvasGroupFade(id: number, complete?: boolean): void;
-        static TweenImageFrade(id: number, start: number, end: number, duration: number, onStart: ((arg0: number) => void) | null, onCompleted: ((arg0: number) => void) | null, ease?: Ease, delay?: number): void;
-        static TweenImageFillAmount(id: number, start: number, end: number, duration: number, onStart: ((arg0: number) => void) | null, onCompleted: ((arg0: number) => void) | null, onUpdate: ((arg0: number, arg1: number) => void) | null, ease?: Ease, delay?: number): void;
-        static TweenSpriteRendererFade(id: number, endA: number, duration: number, onStartCallback: ((arg0: number) => void) | null, onCompletedCallback: ((arg0: number) => void) | null, ease?: Ease, delay?: number): void;
-        static TweenReckMask2DPadding(id: number, start: number, end: number, duration: number, onStart: ((arg0: number) => void) | null, onCompleted: ((arg0: number) => void) | null): void;
-        static TweenHorizontalScrollRect(id: number, start: number, end: number, durtion: number, onStart: ((arg0: number) => void) | null, onComplete: ((arg0: number) => void) | null, ease?: Ease, delay?: number): void;
-        static TweenVertivalScrollRect(id: number, start: number, end: number, durtion: number, onStart: ((arg0: number) => void) | null, onComplete: ((arg0: number) => void) | null, ease?: Ease, delay?: number): void;
-        static TweenSliderValue(id: number, start: number, end: number, duration: number, onCompleted: ((arg0: number, arg1: number) => void) | null, onTweenerUpdateCallback: ((arg0: number, arg1: number) => void) | null, delay?: number, ease?: Ease): void;
-        static TweenTxtNumberJump(id: number, start: number, end: number, duration: number, onStart: ((arg0: number) => void) | null, onCompleted: ((arg0: number) => void) | null, ease?: Ease, delay?: number): void;
-        static TweenTxtNumberJumpFormat(id: number, start: number, end: number, duration: number, strForma: string, onStartCallback: ((arg0: number) => void) | null, onCompletedCallback: ((arg0: number) => void) | null, ease?: Ease, delay?: number): void;
-        static TweenAmation(id: number, duration: number, valueString: string, onCompleted: ((arg0: number) => void) | null): void;
+        static TweenImageFrade(id: number, start: number, end: number, duration: number, onStartCallback: ((arg0: number) => void) | null, onCompletedCallback: ((arg0: number) => void) | null, ease?: Ease, delayTime?: number): void;
+        static TweenImageFillAmount(id: number, start: number, end: number, duration: number, onStartCallback: ((arg0: number) => void) | null, onCompletedCallback: ((arg0: number) => void) | null, onUpdateCallback: ((arg0: number, arg1: number) => void) | null, ease?: Ease, delayTime?: number): void;
+        static TweenSpriteRendererFade(id: number, endA: number, duration: number, onStartCallback: ((arg0: number) => void) | null, onCompletedCallback: ((arg0: number) => void) | null, ease?: Ease, delayTime?: number): void;
+        static TweenReckMask2DPadding(id: number, start: number, end: number, duration: number, onStart: ((arg0: number) => void) | null, onComplete: ((arg0: number) => void) | null): void;
+        static TweenHorizontalScrollRect(id: number, start: number, end: number, durtion: number, onStart: ((arg0: number) => void) | null, onComplete: ((arg0: number) => void) | null, ease?: Ease, delayTime?: number): void;
+        static TweenVertivalScrollRect(id: number, start: number, end: number, durtion: number, onStart: ((arg0: number) => void) | null, onComplete: ((arg0: number) => void) | null, ease?: Ease, delayTime?: number): void;
+        static TweenSliderValue(id: number, begin: number, end: number, duration: number, onCompletedCallback: ((arg0: number, arg1: number) => void) | null, onTweenerUpdateCallback: ((arg0: number, arg1: number) => void) | null, delayTime?: number, ease?: Ease): void;
+        static TweenTxtNumberJump(id: number, start: number, end: number, duration: number, onStartCallback: ((arg0: number) => void) | null, onCompletedCallback: ((arg0: number) => void) | null, ease?: Ease, delayTime?: number): void;
+        static TweenTxtNumberJumpFormat(id: number, start: number, end: number, duration: number, strForma: string, onStartCallback: ((arg0: number) => void) | null, onCompletedCallback: ((arg0: number) => void) | null, ease?: Ease, delayTime?: number): void;
+        static TweenAmation(uiComponentID: number, duration: number, valueString: string, onCompletedCallback: ((arg0: number) => void) | null): void;
         static HasAnimationPlaying(id: number): boolean;
         static DOComplete(id: number): void;
     }
@@ -2667,24 +2667,24 @@ declare module 'native' {
         IsRaycastLocationValid(point: Vector2, camera: Camera): boolean;
     }
     class PathMapper {
-        static getRoomPhotoByName(name: string | null): string;
-        static getTaskIconByName(name: string | null): string;
-        static getPhotoIconByName(name: string | null): string;
-        static getPhotoSpineByName(name: string | null): string;
-        static getStoryBackgroundByName(name: string | null): string;
-        static getNPCIconByID(name: string | null): string;
-        static getSkinIconByName(name: string | null): string;
-        static getHeroineHeadSpinePath(name: string | null): string;
-        static getRolePosterSpineByID(name: string | null, id: number): string;
-        static getRolePosterPicByID(name: string | null, id: number): string;
-        static getActivityPosterSpineByName(name: string | null): string;
-        static getActivityPosterPicByName(name: string | null): string;
-        static getCharacterRolePicByID(id: string | null): string;
-        static getSuitRoomIcon(path: string | null, color: string | null): string;
-        static getSuitIcon(path: string | null): string;
-        static getMonopolyIcon(name: string | null): string;
-        static getDailySignIcon(name: string | null): string;
-        static getGiftBoxIcon(name: string | null): string;
+        static getRoomPhotoByName(pRoomName: string | null): string;
+        static getTaskIconByName(pTaskIconName: string | null): string;
+        static getPhotoIconByName(pPhotoIconName: string | null): string;
+        static getPhotoSpineByName(pPhotoName: string | null): string;
+        static getStoryBackgroundByName(pBGName: string | null): string;
+        static getNPCIconByID(_roleID: string | null): string;
+        static getSkinIconByName(pSkinIconName: string | null): string;
+        static getHeroineHeadSpinePath(pSkinName: string | null): string;
+        static getRolePosterSpineByID(pRoleID: string | null, pIndex: number): string;
+        static getRolePosterPicByID(pRoleID: string | null, pIndex: number): string;
+        static getActivityPosterSpineByName(pPosterName: string | null): string;
+        static getActivityPosterPicByName(pPosterName: string | null): string;
+        static getCharacterRolePicByID(_roleID: string | null): string;
+        static getSuitRoomIcon(_path: string | null, _color: string | null): string;
+        static getSuitIcon(_path: string | null): string;
+        static getMonopolyIcon(_iconName: string | null): string;
+        static getDailySignIcon(_iconName: string | null): string;
+        static getGiftBoxIcon(_iconName: string | null): string;
     }
     class UIModuleEnum {
         static AnimTip: string;

@@ -284,7 +284,9 @@ TEST_F(SmallWidgets, ACountdownAndARewardCountToTheirEnds) {
     Open(R"({"name": "Time", "components": {"RectTransform": {}, "Text": {}, "UICountDown": {"m_TimeText": ""}}},
         {"name": "Prize", "components": {"RectTransform": {}, "Text": {},
                                          "UICommonRewardItem": {"m_NumText": "", "OkImage": "Ok"}},
-         "children": [{"name": "Ok", "components": {"RectTransform": {}, "Image": {}}}]})");
+         "children": [{"name": "Ok", "components": {"RectTransform": {}, "Image": {}}},
+                      {"name": "Take", "components": {"RectTransform": {}, "Image": {},
+                                                      "Button": {"clickTarget": "..", "clickMethod": "Release"}}}]})");
     const auto inSeconds = [](int seconds) { return static_cast<int>(DeviceClock::UnixSeconds()) + seconds; };
     int ends = 0;
     const std::pair<int, const char*> cases[] = {{90000, "1d 1h"}, {3700, "1h 1m"}, {61, "1m 1s"}, {2, "2s"}};
@@ -306,6 +308,10 @@ TEST_F(SmallWidgets, ACountdownAndARewardCountToTheirEnds) {
     Seconds(0.3);
     EXPECT_EQ(RectOf("Prize").LocalScale(), Vector3(1));
     EXPECT_EQ(prize.CurrentData()->V1, 2);
+    EXPECT_FALSE(Node("Prize/Ok").IsActiveSelf());
+    // The template's own button lets the reward go.
+    prize.SetExist(true);
+    Get<engine::Button>("Prize/Take").InvokeClick();
     EXPECT_FALSE(Node("Prize/Ok").IsActiveSelf());
 }
 
