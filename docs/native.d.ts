@@ -2115,12 +2115,12 @@ declare module 'native' {
     class AnimationCurveManager {
         static GetCurve(key: number): AnimationCurve;
         static GetUICurve(key: number): AnimationCurve;
-        static AddCurveA(curve: Partial<AnimationCurve>): void;
-        static AddCurveB(curve: Partial<AnimationCurve>): void;
-        static AddCurveC(curve: Partial<AnimationCurve>): void;
+        static AddCurveA(c: Partial<AnimationCurve>): void;
+        static AddCurveB(c: Partial<AnimationCurve>): void;
+        static AddCurveC(c: Partial<AnimationCurve>): void;
     }
     class TweenExtensions {
-        static TweenPosition(transform: Transform, destination: Vector3, duration: number, onCompleted?: (() => void) | null, onStart?: (() => void) | null, delay?: number): void;
+        static TweenPosition(transform: Transform, dstPosiiton: Vector3, duration: number, completedCallback?: (() => void) | null, onStartCallback?: (() => void) | null, delayTime?: number): void;
     }
     class PathTweenExtensions {
         static KeepRotaion(doPathTweener: Tween): Tween;
@@ -2141,8 +2141,8 @@ declare module 'native' {
         offsetPos: Vector3;
         curTime: number;
         callback: (() => void);
-        Play(target: Vector3, speed: number, isLocalTarget: boolean, onFinished?: (() => void) | null): void;
-        PlayDefault(target: Vector3, onFinished?: (() => void) | null): void;
+        Play(targetPos: Vector3, speed: number, isLocal: boolean, callback?: (() => void) | null): void;
+        PlayDefault(targetPos: Vector3, callback?: (() => void) | null): void;
         GetPos(): Vector3;
     }
     class GameUIComponent extends Object {
@@ -2182,16 +2182,16 @@ declare module 'native' {
         static Make(parentUIComponentID: number, uiComponentMediatorId: number, child: string): number;
         static Make(sceneObject: SceneObject, uiComponentMediatorId: number, child: string): number;
         static MakeBySceneObjectId(sceneObjectId: number, uiComponentMediatorId: number): number;
-        static MakeChildByIndex(parentId: number, mediatorId: number, childIndex: number, childPath: string): number;
-        static GetGameUIComponentInChildren(parentId: number, mediatorId: number): number;
-        static GetGameUIComponentInParent(id: number, mediatorId: number): number;
-        static Destroy(id: number): void;
-        static GetUIComponentSceneObject(id: number): SceneObject;
-        static GetGameUIComponentOwnerId(id: number): number;
-        static GetGameUIComponentTransformId(id: number): number;
-        static GetUIComponentTypeByMediatorID(mediatorId: number): NativeClass;
-        static Clone(id: number): number;
-        static MakeCollectionItemTemplate(id: number, templateName: string): number;
+        static MakeChildByIndex(parentUIComponentID: number, uiComponentMediatorId: number, childIndex: number, childPath: string): number;
+        static GetGameUIComponentInChildren(parentUIComponentID: number, uiComponentMediatorId: number): number;
+        static GetGameUIComponentInParent(uiComponentID: number, uiComponentMediatorId: number): number;
+        static Destroy(uiComponentId: number): void;
+        static GetUIComponentSceneObject(uiComponentUniqueId: number): SceneObject;
+        static GetGameUIComponentOwnerId(uiComponentID: number): number;
+        static GetGameUIComponentTransformId(uiComponentID: number): number;
+        static GetUIComponentTypeByMediatorID(tsuiComponentMediatorId: number): NativeClass;
+        static Clone(srcGameUIComponentId: number): number;
+        static MakeCollectionItemTemplate(uiCollectionComponent: number, templateName: string): number;
         static SetParent(id: number, parent: Transform, worldPositionStays?: boolean): void;
         static GetParent(id: number): Transform;
         static ChildCount(id: number): number;
@@ -2346,7 +2346,7 @@ declare module 'native' {
         static GetGridLayoutCellSize(id: number): Vector2;
         static SetLayoutConstraintCount(id: number, value: number): void;
         static GetLayoutConstraintCount(id: number): number;
-        static PlayAnimation(id: number, name: string): void;
+        static PlayAnimation(id: number, animationName: string): void;
         static StopAnimation(id: number): void;
         static SetOnAnimationOverCallBack(id: number, callback: ((arg0: number) => void) | null): void;
         static SetAnmationKeyFrameCallBack(id: number, callback: ((arg0: number, arg1: number, arg2: string) => void) | null): void;
@@ -2364,23 +2364,23 @@ declare module 'native' {
         static GetState(id: number): number;
         static GetDuration(id: number): number;
         static GetTime(id: number): number;
-        static SetTime(id: number, value: number): void;
+        static SetTime(id: number, time: number): void;
         static SetSpeed(id: number, value: number, index?: number): void;
         static AddTimeLineStoppedCallback(id: number, callBack: ((arg0: number) => void) | null): void;
         static RemoveTimeLineStoppedCallback(id: number, callBack: ((arg0: number) => void) | null): void;
         static SetOnTimeLineOverCallBack(id: number, callback: ((arg0: number) => void) | null): void;
         static SetTimeLineKeyFrameCallBack(id: number, callback: ((arg0: number, arg1: number, arg2: string) => void) | null): void;
-        static PlaySpineAnimation(id: number, animationName: string, isLoop: boolean, onAnimationPlayCompletedCallback: ((arg0: number, arg1: string) => void) | null, removeCallBack: boolean): void;
-        static AddStart(id: number, callback: ((arg0: number, arg1: string) => void) | null): void;
-        static RemoveStart(id: number, callback: ((arg0: number, arg1: string) => void) | null): void;
-        static AddComplete(id: number, callback: ((arg0: number, arg1: string) => void) | null): void;
-        static RemoveComplete(id: number, callback: ((arg0: number, arg1: string) => void) | null): void;
-        static AddEvent(id: number, callback: ((arg0: number, arg1: string, arg2: string) => void) | null): void;
-        static RemoveEvent(id: number, callback: ((arg0: number, arg1: string, arg2: string) => void) | null): void;
-        static SetSkeletonGraphic(id: number, photoId: number, callback: ((arg0: number) => void) | null): void;
+        static PlaySpineAnimation(id: number, animationName: string, isLoop: boolean, playAnimationCompletedCallback: ((arg0: number, arg1: string) => void) | null, removeCallBack: boolean): void;
+        static AddStart(id: number, onValueChangeCallback: ((arg0: number, arg1: string) => void) | null): void;
+        static RemoveStart(id: number, onValueChangeCallback: ((arg0: number, arg1: string) => void) | null): void;
+        static AddComplete(id: number, onValueChangeCallback: ((arg0: number, arg1: string) => void) | null): void;
+        static RemoveComplete(id: number, onValueChangeCallback: ((arg0: number, arg1: string) => void) | null): void;
+        static AddEvent(id: number, onValueChangeCallback: ((arg0: number, arg1: string, arg2: string) => void) | null): void;
+        static RemoveEvent(id: number, onValueChangeCallback: ((arg0: number, arg1: string, arg2: string) => void) | null): void;
+        static SetSkeletonGraphic(id: number, photoID: number, callBack: ((arg0: number) => void) | null): void;
         static SetSpineColor(id: number, colorStr: string): void;
         static SetSpineColor(id: number, r: number, g: number, b: number, a: number): void;
-        static LoadSkeletonDataAssetThenPlay(id: number, path: string, animationName: string, isLoop: boolean, skinName: string): void;
+        static LoadSkeletonDataAssetThenPlay(id: number, skeletonAssetDataPath: string, animationName: string, isLoop: boolean, initialSkinName: string): void;
         static SetAnimation(id: number, trackIndex: number, animationName: string, loop: boolean): void;
         static SetEmptyAnimation(id: number, trackIndex: number, mixDuration: number): void;
         static GetCurrentAnimationName(id: number, trackIndex: number): string;
@@ -2548,24 +2548,24 @@ declare module 'native' {
     }
     class TSUIExtensions {
         static materials: NativeMap<string, Material>;
-        static SetSprite(image: Image, path: string, onFinished?: (() => void) | null): void;
-        static SetSprite(renderer: SpriteRenderer, path: string, onFinished?: (() => void) | null): void;
-        static SetRenderSprite(renderer: SpriteRenderer, path: string, onFinished?: (() => void) | null): void;
-        static SetRawImageTexture(image: RawImage, path: string, onFinished?: (() => void) | null): void;
-        static SetSp(image: Image, sprite: Sprite): void;
+        static SetSprite(uiImageComponent: Image, spriteAssetPath: string, finishCallBack?: (() => void) | null): void;
+        static SetSprite(spriterenderComponent: SpriteRenderer, spriteAssetPath: string, finishCallBack?: (() => void) | null): void;
+        static SetRenderSprite(uiImageComponent: SpriteRenderer, spriteAssetPath: string, finishCallBack?: (() => void) | null): void;
+        static SetRawImageTexture(uiImageComponent: RawImage, spriteAssetPath: string, finishCallBack?: (() => void) | null): void;
+        static SetSp(image: Image, sp: Sprite): void;
         static SetUrlSprite(image: Image, url: string, callback?: ((arg0: boolean) => void) | null): void;
-        static SetUiMaterial(object: SceneObject, path: string, onFinished?: (() => void) | null): void;
+        static SetUiMaterial(obj: SceneObject, materialPath: string, finishCallBack?: (() => void) | null): void;
         static OpenUI(uiName: string): void;
-        static SetParticleSystemRender(root: Transform, sortingOrder: number): void;
-        static RaycastPointScreenSceneObject(camera: Camera, layerName: string, position: Out<Vector3>): SceneObject;
-        static LoadSkeletonDataAssetThenPlay(graphic: SkeletonGraphic, path: string, animationName: string, isLoop: boolean, initialSkinName: string): void;
-        static SetParticleEmData(particles: ParticleSystem): void;
+        static SetParticleSystemRender(t: Transform, layer: number): void;
+        static RaycastPointScreenSceneObject(rayCastCamera: Camera, rayCastLayer: string, pos: Out<Vector3>): SceneObject;
+        static LoadSkeletonDataAssetThenPlay(uiSpineComponent: SkeletonGraphic, skeletonAssetDataPath: string, animationName: string, isLoop: boolean, initialSkinName: string): void;
+        static SetParticleEmData(ps: ParticleSystem): void;
         static shakeTween: Tween;
-        static TweenFloat(start: number, end: number, duration: number, onStart: ((arg0: number) => void) | null, onCompleted: ((arg0: number) => void) | null, onUpdate: ((arg0: number) => void) | null, ease?: Ease, delay?: number): void;
-        static DoShakePosition(transform: Transform, duration: number, delay: number, strength?: number, vibrato?: number, randomness?: number, loops?: number, ease?: Ease): void;
-        static FadeSkeletonGraphic(skeleton: SkeletonAnimation, color: Color, duration: number, onCompleted?: (() => void) | null): void;
-        static FadeSkeletonGraphicImmediately(skeleton: SkeletonAnimation, color: Color): void;
-        static FadeSpriteImmediately(component: BrannockRenderLayerComponent, color: Color): void;
+        static TweenFloat(start: number, end: number, duration: number, onStartCallback: ((arg0: number) => void) | null, onCompletedCallback: ((arg0: number) => void) | null, onUpdateCallback: ((arg0: number) => void) | null, ease?: Ease, delayTime?: number): void;
+        static DoShakePosition(trans: Transform, duration: number, delay: number, strength?: number, vibrato?: number, randomness?: number, loopNum?: number, easeCurve?: Ease): void;
+        static FadeSkeletonGraphic(skeletonAnimation: SkeletonAnimation, dstColor: Color, fadeDuration: number, onCompleteCallback?: (() => void) | null): void;
+        static FadeSkeletonGraphicImmediately(skeletonAnimation: SkeletonAnimation, dstColor: Color): void;
+        static FadeSpriteImmediately(render: BrannockRenderLayerComponent, dstColor: Color): void;
         static FadeUIWidgetGraphic(rootObject: SceneObject, fadeDstColor: Color, fadeDuration: number, isEnableRayCast: boolean, onCompletedCallback?: (() => void) | null): void;
         static ResetUIWidgetGraphic(): void;
     }

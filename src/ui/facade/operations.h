@@ -58,6 +58,11 @@ public:
     using Defaults = std::initializer_list<DefaultArgument>;
 
     explicit OperationsOn(TypeRegistry& types) : m_facade(types.Facade(kFacadeName)) {}
+    // The operations that follow call the id so, where "id" would say less.
+    OperationsOn& NamingTheId(std::string_view name) {
+        m_idName = name;
+        return *this;
+    }
 
     // A method of what is found, or a function that takes that first.
     // The names are those of the parameters after the one that takes what is found; the id comes first.
@@ -109,7 +114,7 @@ private:
 
     template <class Operation, class Pointer, size_t N>
     OperationsOn& Bind(std::string_view name, const std::array<std::string_view, N>& names, Defaults defaults) {
-        std::array<std::string_view, N + 1> withId{"id"};
+        std::array<std::string_view, N + 1> withId{m_idName};
         std::ranges::copy(names, withId.begin() + 1);
         m_facade.Static(name, &Bound<Operation, typename detail::SignatureOf<Pointer>::type>::Call,
                         ParameterNames<N + 1>(withId), defaults);
@@ -140,6 +145,7 @@ private:
     }
 
     TypeBuilder<void> m_facade;
+    std::string_view m_idName = "id";
 };
 
 template <auto kFind>

@@ -118,14 +118,16 @@ void DescribeUIExtensionTweens(TypeRegistry& types) {
     types.Facade("TSUIExtensions")
         .StaticProperty("shakeTween", &g_shakeTween)
         .Static("TweenFloat", &TweenFloat,
-                {"start", "end", "duration", "onStart", "onCompleted", "onUpdate", "ease", "delay"}, {Ease::Unset, 0.f})
+                {"start", "end", "duration", "onStartCallback", "onCompletedCallback", "onUpdateCallback", "ease",
+                 "delayTime"},
+                {Ease::Unset, 0.f})
         .Static("DoShakePosition", &DoShakePosition,
-                {"transform", "duration", "delay", "strength", "vibrato", "randomness", "loops", "ease"},
+                {"trans", "duration", "delay", "strength", "vibrato", "randomness", "loopNum", "easeCurve"},
                 {1.f, 10, 90.f, 1, Ease::OutQuad})
-        .Static("FadeSkeletonGraphic", &FadeSkeletonGraphic, {"skeleton", "color", "duration", "onCompleted"},
-                {nullptr})
-        .Static("FadeSkeletonGraphicImmediately", &FadeSkeletonGraphicImmediately, {"skeleton", "color"})
-        .Static("FadeSpriteImmediately", &BrannockRenderLayerComponent::SetSpriteRenderColor, {"component", "color"})
+        .Static("FadeSkeletonGraphic", &FadeSkeletonGraphic,
+                {"skeletonAnimation", "dstColor", "fadeDuration", "onCompleteCallback"}, {nullptr})
+        .Static("FadeSkeletonGraphicImmediately", &FadeSkeletonGraphicImmediately, {"skeletonAnimation", "dstColor"})
+        .Static("FadeSpriteImmediately", &BrannockRenderLayerComponent::SetSpriteRenderColor, {"render", "dstColor"})
         .Static("FadeUIWidgetGraphic", &FadeUIWidgetGraphic,
                 {"rootObject", "fadeDstColor", "fadeDuration", "isEnableRayCast", "onCompletedCallback"}, {nullptr})
         .Static("ResetUIWidgetGraphic", &ResetUIWidgetGraphic);
