@@ -81,6 +81,11 @@ public:
     OperationsOn& AddTakingXY(std::string_view name, Defaults defaults = {}) {
         return Spread<kSetter, Vector2>(name, kSetter, defaults);
     }
+    // The same, with the two numbers named.
+    template <auto kSetter>
+    OperationsOn& AddTakingXY(std::string_view name, std::array<std::string_view, 2> names) {
+        return Spread<kSetter, Vector2>(name, kSetter, {}, names);
+    }
     template <auto kSetter>
     OperationsOn& AddTakingXYZ(std::string_view name, Defaults defaults = {}) {
         return Spread<kSetter, Vector3>(name, kSetter, defaults);
@@ -122,7 +127,8 @@ private:
     }
 
     template <auto kSetter, class Expected, class C, class V>
-    OperationsOn& Spread(std::string_view name, void (C::*)(V), Defaults defaults) {
+    OperationsOn& Spread(std::string_view name, void (C::*)(V), Defaults defaults,
+                         std::array<std::string_view, 2> xyNames = {"x", "y"}) {
         static_assert(std::same_as<std::remove_cvref_t<V>, Expected>, "The setter takes another kind of value");
         if constexpr (std::same_as<Expected, Vector2>) {
             return Add(
@@ -130,7 +136,7 @@ private:
                 [](C& target, float x, float y) {
                     (target.*kSetter)({x, y});
                 },
-                {"x", "y"}, defaults);
+                ParameterNames<2>(xyNames), defaults);
         } else if constexpr (std::same_as<Expected, Vector3>) {
             return Add(
                 name,
