@@ -9,6 +9,7 @@
 #include "ui/widgets/light_bulbs.h"
 #include "ui/widgets/rewards.h"
 #include "ui/widgets/text_number_change.h"
+#include "ui/widgets/ui_extensions.h"
 #include "ui/widgets/visual_effects.h"
 
 namespace brannock::ui {
@@ -355,6 +356,21 @@ TEST_F(SmallWidgets, ACountFollowsItsRuleHalfwayThrough) {
     for (const float duration : {0.f, -1.f}) counter.ChangeTo(7, duration, 0);
     EXPECT_EQ(counter.Text(), "7");
     EXPECT_EQ(ends, 2);
+}
+
+// It plays once it wakes, although it had not woken when it was asked to.
+TEST_F(SmallWidgets, ASkeletonAskedToPlayBeforeItWakesPlaysThatAnimation) {
+    m_resources.Write("Assets/Pet.asset", R"({"type": "SkeletonData", "animations": {"hop": {"duration": 1}}})");
+    Open(R"({"name": "Pet", "active": false,
+             "components": {"RectTransform": {}, "SkeletonGraphic": {"data": "Assets/Pet.asset"}}})");
+    const Ref<engine::SkeletonGraphic> pet = &Get<engine::SkeletonGraphic>("Pet");
+    ASSERT_FALSE(pet->IsValid());
+    ui::TSUIExtensions::LoadSkeletonDataAssetThenPlay(pet, "Assets/Pet.asset", "hop", true, "");
+    Node("Pet").SetActive(true);
+    Frames(1);
+    const Ref<engine::TrackEntry> playing = pet->GetCurrent(0);
+    ASSERT_TRUE(playing);
+    EXPECT_EQ(playing->animationName, "hop");
 }
 
 TEST_F(SmallWidgets, BulbsCrossFadeBetweenTwoLayersAndBreak) {

@@ -123,7 +123,8 @@ void LoadSkeletonDataAssetThenPlay(const Ref<engine::SkeletonGraphic>& graphic, 
         graphic->initialSkinName = initialSkinName.empty() ? "default" : initialSkinName;
         graphic->Initialize(true);
     }
-    graphic->Initialize(false);  // One that has never been active has not done so yet.
+    // One that has never been active has not initialised yet, and would otherwise never play what it is asked to.
+    graphic->Initialize(false);
     if (graphic->IsValid()) graphic->SetAnimation(0, animationName, isLoop);
 }
 
