@@ -343,7 +343,15 @@ TEST_F(UiFacade, AFadedTreeIsRestoredAndAShakeEndsWhereItBegan) {
             helpers.FadeUIWidgetGraphic(ui.GetUIComponentSceneObject(root), {r: 0, g: 0, b: 0, a: 1}, 0, false);
             helpers.DoShakePosition(ui.GetChild(root, 1), 0.5, 0, 30);)");
     EXPECT_EQ(Eval("look()"), "0,false,1");
+    // A second fade before the restore leaves the restore the colours and outline from before the first.
+    Eval("helpers.FadeUIWidgetGraphic(ui.GetUIComponentSceneObject(root), {r: 0.5, g: 0, b: 0, a: 1}, 0, false)");
+    EXPECT_EQ(Eval("look()"), "0.5,false,1");
     EXPECT_EQ(Eval("helpers.ResetUIWidgetGraphic(); look()"), "1,true,1");
+    // After a restore, the next fade records what is shown then.
+    Eval(R"(ui.SetTextColor(label, '#000000');
+            helpers.FadeUIWidgetGraphic(ui.GetUIComponentSceneObject(root), {r: 0.5, g: 0, b: 0, a: 1}, 0, false);
+            helpers.ResetUIWidgetGraphic();)");
+    EXPECT_EQ(Eval("look()"), "0,true,1");
     Frames(3);
     EXPECT_NE(Child("Button").GetTransform().LocalPosition(), Vector3(0));
     Seconds(0.5);
