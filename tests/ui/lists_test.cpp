@@ -222,7 +222,8 @@ TEST_F(Lists, PagesSnapAndAShorterShowClampsThePage) {
 TEST_F(Lists, TheNearestChildIsCentredAfterADrag) {
     Open(R"({"name": "List", "components": {"RectTransform": {"sizeDelta": [300, 100], "pivot": [0, 0.5]}, "Image": {},
                                             "ScrollRect": {"content": "Row"},
-                                            "CenterOnChild_UGUI": {"Dir": "Vertical", "MaskOpacity": 0.5, "OpacitySpeed": 3}},
+                                            "CenterOnChild_UGUI": {"Dir": "Vertical", "MaskOpacity": 0.5, "OpacitySpeed": 3,
+                                                                   "_childrenPos": []}},
         "children": [{"name": "Row", "components": {"RectTransform": {}, "HorizontalLayoutGroup": {"spacing": 10}},
           "children": [{"components": {"RectTransform": {}}},
                        {"name": "Wide", "components": {"RectTransform": {"sizeDelta": [200, 100]}}},
