@@ -65,9 +65,9 @@ void DescribeTextOperations(TypeRegistry& types) {
         .Add<&Text::PreferredHeight>("GetPreferedHeight")
         .AddTakingRGBA<&Text::SetColor>("SetTextColor")
         .Add<&Text::GetColor>("GetColor")
-        .Add<&Text::SetFontSize>("SetFrontSize", {"size"})
+        .Add<&Text::SetFontSize>("SetFrontSize", {"frontSize"})
         .Add<&Text::FontSize>("GetFrontSize")
-        .Add<&SetTextShader>("SetTextMaterial", {"shaderName"})
+        .Add<&SetTextShader>("SetTextMaterial", {"materialName"})
         .Add<&Text::SetMaterial>("SetTextMaterial", {"material"});
     OperationsOn<ComponentOf<GameText>>(types)
         .Add<&GameText::SetTextWithEllipsis>("SetTextWithEllipsis", {"value"})

@@ -60,9 +60,9 @@ void DescribeDragOperations(TypeRegistry& types) {
     types.Facade(kFacadeName)
         .Static("AddUIDragBeginEvent",
                 &SetDragAction<&UIDragHandle::AddUIDragBeginEvent, GameUIComponentDragBeginCallback>,
-                {"id", "callback"})
+                {"id", "onDragBegin"})
         .Static("AddUIDragEndEvent", &SetDragAction<&UIDragHandle::AddUIDragEnd, GameUIComponentDragEndCallback>,
-                {"id", "callback"});
+                {"id", "onDragEnd"});
 }
 
 }  // namespace

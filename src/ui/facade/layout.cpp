@@ -35,9 +35,9 @@ void DescribeLayoutOperations(TypeRegistry& types) {
         .Add<&GameVHLayoutGroup::SetChildControlHeight>("SetChildControlHeight", {"controlHeight"})
         .Add<&GameVHLayoutGroup::ChildControlHeight>("GetChildControlHeight");
     OperationsOn<ComponentOf<GameGridLayoutGroup>>(types)
-        .AddTakingXY<&GameGridLayoutGroup::SetSpacing>("SetGridLayoutSpacing", {"spacingX", "spacingY"})
+        .AddTakingNamedXY<&GameGridLayoutGroup::SetSpacing>("SetGridLayoutSpacing", {"spacingX", "spacingY"})
         .Add<&GameGridLayoutGroup::Spacing>("GetGridLayoutSpacing")
-        .AddTakingXY<&GameGridLayoutGroup::SetCellSize>("SetGridLayoutCellSize", {"width", "height"})
+        .AddTakingNamedXY<&GameGridLayoutGroup::SetCellSize>("SetGridLayoutCellSize", {"width", "height"})
         .Add<&GameGridLayoutGroup::CellSize>("GetGridLayoutCellSize")
         .Add<&GameGridLayoutGroup::SetConstraintCount>("SetLayoutConstraintCount", {"count"})
         .Add<&GameGridLayoutGroup::ConstraintCount>("GetLayoutConstraintCount");

@@ -83,7 +83,7 @@ public:
     }
     // The same, with the two numbers named.
     template <auto kSetter>
-    OperationsOn& AddTakingXY(std::string_view name, std::array<std::string_view, 2> names) {
+    OperationsOn& AddTakingNamedXY(std::string_view name, std::array<std::string_view, 2> names) {
         return Spread<kSetter, Vector2>(name, kSetter, {}, names);
     }
     template <auto kSetter>
