@@ -1,5 +1,6 @@
 // The kinds that answer the player, and relay their widget's events to the scripts' listeners. Each kind's widget
-// stands for its field of the widget: `m_buttonComponent`, `m_toggle`, `m_inputField` and `m_uiSliderComponent`.
+// stands for its field of the widget: `m_buttonComponent`, `m_toggle`, `m_inputField`, `m_uiSliderComponent` and
+// `m_scrollRect`.
 #pragma once
 
 #include "engine/tween/tween.h"
@@ -71,20 +72,20 @@ public:
     engine::InputField& InputComponent() const { return Widget(); }
     const Ref<engine::Text>& TextComponent() const { return Widget().TextComponent(); }
 
-    void AddInputFieldTextChangedCallback(const Callback& callback) {
-        m_onInputTextChangedHandler.Add(callback);
+    void AddInputFieldTextChangedCallback(const Callback& onTextChangedCallback) {
+        m_onInputTextChangedHandler.Add(onTextChangedCallback);
         Rehook();
     }
-    void RemoveInputFieldTextChangedCallback(const Callback& callback) {
-        m_onInputTextChangedHandler.Remove(callback);
+    void RemoveInputFieldTextChangedCallback(const Callback& onTextChangedCallback) {
+        m_onInputTextChangedHandler.Remove(onTextChangedCallback);
         Rehook();
     }
-    void AddInputFieldEndEditCallback(const Callback& callback) {
-        m_onInputEndEditHandler.Add(callback);
+    void AddInputFieldEndEditCallback(const Callback& onEndEditCallback) {
+        m_onInputEndEditHandler.Add(onEndEditCallback);
         Rehook();
     }
-    void RemoveInputFieldEndEditCallback(const Callback& callback) {
-        m_onInputEndEditHandler.Remove(callback);
+    void RemoveInputFieldEndEditCallback(const Callback& onEndEditCallback) {
+        m_onInputEndEditHandler.Remove(onEndEditCallback);
         Rehook();
     }
     void RemoveAllEventListeners() override;

@@ -142,10 +142,10 @@ int MakeCollectionItemTemplate(GameUICollection& collection, const std::string& 
 
 template <class K, class Base = GameBehaviour>
 void RegisterTSUIComponentMediator(TypeRegistry& types, std::string_view name, std::string_view constant,
-                                   int mediatorId) {
+                                   int tsUIComponent) {
     types.Class<K, Base>(name);
-    types.Facade(kFacadeName).Constant(constant, mediatorId);
-    g_kindsByMediatorId.Add(mediatorId, &TypeOf<K>());
+    types.Facade(kFacadeName).Constant(constant, tsUIComponent);
+    g_kindsByMediatorId.Add(tsUIComponent, &TypeOf<K>());
 }
 
 void DescribeKinds(TypeRegistry& types) {

@@ -174,7 +174,8 @@ std::string TaskIcon(const std::string& name) {
 }
 
 std::string PhotoIcon(const std::string& name) {
-    return "Texture/TaskPhotoIcons/" + PhotoFolder(NumberIn(name, 1, 2).value_or(kFirstPhoto)) + name;
+    const std::optional<int> photo = NumberIn(name, 1, 2);
+    return photo ? "Texture/TaskPhotoIcons/" + PhotoFolder(*photo) + name : "Texture/TaskPhotoIcons/Photo001/" + name;
 }
 
 std::string PhotoSpine(const std::string& name) {
