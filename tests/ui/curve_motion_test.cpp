@@ -53,7 +53,7 @@ TEST_F(CurveMotion, AMoveOfNoDurationEndsInItsFirstFrame) {
     EXPECT_EQ(Node("Mover").GetTransform().LocalPosition(), Vector3(50, 60, 5));
 }
 
-TEST_F(CurveMotion, AMoveStartedByTheCallbackRunsWithoutItsOwnCallback) {
+TEST_F(CurveMotion, AMoveStartedByTheCallbackHearsItsOwnEnd) {
     int second = 0;
     m_tween->PlayDefault({50, 60, 0}, [&] { m_tween->PlayDefault({0, 0, 0}, [&] { ++second; }); });
     Frames(64);
@@ -61,7 +61,7 @@ TEST_F(CurveMotion, AMoveStartedByTheCallbackRunsWithoutItsOwnCallback) {
     Frames(64);
     EXPECT_FALSE(m_tween->isStart);
     EXPECT_EQ(Node("Mover").GetTransform().LocalPosition(), Vector3(0, 0, 5));
-    EXPECT_EQ(second, 0);
+    EXPECT_EQ(second, 1);
 }
 
 TEST_F(CurveMotion, KeepingTheRotationTurnsBackToTheAngleOneStepBeforeTheEndAndKeepsTheTilt) {

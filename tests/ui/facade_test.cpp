@@ -265,6 +265,9 @@ TEST_F(UiFacade, TweensReportAndOnlyAFadeReplacesTheOneBefore) {
     EXPECT_EQ(Eval("ui.TweenAmation(label, 1, 'Done', hear('typed')); ui.DOComplete(label); ui.GetText(label)"),
               "Done");
     EXPECT_EQ(Heard(), "typed");
+    // A replay's callback takes the place of the one before, which has heard its own completion.
+    Eval("ui.TweenAmation(label, 1, 'Again', hear('again')); ui.DOComplete(label)");
+    EXPECT_EQ(Heard(), "again");
 }
 
 TEST_F(UiFacade, AnImageFadeAndAPaddingTweenMoveTheWholeValueTowardsWhatItHeldAtTheCall) {
@@ -313,6 +316,10 @@ TEST_F(UiFacade, ClipsAndSkeletonsReportTheirEvents) {
             ui.PlaySpineAnimation(pet, 'hop', true, done, false);)");
     Seconds(0.6);
     EXPECT_EQ(Heard(), "key 4 creak,over,done hop,done hop");
+    // A replay with a fresh closure hears each loop once, and the closure before it no more.
+    Eval("ui.PlaySpineAnimation(pet, 'hop', true, hear('again'), false)");
+    Seconds(0.3);
+    EXPECT_EQ(Heard(), "again hop");
     Eval("ui.AddStart(pet, hear('start')); ui.PlaySpineAnimation(pet, 'hop', true, null, true)");
     Seconds(0.6);
     EXPECT_EQ(Heard(), "start hop");
@@ -336,7 +343,15 @@ TEST_F(UiFacade, AFadedTreeIsRestoredAndAShakeEndsWhereItBegan) {
             helpers.FadeUIWidgetGraphic(ui.GetUIComponentSceneObject(root), {r: 0, g: 0, b: 0, a: 1}, 0, false);
             helpers.DoShakePosition(ui.GetChild(root, 1), 0.5, 0, 30);)");
     EXPECT_EQ(Eval("look()"), "0,false,1");
+    // A second fade before the restore leaves the restore the colours and outline from before the first.
+    Eval("helpers.FadeUIWidgetGraphic(ui.GetUIComponentSceneObject(root), {r: 0.5, g: 0, b: 0, a: 1}, 0, false)");
+    EXPECT_EQ(Eval("look()"), "0.5,false,1");
     EXPECT_EQ(Eval("helpers.ResetUIWidgetGraphic(); look()"), "1,true,1");
+    // After a restore, the next fade records what is shown then.
+    Eval(R"(ui.SetTextColor(label, '#000000');
+            helpers.FadeUIWidgetGraphic(ui.GetUIComponentSceneObject(root), {r: 0.5, g: 0, b: 0, a: 1}, 0, false);
+            helpers.ResetUIWidgetGraphic();)");
+    EXPECT_EQ(Eval("look()"), "0,true,1");
     Frames(3);
     EXPECT_NE(Child("Button").GetTransform().LocalPosition(), Vector3(0));
     Seconds(0.5);

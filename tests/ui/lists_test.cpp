@@ -131,6 +131,9 @@ TEST_F(Lists, GroupsFoldAndEachStartsANewLine) {
     // The list shown before is released first.
     EXPECT_EQ(ErrorOf([&] { list.ShowList("1||2"); }), ErrorKind::Format);
     EXPECT_THAT(Shown(), testing::IsEmpty());
+    // Each group has a button of its own after that.
+    list.ShowList("0|0|0|0|0|0");
+    EXPECT_THAT(Shown(), UnorderedElementsAre("0", "1", "2", "3", "4", "5"));
 }
 
 TEST_F(Lists, TheTipsPanelOpensUnderTheClickedRowAndClosesAtTheSecondClick) {
@@ -219,7 +222,8 @@ TEST_F(Lists, PagesSnapAndAShorterShowClampsThePage) {
 TEST_F(Lists, TheNearestChildIsCentredAfterADrag) {
     Open(R"({"name": "List", "components": {"RectTransform": {"sizeDelta": [300, 100], "pivot": [0, 0.5]}, "Image": {},
                                             "ScrollRect": {"content": "Row"},
-                                            "CenterOnChild_UGUI": {"Dir": "Vertical", "MaskOpacity": 0.5, "OpacitySpeed": 3}},
+                                            "CenterOnChild_UGUI": {"Dir": "Vertical", "MaskOpacity": 0.5, "OpacitySpeed": 3,
+                                                                   "_childrenPos": []}},
         "children": [{"name": "Row", "components": {"RectTransform": {}, "HorizontalLayoutGroup": {"spacing": 10}},
           "children": [{"components": {"RectTransform": {}}},
                        {"name": "Wide", "components": {"RectTransform": {"sizeDelta": [200, 100]}}},

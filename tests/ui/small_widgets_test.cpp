@@ -9,6 +9,7 @@
 #include "ui/widgets/light_bulbs.h"
 #include "ui/widgets/rewards.h"
 #include "ui/widgets/text_number_change.h"
+#include "ui/widgets/ui_extensions.h"
 #include "ui/widgets/visual_effects.h"
 
 namespace brannock::ui {
@@ -284,7 +285,9 @@ TEST_F(SmallWidgets, ACountdownAndARewardCountToTheirEnds) {
     Open(R"({"name": "Time", "components": {"RectTransform": {}, "Text": {}, "UICountDown": {"m_TimeText": ""}}},
         {"name": "Prize", "components": {"RectTransform": {}, "Text": {},
                                          "UICommonRewardItem": {"m_NumText": "", "OkImage": "Ok"}},
-         "children": [{"name": "Ok", "components": {"RectTransform": {}, "Image": {}}}]})");
+         "children": [{"name": "Ok", "components": {"RectTransform": {}, "Image": {}}},
+                      {"name": "Take", "components": {"RectTransform": {}, "Image": {},
+                                                      "Button": {"clickTarget": "..", "clickMethod": "Release"}}}]})");
     const auto inSeconds = [](int seconds) { return static_cast<int>(DeviceClock::UnixSeconds()) + seconds; };
     int ends = 0;
     const std::pair<int, const char*> cases[] = {{90000, "1d 1h"}, {3700, "1h 1m"}, {61, "1m 1s"}, {2, "2s"}};
@@ -306,6 +309,10 @@ TEST_F(SmallWidgets, ACountdownAndARewardCountToTheirEnds) {
     Seconds(0.3);
     EXPECT_EQ(RectOf("Prize").LocalScale(), Vector3(1));
     EXPECT_EQ(prize.CurrentData()->V1, 2);
+    EXPECT_FALSE(Node("Prize/Ok").IsActiveSelf());
+    // The template's own button lets the reward go.
+    prize.SetExist(true);
+    Get<engine::Button>("Prize/Take").InvokeClick();
     EXPECT_FALSE(Node("Prize/Ok").IsActiveSelf());
 }
 
@@ -341,12 +348,29 @@ TEST_F(SmallWidgets, ACountFollowsItsRuleHalfwayThrough) {
     counter.ChangeTo(2000000000, 1, 0);
     Frames(32);
     EXPECT_EQ(counter.Text(), "0");
+    Frames(16);
+    EXPECT_EQ(counter.Text(), "1000000000");
     // A count of no length, or of less, ends in the call, so that its end callback is not lost.
     int ends = 0;
     counter.SetEndCallBack([&] { ++ends; });
     for (const float duration : {0.f, -1.f}) counter.ChangeTo(7, duration, 0);
     EXPECT_EQ(counter.Text(), "7");
     EXPECT_EQ(ends, 2);
+}
+
+// It plays once it wakes, although it had not woken when it was asked to.
+TEST_F(SmallWidgets, ASkeletonAskedToPlayBeforeItWakesPlaysThatAnimation) {
+    m_resources.Write("Assets/Pet.asset", R"({"type": "SkeletonData", "animations": {"hop": {"duration": 1}}})");
+    Open(R"({"name": "Pet", "active": false,
+             "components": {"RectTransform": {}, "SkeletonGraphic": {"data": "Assets/Pet.asset"}}})");
+    const Ref<engine::SkeletonGraphic> pet = &Get<engine::SkeletonGraphic>("Pet");
+    ASSERT_FALSE(pet->IsValid());
+    ui::TSUIExtensions::LoadSkeletonDataAssetThenPlay(pet, "Assets/Pet.asset", "hop", true, "");
+    Node("Pet").SetActive(true);
+    Frames(1);
+    const Ref<engine::TrackEntry> playing = pet->GetCurrent(0);
+    ASSERT_TRUE(playing);
+    EXPECT_EQ(playing->animationName, "hop");
 }
 
 TEST_F(SmallWidgets, BulbsCrossFadeBetweenTwoLayersAndBreak) {
@@ -428,6 +452,8 @@ TEST_F(SmallWidgets, ScriptsKnowAssetPathsAndFormNames) {
         {"PathMapper.getPhotoSpineByName('a_b_10006_c')", "Spine/PhotoSpines/Photo002/a_b_10006_c"},
         {"PathMapper.getPhotoSpineByName('a_b_10006')", ""},
         {"PathMapper.getStoryBackgroundByName('BG234')", "Spine/StorySpines/Story0230/BG234_SkeletonData"},
+        {"PathMapper.getPhotoIconByName('a_9991')", "Texture/TaskPhotoIcons/Photo-001/a_9991"},
+        {"PathMapper.getStoryBackgroundByName('BG-15')", "Spine/StorySpines/Story-0010/BG-15_SkeletonData"},
         {"UIModuleEnum.UISubSuitsPackage", "UITask/Handbook/UISubSuitsPackage"},
         {"UIModuleEnum.UIAdsLovePackage", "UIAdsLovePackage"},
         {"UIModuleEnum.AnimTip", "AnimTip"},

@@ -35,8 +35,10 @@ void GameSpineAnimation::PlayAnimation(const std::string& animationName, bool is
                                        bool removeCallBack) {
     if (removeCallBack) m_callbackDict.Clear();
     if (onCompleted) {
+        // A play's callback takes the place of the name's earlier ones: scripts replay with a fresh closure each
+        // time, and each completion would otherwise call every closure of every earlier play.
         Listeners& listeners = m_callbackDict[animationName];
-        listeners.Remove(onCompleted);
+        listeners.Clear();
         listeners.Add(onCompleted);
     }
     Widget().SetAnimation(0, animationName, isLoop);

@@ -62,12 +62,12 @@ public:
     // Of the root playable, the only one that a timeline has. The scripts pass a double; the clocks are floats.
     void SetSpeed(double value, int index);
 
-    void AddTimeLineStoppedCallback(const Callback& callBack) {
-        m_onTimelineStoppedHandler.Add(callBack);
+    void AddTimeLineStoppedCallback(const Callback& onTimelineStoppedHandler) {
+        m_onTimelineStoppedHandler.Add(onTimelineStoppedHandler);
         Rehook();
     }
-    void RemoveTimeLineStoppedCallback(const Callback& callBack) {
-        m_onTimelineStoppedHandler.Remove(callBack);
+    void RemoveTimeLineStoppedCallback(const Callback& onTimelineStoppedHandler) {
+        m_onTimelineStoppedHandler.Remove(onTimelineStoppedHandler);
         Rehook();
     }
 

@@ -1,7 +1,11 @@
 #include "ui/components/display_kinds.h"
 
+#include "ui/components/tween_channel.h"
+
 namespace brannock::ui {
 namespace {
+
+constexpr std::string_view kNumberMark = "jumpNum";
 
 bool IsLeadSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xD800; }
 
@@ -30,15 +34,69 @@ void GameImage::SetScreenAdapt(float uiRootWidth, float /*uiRootHeight*/) {
     if (native.x != 0) rect.SetSizeDelta({uiRootWidth, native.y * uiRootWidth / native.x});
 }
 
+void GameText::TweenTxtNumberJump(int start, int end, float duration, const TweenCallback& onStartCallback,
+                                  const TweenCallback& onCompletedCallback, engine::Ease ease, float delayTime) {
+    TweenTxtNumberJumpFormat(start, end, duration, std::string(kNumberMark), onStartCallback, onCompletedCallback, ease,
+                             delayTime);
+}
+
+void GameText::TweenTxtNumberJumpFormat(int start, int end, float duration, const std::string& strFormat,
+                                        const TweenCallback& onStartCallback, const TweenCallback& onCompletedCallback,
+                                        engine::Ease ease, float delayTime) {
+    const auto show = [=, widget = Ref<engine::Text>(Widget())](float t) {
+        const int number = RoundToInt(start + (static_cast<double>(end) - start) * t);
+        widget->SetText(ReplaceAll(strFormat, kNumberMark, ToText(number)));
+    };
+    engine::Tween& count = engine::Tween::Start(duration, show, [show] { show(0); }).SetTarget(Widget());
+    StageTween(count, *this, onStartCallback, onCompletedCallback, ease, delayTime);
+}
+
 void GameImage::SetGray(bool isGray) { Widget().SetMaterial(isGray ? getGrayMaterial() : nullptr); }
 
-void GameCanvasGroup::ReplaceFade(engine::Tween& fade) {
+void GameImage::TweenImageFrade(float start, float end, float duration, const TweenCallback& onStartCallback,
+                                const TweenCallback& onCompletedCallback, engine::Ease ease, float delayTime) {
+    engine::Image& widget = Widget();
+    const brannock::Color colour = widget.GetColor();
+    widget.SetColor(colour.WithAlpha(start));
+    engine::Tween& fade = engine::TweenProperty(widget, &engine::Image::GetColor, &engine::Image::SetColor,
+                                                colour.WithAlpha(end), duration);
+    StageTween(fade, *this, onStartCallback, onCompletedCallback, ease, delayTime);
+}
+
+void GameImage::TweenImageFillAmount(float start, float end, float duration, const TweenCallback& onStartCallback,
+                                     const TweenCallback& onCompletedCallback, const ValueCallback& onUpdateCallback,
+                                     engine::Ease ease, float delayTime) {
+    const TweenChannel fill(Widget(), &engine::Image::FillAmount, &engine::Image::SetFillAmount);
+    StageTween(fill.FromTo(start, end, duration), *this, onStartCallback, onCompletedCallback, ease, delayTime)
+        .OnUpdate(fill.Reporting(*this, onUpdateCallback));
+}
+
+void GameCanvasGroup::TweenCanvasGroupFade(float start, float end, float duration, const TweenCallback& onStartCallback,
+                                           const TweenCallback& onCompletedCallback, const ValueCallback& onUpdate,
+                                           engine::Ease ease, float delayTime) {
+    const TweenChannel alpha(Widget(), &engine::CanvasGroup::Alpha, &engine::CanvasGroup::SetAlpha);
+    SetAlpha(start);
     StopTweens(false);
-    tweenerAlpha = fade;
+    engine::Tween& fade =
+        StageTween(alpha.To(end, duration), *this, onStartCallback, onCompletedCallback, ease, delayTime);
+    tweenerAlpha = fade.OnUpdate(alpha.Reporting(*this, onUpdate));
 }
 
 void GameCanvasGroup::StopTweens(bool complete) {
     if (const Ref<engine::Tween> fade = tweenerAlpha) fade->Kill(complete);
+}
+
+void GameRectMask2D::TweenReckMask2DPadding(float start, float end, float duration, const TweenCallback& onStart,
+                                            const TweenCallback& onComplete) {
+    engine::RectMask2D& widget = Widget();
+    Vector4 to = widget.padding;
+    to.z = end;
+    widget.padding.z = start;
+    const auto from = std::make_shared<Vector4>();
+    const auto write = [=, &widget](float t) { widget.padding = t == 1 ? to : LerpUnclamped(*from, to, t); };
+    engine::Tween& tween =
+        engine::Tween::Start(duration, write, [=, &widget] { *from = widget.padding; }).SetTarget(widget);
+    StageTween(tween, *this, onStart, onComplete);
 }
 
 }  // namespace brannock::ui

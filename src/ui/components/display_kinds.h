@@ -11,6 +11,9 @@
 
 namespace brannock::ui {
 
+using TweenCallback = GameUIComponentTweenerEventCallback;
+using ValueCallback = GameUIComponentSliderValueChangedCallback;
+
 // Its widget stands for `m_uiRootCanvas`, added when the object has no canvas.
 class GameUIRoot : public WidgetKind<engine::Canvas, GameUIComponent, IfAbsent::Add> {
 public:
@@ -41,6 +44,15 @@ public:
     void SetTextWithEllipsis(const std::string& value);
     bool IsTextOutOfRange(const std::string& value) const;
     void SetTextColor(const std::string& colorStr) { SetColor(ParseColor(colorStr)); }
+
+    // Counts from start to end, rounding ties to even; nothing is written until the delay is over.
+    void TweenTxtNumberJump(int start, int end, float duration, const TweenCallback& onStartCallback,
+                            const TweenCallback& onCompletedCallback, engine::Ease ease = engine::Ease::Unset,
+                            float delayTime = 0);
+    // The same, writing the format with each "jumpNum" in it replaced by the number.
+    void TweenTxtNumberJumpFormat(int start, int end, float duration, const std::string& strFormat,
+                                  const TweenCallback& onStartCallback, const TweenCallback& onCompletedCallback,
+                                  engine::Ease ease = engine::Ease::Unset, float delayTime = 0);
 };
 
 class GameImage : public WidgetKind<engine::Image> {
@@ -60,6 +72,14 @@ public:
     // The native size, scaled to that width.
     void SetScreenAdapt(float uiRootWidth, float uiRootHeight);
     void SetGray(bool isGray);
+
+    // The whole colour moves, towards the red, green and blue that the image has at the call.
+    void TweenImageFrade(float start, float end, float duration, const TweenCallback& onStartCallback,
+                         const TweenCallback& onCompletedCallback, engine::Ease ease = engine::Ease::Unset,
+                         float delayTime = 0);
+    void TweenImageFillAmount(float start, float end, float duration, const TweenCallback& onStartCallback,
+                              const TweenCallback& onCompletedCallback, const ValueCallback& onUpdateCallback,
+                              engine::Ease ease = engine::Ease::Unset, float delayTime = 0);
 };
 
 class GameSpriteRenderer : public WidgetKind<engine::SpriteRenderer> {
@@ -83,7 +103,9 @@ public:
     float Alpha() const { return Widget().Alpha(); }
     void SetAlpha(float value) { Widget().SetAlpha(value); }
     // Ends the fade before it, without completing that one.
-    void ReplaceFade(engine::Tween& fade);
+    void TweenCanvasGroupFade(float start, float end, float duration, const TweenCallback& onStartCallback,
+                              const TweenCallback& onCompletedCallback, const ValueCallback& onUpdate,
+                              engine::Ease ease = engine::Ease::Unset, float delayTime = 0);
     void StopTweens(bool complete);
 
 private:
@@ -110,6 +132,10 @@ class GameRectMask2D : public WidgetKind<engine::RectMask2D> {
 public:
     Vector4 Padding() const { return Widget().padding; }
     void SetPadding(Vector4 value) { Widget().padding = value; }
+
+    // All four sides move, towards the left, bottom and top that the mask has at the call.
+    void TweenReckMask2DPadding(float start, float end, float duration, const TweenCallback& onStart,
+                                const TweenCallback& onComplete);
 };
 
 class GameOutline : public WidgetKind<engine::Outline> {

@@ -1,5 +1,7 @@
 #include "ui/components/interactive_kinds.h"
 
+#include "ui/components/tween_channel.h"
+
 namespace brannock::ui {
 
 bool GameSelectable::OnInitUIComponent() {
@@ -88,9 +90,48 @@ void GameInput::Rehook() {
     Hook(Widget().onEndEdit, {this, &GameInput::OnEndEdit}, m_onInputEndEditHandler.Count());
 }
 
+void GameSlider::TweenSliderValue(float fromValue, float toValue, float duration,
+                                  const GameUIComponentSliderValueChangedCallback& onSliderTweenCompletedCallback,
+                                  const GameUIComponentSliderValueChangedCallback& onSliderTweeingCallback, float delay,
+                                  engine::Ease ease) {
+    if (fromValue < MinValue()) SetMinValue(fromValue);
+    if (toValue > MaxValue()) SetMaxValue(toValue);
+    const TweenChannel value(Widget(), &engine::Slider::GetValue, &engine::Slider::SetValue);
+    value.FromTo(fromValue, toValue, duration)
+        .SetEase(ease)
+        .SetDelay(delay)
+        .OnUpdate(value.Reporting(*this, onSliderTweeingCallback))
+        .OnComplete(value.Reporting(*this, onSliderTweenCompletedCallback));
+}
+
 void GameScrollRect::RemoveAllEventListeners() {
     m_onScrollRectValueChangedHandler.Clear();
     if (WidgetIfAny()) Widget().onValueChanged.Clear();
+}
+
+void GameScrollRect::TweenVertivalScrollRect(float start, float end, float durtion,
+                                             const GameUIComponentTweenerEventCallback& onStart,
+                                             const GameUIComponentTweenerEventCallback& onComplete, engine::Ease ease,
+                                             float delayTime) {
+    TweenScroll<1>(start, end, durtion, onStart, onComplete, ease, delayTime);
+}
+
+void GameScrollRect::TweenHorizontalScrollRect(float start, float end, float durtion,
+                                               const GameUIComponentTweenerEventCallback& onStart,
+                                               const GameUIComponentTweenerEventCallback& onComplete, engine::Ease ease,
+                                               float delayTime) {
+    TweenScroll<0>(start, end, durtion, onStart, onComplete, ease, delayTime);
+}
+
+template <int kAxis>
+void GameScrollRect::TweenScroll(float start, float end, float durtion,
+                                 const GameUIComponentTweenerEventCallback& onStart,
+                                 const GameUIComponentTweenerEventCallback& onComplete, engine::Ease ease,
+                                 float delayTime) {
+    const TweenChannel position(
+        Widget(), [](engine::ScrollRect& widget) { return widget.NormalizedPosition()[kAxis]; },
+        [](engine::ScrollRect& widget, float value) { widget.SetNormalizedPosition(kAxis, value); });
+    StageTween(position.FromTo(start, end, durtion), *this, onStart, onComplete, ease, delayTime);
 }
 
 }  // namespace brannock::ui

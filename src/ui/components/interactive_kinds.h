@@ -1,7 +1,9 @@
 // The kinds that answer the player, and relay their widget's events to the scripts' listeners. Each kind's widget
-// stands for its field of the widget: `m_buttonComponent`, `m_toggle`, `m_inputField` and `m_uiSliderComponent`.
+// stands for its field of the widget: `m_buttonComponent`, `m_toggle`, `m_inputField`, `m_uiSliderComponent` and
+// `m_scrollRect`.
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_rect.h"
 #include "ui/components/ui_component.h"
@@ -70,20 +72,20 @@ public:
     engine::InputField& InputComponent() const { return Widget(); }
     const Ref<engine::Text>& TextComponent() const { return Widget().TextComponent(); }
 
-    void AddInputFieldTextChangedCallback(const Callback& callback) {
-        m_onInputTextChangedHandler.Add(callback);
+    void AddInputFieldTextChangedCallback(const Callback& onTextChangedCallback) {
+        m_onInputTextChangedHandler.Add(onTextChangedCallback);
         Rehook();
     }
-    void RemoveInputFieldTextChangedCallback(const Callback& callback) {
-        m_onInputTextChangedHandler.Remove(callback);
+    void RemoveInputFieldTextChangedCallback(const Callback& onTextChangedCallback) {
+        m_onInputTextChangedHandler.Remove(onTextChangedCallback);
         Rehook();
     }
-    void AddInputFieldEndEditCallback(const Callback& callback) {
-        m_onInputEndEditHandler.Add(callback);
+    void AddInputFieldEndEditCallback(const Callback& onEndEditCallback) {
+        m_onInputEndEditHandler.Add(onEndEditCallback);
         Rehook();
     }
-    void RemoveInputFieldEndEditCallback(const Callback& callback) {
-        m_onInputEndEditHandler.Remove(callback);
+    void RemoveInputFieldEndEditCallback(const Callback& onEndEditCallback) {
+        m_onInputEndEditHandler.Remove(onEndEditCallback);
         Rehook();
     }
     void RemoveAllEventListeners() override;
@@ -105,6 +107,12 @@ public:
     void SetMinValue(float value) { Widget().SetMinValue(value); }
     float MaxValue() const { return Widget().MaxValue(); }
     void SetMaxValue(float value) { Widget().SetMaxValue(value); }
+
+    // Widens the range to take both ends, and unlike the other tweens takes the delay before the ease.
+    void TweenSliderValue(float fromValue, float toValue, float duration,
+                          const GameUIComponentSliderValueChangedCallback& onSliderTweenCompletedCallback,
+                          const GameUIComponentSliderValueChangedCallback& onSliderTweeingCallback, float delay,
+                          engine::Ease ease = engine::Ease::Unset);
 };
 
 class GameScrollRect : public WidgetKind<engine::ScrollRect> {
@@ -132,7 +140,20 @@ public:
     }
     void RemoveAllEventListeners() override;
 
+    // Each step is reported as a scroll. The ease and the delay are those of the other tweens.
+    void TweenVertivalScrollRect(float start, float end, float durtion,
+                                 const GameUIComponentTweenerEventCallback& onStart,
+                                 const GameUIComponentTweenerEventCallback& onComplete,
+                                 engine::Ease ease = engine::Ease::Unset, float delayTime = 0);
+    void TweenHorizontalScrollRect(float start, float end, float durtion,
+                                   const GameUIComponentTweenerEventCallback& onStart,
+                                   const GameUIComponentTweenerEventCallback& onComplete,
+                                   engine::Ease ease = engine::Ease::Unset, float delayTime = 0);
+
 private:
+    template <int kAxis>
+    void TweenScroll(float start, float end, float durtion, const GameUIComponentTweenerEventCallback& onStart,
+                     const GameUIComponentTweenerEventCallback& onComplete, engine::Ease ease, float delayTime);
     void Rehook() {
         Hook(Widget().onValueChanged, {this, &GameScrollRect::OnScrolled}, m_onScrollRectValueChangedHandler.Count());
     }

@@ -24,8 +24,7 @@ void UIComponentBase::AssignComponentId() {
     m_sender = MakeRef<Sender>(m_componentUniqueId);
 }
 
-// Its own listeners go too, although the scene object that holds the widgets is destroyed right after: a component
-// made over its parent's own object shares that object.
+// The recorded children lose their listeners here; its own go with its scene object.
 void UIComponentBase::Destroy() {
     if (m_componentUniqueId == 0) return;
     const Ref<UIComponentBase> held = this;

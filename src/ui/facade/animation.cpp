@@ -39,7 +39,7 @@ GameUIParticle& GetGameUIParticle(int uiComponentID) { return ComponentOf<GameUI
 
 void DescribeClipOperations(TypeRegistry& types) {
     OperationsOn<ComponentOf<GameAnimation>>(types)
-        .Add<&GameAnimation::PlayAnimation>("PlayAnimation", {"name"})
+        .Add<&GameAnimation::PlayAnimation>("PlayAnimation", {"animationName"})
         .Add<&GameAnimation::StopAnimation>("StopAnimation")
         .Add<&SetOverCallback>("SetOnAnimationOverCallBack", {"callback"})
         .Add<&SetKeyFrameCallback>("SetAnmationKeyFrameCallBack", {"callback"});
@@ -62,7 +62,7 @@ void DescribeClipOperations(TypeRegistry& types) {
         .Add<&GameTimeLine::State>("GetState")
         .Add<&GameTimeLine::Duration>("GetDuration")
         .Add<&GameTimeLine::Time>("GetTime")
-        .Add<&GameTimeLine::SetTime>("SetTime", {"value"})
+        .Add<&GameTimeLine::SetTime>("SetTime", {"time"})
         .Add<&GameTimeLine::SetSpeed>("SetSpeed", {"value", "index"}, {0})
         .Add<&GameTimeLine::AddTimeLineStoppedCallback>("AddTimeLineStoppedCallback", {"callBack"})
         .Add<&GameTimeLine::RemoveTimeLineStoppedCallback>("RemoveTimeLineStoppedCallback", {"callBack"})
@@ -73,17 +73,17 @@ void DescribeClipOperations(TypeRegistry& types) {
 void DescribeSkeletonOperations(TypeRegistry& types) {
     OperationsOn<ComponentOf<GameSpineAnimation>>(types)
         .Add<&GameSpineAnimation::PlayAnimation>(
-            "PlaySpineAnimation", {"animationName", "isLoop", "onAnimationPlayCompletedCallback", "removeCallBack"})
-        .Add<&GameSpineAnimation::AddStart>("AddStart", {"callback"})
-        .Add<&GameSpineAnimation::RemoveStart>("RemoveStart", {"callback"})
-        .Add<&GameSpineAnimation::AddComplete>("AddComplete", {"callback"})
-        .Add<&GameSpineAnimation::RemoveComplete>("RemoveComplete", {"callback"})
-        .Add<&GameSpineAnimation::AddEvent>("AddEvent", {"callback"})
-        .Add<&GameSpineAnimation::RemoveEvent>("RemoveEvent", {"callback"})
-        .Add<&SetSkeletonGraphic>("SetSkeletonGraphic", {"photoId", "callback"})
+            "PlaySpineAnimation", {"animationName", "isLoop", "playAnimationCompletedCallback", "removeCallBack"})
+        .Add<&GameSpineAnimation::AddStart>("AddStart", {"onValueChangeCallback"})
+        .Add<&GameSpineAnimation::RemoveStart>("RemoveStart", {"onValueChangeCallback"})
+        .Add<&GameSpineAnimation::AddComplete>("AddComplete", {"onValueChangeCallback"})
+        .Add<&GameSpineAnimation::RemoveComplete>("RemoveComplete", {"onValueChangeCallback"})
+        .Add<&GameSpineAnimation::AddEvent>("AddEvent", {"onValueChangeCallback"})
+        .Add<&GameSpineAnimation::RemoveEvent>("RemoveEvent", {"onValueChangeCallback"})
+        .Add<&SetSkeletonGraphic>("SetSkeletonGraphic", {"photoID", "callBack"})
         .Add<&GameSpineAnimation::SetSpineColor>("SetSpineColor", {"colorStr"});
     OperationsOn<WidgetOf<GameSpineAnimation>>(types).Add<&LoadThenPlay>(
-        "LoadSkeletonDataAssetThenPlay", {"path", "animationName", "isLoop", "skinName"});
+        "LoadSkeletonDataAssetThenPlay", {"skeletonAssetDataPath", "animationName", "isLoop", "initialSkinName"});
     OperationsOn<ComponentOf<GameSpineAnimation>>(types)
         .Add<&GameSpineAnimation::SetAnimation>("SetAnimation", {"trackIndex", "animationName", "loop"})
         .Add<&GameSpineAnimation::SetEmptyAnimation>("SetEmptyAnimation", {"trackIndex", "mixDuration"})

@@ -65,9 +65,9 @@ void DescribeTextOperations(TypeRegistry& types) {
         .Add<&Text::PreferredHeight>("GetPreferedHeight")
         .AddTakingRGBA<&Text::SetColor>("SetTextColor")
         .Add<&Text::GetColor>("GetColor")
-        .Add<&Text::SetFontSize>("SetFrontSize", {"size"})
+        .Add<&Text::SetFontSize>("SetFrontSize", {"frontSize"})
         .Add<&Text::FontSize>("GetFrontSize")
-        .Add<&SetTextShader>("SetTextMaterial", {"shaderName"})
+        .Add<&SetTextShader>("SetTextMaterial", {"materialName"})
         .Add<&Text::SetMaterial>("SetTextMaterial", {"material"});
     OperationsOn<ComponentOf<GameText>>(types)
         .Add<&GameText::SetTextWithEllipsis>("SetTextWithEllipsis", {"value"})
@@ -86,40 +86,41 @@ void DescribeTextOperations(TypeRegistry& types) {
 
 void DescribePictureOperations(TypeRegistry& types) {
     OperationsOn<ComponentOf<GameImage>>(types)
-        .Add<&GameImage::SetFillAmount>("SetFillAmount", {"value"})
+        .Add<&GameImage::SetFillAmount>("SetFillAmount", {"fillAmount"})
         .Add<&GameImage::FillAmount>("GetFillAmount")
         .Add<&GameImage::SetNativeSize>("SetNativeSize")
         .Add<&GameImage::SetImageType>("SetImageType", {"imgType"})
         .AddTakingRGBA<&GameImage::SetColor>("SetImageColor", {1.f})
         .Add<&GameImage::Color>("GetImageColor");
     OperationsOn<WidgetOf<GameImage>>(types)
-        .Add<&LoadImageMaterial>("SetImageMaterial", {"path"})
+        .Add<&LoadImageMaterial>("SetImageMaterial", {"name"})
         .Add<&Image::SetMaterial>("SetImageMaterial", {"material"});
     OperationsOn<ComponentOf<GameImage>>(types)
         .Add<&GameImage::SetScreenAdapt>("SetScreenAdapt", {"uiRootWidth", "uiRootHeight"})
         .Add<&GameImage::SetGray>("SetGray", {"isGray"})
         .Add<&GameImage::SetImageColor>("SetImageColor", {"colorStr"})
-        .Add<&SetSprite>("SetSprite", {"path", "onFinished"}, {nullptr});
+        .Add<&SetSprite>("SetSprite", {"spriteAssetPath", "finishCallBack"}, {nullptr});
     LenientOperationsOn<SolidColorOf>(types)
         .Add<&UISpriteSolidColor::SetPop>("SetPopSolidColor")
         .Add("SetSolidLerpFactor", [](UISpriteSolidColor& effect, float factor) { effect.SolidLerpFactor = factor; },
-             {"factor"});
-    OperationsOn<ComponentOf<GameTexture>>(types).Add<&SetTexture>("SetTexture", {"path", "onFinished"}, {nullptr});
+             {"value"});
+    OperationsOn<ComponentOf<GameTexture>>(types).Add<&SetTexture>("SetTexture", {"textureAssetPath", "finishCallBack"},
+                                                                   {nullptr});
     OperationsOn<ComponentOf<GameTexture>>(types).Add<&GameTexture::SetNativeSize>("SetTextureNativeSize");
     OperationsOn<ComponentOf<GameSpriteRenderer>>(types)
         .AddTakingXY<&GameSpriteRenderer::SetSize>("SetSpriteRendererSize")
         .Add<&GameSpriteRenderer::Size>("GetSpriteRendererSize")
         .AddTakingRGBA<&GameSpriteRenderer::SetColor>("SetSpriteRendererColor")
         .Add<&GameSpriteRenderer::Color>("GetSpriteRendererColor")
-        .Add<&GameSpriteRenderer::SetSortingOrder>("SetSpriteRendererSortingOrder", {"value"})
+        .Add<&GameSpriteRenderer::SetSortingOrder>("SetSpriteRendererSortingOrder", {"order"})
         .Add<&GameSpriteRenderer::SortingOrder>("GetSpriteRendererSortingOrder");
-    OperationsOn<ComponentOf<GameSpriteRenderer>>(types).Add<&SetRenderSprite>("SetRenderSprite",
-                                                                               {"path", "onFinished"}, {nullptr});
+    OperationsOn<ComponentOf<GameSpriteRenderer>>(types).Add<&SetRenderSprite>(
+        "SetRenderSprite", {"spriteAssetPath", "finishCallBack"}, {nullptr});
 }
 
 void DescribeEffectOperations(TypeRegistry& types) {
     OperationsOn<ComponentOf<GameCanvasGroup>>(types)
-        .Add<&GameCanvasGroup::SetAlpha>("SetAlpha", {"value"})
+        .Add<&GameCanvasGroup::SetAlpha>("SetAlpha", {"alpha"})
         .Add<&GameCanvasGroup::Alpha>("GetAlpha");
     OperationsOn<ComponentOf<GameOutline>>(types)
         .AddTakingRGBA<&GameOutline::SetEffectColor>("SetOutlineEffectColor")

@@ -49,6 +49,7 @@ void SetPositionAndRotation(Transform& transform, float x, float y, float z, flo
 
 void DescribeRectOperations(TypeRegistry& types) {
     OperationsOn<RectByHandle>(types)
+        .NamingTheId("rectTransformId")
         .Add<&RectTransform::GetRect>("Rect")
         .AddTakingXY<&RectTransform::SetAnchorMin>("SetAnchorMin")
         .Add<&RectTransform::AnchorMin>("GetAnchorMin")
@@ -68,6 +69,7 @@ void DescribeRectOperations(TypeRegistry& types) {
         .Add<&RectTransform::OffsetMax>("GetOffsetMax")
         .Add<&engine::RebuildLayout>("ForceRebuildLayoutImmediate");
     OperationsOn<TransformByHandle>(types)
+        .NamingTheId("rectTransformId")
         .AddTakingXYZ<&Transform::SetLocalEulerAngles>("SetLocalEulerAngles")
         .Add<&SetPositionAndRotation>("SetPositionAndRotation", {"x", "y", "z", "angleX", "angleY", "angleZ"});
 }
@@ -76,34 +78,39 @@ void DescribeRectOperations(TypeRegistry& types) {
 
 void DescribeHierarchyOperations(TypeRegistry& types) {
     OperationsOn<TransformOf>(types)
-        .Add<&Transform::SetParent>("SetParent", {"parent", "worldPositionStays"}, {true})
+        .NamingTheId("uiComponentId")
+        .Add<&Transform::SetParent>("SetParent", {"tran", "worldPositionStays"}, {true})
         .Add<&Transform::Parent>("GetParent")
         .Add<&Transform::ChildCount>("ChildCount")
         .Add<&Transform::SetSiblingIndex>("SetSiblingIndex", {"index"})
         .Add<&Transform::SiblingIndex>("GetSiblingIndex")
         .Add<&Transform::GetChild>("GetChild", {"index"});
     OperationsOn<AnyComponent>(types)
+        .NamingTheId("uiComponentId")
         .Add<&GameUIComponent::SetChildren>("SetChildren", {"isShow"})
         .Add<&GameUIComponent::SetParentActive>("SetParentActive", {"isActive"})
         .Add<&SetUINeverGray>("SetUINeverGray", {"isGray"});
     OperationsOn<ComponentOf<GameBehaviour>>(types)
+        .NamingTheId("uiComponentId")
         .Add<&GameBehaviour::SetEnable>("SetEnable", {"isEnable"})
         .Add<&GameBehaviour::GetEnable>("GetEnable")
         .Add<&GameBehaviour::IsActiveAndEnabled>("IsActiveAndEnabled");
     OperationsOn<ComponentOf<GameSelectable>>(types)
+        .NamingTheId("gameButtonComponentID")
         .Add<&GameSelectable::SetInteractable>("SetInteractable", {"value"})
         .Add<&GameSelectable::Interactable>("GetInteractable");
     OperationsOn<ComponentOf<GameUIRoot>>(types)
+        .NamingTheId("uiComponentId")
         .Add<&GameUIRoot::GetUIDepth>("GetUIDepth")
-        .Add<&GameUIRoot::SetUIDepth>("SetUIDepth", {"canvasSortOrder"})
+        .Add<&GameUIRoot::SetUIDepth>("SetUIDepth", {"depth"})
         .Add<&GameUIRoot::OverrideSorting>("GetOverrideSorting")
         .Add<&GameUIRoot::SetOverrideSorting>("SetOverrideSorting", {"value"})
         .Add<&GameUIRoot::WorldCamera>("GetWorldCamera")
         .Add<&GameUIRoot::SetWorldCamera>("SetWorldCamera", {"camera"});
     types.Facade(kFacadeName)
-        .Static("SetDisplayGroupShowIndex", &SetDisplayGroupShowIndex, {"id", "index"})
-        .Static("SetDisplayGroupItemShowIndex", &SetDisplayGroupItemShowIndex, {"id", "index"})
-        .Static("SetTransformPropertyIndex", &SetTransformPropertyIndex, {"id", "index"});
+        .Static("SetDisplayGroupShowIndex", &SetDisplayGroupShowIndex, {"uiComponentID", "index"})
+        .Static("SetDisplayGroupItemShowIndex", &SetDisplayGroupItemShowIndex, {"uiComponentID", "index"})
+        .Static("SetTransformPropertyIndex", &SetTransformPropertyIndex, {"uiComponentID", "index"});
     DescribeRectOperations(types);
 }
 

@@ -38,65 +38,63 @@ void SetDragAction(int id, const Callback& callback) {
 
 void DescribeScrollOperations(TypeRegistry& types) {
     OperationsOn<ComponentOf<GameScrollRect>>(types)
-        .Add<&GameScrollRect::SetVerticalNormalizedPosition>("SetVerticalNormalizedPosition", {"value"})
+        .Add<&GameScrollRect::SetVerticalNormalizedPosition>("SetVerticalNormalizedPosition", {"verticalPos"})
         .Add<&GameScrollRect::VerticalNormalizedPosition>("GetVerticalNormalizedPosition")
-        .Add<&GameScrollRect::SetHorizontalNormalizedPosition>("SetHorizontalNormalizedPosition", {"value"})
+        .Add<&GameScrollRect::SetHorizontalNormalizedPosition>("SetHorizontalNormalizedPosition", {"horizontalPos"})
         .Add<&GameScrollRect::HorizontalNormalizedPosition>("GetHorizontalNormalizedPosition")
-        .Add<&GameScrollRect::SetVertical>("SetVertical", {"value"})
+        .Add<&GameScrollRect::SetVertical>("SetVertical", {"isVertical"})
         .Add<&GameScrollRect::Vertical>("GetVertical")
-        .Add<&GameScrollRect::SetHorizontal>("SetHorizontal", {"value"})
+        .Add<&GameScrollRect::SetHorizontal>("SetHorizontal", {"isHorizontal"})
         .Add<&GameScrollRect::Horizontal>("GetHorizontal")
-        .Add<&GameScrollRect::AddScrollRectValueChangedCallback>("AddScrollRectValueChangedCallback",
-                                                                 {"onValueChangeCallback"})
-        .Add<&GameScrollRect::RemoveScrollRectChangedCallback>("RemoveScrollRectChangedCallback",
-                                                               {"onValueChangeCallback"})
+        .Add<&GameScrollRect::AddScrollRectValueChangedCallback>("AddScrollRectValueChangedCallback", {"callBack"})
+        .Add<&GameScrollRect::RemoveScrollRectChangedCallback>("RemoveScrollRectChangedCallback", {"callBack"})
         .Add<&GameScrollRect::RemoveAllEventListeners>("RemoveAllScrollRectChangedCallback");
 }
 
 void DescribeDragOperations(TypeRegistry& types) {
     LenientOperationsOn<DragHandleOf>(types)
-        .Add<&UIDragHandle::AddUIDragEvent>("AddUIDragEvent", {"callback"})
+        .Add<&UIDragHandle::AddUIDragEvent>("AddUIDragEvent", {"onDragCompleted"})
         .Add<&UIDragHandle::RemoveUIDragEvent>("RemoveUIDragEvent")
         .Add<&UIDragHandle::RemoveUIDragBeginEvent>("RemoveUIDragBeginEvent")
         .Add<&UIDragHandle::RemoveUIDragEnd>("RemoveUIDragEndEvent");
     types.Facade(kFacadeName)
         .Static("AddUIDragBeginEvent",
                 &SetDragAction<&UIDragHandle::AddUIDragBeginEvent, GameUIComponentDragBeginCallback>,
-                {"id", "callback"})
+                {"id", "onDragBegin"})
         .Static("AddUIDragEndEvent", &SetDragAction<&UIDragHandle::AddUIDragEnd, GameUIComponentDragEndCallback>,
-                {"id", "callback"});
+                {"id", "onDragEnd"});
 }
 
 }  // namespace
 
 void DescribeInteractiveOperations(TypeRegistry& types) {
     OperationsOn<ComponentOf<GameButton>>(types)
-        .Add<&AddOnClickListener>("AddOnClickListener", {"callback"})
+        .Add<&AddOnClickListener>("AddOnClickListener", {"onClickCallback"})
         .Add<&GameButton::RemoveOnClickCallback>("RemoveOnClickListener", {"onClickCallback"})
         .Add<&GameButton::RemoveAllEventListeners>("RemoveAllOnClickListener")
         .Add<&GameButton::ButtonOnClickInvoke>("ButtonOnClickInvoke");
     OperationsOn<ComponentOf<GameToggle>>(types)
-        .Add<&AddToggleListener>("AddOnToggleValueChangedCallback", {"callback"})
+        .Add<&AddToggleListener>("AddOnToggleValueChangedCallback", {"onToggleValueChangedCallback"})
         .Add<&GameToggle::RemoveToggleValueChangedCallback>("RemoveOnToggleValueChangedCallback",
                                                             {"onToggleValueChangedCallback"})
         .Add<&GameToggle::RemoveAllEventListeners>("RemoveAllOnToggleValueChangedCallback")
         .Add<&GameToggle::IsOn>("IsToggleOn")
         .Add<&GameToggle::SetIsOnWithoutNotify>("SetIsOnWithoutNotify", {"value"});
     OperationsOn<ComponentOf<GameInput>>(types)
-        .Add<&GameInput::AddInputFieldTextChangedCallback>("AddOnTextChangedCallback", {"callback"})
-        .Add<&GameInput::RemoveInputFieldTextChangedCallback>("RemoveOnTextChangedCallback", {"callback"})
-        .Add<&GameInput::AddInputFieldEndEditCallback>("AddOnEndEditCallBack", {"callback"})
-        .Add<&GameInput::RemoveInputFieldEndEditCallback>("RemoveOnEndEditCallBack", {"callback"})
+        .Add<&GameInput::AddInputFieldTextChangedCallback>("AddOnTextChangedCallback", {"onTextChangedCallback"})
+        .Add<&GameInput::RemoveInputFieldTextChangedCallback>("RemoveOnTextChangedCallback", {"onTextChangedCallback"})
+        .Add<&GameInput::AddInputFieldEndEditCallback>("AddOnEndEditCallBack", {"onTextChangedCallback"})
+        .Add<&GameInput::RemoveInputFieldEndEditCallback>("RemoveOnEndEditCallBack", {"onTextChangedCallback"})
         .Add<&GameInput::RemoveAllEventListeners>("RemoveAllInputEventListeners")
         .Add<&GameInput::Text>("GetInputText")
-        .Add<&GameInput::SetText>("SetInputText", {"text"})
+        .Add<&GameInput::SetText>("SetInputText", {"textContent"})
         .Add<&GameInput::TextComponent>("GetInputTextComponent");
     OperationsOn<ComponentOf<GameSlider>>(types)
-        .Add<&GameSlider::SetMaxValue>("SetMaxValue", {"value"})
+        .Add<&GameSlider::SetMaxValue>("SetMaxValue", {"maxValue"})
         .Add<&GameSlider::MaxValue>("GetMaxValue")
-        .Add<&GameSlider::SetMinValue>("SetMinValue", {"value"})
+        .Add<&GameSlider::SetMinValue>("SetMinValue", {"minValue"})
         .Add<&GameSlider::MinValue>("GetMinValue")
-        .Add<&GameSlider::SetValue>("SetSliderValue", {"value"})
+        .Add<&GameSlider::SetValue>("SetSliderValue", {"sliderValue"})
         .Add<&GameSlider::Value>("GetSliderValue");
     DescribeScrollOperations(types);
     DescribeDragOperations(types);

@@ -20,26 +20,26 @@ Vector4 GetLayoutPadding(const GameLayoutGroup& group) {
 void DescribeLayoutOperations(TypeRegistry& types) {
     OperationsOn<ComponentOf<GameLayoutGroup>>(types)
         .Add<&GameLayoutGroup::ChildAlignment>("GetLayoutChildAlignment")
-        .Add<&GameLayoutGroup::SetChildAlignment>("SetLayoutChildAlignment", {"value"})
+        .Add<&GameLayoutGroup::SetChildAlignment>("SetLayoutChildAlignment", {"textAnchor"})
         .Add<&SetLayoutPadding>("SetLayoutPadding", {"left", "right", "top", "bottom"})
         .Add<&GetLayoutPadding>("GetLayoutPadding");
     OperationsOn<ComponentOf<GameVHLayoutGroup>>(types)
-        .Add<&GameVHLayoutGroup::SetSpacing>("SetLayoutSpacing", {"value"})
+        .Add<&GameVHLayoutGroup::SetSpacing>("SetLayoutSpacing", {"spacing"})
         .Add<&GameVHLayoutGroup::Spacing>("GetLayoutSpacing")
-        .Add<&GameVHLayoutGroup::SetChildForceExpandWidth>("SetChildForceExpandWidth", {"value"})
+        .Add<&GameVHLayoutGroup::SetChildForceExpandWidth>("SetChildForceExpandWidth", {"forceExpandWidth"})
         .Add<&GameVHLayoutGroup::ChildForceExpandWidth>("GetChildForceExpandWidth")
-        .Add<&GameVHLayoutGroup::SetChildForceExpandHeight>("SetChildForceExpandHeight", {"value"})
+        .Add<&GameVHLayoutGroup::SetChildForceExpandHeight>("SetChildForceExpandHeight", {"forceExpand"})
         .Add<&GameVHLayoutGroup::ChildForceExpandHeight>("GetChildForceExpandHeight")
-        .Add<&GameVHLayoutGroup::SetChildControlWidth>("SetChildControlWidth", {"value"})
+        .Add<&GameVHLayoutGroup::SetChildControlWidth>("SetChildControlWidth", {"controlWidth"})
         .Add<&GameVHLayoutGroup::ChildControlWidth>("GetChildControlWidth")
-        .Add<&GameVHLayoutGroup::SetChildControlHeight>("SetChildControlHeight", {"value"})
+        .Add<&GameVHLayoutGroup::SetChildControlHeight>("SetChildControlHeight", {"controlHeight"})
         .Add<&GameVHLayoutGroup::ChildControlHeight>("GetChildControlHeight");
     OperationsOn<ComponentOf<GameGridLayoutGroup>>(types)
-        .AddTakingXY<&GameGridLayoutGroup::SetSpacing>("SetGridLayoutSpacing")
+        .AddTakingNamedXY<&GameGridLayoutGroup::SetSpacing>("SetGridLayoutSpacing", {"spacingX", "spacingY"})
         .Add<&GameGridLayoutGroup::Spacing>("GetGridLayoutSpacing")
-        .AddTakingXY<&GameGridLayoutGroup::SetCellSize>("SetGridLayoutCellSize")
+        .AddTakingNamedXY<&GameGridLayoutGroup::SetCellSize>("SetGridLayoutCellSize", {"width", "height"})
         .Add<&GameGridLayoutGroup::CellSize>("GetGridLayoutCellSize")
-        .Add<&GameGridLayoutGroup::SetConstraintCount>("SetLayoutConstraintCount", {"value"})
+        .Add<&GameGridLayoutGroup::SetConstraintCount>("SetLayoutConstraintCount", {"count"})
         .Add<&GameGridLayoutGroup::ConstraintCount>("GetLayoutConstraintCount");
 }
 

@@ -58,6 +58,11 @@ public:
     using Defaults = std::initializer_list<DefaultArgument>;
 
     explicit OperationsOn(TypeRegistry& types) : m_facade(types.Facade(kFacadeName)) {}
+    // The operations that follow call the id so, where "id" would say less.
+    OperationsOn& NamingTheId(std::string_view name) {
+        m_idName = name;
+        return *this;
+    }
 
     // A method of what is found, or a function that takes that first.
     // The names are those of the parameters after the one that takes what is found; the id comes first.
@@ -75,6 +80,11 @@ public:
     template <auto kSetter>
     OperationsOn& AddTakingXY(std::string_view name, Defaults defaults = {}) {
         return Spread<kSetter, Vector2>(name, kSetter, defaults);
+    }
+    // The same, with the two numbers named.
+    template <auto kSetter>
+    OperationsOn& AddTakingNamedXY(std::string_view name, std::array<std::string_view, 2> names) {
+        return Spread<kSetter, Vector2>(name, kSetter, {}, names);
     }
     template <auto kSetter>
     OperationsOn& AddTakingXYZ(std::string_view name, Defaults defaults = {}) {
@@ -109,7 +119,7 @@ private:
 
     template <class Operation, class Pointer, size_t N>
     OperationsOn& Bind(std::string_view name, const std::array<std::string_view, N>& names, Defaults defaults) {
-        std::array<std::string_view, N + 1> withId{"id"};
+        std::array<std::string_view, N + 1> withId{m_idName};
         std::ranges::copy(names, withId.begin() + 1);
         m_facade.Static(name, &Bound<Operation, typename detail::SignatureOf<Pointer>::type>::Call,
                         ParameterNames<N + 1>(withId), defaults);
@@ -117,7 +127,8 @@ private:
     }
 
     template <auto kSetter, class Expected, class C, class V>
-    OperationsOn& Spread(std::string_view name, void (C::*)(V), Defaults defaults) {
+    OperationsOn& Spread(std::string_view name, void (C::*)(V), Defaults defaults,
+                         std::array<std::string_view, 2> xyNames = {"x", "y"}) {
         static_assert(std::same_as<std::remove_cvref_t<V>, Expected>, "The setter takes another kind of value");
         if constexpr (std::same_as<Expected, Vector2>) {
             return Add(
@@ -125,7 +136,7 @@ private:
                 [](C& target, float x, float y) {
                     (target.*kSetter)({x, y});
                 },
-                {"x", "y"}, defaults);
+                ParameterNames<2>(xyNames), defaults);
         } else if constexpr (std::same_as<Expected, Vector3>) {
             return Add(
                 name,
@@ -140,6 +151,7 @@ private:
     }
 
     TypeBuilder<void> m_facade;
+    std::string_view m_idName = "id";
 };
 
 template <auto kFind>

@@ -142,10 +142,10 @@ int MakeCollectionItemTemplate(GameUICollection& collection, const std::string& 
 
 template <class K, class Base = GameBehaviour>
 void RegisterTSUIComponentMediator(TypeRegistry& types, std::string_view name, std::string_view constant,
-                                   int mediatorId) {
+                                   int tsUIComponent) {
     types.Class<K, Base>(name);
-    types.Facade(kFacadeName).Constant(constant, mediatorId);
-    g_kindsByMediatorId.Add(mediatorId, &TypeOf<K>());
+    types.Facade(kFacadeName).Constant(constant, tsUIComponent);
+    g_kindsByMediatorId.Add(tsUIComponent, &TypeOf<K>());
 }
 
 void DescribeKinds(TypeRegistry& types) {
@@ -213,19 +213,22 @@ void DescribeComponentRegistry(TypeRegistry& types) {
         .Static("Make", &MakeUnder, {"parentUIComponentID", "uiComponentMediatorId", "child"})
         .Static("Make", &MakeOverSceneObject, {"sceneObject", "uiComponentMediatorId", "child"})
         .Static("MakeBySceneObjectId", &MakeBySceneObjectId, {"sceneObjectId", "uiComponentMediatorId"})
-        .Static("MakeChildByIndex", &MakeChildByIndex, {"parentId", "mediatorId", "childIndex", "childPath"})
-        .Static("GetGameUIComponentInChildren", &GetGameUIComponentInChildren, {"parentId", "mediatorId"})
-        .Static("GetGameUIComponentInParent", &GetGameUIComponentInParent, {"id", "mediatorId"})
-        .Static("Destroy", &DestroyComponent, {"id"})
-        .Static("GetUIComponentSceneObject", &GetUIComponentSceneObject, {"id"})
+        .Static("MakeChildByIndex", &MakeChildByIndex,
+                {"parentUIComponentID", "uiComponentMediatorId", "childIndex", "childPath"})
+        .Static("GetGameUIComponentInChildren", &GetGameUIComponentInChildren,
+                {"parentUIComponentID", "uiComponentMediatorId"})
+        .Static("GetGameUIComponentInParent", &GetGameUIComponentInParent, {"uiComponentID", "uiComponentMediatorId"})
+        .Static("Destroy", &DestroyComponent, {"uiComponentId"})
+        .Static("GetUIComponentSceneObject", &GetUIComponentSceneObject, {"uiComponentUniqueId"})
         .Static("GetGameUIComponentOwnerId", [](int id) { return g_components.At(id).handles->SceneObjectUniqueId; },
-                {"id"})
+                {"uiComponentID"})
         .Static("GetGameUIComponentTransformId", [](int id) { return g_components.At(id).handles->TransformUniqueId; },
-                {"id"})
-        .Static("GetUIComponentTypeByMediatorID", &GetUIComponentTypeByMediatorID, {"mediatorId"});
-    OperationsOn<AnyComponent>(types).Add<&Clone>("Clone");
-    OperationsOn<ComponentOf<GameUICollection>>(types).Add<&MakeCollectionItemTemplate>("MakeCollectionItemTemplate",
-                                                                                        {"templateName"});
+                {"uiComponentID"})
+        .Static("GetUIComponentTypeByMediatorID", &GetUIComponentTypeByMediatorID, {"tsuiComponentMediatorId"});
+    OperationsOn<AnyComponent>(types).NamingTheId("srcGameUIComponentId").Add<&Clone>("Clone");
+    OperationsOn<ComponentOf<GameUICollection>>(types)
+        .NamingTheId("uiCollectionComponent")
+        .Add<&MakeCollectionItemTemplate>("MakeCollectionItemTemplate", {"templateName"});
 }
 
 }  // namespace brannock::ui

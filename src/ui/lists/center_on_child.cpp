@@ -143,6 +143,7 @@ void DescribeCenterOnChild(TypeRegistry& types) {
         .Field("normalSacle", &ChildCentering::normalSacle)
         .Field("TransformSpeed", &ChildCentering::TransformSpeed)
         .Field("ScaleSpeed", &ChildCentering::ScaleSpeed)
+        .Field("_childrenPos", &ChildCentering::_childrenPos)
         .Field("MaskOpacity", &ChildCentering::MaskOpacity)
         .Field("OpacitySpeed", &ChildCentering::OpacitySpeed);
     types.NativeClass<CenterOnChild, ChildCentering>("CenterOnChild");

@@ -53,7 +53,8 @@ void ExpandLoopScrollView::OnInitClickCallBack(const GroupCellCallback& fill, co
 
 void ExpandLoopScrollView::ShowList(std::string_view numStr) {
     for (ExpandInfo& info : m_ExpandInfos) {
-        buttonPoolsObj.Return(info.button);
+        // Let go, so that a show whose text fails leaves nothing to return a second time.
+        buttonPoolsObj.Return(std::exchange(info.button, nullptr));
         ReleaseOutside(info.cells, {});
         info.cells.count = 0;
     }

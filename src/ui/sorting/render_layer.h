@@ -9,7 +9,7 @@ namespace brannock::ui {
 
 class BrannockRenderLayerComponent : public engine::Behaviour {
 public:
-    // A sprite renderer with an order, kept for the scripts' sake; nothing here uses it.
+    // A sprite renderer with an order, which belongs to the class; nothing uses it.
     struct RenderLayerInfo {
         Ref<engine::SpriteRenderer> renderer;
         int order = 0;

@@ -153,9 +153,8 @@ void BrannockTween::Update() {
 
     if (curTime < 1) return;
     isStart = false;
-    callback.CallIfSet();
-    // Also the callback of a move that this one started.
-    callback = nullptr;
+    // Let go before the call, so that a move which the callback starts keeps its own callback.
+    std::exchange(callback, nullptr).CallIfSet();
 }
 
 void DescribeCurveMotion(TypeRegistry& types) {
@@ -174,12 +173,13 @@ void DescribeCurveMotion(TypeRegistry& types) {
     types.Facade("AnimationCurveManager")
         .Static("GetCurve", [](int key) { return CopyOf(AnimationCurveManager::GetCurve(key)); }, {"key"})
         .Static("GetUICurve", [](int key) { return CopyOf(AnimationCurveManager::GetUICurve(key)); }, {"key"})
-        .Static("AddCurveA", &AnimationCurveManager::AddCurveA, {"curve"})
-        .Static("AddCurveB", &AnimationCurveManager::AddCurveB, {"curve"})
-        .Static("AddCurveC", &AnimationCurveManager::AddCurveC, {"curve"});
+        .Static("AddCurveA", &AnimationCurveManager::AddCurveA, {"c"})
+        .Static("AddCurveB", &AnimationCurveManager::AddCurveB, {"c"})
+        .Static("AddCurveC", &AnimationCurveManager::AddCurveC, {"c"});
     types.Facade("TweenExtensions")
         .Static("TweenPosition", &TweenPosition,
-                {"transform", "destination", "duration", "onCompleted", "onStart", "delay"}, {nullptr, nullptr, 0.f});
+                {"transform", "dstPosiiton", "duration", "completedCallback", "onStartCallback", "delayTime"},
+                {nullptr, nullptr, 0.f});
     types.Facade("PathTweenExtensions").Static("KeepRotaion", &PathTweenExtensions::KeepRotaion, {"doPathTweener"});
 
     auto tween = types.Class<BrannockTween, engine::Behaviour>("BrannockTween");
@@ -199,8 +199,8 @@ void DescribeCurveMotion(TypeRegistry& types) {
         .Property("offsetPos", &BrannockTween::offsetPos)
         .Property("curTime", &BrannockTween::curTime)
         .Property("callback", &BrannockTween::callback)
-        .Method("Play", &BrannockTween::Play, {"target", "speed", "isLocalTarget", "onFinished"}, {nullptr})
-        .Method("PlayDefault", &BrannockTween::PlayDefault, {"target", "onFinished"}, {nullptr})
+        .Method("Play", &BrannockTween::Play, {"targetPos", "speed", "isLocal", "callback"}, {nullptr})
+        .Method("PlayDefault", &BrannockTween::PlayDefault, {"targetPos", "callback"}, {nullptr})
         .Method("GetPos", &BrannockTween::GetPos);
 }
 

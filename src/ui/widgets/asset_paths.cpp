@@ -159,8 +159,14 @@ std::optional<int> NumberIn(const std::string& name, size_t place, size_t leastP
     return parts.size() >= leastParts ? TryParse<int>(parts[place]) : std::nullopt;
 }
 
+// Zeros go in front of the digits, after a minus sign.
+std::string WithDigits(int64_t number, int digits) {
+    return fmt::format("{}{:0{}}", number < 0 ? "-" : "", number < 0 ? 0 - static_cast<uint64_t>(number) : number,
+                       digits);
+}
+
 std::string PhotoFolder(int64_t photo) {
-    return fmt::format("Photo{:03}/", (photo - kFirstPhoto) / kPhotosInFolder + 1);
+    return "Photo" + WithDigits((photo - kFirstPhoto) / kPhotosInFolder + 1, 3) + "/";
 }
 
 std::string TaskIcon(const std::string& name) {
@@ -168,7 +174,8 @@ std::string TaskIcon(const std::string& name) {
 }
 
 std::string PhotoIcon(const std::string& name) {
-    return "Texture/TaskPhotoIcons/" + PhotoFolder(NumberIn(name, 1, 2).value_or(kFirstPhoto)) + name;
+    const std::optional<int> photo = NumberIn(name, 1, 2);
+    return photo ? "Texture/TaskPhotoIcons/" + PhotoFolder(*photo) + name : "Texture/TaskPhotoIcons/Photo001/" + name;
 }
 
 std::string PhotoSpine(const std::string& name) {
@@ -178,7 +185,7 @@ std::string PhotoSpine(const std::string& name) {
 
 std::string StoryBackground(const std::string& name) {
     const int number = Parse<int>(ReplaceAll(name, "BG", ""));
-    return fmt::format("Spine/StorySpines/Story{:04}/{}_SkeletonData", number / 10 * 10, name);
+    return fmt::format("Spine/StorySpines/Story{}/{}_SkeletonData", WithDigits(number / 10 * 10, 4), name);
 }
 
 std::string NpcIcon(const std::string& id) { return "Texture/Base/NpcIcon/ui_head_" + id; }
@@ -195,36 +202,37 @@ void DescribePathMapper(TypeRegistry& types) {
     const auto noPath = [](Name) { return std::string(); };
     const auto noPoster = [](Name, int) { return std::string(); };
     types.Facade("PathMapper")
-        .Static("getRoomPhotoByName", [](Name name) { return Below("Texture/RoomPhotos/", name); }, {"name"})
-        .Static("getTaskIconByName", &UnlessEmpty<TaskIcon>, {"name"})
-        .Static("getPhotoIconByName", &UnlessEmpty<PhotoIcon>, {"name"})
-        .Static("getPhotoSpineByName", &UnlessEmpty<PhotoSpine>, {"name"})
-        .Static("getStoryBackgroundByName", &UnlessEmpty<StoryBackground>, {"name"})
-        .Static("getNPCIconByID", &UnlessEmpty<NpcIcon>, {"name"})
-        .Static("getSkinIconByName", noPath, {"name"})
-        .Static("getHeroineHeadSpinePath", noPath, {"name"})
-        .Static("getRolePosterSpineByID", noPoster, {"name", "id"})
-        .Static("getRolePosterPicByID", noPoster, {"name", "id"})
+        .Static("getRoomPhotoByName", [](Name name) { return Below("Texture/RoomPhotos/", name); }, {"pRoomName"})
+        .Static("getTaskIconByName", &UnlessEmpty<TaskIcon>, {"pTaskIconName"})
+        .Static("getPhotoIconByName", &UnlessEmpty<PhotoIcon>, {"pPhotoIconName"})
+        .Static("getPhotoSpineByName", &UnlessEmpty<PhotoSpine>, {"pPhotoName"})
+        .Static("getStoryBackgroundByName", &UnlessEmpty<StoryBackground>, {"pBGName"})
+        .Static("getNPCIconByID", &UnlessEmpty<NpcIcon>, {"_roleID"})
+        .Static("getSkinIconByName", noPath, {"pSkinIconName"})
+        .Static("getHeroineHeadSpinePath", noPath, {"pSkinName"})
+        .Static("getRolePosterSpineByID", noPoster, {"pRoleID", "pIndex"})
+        .Static("getRolePosterPicByID", noPoster, {"pRoleID", "pIndex"})
         .Static("getActivityPosterSpineByName",
                 [](Name name) {
                     return fmt::format("Spine/PosterSpines/StoryActivities/{0}/{0}_SkeletonData", name.value_or(""));
                 },
-                {"name"})
+                {"pPosterName"})
         .Static("getActivityPosterPicByName",
-                [](Name name) { return Below("Texture/StoryChapter/StoryActivities/", name); }, {"name"})
+                [](Name name) { return Below("Texture/StoryChapter/StoryActivities/", name); }, {"pPosterName"})
         .Static("getCharacterRolePicByID",
-                [](Name id) { return Below("Texture/Base/StoryCharacters/Story_Character_", id); }, {"id"})
+                [](Name id) { return Below("Texture/Base/StoryCharacters/Story_Character_", id); }, {"_roleID"})
         .Static("getSuitRoomIcon",
                 [](Name path, Name color) { return Below("Texture/Base/RoomIcon_", color) + Below("/", path); },
-                {"path", "color"})
-        .Static("getSuitIcon", [](Name path) { return Below("Texture/Base/SkinShopSuit/", path); }, {"path"})
+                {"_path", "_color"})
+        .Static("getSuitIcon", [](Name path) { return Below("Texture/Base/SkinShopSuit/", path); }, {"_path"})
         .Static("getMonopolyIcon",
                 [](Name name) {
                     return Below("UIs/ActivityUIs/Monopoly/Atlas/", IsNullOrEmpty(name) ? "ui_monopoly_002" : name);
                 },
-                {"name"})
-        .Static("getDailySignIcon", [](Name name) { return Below("Atlas/Base/DailySign/New/", name); }, {"name"})
-        .Static("getGiftBoxIcon", [](Name name) { return Below("UIs/CommonItem/GiftAnim/boxAltas/", name); }, {"name"});
+                {"_iconName"})
+        .Static("getDailySignIcon", [](Name name) { return Below("Atlas/Base/DailySign/New/", name); }, {"_iconName"})
+        .Static("getGiftBoxIcon", [](Name name) { return Below("UIs/CommonItem/GiftAnim/boxAltas/", name); },
+                {"_iconName"});
 }
 
 // The one form name that the scripts may change.

@@ -13,7 +13,8 @@ namespace {
 constexpr float kCountUpDelay = 1.2f, kCountUpSeconds = 0.6f, kScaleSeconds = 0.5f;
 constexpr float kNumberMargin = 5;
 
-// Draws the particles toward a target, the harder the older they are.
+// Draws the particles toward a target, the harder the older they are. The system hands out its particles in place,
+// which stands for the shared buffer `particles` of `ParticleCount` entries that they would be copied into.
 struct ParticleToTarget : engine::Behaviour {
     void Start() override {
         if (!system) system = GetComponent<engine::ParticleSystem>();
@@ -22,8 +23,9 @@ struct ParticleToTarget : engine::Behaviour {
     void Update() override {
         if (!system || !Target) return;
         const Vector3 target = system->GetTransform().InverseTransformPoint(Target->Position());
-        for (int pulled = 0; engine::Particle & particle : system->Particles()) {
-            if (pulled++ >= ParticleCount) return;
+        const std::span<engine::Particle> live = system->Particles();
+        count = static_cast<int>(std::min<size_t>(live.size(), std::max(ParticleCount, 0)));
+        for (engine::Particle& particle : live.first(count)) {
             const float youth = InverseLerp(0, particle.startLifetime, particle.remainingLifetime);
             particle.position = Lerp(target, particle.position, youth);
         }
@@ -32,6 +34,8 @@ struct ParticleToTarget : engine::Behaviour {
     Ref<engine::Transform> Target;
     Ref<engine::ParticleSystem> system;
     int ParticleCount = 1000;
+    // The live particles of the last step.
+    int count = 0;
 };
 
 }  // namespace
@@ -132,8 +136,22 @@ void GiftAnimComponent::Open(float /*delay*/, const Action& callback) {
     callback.CallIfSet();
 }
 
+// The operations are described so that templates can wire them to their buttons and clips.
 void DescribeRewards(TypeRegistry& types) {
+    using Item = UICommonRewardItem;
+    using Goods = const Item::Goods&;
     types.NativeClass<UICommonRewardItem, engine::Behaviour>("UICommonRewardItem")
+        .Method("Init", &Item::Init)
+        .Method("SetData", Overload<Goods, int>(&Item::SetData), {"triple", "type"})
+        .Method("SetData", Overload<Goods, int, int>(&Item::SetData), {"triple", "multiple", "type"})
+        .Method("SetVisible", &Item::SetVisible, {"isVisible"})
+        .Method("SetIconAndNum", &Item::SetIconAndNum, {"triple", "type"})
+        .Method("PlayAnimation", &Item::PlayAnimation, {"onComplete"})
+        .Method("AnimationComplete", &Item::AnimationComplete, {"onComplete"})
+        .Method("SetExist", &Item::SetExist, {"isOwned"})
+        .Method("SetBg", &Item::SetBg, {"sprite"})
+        .Method("ExchangeAnim", &Item::ExchangeAnim, {"triple"})
+        .Method("Release", &Item::Release)
         .Field("m_Icon", &UICommonRewardItem::m_Icon)
         .Field("m_NumText", &UICommonRewardItem::m_NumText)
         .Field("OkImage", &UICommonRewardItem::OkImage)
@@ -141,8 +159,16 @@ void DescribeRewards(TypeRegistry& types) {
         .Field("flyModel", &UICommonRewardItem::flyModel)
         .Field("profileModel", &UICommonRewardItem::profileModel);
     types.NativeClass<RewardItemLimitGift, engine::Behaviour>("RewardItemLimitGift")
+        .Method("SetData", &RewardItemLimitGift::SetData, {"triple"})
+        .Method("SetPlusIcon", &RewardItemLimitGift::SetPlusIcon, {"isShown"})
         .Field("Plus", &RewardItemLimitGift::Plus);
+    using Box = BaseGiftAnimComponent;
     types.NativeClass<BaseGiftAnimComponent, engine::Behaviour>("BaseGiftAnimComponent")
+        .Method("Init", Overload<const std::string&, const std::string&, Vector3, Vector3>(&Box::Init),
+                {"idle", "open", "position", "scale"})
+        .Method("Init", Overload<Vector3, Vector3>(&Box::Init), {"position", "scale"})
+        .Method("Fly", &Box::Fly, {"start", "end", "onEnd"})
+        .Method("Open", &Box::Open, {"delay", "callback"})
         .Field("idleName", &BaseGiftAnimComponent::idleName)
         .Field("openName", &BaseGiftAnimComponent::openName)
         .Field("m_fRewardBoxFlySpeed", &BaseGiftAnimComponent::m_fRewardBoxFlySpeed)
@@ -154,7 +180,8 @@ void DescribeRewards(TypeRegistry& types) {
     types.NativeClass<ParticleToTarget, engine::Behaviour>("ParticleToTarget")
         .Field("Target", &ParticleToTarget::Target)
         .Field("system", &ParticleToTarget::system)
-        .Field("ParticleCount", &ParticleToTarget::ParticleCount);
+        .Field("ParticleCount", &ParticleToTarget::ParticleCount)
+        .Field("count", &ParticleToTarget::count);
 }
 
 }  // namespace brannock::ui

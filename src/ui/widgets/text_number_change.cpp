@@ -11,11 +11,12 @@ namespace brannock::ui {
 
 namespace {
 
-// The counting rules: each gives what to add to the start number, cut toward zero.
+// The counting rules: each gives what to add to the start number, cut toward zero. The offset has 64 bits, since a
+// count from one end of the int range to the other goes more than an int's distance.
 struct TweenTextBase {
     virtual ~TweenTextBase() = default;
-    virtual int GetCurNumber(int nStartNum, int nTargetNum, float fTime, float fDuration,
-                             float fFixedIncValue) const = 0;
+    virtual int64_t GetCurNumber(int nStartNum, int nTargetNum, float fTime, float fDuration,
+                                 float fFixedIncValue) const = 0;
 };
 
 float Distance(int nStartNum, int nTargetNum) {
@@ -23,22 +24,23 @@ float Distance(int nStartNum, int nTargetNum) {
 }
 
 struct LinearType final : TweenTextBase {
-    int GetCurNumber(int nStartNum, int nTargetNum, float fTime, float fDuration, float) const override {
-        return TruncateToInt(fTime / fDuration * Distance(nStartNum, nTargetNum));
+    int64_t GetCurNumber(int nStartNum, int nTargetNum, float fTime, float fDuration, float) const override {
+        return TruncateToInt<int64_t>(fTime / fDuration * Distance(nStartNum, nTargetNum));
     }
 };
 
 struct EaseinType final : TweenTextBase {
-    int GetCurNumber(int nStartNum, int nTargetNum, float fTime, float fDuration, float) const override {
+    int64_t GetCurNumber(int nStartNum, int nTargetNum, float fTime, float fDuration, float) const override {
         const float t = fTime / fDuration;
-        return TruncateToInt(t * (t * Distance(nStartNum, nTargetNum)));
+        return TruncateToInt<int64_t>(t * (t * Distance(nStartNum, nTargetNum)));
     }
 };
 
 struct EaseoutType final : TweenTextBase {
-    int GetCurNumber(int nStartNum, int nTargetNum, float fTime, float fDuration, float) const override {
+    int64_t GetCurNumber(int nStartNum, int nTargetNum, float fTime, float fDuration, float) const override {
         const double t = fTime / fDuration;
-        return TruncateToInt(std::sin(t * std::numbers::pi / 2) * (static_cast<double>(nTargetNum) - nStartNum));
+        return TruncateToInt<int64_t>(std::sin(t * std::numbers::pi / 2) *
+                                      (static_cast<double>(nTargetNum) - nStartNum));
     }
 };
 
@@ -80,9 +82,11 @@ void TextNumberChange::UpdateText() {
         SetText(ToText(m_nTargetNum));
         return m_endCallBack.CallIfSet();
     }
-    const int offset =
+    const int64_t offset =
         RuleOf(tweenType)->GetCurNumber(m_nStartNum, m_nTargetNum, m_fTime, m_fDuration, m_fFixedIncValue);
-    m_nCurNum = WrappingAdd(m_nStartNum, offset);
+    // Between the two ends, even where single precision rounds the distance up.
+    const auto [low, high] = std::minmax(m_nStartNum, m_nTargetNum);
+    m_nCurNum = static_cast<int>(std::clamp(int64_t{m_nStartNum} + offset, int64_t{low}, int64_t{high}));
     const bool showsLimit = m_nLimitNum != 0 && m_nCurNum < m_nLimitNum;
     m_text->SetText(showsLimit ? fmt::format("{}/{}", m_nCurNum, m_nLimitNum) : ToText(m_nCurNum));
 }

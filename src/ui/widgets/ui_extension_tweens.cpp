@@ -27,8 +27,10 @@ struct GraphicState {
 };
 
 Ref<Tween> g_shakeTween;
-// `dict`: the graphics of the last fade, in the order they were faded.
+// `dict`: the graphics faded since the last restore, or of the fade before it, in the order they were faded.
 std::vector<std::pair<Ref<Graphic>, GraphicState>> g_dict;
+// Whether `dict` has been restored since its last fade.
+bool g_isRestored = false;
 
 void TweenFloat(float start, float end, float duration, const GameUIComponentTweenerFloatEventCallback& onStart,
                 const GameUIComponentTweenerFloatEventCallback& onCompleted,
@@ -85,16 +87,27 @@ GraphicState Fade(Graphic& graphic, Color color, float duration, bool isEnableRa
 void FadeUIWidgetGraphic(const Ref<engine::SceneObject>& rootObject, Color fadeDstColor, float fadeDuration,
                          bool isEnableRayCast, const Action& onCompletedCallback) {
     if (!rootObject) return;
-    g_dict.clear();
+    // A fade over one that has not been restored yet keeps its record, so that the restore brings back the colours
+    // and outlines from before the first, not the faded ones.
+    if (std::exchange(g_isRestored, false)) g_dict.clear();
     for (const Ref<Graphic>& graphic : rootObject->GetComponentsInChildren<Graphic>()) {
-        if (IsFadeable(*graphic))
-            g_dict.emplace_back(graphic, Fade(*graphic, fadeDstColor, fadeDuration, isEnableRayCast));
+        if (!IsFadeable(*graphic)) continue;
+        GraphicState state = Fade(*graphic, fadeDstColor, fadeDuration, isEnableRayCast);
+        const auto recorded = std::ranges::find(g_dict, graphic, [](const auto& entry) { return entry.first; });
+        if (recorded == g_dict.end()) {
+            g_dict.emplace_back(graphic, std::move(state));
+            continue;
+        }
+        // Its earlier colour tween would otherwise run on past the restore.
+        if (const Ref<Tween> earlier = recorded->second.fade) earlier->Kill();
+        recorded->second.fade = state.fade;
     }
     onCompletedCallback.CallIfSet();
 }
 
 // The fade's colour tweens end here, so that the remembered colours stay.
 void ResetUIWidgetGraphic() {
+    g_isRestored = true;
     for (const auto& [graphic, state] : g_dict) {
         if (!graphic) continue;
         if (state.fade) state.fade->Kill();
@@ -118,14 +131,16 @@ void DescribeUIExtensionTweens(TypeRegistry& types) {
     types.Facade("TSUIExtensions")
         .StaticProperty("shakeTween", &g_shakeTween)
         .Static("TweenFloat", &TweenFloat,
-                {"start", "end", "duration", "onStart", "onCompleted", "onUpdate", "ease", "delay"}, {Ease::Unset, 0.f})
+                {"start", "end", "duration", "onStartCallback", "onCompletedCallback", "onUpdateCallback", "ease",
+                 "delayTime"},
+                {Ease::Unset, 0.f})
         .Static("DoShakePosition", &DoShakePosition,
-                {"transform", "duration", "delay", "strength", "vibrato", "randomness", "loops", "ease"},
+                {"trans", "duration", "delay", "strength", "vibrato", "randomness", "loopNum", "easeCurve"},
                 {1.f, 10, 90.f, 1, Ease::OutQuad})
-        .Static("FadeSkeletonGraphic", &FadeSkeletonGraphic, {"skeleton", "color", "duration", "onCompleted"},
-                {nullptr})
-        .Static("FadeSkeletonGraphicImmediately", &FadeSkeletonGraphicImmediately, {"skeleton", "color"})
-        .Static("FadeSpriteImmediately", &BrannockRenderLayerComponent::SetSpriteRenderColor, {"component", "color"})
+        .Static("FadeSkeletonGraphic", &FadeSkeletonGraphic,
+                {"skeletonAnimation", "dstColor", "fadeDuration", "onCompleteCallback"}, {nullptr})
+        .Static("FadeSkeletonGraphicImmediately", &FadeSkeletonGraphicImmediately, {"skeletonAnimation", "dstColor"})
+        .Static("FadeSpriteImmediately", &BrannockRenderLayerComponent::SetSpriteRenderColor, {"render", "dstColor"})
         .Static("FadeUIWidgetGraphic", &FadeUIWidgetGraphic,
                 {"rootObject", "fadeDstColor", "fadeDuration", "isEnableRayCast", "onCompletedCallback"}, {nullptr})
         .Static("ResetUIWidgetGraphic", &ResetUIWidgetGraphic);

@@ -123,7 +123,8 @@ void LoadSkeletonDataAssetThenPlay(const Ref<engine::SkeletonGraphic>& graphic, 
         graphic->initialSkinName = initialSkinName.empty() ? "default" : initialSkinName;
         graphic->Initialize(true);
     }
-    graphic->Initialize(false);  // One that has never been active has not done so yet.
+    // One that has never been active has not initialised yet, and would otherwise never play what it is asked to.
+    graphic->Initialize(false);
     if (graphic->IsValid()) graphic->SetAnimation(0, animationName, isLoop);
 }
 
@@ -142,20 +143,24 @@ void DescribeUIExtensions(TypeRegistry& types) {
     types.NativeClass<UINeverGray, engine::Behaviour>("UINeverGray").Field("IsOn", &UINeverGray::IsOn);
     types.Facade("TSUIExtensions")
         .StaticProperty("materials", &g_materials)
-        .Static("SetSprite", &SetSprite, {"image", "path", "onFinished"}, {nullptr})
-        .Static("SetSprite", &SetRendererSpriteOrLog, {"renderer", "path", "onFinished"}, {nullptr})
-        .Static("SetRenderSprite", &SetRenderSprite, {"renderer", "path", "onFinished"}, {nullptr})
-        .Static("SetRawImageTexture", &SetRawImageTexture, {"image", "path", "onFinished"}, {nullptr})
-        .Static("SetSp", &Image::SetSprite, {"image", "sprite"})
+        .Static("SetSprite", &SetSprite, {"uiImageComponent", "spriteAssetPath", "finishCallBack"}, {nullptr})
+        .Static("SetSprite", &SetRendererSpriteOrLog, {"spriterenderComponent", "spriteAssetPath", "finishCallBack"},
+                {nullptr})
+        .Static("SetRenderSprite", &SetRenderSprite, {"uiImageComponent", "spriteAssetPath", "finishCallBack"},
+                {nullptr})
+        .Static("SetRawImageTexture", &SetRawImageTexture, {"uiImageComponent", "spriteAssetPath", "finishCallBack"},
+                {nullptr})
+        .Static("SetSp", &Image::SetSprite, {"image", "sp"})
         .Static("SetUrlSprite", &SetUrlSprite, {"image", "url", "callback"}, {nullptr})
-        .Static("SetUiMaterial", &SetUiMaterial, {"object", "path", "onFinished"}, {nullptr})
+        .Static("SetUiMaterial", &SetUiMaterial, {"obj", "materialPath", "finishCallBack"}, {nullptr})
         .Static("OpenUI", &OpenUI, {"uiName"})
-        .Static("SetParticleSystemRender", &SetParticleSystemRender, {"root", "sortingOrder"})
-        .Static("RaycastPointScreenSceneObject", &RaycastPointScreenSceneObject, {"camera", "layerName", "position"})
+        .Static("SetParticleSystemRender", &SetParticleSystemRender, {"t", "layer"})
+        .Static("RaycastPointScreenSceneObject", &RaycastPointScreenSceneObject,
+                {"rayCastCamera", "rayCastLayer", "pos"})
         .Static("LoadSkeletonDataAssetThenPlay", &LoadSkeletonDataAssetThenPlay,
-                {"graphic", "path", "animationName", "isLoop", "initialSkinName"})
+                {"uiSpineComponent", "skeletonAssetDataPath", "animationName", "isLoop", "initialSkinName"})
         // Scripts still call it, though it has nothing to do.
-        .Static("SetParticleEmData", [](const Ref<engine::ParticleSystem>&) {}, {"particles"});
+        .Static("SetParticleEmData", [](const Ref<engine::ParticleSystem>&) {}, {"ps"});
 }
 
 }  // namespace brannock::ui

@@ -1,0 +1,51 @@
+// What the kinds' tweens share: one number of a widget, as a tween moves and reports it.
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/components/ui_component.h"
+
+namespace brannock::ui {
+
+class TweenChannel {
+public:
+    template <class W>
+    TweenChannel(W& widget, auto get, auto set)
+        : m_target(widget),
+          m_read([&widget, get] { return std::invoke(get, widget); }),
+          m_write([&widget, set](float value) { std::invoke(set, widget, value); }) {}
+
+    // From whatever it holds once the delay is over.
+    engine::Tween& To(float end, float duration) const {
+        const auto from = std::make_shared<float>();
+        const auto step = [=, write = m_write](float t) { write(t == 1 ? end : LerpUnclamped(*from, end, t)); };
+        return engine::Tween::Start(duration, step, [=, read = m_read] { *from = read(); }).SetTarget(m_target);
+    }
+    engine::Tween& FromTo(float start, float end, float duration) const {
+        m_write(start);
+        return To(end, duration);
+    }
+    // For that tween, which keeps the widget in memory.
+    Action Reporting(const GameUIComponent& component,
+                     const GameUIComponentSliderValueChangedCallback& callback) const {
+        if (!callback) return {};
+        return [report = component.WithId(callback), read = m_read] { report(read()); };
+    }
+
+private:
+    Ref<Object> m_target;
+    Delegate<float()> m_read;
+    Delegate<void(float)> m_write;
+};
+
+// The ease, the delay, and the start and completion callbacks, which hear the component's id.
+inline engine::Tween& StageTween(engine::Tween& tween, const GameUIComponent& component,
+                                 const GameUIComponentTweenerEventCallback& onStart,
+                                 const GameUIComponentTweenerEventCallback& onCompleted,
+                                 engine::Ease ease = engine::Ease::Unset, float delay = 0) {
+    return tween.SetEase(ease)
+        .SetDelay(delay)
+        .OnStart(component.WithId(onStart))
+        .OnComplete(component.WithId(onCompleted));
+}
+
+}  // namespace brannock::ui
