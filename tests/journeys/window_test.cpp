@@ -56,8 +56,8 @@ Picture Grab(const std::string& display, unsigned long window) {
 using WindowJourney = Journey;
 
 // A window moved into the corner first, and one that opened shrunk to a tall screen and grows past its right edge
-// where it stands.
-TEST_F(WindowJourney, AResizedWindowIsDrawnToItsEdges) {
+// where it stands. Neither has a sound device.
+TEST_F(WindowJourney, AResizedWindowIsDrawnToItsEdgesAndAMissingSoundDeviceTakesOneLine) {
     if (!IsOnPath("Xvfb") || !IsOnPath("xdotool")) GTEST_SKIP() << "No Xvfb or xdotool to lend a display";
     struct Case {
         std::string screen;
@@ -71,6 +71,9 @@ TEST_F(WindowJourney, AResizedWindowIsDrawnToItsEdges) {
         unsetenv("WAYLAND_DISPLAY");
         // The window system's libraries keep memory to the end.
         setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
+        // A sound device that no machine has.
+        setenv("SDL_AUDIODRIVER", "alsa", 1);
+        setenv("AUDIODEV", "brannock-none", 1);
 
         Script(R"(
             const size = () => `${native.Screen.Width}x${native.Screen.Height}`, first = size();
@@ -95,7 +98,13 @@ TEST_F(WindowJourney, AResizedWindowIsDrawnToItsEdges) {
         EXPECT_EQ(picture.height, 900);
         EXPECT_EQ(picture.blackAtRight, 0);
         client->Signal(SIGINT);
-        EXPECT_EQ(client->Wait().status, 0);
+        const ClientProcess::Result result = client->Wait();
+        EXPECT_EQ(result.status, 0);
+        // One line for the missing sound, none of the sound library's own.
+        const std::string_view log = result.log;
+        EXPECT_NE(log.find("[info] There is no sound device ("), std::string::npos);
+        EXPECT_NE(log.find("): the game plays without sound.\n"), std::string::npos);
+        EXPECT_EQ(log.find("ALSA lib"), std::string::npos);
         // Killed, the server would leave its lock behind.
         server.Signal(SIGTERM);
         server.Wait();
