@@ -15,6 +15,8 @@ pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
 pkg_check_modules(MozJS REQUIRED IMPORTED_TARGET mozjs-102)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-16)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf)
+# The sound library beneath SDL, whose own error lines the client keeps out of the log.
+pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
 
 # The executables' allocator: docs/performance.md gives the measurements that chose it. The sanitizers replace the
 # allocator with their own, so under them the executables keep the C library's.

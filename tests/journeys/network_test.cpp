@@ -12,6 +12,7 @@ namespace {
 using dev_server::Service;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using NetworkThread = Journey;
 
 // The status codes of the close frames among what a client sent, which is masked.
@@ -159,6 +160,23 @@ TEST_F(NetworkThread, EachFailedRequestIsLoggedOnceWithItsUrlAndWhatFailed) {
         EXPECT_FALSE(Contains(result.log, "Malformed JSON")) << result.log;
         EXPECT_FALSE(Contains(result.log, "hush"));
     }
+}
+
+// The development server as `./run --online` starts it, without an update to serve: the client finds its resources
+// current, and has nothing to warn of.
+TEST_F(NetworkThread, TheDevelopmentServerWithoutAnUpdateLeavesTheResourcesCurrent) {
+    ClientProcess server({"--overlay", m_overlay.Root().string()},
+                         (ClientProcess::Executable().parent_path() / "brannock_dev_server").string());
+    ASSERT_THAT(server.NextLine().value_or(""), HasSubstr("Listening at"));
+    Script("");
+    const auto result = Play({"--real-time", "--network", "lan"});
+
+    EXPECT_EQ(result.status, 0) << result.log;
+    EXPECT_THAT(result.log, HasSubstr(R"("progress":"3.2","state":"CheckVersion")"));
+    EXPECT_THAT(result.log, Not(HasSubstr("ProcedureOfflineResourceIniter")));
+    EXPECT_THAT(result.log, Not(HasSubstr("[warning] The request to")));
+    server.Signal(SIGTERM);
+    server.Wait();
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ int main(int argc, char** argv) try {
     app.add_option("--overlay", overlay, "Where to write the settings that point a client here")->required();
     app.add_option("--port", options.port, "By default the system chooses one")->check(CLI::Range(0, 65535));
     app.add_option("--files", options.files, "Files to serve as they are")->check(CLI::ExistingDirectory);
-    app.add_option("--update", update, "A resource folder to serve as an update")->check(CLI::ExistingDirectory);
+    app.add_option("--update", update, "A resource folder to serve as an update; by default there is none")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--update-version", updateVersion, "Its version; a client takes only a higher one than it has")
         ->capture_default_str();
     app.add_flag("--tls", usesTls, "Use TLS, under a certificate made now");
@@ -33,7 +34,10 @@ int main(int argc, char** argv) try {
 
     DevServer server(options);
     server.WithBackend([&](Backend& backend) { backend.isDebugDevice = isDebugDevice; });
-    if (!update.empty()) server.PublishUpdate(update, updateVersion);
+    // Without an update it answers as a server with none does: a version record of the built-in resources' version 0
+    // and its empty list, so that a client finds its resources current.
+    update.empty() ? server.Publish(brannock::dev_server::PackUpdate(brannock::dev_server::Files(), 0))
+                   : server.PublishUpdate(update, updateVersion);
     server.WriteOverlay(overlay);
     // Whoever started the server waits for this line.
     fmt::print("Listening at {}\n", server.HttpUrl());

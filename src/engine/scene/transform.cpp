@@ -191,6 +191,11 @@ void RectTransform::SetLocalPosition(Vector3 position) {
     m_layout.anchoredPosition = Vector2(position) - AnchorPoint();
 }
 
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    m_layout.anchoredPosition = position;
+    Transform::SetLocalPosition({AnchorPoint() + position, LocalPosition().z});
+}
+
 void RectTransform::SetAnchoredPosition3D(Vector3 position) {
     Transform::SetLocalPosition(position);
     SetAnchoredPosition(position);

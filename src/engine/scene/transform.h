@@ -113,7 +113,8 @@ public:
     Vector2 SizeDelta() const { return m_layout.sizeDelta; }
     void SetSizeDelta(Vector2 size) { Change(m_layout.sizeDelta, size); }
     Vector2 AnchoredPosition() const { return m_layout.anchoredPosition; }
-    void SetAnchoredPosition(Vector2 position) { Change(m_layout.anchoredPosition, position); }
+    // The rectangle does not depend on it: only the local position follows.
+    void SetAnchoredPosition(Vector2 position);
     Vector3 AnchoredPosition3D() const { return {AnchoredPosition(), LocalPosition().z}; }
     void SetAnchoredPosition3D(Vector3 position);
 

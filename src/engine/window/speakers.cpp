@@ -1,11 +1,29 @@
 #include "engine/window/speakers.h"
 
+#include <alsa/error.h>
+
+#include "base/log.h"
 #include "base/number.h"
 
 namespace brannock::engine {
+namespace {
 
-Speakers::Speakers()
-    : m_isOpen(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+void DropSoundLibraryLine(const char*, int, const char*, int, const char*, ...) {}
+
+// The sound library writes a line of its own for each device that it tries and cannot open; the log gets one line
+// for them all, when no device opens.
+bool OpenDevice() {
+    snd_lib_error_set_handler(DropSoundLibraryLine);
+    const bool isOpen =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    snd_lib_error_set_handler(nullptr);
+    if (!isOpen) Log::Info("There is no sound device ({}): the game plays without sound.", std::string(Mix_GetError()));
+    return isOpen;
+}
+
+}  // namespace
+
+Speakers::Speakers() : m_isOpen(OpenDevice()) {
     if (m_isOpen) Mix_AllocateChannels(static_cast<int>(m_playIds.size()));
 }
 

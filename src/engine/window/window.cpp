@@ -98,7 +98,10 @@ private:
 
     void TakeWindowEvent(int kind) {
         m_isStale = true;
-        if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) FitScreen();
+        if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            KeepOnDisplay();
+            FitScreen();
+        }
         if (kind != SDL_WINDOWEVENT_FOCUS_GAINED && kind != SDL_WINDOWEVENT_FOCUS_LOST) return;
         const bool hasFocus = kind == SDL_WINDOWEVENT_FOCUS_GAINED;
         if (std::exchange(m_hasFocus, hasFocus) == hasFocus) return;
@@ -121,6 +124,25 @@ private:
         if (!key.repeat) Input::PressKey(SDL_GetKeyName(key.keysym.sym));
         if (key.keysym.sym == SDLK_BACKSPACE) Input::TypeText("\b");
         if (key.keysym.sym == SDLK_RETURN) Input::TypeText("\n");
+    }
+
+    // A window that grows past the edge of its display is slid back inside as far as it fits: the display shows
+    // nothing of what lies beyond, and with no window manager, or a resize that bypasses it, nothing else moves it.
+    void KeepOnDisplay() const {
+        SDL_Window* window = m_window.get();
+        SDL_Rect display{}, at{};
+        if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display) != 0) return;
+        int top = 0, left = 0, bottom = 0, right = 0;
+        SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+        SDL_GetWindowPosition(window, &at.x, &at.y);
+        SDL_GetWindowSize(window, &at.w, &at.h);
+        const auto slide = [](int start, int length, int grown, int low, int high) {
+            if (grown <= 0 || start + length <= high) return start;
+            return std::max(low, high - length);
+        };
+        const int x = slide(at.x, at.w + right, at.w - Screen::Width(), display.x + left, display.x + display.w),
+                  y = slide(at.y, at.h + bottom, at.h - Screen::Height(), display.y + top, display.y + display.h);
+        if (x != at.x || y != at.y) SDL_SetWindowPosition(window, x, y);
     }
 
     void FitScreen() const {
