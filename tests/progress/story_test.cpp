@@ -253,7 +253,9 @@ TEST_F(StoryRules, FurnitureIsBuiltInStagesAndInheritsTheAdvertisingSkin) {
     EXPECT_EQ(MapManager::GetSkinIndex("Fireplace"), -2);
     MapManager::UnlockSkin("Gate", 34);
     MapManager::OnTaskConfirmOverCallBack(102);
-    // With the second task still to do, it shows the stage that the first has reached.
+    // With the second task still to do, the stage between is shown once the task's scene selects it.
+    EXPECT_EQ(MapManager::GetSkinIndex("Fireplace"), -2);
+    MapManager::ChangeSkinIndex(3, -1);
     EXPECT_EQ(MapManager::GetSkinIndex("Fireplace"), -1);
     m_tasks.Init(1, {201}, {}, {}, {}, false, nullptr);
     EXPECT_EQ(MapManager::GetSkinIndex("Fireplace"), -1);
