@@ -1,9 +1,11 @@
+#include "base/reflection/function.h"
 #include "core/events/event_controller.h"
 #include "core/events/event_key.h"
 #include "core/game_client.h"
 #include "core/input/input_component.h"
 #include "core/scenes/scene_manager.h"
 #include "core/scenes/transitions.h"
+#include "data/storage/storage_component.h"
 #include "engine/input/input.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/scene/instantiate.h"
@@ -21,6 +23,7 @@
 #include "map/view/light_maps.h"
 #include "map/view/map_view_root.h"
 #include "map/view/room.h"
+#include "progress/tasks/task_manager.h"
 #include "support/client_test.h"
 #include "support/tables.h"
 #include "support/touch.h"
@@ -466,6 +469,21 @@ TEST_F(HouseThreadTest, TheDelayedExitSparesAMapThatWasEnteredAgain) {
     Seconds(1.5);
     EXPECT_FALSE(MapManager::isInMap());
     EXPECT_FALSE(MapManager::mapCamera()->IsEnabled());
+}
+
+// The hook is registered at every entry, and one removal takes it away: no entry has left a second copy.
+TEST_F(HouseThreadTest, EveryEntryLeavesOneFurnitureHookWithTheTasks) {
+    Boot();
+    MapManager::EntryMap(nullptr);
+    MapManager::EntryMap(nullptr);
+    auto& tasks = progress::GameTaskManager::Instance();
+    constexpr auto kind = progress::CallBackInvokeType::OnTaskCompleteCallBack;
+    tasks.OnTaskStateChange(kind, "102");
+    EXPECT_EQ(MapManager::GetSkinIndex("Fireplace"), -2);
+    EXPECT_EQ(data::Saved<data::StorageMapInfo>().MapObjTaskProc().Get("Fireplace"), 1);
+    tasks.RemoveTaskChangeCallBack(kind, Overload<const std::string&>(&MapManager::OnTaskConfirmOverCallBack), false);
+    tasks.OnTaskStateChange(kind, "101");
+    EXPECT_FALSE(MapManager::HaveMapObj("Gate"));
 }
 
 // The main procedure waits here too, behind whatever the scripts have added.

@@ -288,6 +288,13 @@ void GameTaskManager::RemoveTaskChangeCallBack(CallBackInvokeType kind, const Ta
     (isDelAfterUse ? m_listeners[kind].oneShot : m_listeners[kind].kept).Remove(callback);
 }
 
+bool GameTaskManager::HasTaskCallBack(CallBackInvokeType kind, const TaskEventCallBack& callback,
+                                      bool isDelAfterUse) const {
+    const auto listeners = m_listeners.find(kind);
+    if (listeners == m_listeners.end()) return false;
+    return (isDelAfterUse ? listeners->second.oneShot : listeners->second.kept).Contains(callback);
+}
+
 void GameTaskManager::RemoveTaskCallBack(CallBackInvokeType kind, bool isRemoveDelCallBack,
                                          bool isRemoveNotDelCallBack) {
     if (isRemoveDelCallBack) m_listeners[kind].oneShot.Clear();
