@@ -357,6 +357,31 @@ TEST_F(HouseThreadTest, OnlyAnUndisturbedPressOnBuiltFurnitureOpensTheDialog) {
     EXPECT_EQ(press(), 1);
 }
 
+// The orchard's selector heard touches before the house's: left behind, it would fail on each and end its round.
+TEST_F(HouseThreadTest, AHouseThatIsUnloadedHearsNoMoreTouches) {
+    Boot();
+    Finish(29999);
+    Finish(101);
+    int opened = 0;
+    core::BrannockGameClient::Event->Subscribe(OpenSetSkinUIEventArgs::EventId(), [&](auto&, auto&) { ++opened; });
+    Go(1);
+    Seconds(1);
+    // Switched on once more, as a script may; the orchard's root is let go all the same.
+    MapManager::ViewRoot()->SetSelectHandler();
+    Ref<engine::Transform> orchard = MapManager::ViewRoot()->GetTransform();
+    Scenes::GetByName("Orchard")->Unload();
+    Go(0);
+    Frames(2);
+    EXPECT_TRUE(orchard.IsOnlyReference());
+    const Vector2 at = GateOnScreen();
+    Input::PressPointer(at);
+    Seconds(2);
+    Input::ReleasePointer(at);
+    Frames(2);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(m_log.Count("Null reference"), 0);
+}
+
 TEST_F(HouseThreadTest, AFingerLiftedAfterTheMapWasLeftEndsThePressQuietly) {
     Boot();
     Finish(29999);

@@ -66,9 +66,16 @@ void MapObjectSelector::Enable(bool isEnabled) {
     Listen(isEnabled);
 }
 
+void MapObjectSelector::Release() {
+    m_currentSelectionMapObjectInfo->CancleSelect();
+    Listen(false);
+}
+
+// Switching on twice subscribes once: the bus would keep a second copy of each handler.
 void MapObjectSelector::Listen(bool isListening) {
     using Bus = framework::EventComponent;
     using Input = core::InputComponent;
+    if (!Client::Event || !Client::Input || std::exchange(m_isListening, isListening) == isListening) return;
     const auto onEvent = std::bind_front(isListening ? &Bus::Subscribe : &Bus::Unsubscribe, Client::Event.Get());
     onEvent(core::HotFixBridgeEvents::PLAY_CUTSCENE_START_EVENT,
             framework::EventHandler(this, &MapObjectSelector::MainCutSceneSTART));

@@ -73,7 +73,12 @@ void MapViewRoot::OnEnable() {
     if (m_stage == Stage::Releasing) StartRoutine(RoomAllFinish());
 }
 
-void MapViewRoot::OnDestroy() { m_cleaner->DestroyMapCleaner(); }
+// The selector goes with its root. Left listening, it would keep the root in memory and fail on every touch start
+// once the root is gone, which ends that touch's round before the selectors of the houses still there hear it.
+void MapViewRoot::OnDestroy() {
+    m_cleaner->DestroyMapCleaner();
+    m_mapObjectSelectHandler->Release();
+}
 
 void MapViewRoot::DropReferences() {
     MapStage::DropReferences();
