@@ -640,6 +640,11 @@ TEST_F(HouseThreadTest, AnAreaMarkerBouncesItsSignOnlyWhileCurrentAndReportsTaps
     script("var tapped = []; block.clickEvent.AddListener(area => tapped.push(area))");
     button->onClick();
     EXPECT_EQ(script("tapped.join()"), "7");
+    // Made current again while current, it bounces once.
+    block->setCurrent(true);
+    Seconds(0.1);
+    block->setCurrent(true);
+    EXPECT_EQ(KillTweens(sign), 1);
     block->setCurrent(true);
     Destroy(marker);
     Frames(2);
