@@ -182,6 +182,16 @@ TEST_F(StoryRules, AConditionThatListsItselfDoesNotHoldAndOneListedTwiceStillDoe
     EXPECT_EQ(m_log.Count("depends on itself"), 2);
 }
 
+TEST_F(StoryRules, ASubConditionThatCannotBeReadCostsOnlyItself) {
+    BootWith(R"({"ConfCondition": [{"id": 50, "logicType": 0, "subConditionIDs": [51, 52]},
+                                   {"id": 55, "logicType": 1, "subConditionIDs": [52]}],
+                 "ConfSubCondition": [{"id": 51, "conditionType": "x"},
+                                      {"id": 52, "conditionType": 1, "operation": 4, "args": "1"}]})");
+    EXPECT_TRUE(ConditionManager::CheckCondition(50));
+    EXPECT_TRUE(ConditionManager::CheckCondition(55));
+    EXPECT_EQ(m_log.Count("数据表ConfSubCondition跳过一行无法读取的数据，id:51"), 1);
+}
+
 TEST_F(StoryRules, SubConditionsKeepTheirParsedArgumentsUntilTheNextInit) {
     BootWith(R"({"ConfCondition": [{"id": 60, "logicType": 0, "subConditionIDs": [61, 62]}],
                  "ConfSubCondition": [{"id": 61, "conditionType": 1, "operation": 4, "args": "1,9"},
