@@ -469,6 +469,24 @@ TEST_F(HouseThreadTest, AZoomThatDiesWithItsCameraLeavesTheSizeCorrectionToTheNe
     EXPECT_EQ(m_log.Count("Null reference"), 0);
 }
 
+// A quick settle with control on, overtaken by a cut-scene's opening zoom with control off.
+TEST_F(HouseThreadTest, TheNewerOfTwoZoomsRunsToItsEndAndSetsTheControl) {
+    Boot();
+    MapCamera& view = *Areas().mapCamera;
+    view.SetOrthographicSize(6, 0);
+    view.SetCanControl(false);
+    Frames(1);
+    view.SetOrthographicSize(7, 0.2f, true);
+    Seconds(0.06);
+    view.SetOrthographicSize(4, 0.5f, false);
+    Seconds(0.3);
+    EXPECT_GT(view.OrthographicSize(), 4.1f);
+    EXPECT_FALSE(view.CanControl());
+    Seconds(0.4);
+    EXPECT_FLOAT_EQ(view.OrthographicSize(), 4);
+    EXPECT_FALSE(view.CanControl());
+}
+
 TEST_F(HouseThreadTest, AMapCameraThatIsDestroyedStopsListeningForTheMapRoot) {
     Boot();
     const auto listeners = [] {
