@@ -72,6 +72,7 @@ MapCamera::MapCamera()
 }
 
 void MapCamera::Awake() {
+    // A camera whose lens was not set finds it as a reset does, since the wake reads the lens.
     if (!camera) ResetDefaultCamera();
     TargetOrthographicSize = DefaultOrthographicSize = initialCamSize = camera->orthographicSize;
     engine::Shader::SetGlobalKeyword("DARK_NIGHT_ON", false);
