@@ -183,9 +183,9 @@ void DescribeBezierTools(TypeRegistry& types) {
                                    {{"None", AnimationCurveType::None}, {"Normal", AnimationCurveType::Normal}});
     types.Class<BezierTools>("BezierTools")
         .Static("PlayBezier", &PlayArc,
-                {"target", "start", "end", "during", "delay", "curveType", "moveType", "callback"})
+                {"target", "startPos", "endPos", "during", "delay", "animationCurveType", "moveType", "callback"})
         .Static("PlayBezier", &PlayThrough,
-                {"target", "start", "middle", "end", "during", "delay", "speedCurve", "callback"})
+                {"target", "startPos", "midPos", "endPos", "during", "delay", "SpeedCurve", "callback"})
         .Static("LogTest", &LogTest);
 }
 

@@ -146,11 +146,11 @@ void DescribeGameTask(TypeRegistry& types) {
                 [](GameTask& self, const Ref<TaskChain>& chain) {
                     self.SetNextData(*chain, *GameTaskManager::Instance().m_tasks);
                 },
-                {"chain"})
+                {"gameTasks"})
         // A change of progress is announced to nobody.
         .Method("SetOnTaskDataChangeCallBack",
                 [](GameTask& self, const Hook& onState, const Hook&) { self.m_stateChangeCallback = onState; },
-                {"onState", "onData"});
+                {"stateChangeCallback", "onProgressChangeCallBack"});
 }
 
 }  // namespace brannock::progress
