@@ -100,11 +100,11 @@ void Bezier::RemovePointAt(int index) {
     RebuildLines();
 }
 
-void Bezier::UpdatePoint(int index, Vector3 point) {
-    if (index < 0) throw Error(ErrorKind::IndexOutOfRange, "坐标索引参数错误（取值必须大于0）");
-    if (index >= std::ssize(m_Points))
+void Bezier::UpdatePoint(int ListIndex, Vector3 point) {
+    if (ListIndex < 0) throw Error(ErrorKind::IndexOutOfRange, "坐标索引参数错误（取值必须大于0）");
+    if (ListIndex >= std::ssize(m_Points))
         throw Error(ErrorKind::IndexOutOfRange, "坐标索引参数错误（取值必须x小于曲线顶点的个数）");
-    m_Points[index] = point;
+    m_Points[ListIndex] = point;
     RebuildLines();
 }
 
@@ -135,7 +135,7 @@ void BezierTools::Update() {
 }
 
 MovePath::MovePath(Ref<engine::SceneObject> target, std::vector<Vector3> m_points, float during, float delay,
-                   engine::AnimationCurve SpeedCurve, Action onFinishCallBack)
+                   engine::AnimationCurve SpeedCurve, OnBezierMoveOverCallBack onFinishCallBack)
     : target(std::move(target)),
       m_points(std::move(m_points)),
       during(during),

@@ -35,7 +35,7 @@ public:
     // Of two equal points in a row, only the first goes.
     void RemovePoint(Vector3 point);
     void RemovePointAt(int index);
-    void UpdatePoint(int index, Vector3 point);
+    void UpdatePoint(int ListIndex, Vector3 point);
 
 private:
     void CheckHasSparePoint() const;
@@ -49,11 +49,13 @@ private:
 
 enum class AnimationCurveType { None, Normal };
 
+using OnBezierMoveOverCallBack = Action;
+
 // One flight of an object along a curve.
 class MovePath {
 public:
     MovePath(Ref<engine::SceneObject> target, std::vector<Vector3> m_points, float during, float delay,
-             engine::AnimationCurve SpeedCurve, Action onFinishCallBack);
+             engine::AnimationCurve SpeedCurve, OnBezierMoveOverCallBack onFinishCallBack);
 
     // Only for a target that exists.
     void Play();
@@ -69,7 +71,7 @@ public:
     float nowTime = 0;
     float delay = 0;
     std::optional<Bezier> bezierCurve;
-    Action onFinishCallBack;
+    OnBezierMoveOverCallBack onFinishCallBack;
     // One without keys is 1.
     engine::AnimationCurve SpeedCurve;
 };
