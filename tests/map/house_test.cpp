@@ -561,6 +561,19 @@ TEST_F(HouseThreadTest, AHouseIsReportedLoadedOnlyOnceItsOwnRoomsAreIn) {
     EXPECT_EQ(passes, 1);
 }
 
+// Left by force while its rooms load, a house's last room still ends the load, and the waiting callbacks run.
+TEST_F(HouseThreadTest, AHouseLeftByForceWhileItsRoomsLoadStillEndsItsLoad) {
+    AddAreas();
+    Boot();
+    Go(2);
+    int passes = 0;
+    MapManager::SetOnMapAndActorLoadDone([&] { ++passes; });
+    MapManager::ExitMap(true);
+    Seconds(1);
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(m_log.Count("Null reference"), 0);
+}
+
 TEST_F(HouseThreadTest, AreasLeftInTheMiddleOfTheirLoadAreFinishedLaterOrUnloaded) {
     AddAreas();
     Boot();

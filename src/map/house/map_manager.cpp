@@ -61,6 +61,8 @@ void OnAllActorLoaded() {
 
 void OnAllRoomLoaded() {
     if (isAllRoomLoadedDone) return;
+    // A house left by force while its rooms load has no root to set the camera of; its load still ends, so that
+    // whoever waits for it hears so.
     if (viewRoot && viewRoot->mapCamera) {
         viewRoot->ResetCameraPos();
         View().SetCanControl(true);
