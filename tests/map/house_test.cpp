@@ -1,4 +1,5 @@
 #include "base/reflection/function.h"
+#include "core/config/game_config.h"
 #include "core/events/event_controller.h"
 #include "core/events/event_key.h"
 #include "core/game_client.h"
@@ -14,7 +15,9 @@
 #include "engine/ui/text.h"
 #include "map/camera/area_manager.h"
 #include "map/camera/map_camera.h"
+#include "map/characters/map_actor.h"
 #include "map/characters/nav_mesh_builder.h"
+#include "map/house/map_actors.h"
 #include "map/house/map_manager.h"
 #include "map/selection/selected_effect.h"
 #include "map/selection/selector.h"
@@ -559,6 +562,16 @@ TEST_F(HouseThreadTest, AHouseIsReportedLoadedOnlyOnceItsOwnRoomsAreIn) {
     EXPECT_EQ(passes, 0);
     Seconds(1);
     EXPECT_EQ(passes, 1);
+}
+
+TEST_F(HouseThreadTest, ASpeechBubbleForACharacterWithoutAHeadIsReported) {
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return bool(MapManager::GetActor("1")); }));
+    MapManager::GetActor("1")->GetComponent<MapViewActor>()->Head = nullptr;
+    core::GameConfig::Instance().SetDebugEnable(true);
+    Eval("native.MapManager.ShowActorBubble('1', 'hello'); native.MapManager.ShowActorBubble('77', 'hello')");
+    EXPECT_EQ(m_log.Count("UIBubble 找不到 actor:1   bubble:hello"), 1);
+    EXPECT_EQ(m_log.Count("UIBubble 找不到 actor:77   bubble:hello"), 1);
 }
 
 // Left by force while its rooms load, a house's last room still ends the load, and the waiting callbacks run.

@@ -60,7 +60,8 @@ void ShowAllActors(bool show) {
 }
 
 void ShowActorBubble(Text actorId, Text text) {
-    if (!GetActorHead(actorId)) core::DebugUtil::LogError("UIBubble 找不到 actor:{}   bubble:{}", actorId, text);
+    const auto actor = Character(actorId);
+    if (!actor || !actor->Head) core::DebugUtil::LogError("UIBubble 找不到 actor:{}   bubble:{}", actorId, text);
 }
 
 void MakeActorLookAtScreen(Text actorId) {
