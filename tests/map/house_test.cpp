@@ -385,6 +385,22 @@ TEST_F(HouseThreadTest, AHouseThatIsUnloadedHearsNoMoreTouches) {
     EXPECT_EQ(m_log.Count("Null reference"), 0);
 }
 
+TEST_F(HouseThreadTest, ThePressBarGrowsInHeightAloneUntilItIsFull) {
+    Boot();
+    LongPressProBar& bar = *MapManager::ViewRoot()->m_longPressProBar;
+    SpriteRenderer& sprite = *bar.GetComponent<SpriteRenderer>();
+    const Vector2 full = sprite.GetSprite()->GetRect().Size() / Sprite::kDefaultPixelsPerUnit;
+    sprite.SetSize({full.x / 2, full.y - 0.05f});
+    bar.SetPro(0.01f);
+    EXPECT_FLOAT_EQ(sprite.Size().x, full.x / 2);
+    EXPECT_FLOAT_EQ(sprite.Size().y, full.y - 0.04f);
+    for (int call = 0; call < 2; ++call) {
+        bar.SetPro(0.1f);
+        EXPECT_EQ(sprite.Size(), full);
+    }
+    EXPECT_TRUE(bar.IsExist());
+}
+
 TEST_F(HouseThreadTest, AFingerLiftedAfterTheMapWasLeftEndsThePressQuietly) {
     Boot();
     Finish(29999);

@@ -51,7 +51,9 @@ void LongPressProBar::PlaceUnderPointer() {
 
 void LongPressProBar::SetPro(float amount) {
     m_isExist = true;
-    Bar().SetSize({FullSize().x, std::min(Bar().Size().y + amount, FullSize().y)});
+    const Vector2 size = Bar().Size(), full = FullSize();
+    if (size.y < full.y) Bar().SetSize({size.x, size.y + amount});
+    if (Bar().Size().y > full.y) Bar().SetSize(full);
 }
 
 void LongPressProBar::OnClose() {
