@@ -590,6 +590,22 @@ TEST_F(HouseThreadTest, ASpeechBubbleForACharacterWithoutAHeadIsReported) {
     EXPECT_EQ(m_log.Count("UIBubble 找不到 actor:77   bubble:hello"), 1);
 }
 
+// A house without rooms is usable at once, after the short wait of the release.
+TEST_F(HouseThreadTest, ARootSwitchedOffAndOnDuringItsReleaseReportsItsRoomsOnce) {
+    AddAreas();
+    Boot();
+    Go(3);
+    // As a script sets it, in place of the facade's handler, which would empty it.
+    int reports = 0;
+    MapViewRoot::OnAllRoomLoadedCallback.Clear();
+    MapViewRoot::OnAllRoomLoadedCallback.Add([&] { ++reports; });
+    MapViewRoot& root = *MapManager::ViewRoot();
+    root.SetEnabled(false);
+    root.SetEnabled(true);
+    Seconds(1);
+    EXPECT_EQ(reports, 1);
+}
+
 // Left by force while its rooms load, a house's last room still ends the load, and the waiting callbacks run.
 TEST_F(HouseThreadTest, AHouseLeftByForceWhileItsRoomsLoadStillEndsItsLoad) {
     AddAreas();

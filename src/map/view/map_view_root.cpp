@@ -70,7 +70,7 @@ void MapViewRoot::Awake() {
 
 // Leaving the area has ended the routine, or kept it from starting.
 void MapViewRoot::OnEnable() {
-    if (m_stage == Stage::Releasing) StartRoutine(RoomAllFinish());
+    if (m_stage == Stage::Releasing) StartRelease();
 }
 
 // The selector goes with its root. Left listening, it would keep the root in memory and fail on every touch start
@@ -199,7 +199,12 @@ void MapViewRoot::IsLoadRoomDone(const std::string& roomId) {
 
 void MapViewRoot::Release() {
     m_stage = Stage::Releasing;
-    if (IsActiveAndEnabled()) StartRoutine(RoomAllFinish());
+    if (IsActiveAndEnabled()) StartRelease();
+}
+
+// Switching the component off and on keeps the routine running: a second one would report the rooms twice.
+void MapViewRoot::StartRelease() {
+    if (!m_release || !m_release->IsRunning()) m_release = StartRoutine(RoomAllFinish());
 }
 
 engine::Routine MapViewRoot::RoomAllFinish() {
