@@ -160,6 +160,7 @@ void MapViewRoot::AddRoom(const std::string& roomId, const Ref<engine::EngineObj
         Log::Error("The room '{}' could not be loaded.", RoomPath(roomId));
         return IsLoadRoomDone(roomId);
     }
+    // `InstantiateSceneObject`: a copy without "(Clone)" in its name.
     const auto room =
         engine::InstantiateUnmarked(asset.As<MapViewRoom>()->GetSceneObject())->GetComponent<MapViewRoom>();
     room->GetTransform().SetParent(GetTransform());
