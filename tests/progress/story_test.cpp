@@ -132,6 +132,15 @@ TEST_F(StoryRules, AFailingListenerStopsNeitherTheOthersNorTheSave) {
     EXPECT_TRUE(Contains(*TaskText()(), "\"29999\":3"));
 }
 
+TEST_F(StoryRules, AFailingTaskHookStopsNeitherTheChangeNorTheSave) {
+    BootWith();
+    Eval(R"(const [task] = tasks.GetProcessingTaskIDs();
+        task.SetOnTaskDataChangeCallBack(() => { throw new Error('hook'); }, null);
+        tasks.UpdateTask(29999);)");
+    EXPECT_TRUE(Contains(*TaskText()(), "\"29999\":3"));
+    EXPECT_EQ(m_log.Count("hook"), 1);
+}
+
 TEST_F(StoryRules, ScriptsSubscribeToTaskRepliesOnce) {
     BootWith();
     const auto reply = MakeRef<net::SCWsTaskVersion>();

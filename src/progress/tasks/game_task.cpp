@@ -93,6 +93,7 @@ GameTask::~GameTask() {
     }
 }
 
+// A hook that fails is logged: raised, it would leave the manager's operation half done and unsaved.
 void GameTask::SetState(GameTaskStateType state) {
     if (std::exchange(m_state, state) != state) Guarded([&] { m_stateChangeCallback.CallIfSet(GameTaskID()); });
 }
