@@ -17,6 +17,7 @@
 #include "map/camera/map_camera.h"
 #include "map/characters/map_actor.h"
 #include "map/characters/nav_mesh_builder.h"
+#include "map/cutscene/cutscene.h"
 #include "map/house/map_actors.h"
 #include "map/house/map_manager.h"
 #include "map/selection/selected_effect.h"
@@ -588,6 +589,19 @@ TEST_F(HouseThreadTest, ASpeechBubbleForACharacterWithoutAHeadIsReported) {
     Eval("native.MapManager.ShowActorBubble('1', 'hello'); native.MapManager.ShowActorBubble('77', 'hello')");
     EXPECT_EQ(m_log.Count("UIBubble 找不到 actor:1   bubble:hello"), 1);
     EXPECT_EQ(m_log.Count("UIBubble 找不到 actor:77   bubble:hello"), 1);
+}
+
+TEST_F(HouseThreadTest, MainCutScenesEndedBeforeARewardLeaveItOneReload) {
+    Boot();
+    const auto cutscene = SceneObject::Create("Scene")->AddComponent<Cutscene>();
+    MapManager::CutsceneEnd(*cutscene, true);
+    MapManager::CutsceneEnd(*cutscene, true);
+    auto& tasks = progress::GameTaskManager::Instance();
+    constexpr auto kind = progress::CallBackInvokeType::OnGetRewardDoneCallBack;
+    const progress::TaskEventCallBack reload = &MapManager::ShowIdleActorsAfterReward;
+    ASSERT_TRUE(tasks.HasTaskCallBack(kind, reload, true));
+    tasks.RemoveTaskChangeCallBack(kind, reload, true);
+    EXPECT_FALSE(tasks.HasTaskCallBack(kind, reload, true));
 }
 
 // A house without rooms is usable at once, after the short wait of the release.
