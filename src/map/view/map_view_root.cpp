@@ -186,7 +186,6 @@ void MapViewRoot::LoadAllRoomCallBack() {
 void MapViewRoot::SetSelectHandler() { m_mapObjectSelectHandler->Enable(true); }
 
 void MapViewRoot::IsLoadRoomDone(const std::string& roomId) {
-    if (IsDestroyed()) return;
     ++_loadedRoomCount;
     if ((roomId == kFirstRoom || _loadedRoomCount == mNeedLoadCount) && !ishasLoadDownFirstRoom) {
         ishasLoadDownFirstRoom = true;
