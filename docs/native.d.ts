@@ -2098,7 +2098,7 @@ declare module 'native' {
     class TSDataExtensions {
         static GetDataManger(): DataManager;
         static UserInfo(): C_UserInfo;
-        static CheckCondition(id: number): boolean;
+        static CheckCondition(nConditionID: number): boolean;
     }
     class PlayerPrefsComponent {
         static HasSetting(name: string): boolean;
@@ -2577,10 +2577,10 @@ declare module 'native' {
     class OnAnimationClipOverCallBack extends Behaviour {
         callback: (() => void);
         keyFrameCallBack: ((arg0: AnimationEvent) => void);
-        SetOnAnimationOverCallBack(action: (() => void) | null): void;
-        SetKeyFrameCallBack(action: ((arg0: AnimationEvent) => void) | null): void;
+        SetOnAnimationOverCallBack(callback: (() => void) | null): void;
+        SetKeyFrameCallBack(callBack: ((arg0: AnimationEvent) => void) | null): void;
         OnAnimationOverCallBack(): void;
-        OnKeyFrameCallBack(event: Partial<AnimationEvent>): void;
+        OnKeyFrameCallBack(evt: Partial<AnimationEvent>): void;
         OnVibration(): void;
     }
     class BrannockRenderLayerComponent extends Behaviour {
@@ -2879,13 +2879,13 @@ declare module 'native' {
         Normal = 1,
     }
     class BezierTools extends Object {
-        static PlayBezier(target: SceneObject, start: Vector3, end: Vector3, during: number, delay: number, curveType: AnimationCurveType, moveType: any, callback: (() => void) | null): void;
-        static PlayBezier(target: SceneObject, start: Vector3, middle: Vector3, end: Vector3, during: number, delay: number, speedCurve: Partial<AnimationCurve>, callback: (() => void) | null): void;
+        static PlayBezier(target: SceneObject, startPos: Vector3, endPos: Vector3, during: number, delay: number, animationCurveType: AnimationCurveType, moveType: any, callback: (() => void) | null): void;
+        static PlayBezier(target: SceneObject, startPos: Vector3, midPos: Vector3, endPos: Vector3, during: number, delay: number, SpeedCurve: Partial<AnimationCurve>, callback: (() => void) | null): void;
         static LogTest(): boolean;
     }
     class FlyItem extends Behaviour {
-        Fly(icon: any, from: Vector3, target: Transform, count: number, duration: number, interval: number, delta: number, callback?: (() => void) | null, isParticle?: boolean): void;
-        static FlySkins(objects: Array<SceneObject> | NativeList<SceneObject>, target: Transform, duration: number, delta: number, punch: number, callback: (() => void) | null): void;
+        Fly(iconPath: any, fromPos: Vector3, toPos: Transform, createNum: number, duration: number, interval: number, delta: number, callBack?: (() => void) | null, isParticle?: boolean): void;
+        static FlySkins(gos: Array<SceneObject> | NativeList<SceneObject>, toPos: Transform, duration: number, delta: number, PunchParam: number, callBack: (() => void) | null): void;
     }
     enum CutsceneState {
         Inactive = 0,
@@ -3365,12 +3365,12 @@ declare module 'native' {
     class MapViewActor extends MapView {
         readonly state: EState;
         readonly modelName: string;
-        Init(dataId: string): void;
+        Init(dataID: string): void;
         UnLoad(): void;
         OnDestory(destoryDoneCallBack?: (() => void) | null): void;
         GetActorId(): string;
         SetActorTrsActive(active: boolean): void;
-        SetRandomCutScene(cutSceneId: number, placeAtOnce: boolean): void;
+        SetRandomCutScene(cutSceneId: number, isSetPosIImm: boolean): void;
         SetActorMovingState(state: boolean): void;
         CheckIsHeroActor(): boolean;
     }
@@ -3437,7 +3437,7 @@ declare module 'native' {
         static getTaskIconByName(name: string): string;
         static getSkinIconByName(icon: string): string;
         static getRoomNameOfSkinIcon(icon: string): string;
-        static getRootNameOfRoom(roomId: string): string;
+        static getRootNameOfRoom(room: string): string;
     }
     class CounterManager extends Object {
         constructor();
@@ -3873,8 +3873,8 @@ declare module 'native' {
         readonly NextGameTask: Array<IGameTask>;
         Init(): void;
         CheckEventIsDone(): boolean;
-        SetNextData(chain: Array<IGameTask> | NativeList<IGameTask>): void;
-        SetOnTaskDataChangeCallBack(onState: ((arg0: number) => void) | null, onData: ((arg0: number) => void) | null): void;
+        SetNextData(gameTasks: Array<IGameTask> | NativeList<IGameTask>): void;
+        SetOnTaskDataChangeCallBack(stateChangeCallback: ((arg0: number) => void) | null, onProgressChangeCallBack: ((arg0: number) => void) | null): void;
     }
     enum CallBackInvokeType {
         onTaskCanNotFinish = 0,
@@ -3910,17 +3910,17 @@ declare module 'native' {
         IsHaveGetRewardDoneTask(): boolean;
         GetGameTaskType(taskID: number): GameTaskStateType;
         GetLeftTaskCount(): number;
-        TaskCostTime(taskID: number): bigint;
+        TaskCostTime(gameTaskId: number): bigint;
         GetProcessingTaskIDs(): Array<IGameTask>;
         GetProcessingTaskIDs_mainTask(): Array<IGameTask>;
         GetProcessingTaskIDs_triggerTask(): Array<IGameTask>;
         static GetNowTaskInfo(): NativeList<number>;
         IsAllTaskOver(): boolean;
         GetChapterId(): number;
-        SetOnTaskCallBack(kind: CallBackInvokeType, callback: ((arg0: string) => void) | null, isDelAfterUse: boolean): void;
-        RemoveTaskChangeCallBack(kind: CallBackInvokeType, callback: ((arg0: string) => void) | null, isDelAfterUse: boolean): void;
-        RemoveTaskCallBack(kind: CallBackInvokeType, isRemoveDelCallBack: boolean, isRemoveNotDelCallBack: boolean): void;
-        OnTaskStateChange(kind: CallBackInvokeType, parms: string): void;
+        SetOnTaskCallBack(gameTaskStateType: CallBackInvokeType, callback: ((arg0: string) => void) | null, isDelAfterUse: boolean): void;
+        RemoveTaskChangeCallBack(gameTaskStateType: CallBackInvokeType, callback: ((arg0: string) => void) | null, isDelAfterUse: boolean): void;
+        RemoveTaskCallBack(gameTaskStateType: CallBackInvokeType, isRemoveDelCallBack: boolean, isRemoveNotDelCallBack: boolean): void;
+        OnTaskStateChange(gameTaskStateType: CallBackInvokeType, parms: string): void;
         GetTaskData(): boolean;
         Init(): void;
         Init(chapterId: number, open: Array<number> | NativeList<number>, completed: Array<number> | NativeList<number>, rewarded: Array<number> | NativeList<number>, builds: Map<number, bigint> | NativeMap<number, bigint>, isAlldone: boolean, triggerDone: Array<number> | NativeList<number>): void;

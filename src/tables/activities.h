@@ -125,6 +125,36 @@ struct ActivityConfigColumns : Columns {
     int ROBOT_UPDATE_DURATION = Column("ROBOT_UPDATE_DURATION");
     int CORVINA_MOUSE_COUNT = Column("CORVINA_MOUSE_COUNT");
 };
-using ConstActivityConfig = ConstantTable<"ConstActivityConfig", ActivityConfigColumns>;
+struct ConstActivityConfig : ConstantTable<"ConstActivityConfig", ActivityConfigColumns> {
+    static int DAILYSIGN_MAX_FILLCHECK_TIMES() { return Value(&Layout::DAILYSIGN_MAX_FILLCHECK_TIMES); }
+    static int JIGSAW_DAILY_PIECE_TIMES() { return Value(&Layout::JIGSAW_DAILY_PIECE_TIMES); }
+    static int JIGSAW_OPEN_DAYS() { return Value(&Layout::JIGSAW_OPEN_DAYS); }
+    static const std::string& ELEMENT_COLLECT_BIG_REWARD() { return Value(&Layout::ELEMENT_COLLECT_BIG_REWARD); }
+    static const TextList& POINTRANKING_OPEN_REWARD() { return Value(&Layout::POINTRANKING_OPEN_REWARD); }
+    static int SLOT_FIRST_REWARD() { return Value(&Layout::SLOT_FIRST_REWARD); }
+    static const std::string& SLOT_OPEN_REWARD() { return Value(&Layout::SLOT_OPEN_REWARD); }
+    static int SLOT_SPIN_COST() { return Value(&Layout::SLOT_SPIN_COST); }
+    static int SLOT_MAX_COUNT() { return Value(&Layout::SLOT_MAX_COUNT); }
+    static int TIME_SIGN_IS_REPAIR() { return Value(&Layout::TIME_SIGN_IS_REPAIR); }
+    static const std::string& TIME_SIGN_REPAIR_COST() { return Value(&Layout::TIME_SIGN_REPAIR_COST); }
+    static int TIME_SIGN_UNLOCK() { return Value(&Layout::TIME_SIGN_UNLOCK); }
+    static int FIVE_MOVES_PACKAGE_UNLOCK() { return Value(&Layout::FIVE_MOVES_PACKAGE_UNLOCK); }
+    static int FIVE_MOVES_PACKAGE_ID() { return Value(&Layout::FIVE_MOVES_PACKAGE_ID); }
+    static int FIVE_MOVES_PACKAGE_TIMES() { return Value(&Layout::FIVE_MOVES_PACKAGE_TIMES); }
+    static int FIVE_MOVES_PACKAGE_CD() { return Value(&Layout::FIVE_MOVES_PACKAGE_CD); }
+    static int FIVE_MOVES_SHOP_PACKAGE_ID() { return Value(&Layout::FIVE_MOVES_SHOP_PACKAGE_ID); }
+    static int FIVE_MOVES_SHOP_PACKAGE_UNLOCK() { return Value(&Layout::FIVE_MOVES_SHOP_PACKAGE_UNLOCK); }
+    static int TIME_BONUS_UNLOCK() { return Value(&Layout::TIME_BONUS_UNLOCK); }
+    static int PIGMENT_RUSH_CUBE_SCORE() { return Value(&Layout::PIGMENT_RUSH_CUBE_SCORE); }
+    static int PIGMENT_RUSH_STEP_SCORE() { return Value(&Layout::PIGMENT_RUSH_STEP_SCORE); }
+    static int ADVANCED_LEVEL_START_LEVEL() { return Value(&Layout::ADVANCED_LEVEL_START_LEVEL); }
+    static int ADVANCED_LEVEL_UNLOCK() { return Value(&Layout::ADVANCED_LEVEL_UNLOCK); }
+    static int ADVANCED_LEVEL_NORNAL_MOVES() { return Value(&Layout::ADVANCED_LEVEL_NORNAL_MOVES); }
+    static int ADVANCED_LEVEL_HARD_MOVES() { return Value(&Layout::ADVANCED_LEVEL_HARD_MOVES); }
+    static int POINTRANKING_ROBOT_COUNT() { return Value(&Layout::POINTRANKING_ROBOT_COUNT); }
+    static int CORVINA_ROBOT_COUNT() { return Value(&Layout::CORVINA_ROBOT_COUNT); }
+    static int ROBOT_UPDATE_DURATION() { return Value(&Layout::ROBOT_UPDATE_DURATION); }
+    static int CORVINA_MOUSE_COUNT() { return Value(&Layout::CORVINA_MOUSE_COUNT); }
+};
 
 }  // namespace brannock::tables

@@ -135,6 +135,20 @@ struct FavorDegreeColumns : Columns {
     double Box_Quality_Coefficient_3 = Column("Box_Quality_Coefficient_3");
     double Box_Quality_Coefficient_4 = Column("Box_Quality_Coefficient_4");
 };
-using Const_FavorDegree = ConstantTable<"Const_FavorDegree", FavorDegreeColumns>;
+struct Const_FavorDegree : ConstantTable<"Const_FavorDegree", FavorDegreeColumns> {
+    static int EverydayGiftNumber() { return Value(&Layout::EverydayGiftNumber); }
+    static int EverydayGiftResetTime() { return Value(&Layout::EverydayGiftResetTime); }
+    static int EverydayDialogueNumber() { return Value(&Layout::EverydayDialogueNumber); }
+    static int EverydayDialogueTime() { return Value(&Layout::EverydayDialogueTime); }
+    static int NoDialogueReduce_1() { return Value(&Layout::NoDialogueReduce_1); }
+    static int NoDialogueReduce_2() { return Value(&Layout::NoDialogueReduce_2); }
+    static int NoDialogueReduce_3() { return Value(&Layout::NoDialogueReduce_3); }
+    static int FriendLevel() { return Value(&Layout::FriendLevel); }
+    static int MarryLevel() { return Value(&Layout::MarryLevel); }
+    static double Box_Quality_Coefficient_1() { return Value(&Layout::Box_Quality_Coefficient_1); }
+    static double Box_Quality_Coefficient_2() { return Value(&Layout::Box_Quality_Coefficient_2); }
+    static double Box_Quality_Coefficient_3() { return Value(&Layout::Box_Quality_Coefficient_3); }
+    static double Box_Quality_Coefficient_4() { return Value(&Layout::Box_Quality_Coefficient_4); }
+};
 
 }  // namespace brannock::tables

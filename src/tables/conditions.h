@@ -24,6 +24,9 @@ struct UnlockColumns : Columns {
     int ChatCondition = Column("ChatCondition");
     int FriendCondition = Column("FriendCondition");
 };
-using ConstUnlock = ConstantTable<"ConstUnlock", UnlockColumns>;
+struct ConstUnlock : ConstantTable<"ConstUnlock", UnlockColumns> {
+    static int ChatCondition() { return Value(&Layout::ChatCondition); }
+    static int FriendCondition() { return Value(&Layout::FriendCondition); }
+};
 
 }  // namespace brannock::tables

@@ -156,19 +156,21 @@ private:
 // An index error when the table has no rows.
 Ref<data::DataRow> FirstRow(data::IConfigDataProvider& provider, std::string_view tableName);
 
-// A table whose first row holds named values: `ConstChat::LoadData().WorldChatMax`.
+// A table whose first row holds named values, each read through a static property of its class:
+// `ConstChat::WorldChatMax()`.
 template <ClassName kClass, class L>
 class ConstantTable {
 public:
     using Layout = L;
 
-    // `TABLE_NAME`.
-    static constexpr const char* kName = kClass.text;
+    static constexpr const char* TABLE_NAME = kClass.text;
+    // As the record classes name it, for code that goes through both kinds.
+    static constexpr const char* kName = TABLE_NAME;
 
     // Reads the row on first use, and again after `reload`.
     static const L& LoadData() {
         if (!m_isLoadAll) {
-            const Ref<data::DataRow> row = FirstRow(ConfigDataProvider(), kName);
+            const Ref<data::DataRow> row = FirstRow(ConfigDataProvider(), TABLE_NAME);
             ColumnReader reader(*row);
             s_values = L{Columns(reader)};
             m_isLoadAll = true;
@@ -178,10 +180,17 @@ public:
 
     static void reload() { m_isLoadAll = false; }
 
+protected:
+    // What a property returns: the value, loaded first.
+    template <class V>
+    static const V& Value(V L::*value) {
+        return LoadData().*value;
+    }
+
 private:
     static data::IConfigDataProvider& ConfigDataProvider() { return data::ConfigManager::Instance(); }
 
-    // The `m_` values of the row.
+    // The `m_` values of the row (`m_WorldChatMax` and the others), kept as one row.
     static inline std::optional<L> s_values;
     static inline bool m_isLoadAll = false;
 };

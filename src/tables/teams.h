@@ -88,7 +88,18 @@ struct AllianceColumns : Columns {
     IntList AllianceRequiredLevel = Column("AllianceRequiredLevel");
     IntList AllianceActivity = Column("AllianceActivity");
 };
-using ConstAllianceConst = ConstantTable<"ConstAllianceConst", AllianceColumns>;
+struct ConstAllianceConst : ConstantTable<"ConstAllianceConst", AllianceColumns> {
+    static int SaveChatTime() { return Value(&Layout::SaveChatTime); }
+    static int ChatCharMax() { return Value(&Layout::ChatCharMax); }
+    static int SendLifeAddCoin() { return Value(&Layout::SendLifeAddCoin); }
+    static int BattlePassCoin() { return Value(&Layout::BattlePassCoin); }
+    static int RequestGoodsID() { return Value(&Layout::RequestGoodsID); }
+    static int RequestAddGoodsNum() { return Value(&Layout::RequestAddGoodsNum); }
+    static int RequestConditionID() { return Value(&Layout::RequestConditionID); }
+    static int CreateAllianceCost() { return Value(&Layout::CreateAllianceCost); }
+    static const IntList& AllianceRequiredLevel() { return Value(&Layout::AllianceRequiredLevel); }
+    static const IntList& AllianceActivity() { return Value(&Layout::AllianceActivity); }
+};
 
 struct ChatColumns : Columns {
     int WorldChatMax = Column("WorldChatMax");
@@ -98,6 +109,13 @@ struct ChatColumns : Columns {
     IntList ChatCDTime = Column("ChatCDTime");
     int InputMaxChars = Column("InputMaxChars");
 };
-using ConstChat = ConstantTable<"ConstChat", ChatColumns>;
+struct ConstChat : ConstantTable<"ConstChat", ChatColumns> {
+    static int WorldChatMax() { return Value(&Layout::WorldChatMax); }
+    static int PrivateChatMax() { return Value(&Layout::PrivateChatMax); }
+    static int MainUIChatMax() { return Value(&Layout::MainUIChatMax); }
+    static int ContactListMax() { return Value(&Layout::ContactListMax); }
+    static const IntList& ChatCDTime() { return Value(&Layout::ChatCDTime); }
+    static int InputMaxChars() { return Value(&Layout::InputMaxChars); }
+};
 
 }  // namespace brannock::tables

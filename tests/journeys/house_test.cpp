@@ -71,22 +71,33 @@ Vector3 MeanColour(const Path& picture, const std::string& point) {
 }
 
 TEST_F(HouseJourney, SweepingTheChimneyShowsTheFireplaceOfItsStage) {
-    // Each run ends with a picture of the fireplace, seen from the same place, after the tasks it is given.
+    // Each run ends with a picture of the fireplace, seen from the same place, after the tasks it is given. A task
+    // is played as the sample plays it: its scene runs before its reward is taken, and the chimney's selects the
+    // stage that the fireplace shows.
     const auto play = [&](const std::string& taskIds, const Path& picture) {
-        const std::vector<std::string> lines =
-            Lines(kHouse + R"(
+        const std::vector<std::string> lines = Lines(kHouse + R"(
             const fireplace = () => map.viewRoot.GetMapViewRoomByRoomID('Parlour').GetObj('Fireplace');
             const tasks = native.GameTaskManager.Instance;
+            const hooks = native.TSCutsceneeExtensions;
+            client.Event.Subscribe(native.OpenSetSkinUIEventArgs.EventId, () => hooks.UISetSkin2CutsceneHideEnd());
+            client.Event.Subscribe(60014, () => hooks.UIDialogHideEnd());
+            client.Base.GameSpeed = 8;
             native.TSDataExtensions.UserInfo().ChangeGoodsCount(13, 1, 0);
-            for (const id of [)" +
-                      taskIds + R"(]) tasks.UpdateTask(id), tasks.OnGetRewardOver(id), tasks.OnConfirmOver(id);
+            for (const id of [)" + taskIds + R"(]) {
+                tasks.UpdateTask(id);
+                const ended = event(60031);
+                native.CutsceneManager.Play('T_task' + id, false, 0, null);
+                await ended;
+                tasks.OnGetRewardOver(id), tasks.OnConfirmOver(id);
+            }
+            client.Base.GameSpeed = 1;
             map.RefreshAllMapObj();
             const {x, y, z} = fireplace().Transform.Position;
             map.LookAtPos(x, y, z, 0);
             await frames(5);
             const onScreen = map.mapCamera.WorldToScreenPoint({x, y: y + 0.6, z});
             print(fireplace().SkinObject.Name, Math.round(onScreen.x), Math.round(onScreen.y));)",
-                  {"--screenshot", picture});
+                                                     {"--screenshot", picture});
         EXPECT_EQ(lines.size(), 1u);
         return lines.empty() ? std::vector<std::string>{"", "0", "0"} : Split(lines[0], ' ');
     };

@@ -1,10 +1,13 @@
 #include "base/reflection/type_registry.h"
+#include "core/events/event_controller.h"
+#include "core/events/event_key.h"
 #include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "map/characters/actor_factory.h"
 #include "map/characters/animation_controller.h"
+#include "map/characters/avatar.h"
 #include "map/characters/locomotion.h"
 #include "map/characters/nav_mesh_builder.h"
 #include "map/characters/role_controller.h"
@@ -170,6 +173,18 @@ TEST_F(ClientTest, ARolesClipFolderComesFromTheSettingsOrTheLanguageTable) {
     Boot();
     EXPECT_TRUE(SceneActorAnimationClipParser("13", "name_13", "").RootPath().ends_with("/Actions/2s/Bram"));
     EXPECT_TRUE(SceneActorAnimationClipParser("7", "name_7", "46_Old").RootPath().ends_with("/Actions/7s/AdaOld"));
+}
+
+TEST_F(ClientTest, EverySceneActorSharesOneHandlerOfAvatarChanges) {
+    Boot();
+    const auto handlers = [] {
+        return core::EventDispatcher::GetListenerInfo().ValueOr(core::EventKey::OnRoleAvatarChanged).size();
+    };
+    const auto first = MakeRef<SceneActor>(*SceneObject::Create("First"));
+    const size_t one = handlers();
+    const auto second = MakeRef<SceneActor>(*SceneObject::Create("Second"));
+    EXPECT_EQ(handlers(), one);
+    EXPECT_GE(one, 1u);
 }
 
 struct Doll : Behaviour, IActor {

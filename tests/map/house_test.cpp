@@ -1,9 +1,12 @@
+#include "base/reflection/function.h"
+#include "core/config/game_config.h"
 #include "core/events/event_controller.h"
 #include "core/events/event_key.h"
 #include "core/game_client.h"
 #include "core/input/input_component.h"
 #include "core/scenes/scene_manager.h"
 #include "core/scenes/transitions.h"
+#include "data/storage/storage_component.h"
 #include "engine/input/input.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/scene/instantiate.h"
@@ -12,7 +15,10 @@
 #include "engine/ui/text.h"
 #include "map/camera/area_manager.h"
 #include "map/camera/map_camera.h"
+#include "map/characters/map_actor.h"
 #include "map/characters/nav_mesh_builder.h"
+#include "map/cutscene/cutscene.h"
+#include "map/house/map_actors.h"
 #include "map/house/map_manager.h"
 #include "map/selection/selected_effect.h"
 #include "map/selection/selector.h"
@@ -21,6 +27,7 @@
 #include "map/view/light_maps.h"
 #include "map/view/map_view_root.h"
 #include "map/view/room.h"
+#include "progress/tasks/task_manager.h"
 #include "support/client_test.h"
 #include "support/tables.h"
 #include "support/touch.h"
@@ -354,6 +361,47 @@ TEST_F(HouseThreadTest, OnlyAnUndisturbedPressOnBuiltFurnitureOpensTheDialog) {
     EXPECT_EQ(press(), 1);
 }
 
+// The orchard's selector heard touches before the house's: left behind, it would fail on each and end its round.
+TEST_F(HouseThreadTest, AHouseThatIsUnloadedHearsNoMoreTouches) {
+    Boot();
+    Finish(29999);
+    Finish(101);
+    int opened = 0;
+    core::BrannockGameClient::Event->Subscribe(OpenSetSkinUIEventArgs::EventId(), [&](auto&, auto&) { ++opened; });
+    Go(1);
+    Seconds(1);
+    // Switched on once more, as a script may; the orchard's root is let go all the same.
+    MapManager::ViewRoot()->SetSelectHandler();
+    Ref<engine::Transform> orchard = MapManager::ViewRoot()->GetTransform();
+    Scenes::GetByName("Orchard")->Unload();
+    Go(0);
+    Frames(2);
+    EXPECT_TRUE(orchard.IsOnlyReference());
+    const Vector2 at = GateOnScreen();
+    Input::PressPointer(at);
+    Seconds(2);
+    Input::ReleasePointer(at);
+    Frames(2);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(m_log.Count("Null reference"), 0);
+}
+
+TEST_F(HouseThreadTest, ThePressBarGrowsInHeightAloneUntilItIsFull) {
+    Boot();
+    LongPressProBar& bar = *MapManager::ViewRoot()->m_longPressProBar;
+    SpriteRenderer& sprite = *bar.GetComponent<SpriteRenderer>();
+    const Vector2 full = sprite.GetSprite()->GetRect().Size() / Sprite::kDefaultPixelsPerUnit;
+    sprite.SetSize({full.x / 2, full.y - 0.05f});
+    bar.SetPro(0.01f);
+    EXPECT_FLOAT_EQ(sprite.Size().x, full.x / 2);
+    EXPECT_FLOAT_EQ(sprite.Size().y, full.y - 0.04f);
+    for (int call = 0; call < 2; ++call) {
+        bar.SetPro(0.1f);
+        EXPECT_EQ(sprite.Size(), full);
+    }
+    EXPECT_TRUE(bar.IsExist());
+}
+
 TEST_F(HouseThreadTest, AFingerLiftedAfterTheMapWasLeftEndsThePressQuietly) {
     Boot();
     Finish(29999);
@@ -441,6 +489,24 @@ TEST_F(HouseThreadTest, AZoomThatDiesWithItsCameraLeavesTheSizeCorrectionToTheNe
     EXPECT_EQ(m_log.Count("Null reference"), 0);
 }
 
+// A quick settle with control on, overtaken by a cut-scene's opening zoom with control off.
+TEST_F(HouseThreadTest, TheNewerOfTwoZoomsRunsToItsEndAndSetsTheControl) {
+    Boot();
+    MapCamera& view = *Areas().mapCamera;
+    view.SetOrthographicSize(6, 0);
+    view.SetCanControl(false);
+    Frames(1);
+    view.SetOrthographicSize(7, 0.2f, true);
+    Seconds(0.06);
+    view.SetOrthographicSize(4, 0.5f, false);
+    Seconds(0.3);
+    EXPECT_GT(view.OrthographicSize(), 4.1f);
+    EXPECT_FALSE(view.CanControl());
+    Seconds(0.4);
+    EXPECT_FLOAT_EQ(view.OrthographicSize(), 4);
+    EXPECT_FALSE(view.CanControl());
+}
+
 TEST_F(HouseThreadTest, AMapCameraThatIsDestroyedStopsListeningForTheMapRoot) {
     Boot();
     const auto listeners = [] {
@@ -466,6 +532,21 @@ TEST_F(HouseThreadTest, TheDelayedExitSparesAMapThatWasEnteredAgain) {
     Seconds(1.5);
     EXPECT_FALSE(MapManager::isInMap());
     EXPECT_FALSE(MapManager::mapCamera()->IsEnabled());
+}
+
+// The hook is registered at every entry, and one removal takes it away: no entry has left a second copy.
+TEST_F(HouseThreadTest, EveryEntryLeavesOneFurnitureHookWithTheTasks) {
+    Boot();
+    MapManager::EntryMap(nullptr);
+    MapManager::EntryMap(nullptr);
+    auto& tasks = progress::GameTaskManager::Instance();
+    constexpr auto kind = progress::CallBackInvokeType::OnTaskCompleteCallBack;
+    tasks.OnTaskStateChange(kind, "102");
+    EXPECT_EQ(MapManager::GetSkinIndex("Fireplace"), -2);
+    EXPECT_EQ(data::Saved<data::StorageMapInfo>().MapObjTaskProc().Get("Fireplace"), 1);
+    tasks.RemoveTaskChangeCallBack(kind, Overload<const std::string&>(&MapManager::OnTaskConfirmOverCallBack), false);
+    tasks.OnTaskStateChange(kind, "101");
+    EXPECT_FALSE(MapManager::HaveMapObj("Gate"));
 }
 
 // The main procedure waits here too, behind whatever the scripts have added.
@@ -498,6 +579,58 @@ TEST_F(HouseThreadTest, AHouseIsReportedLoadedOnlyOnceItsOwnRoomsAreIn) {
     EXPECT_EQ(passes, 0);
     Seconds(1);
     EXPECT_EQ(passes, 1);
+}
+
+TEST_F(HouseThreadTest, ASpeechBubbleForACharacterWithoutAHeadIsReported) {
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return bool(MapManager::GetActor("1")); }));
+    MapManager::GetActor("1")->GetComponent<MapViewActor>()->Head = nullptr;
+    core::GameConfig::Instance().SetDebugEnable(true);
+    Eval("native.MapManager.ShowActorBubble('1', 'hello'); native.MapManager.ShowActorBubble('77', 'hello')");
+    EXPECT_EQ(m_log.Count("UIBubble 找不到 actor:1   bubble:hello"), 1);
+    EXPECT_EQ(m_log.Count("UIBubble 找不到 actor:77   bubble:hello"), 1);
+}
+
+TEST_F(HouseThreadTest, MainCutScenesEndedBeforeARewardLeaveItOneReload) {
+    Boot();
+    const auto cutscene = SceneObject::Create("Scene")->AddComponent<Cutscene>();
+    MapManager::CutsceneEnd(*cutscene, true);
+    MapManager::CutsceneEnd(*cutscene, true);
+    auto& tasks = progress::GameTaskManager::Instance();
+    constexpr auto kind = progress::CallBackInvokeType::OnGetRewardDoneCallBack;
+    const progress::TaskEventCallBack reload = &MapManager::ShowIdleActorsAfterReward;
+    ASSERT_TRUE(tasks.HasTaskCallBack(kind, reload, true));
+    tasks.RemoveTaskChangeCallBack(kind, reload, true);
+    EXPECT_FALSE(tasks.HasTaskCallBack(kind, reload, true));
+}
+
+// A house without rooms is usable at once, after the short wait of the release.
+TEST_F(HouseThreadTest, ARootSwitchedOffAndOnDuringItsReleaseReportsItsRoomsOnce) {
+    AddAreas();
+    Boot();
+    Go(3);
+    // As a script sets it, in place of the facade's handler, which would empty it.
+    int reports = 0;
+    MapViewRoot::OnAllRoomLoadedCallback.Clear();
+    MapViewRoot::OnAllRoomLoadedCallback.Add([&] { ++reports; });
+    MapViewRoot& root = *MapManager::ViewRoot();
+    root.SetEnabled(false);
+    root.SetEnabled(true);
+    Seconds(1);
+    EXPECT_EQ(reports, 1);
+}
+
+// Left by force while its rooms load, a house's last room still ends the load, and the waiting callbacks run.
+TEST_F(HouseThreadTest, AHouseLeftByForceWhileItsRoomsLoadStillEndsItsLoad) {
+    AddAreas();
+    Boot();
+    Go(2);
+    int passes = 0;
+    MapManager::SetOnMapAndActorLoadDone([&] { ++passes; });
+    MapManager::ExitMap(true);
+    Seconds(1);
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(m_log.Count("Null reference"), 0);
 }
 
 TEST_F(HouseThreadTest, AreasLeftInTheMiddleOfTheirLoadAreFinishedLaterOrUnloaded) {
@@ -597,6 +730,11 @@ TEST_F(HouseThreadTest, AnAreaMarkerBouncesItsSignOnlyWhileCurrentAndReportsTaps
     script("var tapped = []; block.clickEvent.AddListener(area => tapped.push(area))");
     button->onClick();
     EXPECT_EQ(script("tapped.join()"), "7");
+    // Made current again while current, it bounces once.
+    block->setCurrent(true);
+    Seconds(0.1);
+    block->setCurrent(true);
+    EXPECT_EQ(KillTweens(sign), 1);
     block->setCurrent(true);
     Destroy(marker);
     Frames(2);

@@ -156,8 +156,7 @@ TEST_F(Flights, AnEndedFlightLetsItsCallbackGoAndOneThatFailsIsNotCalledAgain) {
     // The callback holds the counter, so a flight that kept it after its end would hold a second reference.
     const auto calls = std::make_shared<int>(0);
     const auto fly = [](const Action& then) {
-        map::BezierTools::PlayBezier(engine::SceneObject::Create("Bird"), map::Bezier({{0, 0, 0}, {4, 2, 0}}), 0.5f, 0,
-                                     {}, then);
+        map::BezierTools::PlayBezier(engine::SceneObject::Create("Bird"), {{0, 0, 0}, {4, 2, 0}}, 0.5f, 0, {}, then);
     };
     fly([] { throw Error("a broken callback"); });
     fly([calls] { ++*calls; });
@@ -171,7 +170,7 @@ TEST_F(Flights, AnEndedFlightLetsItsCallbackGoAndOneThatFailsIsNotCalledAgain) {
 TEST_F(Flights, AFlightWhoseTargetIsDestroyedStopsSilentlyAndLetsItsCallbackGo) {
     const auto calls = std::make_shared<int>(0);
     const Ref<engine::SceneObject> bird = engine::SceneObject::Create("Bird");
-    map::BezierTools::PlayBezier(bird, map::Bezier({{0, 0, 0}, {4, 2, 0}}), 0.5f, 0, {}, [calls] { ++*calls; });
+    map::BezierTools::PlayBezier(bird, {{0, 0, 0}, {4, 2, 0}}, 0.5f, 0, {}, [calls] { ++*calls; });
     Frames(2);
     engine::Destroy(bird);
     Seconds(1);
@@ -184,9 +183,9 @@ TEST_F(Flights, AFlightStartedFromACallbackWaitsForTheNextFrame) {
     const auto hops = std::make_shared<int>(0);
     const auto bird = engine::SceneObject::Create("Bird");
     std::function<void()> hop = [&] {
-        if (++*hops < 100) map::BezierTools::PlayBezier(bird, map::Bezier({{0, 0, 0}, {4, 2, 0}}), 0, 0, {}, hop);
+        if (++*hops < 100) map::BezierTools::PlayBezier(bird, {{0, 0, 0}, {4, 2, 0}}, 0, 0, {}, hop);
     };
-    map::BezierTools::PlayBezier(bird, map::Bezier({{0, 0, 0}, {4, 2, 0}}), 0, 0, {}, hop);
+    map::BezierTools::PlayBezier(bird, {{0, 0, 0}, {4, 2, 0}}, 0, 0, {}, hop);
     Frames(3);
     EXPECT_LE(*hops, 3);
     EXPECT_GE(*hops, 2);

@@ -132,6 +132,15 @@ TEST_F(StoryRules, AFailingListenerStopsNeitherTheOthersNorTheSave) {
     EXPECT_TRUE(Contains(*TaskText()(), "\"29999\":3"));
 }
 
+TEST_F(StoryRules, AFailingTaskHookStopsNeitherTheChangeNorTheSave) {
+    BootWith();
+    Eval(R"(const [task] = tasks.GetProcessingTaskIDs();
+        task.SetOnTaskDataChangeCallBack(() => { throw new Error('hook'); }, null);
+        tasks.UpdateTask(29999);)");
+    EXPECT_TRUE(Contains(*TaskText()(), "\"29999\":3"));
+    EXPECT_EQ(m_log.Count("hook"), 1);
+}
+
 TEST_F(StoryRules, ScriptsSubscribeToTaskRepliesOnce) {
     BootWith();
     const auto reply = MakeRef<net::SCWsTaskVersion>();
@@ -180,6 +189,16 @@ TEST_F(StoryRules, AConditionThatListsItselfDoesNotHoldAndOneListedTwiceStillDoe
     }
     EXPECT_TRUE(ConditionManager::CheckCondition(80));
     EXPECT_EQ(m_log.Count("depends on itself"), 2);
+}
+
+TEST_F(StoryRules, ASubConditionThatCannotBeReadCostsOnlyItself) {
+    BootWith(R"({"ConfCondition": [{"id": 50, "logicType": 0, "subConditionIDs": [51, 52]},
+                                   {"id": 55, "logicType": 1, "subConditionIDs": [52]}],
+                 "ConfSubCondition": [{"id": 51, "conditionType": "x"},
+                                      {"id": 52, "conditionType": 1, "operation": 4, "args": "1"}]})");
+    EXPECT_TRUE(ConditionManager::CheckCondition(50));
+    EXPECT_TRUE(ConditionManager::CheckCondition(55));
+    EXPECT_EQ(m_log.Count("数据表ConfSubCondition跳过一行无法读取的数据，id:51"), 1);
 }
 
 TEST_F(StoryRules, SubConditionsKeepTheirParsedArgumentsUntilTheNextInit) {
@@ -253,7 +272,9 @@ TEST_F(StoryRules, FurnitureIsBuiltInStagesAndInheritsTheAdvertisingSkin) {
     EXPECT_EQ(MapManager::GetSkinIndex("Fireplace"), -2);
     MapManager::UnlockSkin("Gate", 34);
     MapManager::OnTaskConfirmOverCallBack(102);
-    // With the second task still to do, it shows the stage that the first has reached.
+    // With the second task still to do, the stage between is shown once the task's scene selects it.
+    EXPECT_EQ(MapManager::GetSkinIndex("Fireplace"), -2);
+    MapManager::ChangeSkinIndex(3, -1);
     EXPECT_EQ(MapManager::GetSkinIndex("Fireplace"), -1);
     m_tasks.Init(1, {201}, {}, {}, {}, false, nullptr);
     EXPECT_EQ(MapManager::GetSkinIndex("Fireplace"), -1);

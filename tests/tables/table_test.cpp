@@ -64,7 +64,7 @@ TEST(Tables, DecodeEveryKindOfColumn) {
     EXPECT_EQ(ConfActorBubble::Get(1)->rewards, (PairList{{1, 5}, {2, 10}}));
     EXPECT_THAT(ConfTask::Get(1)->Active, ElementsAre(3, 4));
     EXPECT_THAT(ConfTask::Get(1)->RearTaskIDs, ElementsAre(0));
-    EXPECT_EQ(Const_FavorDegree::LoadData().Box_Quality_Coefficient_4, 0.1);
+    EXPECT_EQ(Const_FavorDegree::Box_Quality_Coefficient_4(), 0.1);
 }
 
 TEST(Tables, TheFirstRecordOfAnIdStays) {
@@ -139,15 +139,16 @@ TEST(Tables, AFailedReadLeavesNothingHalfLoaded) {
     EXPECT_EQ(ErrorOf([] { ConfTask::GetAll(); }), ErrorKind::InvalidOperation);
     const TestTables damaged(R"({"ConfTask": [{"id": 1}]})");
     EXPECT_EQ(ConfTask::GetAll().size(), 1);
-    EXPECT_EQ(ErrorOf(ConstChat::LoadData), ErrorKind::IndexOutOfRange);
+    EXPECT_EQ(ErrorOf(ConstChat::InputMaxChars), ErrorKind::IndexOutOfRange);
 
-    const TestTables mended(R"({"ConstChat": [{"InputMaxChars": 80}]})");
-    EXPECT_EQ(ConstChat::LoadData().InputMaxChars, 80);
+    const TestTables mended(R"({"ConstChat": [{"InputMaxChars": 80, "ChatCDTime": [3, 5]}]})");
+    EXPECT_EQ(ConstChat::InputMaxChars(), 80);
 
     const TestTables later(R"({"ConstChat": [{"InputMaxChars": 90}]})");
-    EXPECT_EQ(ConstChat::LoadData().InputMaxChars, 80);
+    EXPECT_EQ(ConstChat::InputMaxChars(), 80);
+    EXPECT_THAT(ConstChat::ChatCDTime(), ElementsAre(3, 5));
     ConstChat::reload();
-    EXPECT_EQ(ConstChat::LoadData().InputMaxChars, 90);
+    EXPECT_EQ(ConstChat::InputMaxChars(), 90);
 }
 
 TEST(Tables, ARecordIsMadeFromOneValuePerColumnInOrder) {

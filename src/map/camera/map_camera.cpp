@@ -72,6 +72,7 @@ MapCamera::MapCamera()
 }
 
 void MapCamera::Awake() {
+    // A camera whose lens was not set finds it as a reset does, since the wake reads the lens.
     if (!camera) ResetDefaultCamera();
     TargetOrthographicSize = DefaultOrthographicSize = initialCamSize = camera->orthographicSize;
     engine::Shader::SetGlobalKeyword("DARK_NIGHT_ON", false);
@@ -154,6 +155,9 @@ void MapCamera::SetOrthographicSize(float size, float duration, bool canContrl) 
         return core::EventsExtension::SafeInvoke(CameraEvents::OnMainCameraSizeChangedEvent, camera->orthographicSize);
     }
     const auto resize = [zoomed = camera](float value) { zoomed->orthographicSize = value; };
+    // A zoom under way gives way to this one. Left to end, it would clear `isZoom` while this one runs, so that the
+    // size snaps to this one's end, and it would set the control that its own caller asked for.
+    if (m_zoom) m_zoom->Kill();
     isZoom = true;
     m_zoom = engine::TweenValue(camera->orthographicSize, screenAdjust * size, duration, resize)
                  .SetTarget(camera)

@@ -58,7 +58,9 @@ Actor::Actor(SceneObject& root, const std::string& actorId, EAvatarPolyType type
 }
 
 SceneActor::SceneActor(SceneObject& root) : Actor(root, "1", EAvatarPolyType::E_AVATAR_TYPE_LOW) {
-    // Added again by every construction; the handler is shared by all.
+    // The handler is shared by all, and held once: a copy for every construction would run it once per actor ever
+    // made at each change.
+    core::EventDispatcher::RemoveEventListener<>(core::EventKey::OnRoleAvatarChanged, &SyncSceneActor);
     core::EventDispatcher::AddEventListener<>(core::EventKey::OnRoleAvatarChanged, &SyncSceneActor);
 }
 

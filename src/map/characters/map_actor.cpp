@@ -248,12 +248,12 @@ void DescribeMapActor(TypeRegistry& types) {
         .Field("Head", &Self::Head)
         .Property("state", &Self::State)
         .Property("modelName", &Self::ModelName)
-        .Method("Init", Overload<const std::string&>(&Self::Init), {"dataId"})
+        .Method("Init", Overload<const std::string&>(&Self::Init), {"dataID"})
         .Method("UnLoad", &Self::UnLoad)
         .Method("OnDestory", &Self::OnDestory, {"destoryDoneCallBack"}, {nullptr})
         .Method("GetActorId", &Self::GetActorId)
         .Method("SetActorTrsActive", &Self::SetActorTrsActive, {"active"})
-        .Method("SetRandomCutScene", &Self::SetRandomCutScene, {"cutSceneId", "placeAtOnce"})
+        .Method("SetRandomCutScene", &Self::SetRandomCutScene, {"cutSceneId", "isSetPosIImm"})
         .Method("SetActorMovingState", &Self::SetActorMovingState, {"state"})
         .Method("CheckIsHeroActor", &Self::CheckIsHeroActor);
 }

@@ -271,12 +271,13 @@ struct SkeletonAnimationPlayEvent : TimelineItem {
         const auto own = actor.GetComponent<SkeletonAnimation>();
         SkeletonAnimation& skeleton = own ? *own : *actor.GetComponentInChildren<SkeletonAnimation>();
         if (!skeleton.IsValid()) return Log::Error("skeleton {} state is null , {}", own ? 1 : 2, skeleton.Name());
-        if (stopAnim) return skeleton.ClearTracks();
         skeleton.SetAnimation(0, animName, loop);
     }
 
     std::string animName;
-    bool loop = false, stopAnim = false;
+    bool loop = false;
+    // Kept from the template; playing does not read it.
+    bool stopAnim = false;
 };
 
 void DescribeCastItems(TypeRegistry& types) {

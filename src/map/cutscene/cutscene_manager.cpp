@@ -180,6 +180,8 @@ bool isInMain() { return _isInMain; }
 
 Ref<Cutscene> Main() { return _mainCutscene ? PlayingCutscenes.ValueOr(*_mainCutscene) : nullptr; }
 
+// A cut-scene ended from outside starts no linked one: that one would begin inside the stop, lose its tracking when
+// the list is emptied, and leave the main flag set.
 void Abort(Cutscene& cutscene) {
     cutscene.LinkCutscene.clear();
     cutscene.Stop();

@@ -111,7 +111,7 @@ void DescribeStoryScreens(TypeRegistry& types) {
         .Static("getTaskIconByName", &Screens::getTaskIconByName, {"name"})
         .Static("getSkinIconByName", &Screens::getSkinIconByName, {"icon"})
         .Static("getRoomNameOfSkinIcon", &Screens::getRoomNameOfSkinIcon, {"icon"})
-        .Static("getRootNameOfRoom", &Screens::getRootNameOfRoom, {"roomId"});
+        .Static("getRootNameOfRoom", &Screens::getRootNameOfRoom, {"room"});
 }
 
 }  // namespace brannock::map

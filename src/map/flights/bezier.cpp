@@ -16,14 +16,13 @@ constexpr float kArrival = 0.99f;
 // Both kinds of speed curve mean an even pace, and the move type was never used.
 void PlayArc(const Ref<engine::SceneObject>& target, Vector3 start, Vector3 end, float during, float delay,
              AnimationCurveType, const Value& /*moveType*/, const Action& callback) {
-    BezierTools::PlayBezier(target, Bezier(BezierTools::GetPoints(start, end, 0.3f, 1.5f, 240)), during, delay, {},
-                            callback);
+    BezierTools::PlayBezier(target, BezierTools::GetPoints(start, end, 0.3f, 1.5f, 240), during, delay, {}, callback);
 }
 
 void PlayThrough(const Ref<engine::SceneObject>& target, Vector3 start, Vector3 middle, Vector3 end, float during,
                  float delay, const std::optional<engine::AnimationCurve>& speedCurve, const Action& callback) {
-    BezierTools::PlayBezier(target, Bezier({start, middle, end}), during, delay,
-                            speedCurve.value_or(engine::AnimationCurve()), callback);
+    BezierTools::PlayBezier(target, {start, middle, end}, during, delay, speedCurve.value_or(engine::AnimationCurve()),
+                            callback);
 }
 
 // A developer's look at the task module of older saves.
@@ -41,26 +40,44 @@ bool LogTest() {
 
 }  // namespace
 
-Bezier::Bezier(std::vector<Vector3> points) : m_Points(std::move(points)), m_scratch(m_Points) {
-    if (m_Points.size() < 2) throw Error(ErrorKind::Argument, "实例化贝塞尔曲线至少需要2个点");
+Vector3 Line::GetPoint(float t) const { return Lerp(StartPoint, EndPoint, Clamp01(t)); }
+
+Bezier::Bezier(std::vector<Vector3> points) {
+    if (points.size() < 2) throw Error(ErrorKind::Argument, "实例化贝塞尔曲线至少需要2个点");
+    CreateLine(std::move(points));
+}
+
+void Bezier::CreateLine(std::vector<Vector3> points) {
+    m_Points = std::move(points);
+    RebuildLines();
+}
+
+void Bezier::RebuildLines() {
+    createdLine.clear();
+    for (size_t i = 1; i < m_Points.size(); ++i) createdLine.emplace_back(m_Points[i - 1], m_Points[i]);
 }
 
 Vector3 Bezier::GetPoint(float t) const {
     // Removals may leave a single point, and so no segment to stand on.
-    if (m_Points.size() < 2)
-        throw Error(ErrorKind::InvalidOperation, fmt::format("Program Error : Current Line Count is:   {}",
-                                                             m_Points.empty() ? 0 : m_Points.size() - 1));
+    if (createdLine.empty())
+        throw Error(ErrorKind::InvalidOperation, fmt::format("Program Error : Current Line Count is:   {}", 0));
     t = Clamp01(t);
-    m_scratch = m_Points;
+    m_scratch = createdLine;
     for (size_t count = m_scratch.size() - 1; count > 0; --count) {
-        for (size_t i = 0; i < count; ++i) m_scratch[i] = Lerp(m_scratch[i], m_scratch[i + 1], t);
+        for (size_t i = 0; i < count; ++i) m_scratch[i] = Line(m_scratch[i].GetPoint(t), m_scratch[i + 1].GetPoint(t));
     }
-    return m_scratch.front();
+    return m_scratch.front().GetPoint(t);
+}
+
+void Bezier::AddPoint(Vector3 point) {
+    m_Points.push_back(point);
+    RebuildLines();
 }
 
 void Bezier::AddPointAt(int index, Vector3 point) {
     if (index < 0 || index >= std::ssize(m_Points)) throw Error(ErrorKind::IndexOutOfRange, "索引超出范围");
     m_Points.insert(m_Points.begin() + index, point);
+    RebuildLines();
 }
 
 void Bezier::CheckHasSparePoint() const {
@@ -71,25 +88,31 @@ void Bezier::RemovePoint(Vector3 point) {
     CheckHasSparePoint();
     // The scan goes on at the next index, so an equal point right after a removed one stays.
     for (int i = 0; i < std::ssize(m_Points); ++i) {
-        if (m_Points[i] == point) m_Points.erase(m_Points.begin() + i);
+        if (m_Points[i] != point) continue;
+        m_Points.erase(m_Points.begin() + i);
+        RebuildLines();
     }
 }
 
 void Bezier::RemovePointAt(int index) {
     CheckHasSparePoint();
     m_Points.erase(m_Points.begin() + CheckIndex(index, m_Points.size()));
+    RebuildLines();
 }
 
-void Bezier::UpdatePoint(int index, Vector3 point) {
-    if (index < 0) throw Error(ErrorKind::IndexOutOfRange, "坐标索引参数错误（取值必须大于0）");
-    if (index >= std::ssize(m_Points))
+void Bezier::UpdatePoint(int ListIndex, Vector3 point) {
+    if (ListIndex < 0) throw Error(ErrorKind::IndexOutOfRange, "坐标索引参数错误（取值必须大于0）");
+    if (ListIndex >= std::ssize(m_Points))
         throw Error(ErrorKind::IndexOutOfRange, "坐标索引参数错误（取值必须x小于曲线顶点的个数）");
-    m_Points[index] = point;
+    m_Points[ListIndex] = point;
+    RebuildLines();
 }
 
-void BezierTools::PlayBezier(const Ref<engine::SceneObject>& target, Bezier curve, float during, float delay,
-                             engine::AnimationCurve speedCurve, const Action& callback) {
-    Instance().m_movePaths.push_back({target, std::move(curve), during, delay, std::move(speedCurve), callback});
+void BezierTools::PlayBezier(const Ref<engine::SceneObject>& target, std::vector<Vector3> points, float during,
+                             float delay, engine::AnimationCurve speedCurve, const Action& callback) {
+    Instance()
+        .m_movePaths.emplace_back(target, std::move(points), during, delay, std::move(speedCurve), callback)
+        .Play();
 }
 
 std::vector<Vector3> BezierTools::GetPoints(Vector3 start, Vector3 end, float ratio, float offset, float angle) {
@@ -106,21 +129,37 @@ void BezierTools::Update() {
     // target would otherwise keep for the rest of the process.
     auto path = m_movePaths.begin();
     for (size_t count = m_movePaths.size(); count > 0; --count) {
-        path->Step(engine::Time::Delta());
+        path->OnUpdate();
         path = path->target ? std::next(path) : m_movePaths.erase(path);
     }
 }
 
-float BezierTools::MovePath::Process() const { return during > 0 ? Clamp01(nowTime / during) : 1; }
+MovePath::MovePath(Ref<engine::SceneObject> target, std::vector<Vector3> m_points, float during, float delay,
+                   engine::AnimationCurve SpeedCurve, OnBezierMoveOverCallBack onFinishCallBack)
+    : target(std::move(target)),
+      m_points(std::move(m_points)),
+      during(during),
+      delay(delay),
+      onFinishCallBack(std::move(onFinishCallBack)),
+      SpeedCurve(std::move(SpeedCurve)) {}
 
-void BezierTools::MovePath::Step(float seconds) {
+void MovePath::Play() {
     if (!target) return;
+    bezierCurve.emplace(m_points);
+    isPlaying = true;
+}
+
+float MovePath::Process() const { return during > 0 ? Clamp01(nowTime / during) : 1; }
+
+void MovePath::OnUpdate() {
+    if (!isPlaying || !target || !bezierCurve) return;
+    const float seconds = engine::Time::Delta();
     if (delay > 0) return void(delay -= seconds);
 
     const bool hasArrived = Process() >= kArrival;
-    if (!hasArrived) nowTime += seconds * (speedCurve.Keys().empty() ? 1 : speedCurve.Evaluate(Process()));
+    if (!hasArrived) nowTime += seconds * (SpeedCurve.Keys().empty() ? 1 : SpeedCurve.Evaluate(Process()));
     // A flight of no time is put at its end, not left where it began.
-    if (!hasArrived || during <= 0) target->GetTransform().SetPosition(curve.GetPoint(Process()));
+    if (!hasArrived || during <= 0) target->GetTransform().SetPosition(bezierCurve->GetPoint(Process()));
     if (!hasArrived) return;
     // Reset before the callback, so that one that fails is not called again at every frame.
     const Action callback = std::exchange(onFinishCallBack, nullptr);
@@ -128,10 +167,15 @@ void BezierTools::MovePath::Step(float seconds) {
     callback.CallIfSet();
 }
 
-// The curve goes with the flight, which is let go once it has ended.
-void BezierTools::MovePath::InitData() {
+// The flight is let go once it has ended.
+void MovePath::InitData() {
+    isPlaying = false;
     target = nullptr;
-    nowTime = during = delay = 0;
+    bezierCurve.reset();
+    nowTime = 0;
+    m_points.clear();
+    onFinishCallBack = nullptr;
+    during = delay = 0;
 }
 
 void DescribeBezierTools(TypeRegistry& types) {
@@ -139,9 +183,9 @@ void DescribeBezierTools(TypeRegistry& types) {
                                    {{"None", AnimationCurveType::None}, {"Normal", AnimationCurveType::Normal}});
     types.Class<BezierTools>("BezierTools")
         .Static("PlayBezier", &PlayArc,
-                {"target", "start", "end", "during", "delay", "curveType", "moveType", "callback"})
+                {"target", "startPos", "endPos", "during", "delay", "animationCurveType", "moveType", "callback"})
         .Static("PlayBezier", &PlayThrough,
-                {"target", "start", "middle", "end", "during", "delay", "speedCurve", "callback"})
+                {"target", "startPos", "midPos", "endPos", "during", "delay", "SpeedCurve", "callback"})
         .Static("LogTest", &LogTest);
 }
 

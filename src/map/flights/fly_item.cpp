@@ -73,14 +73,15 @@ void DescribeFlyItem(TypeRegistry& types) {
     types.Class<FlyItem, engine::Behaviour>("FlyItem")
         .Field("iconAndEffectTemplate", &FlyItem::iconAndEffectTemplate)
         .Field("PunchParam", &FlyItem::PunchParam)
-        .Method("Fly", &FlyFromScript,
-                {"icon", "from", "target", "count", "duration", "interval", "delta", "callback", "isParticle"},
-                {nullptr, false})
+        .Method(
+            "Fly", &FlyFromScript,
+            {"iconPath", "fromPos", "toPos", "createNum", "duration", "interval", "delta", "callBack", "isParticle"},
+            {nullptr, false})
         .Static("FlySkins",
                 [](const std::vector<Ref<SceneObject>>& objects, Transform& target, float duration, float delta,
                    float /*punch*/,
                    const Action& callback) { FlyItem::FlySkins(objects, target, duration, delta, callback); },
-                {"objects", "target", "duration", "delta", "punch", "callback"});
+                {"gos", "toPos", "duration", "delta", "PunchParam", "callBack"});
 }
 
 }  // namespace brannock::map

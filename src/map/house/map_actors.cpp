@@ -31,8 +31,6 @@ void LoadIdleActors(void (MapStage::*load)(Text, bool, bool), bool show) {
     for (auto id = ids.rbegin(); id != ids.rend(); ++id) (stage.*load)(*id, show, false);
 }
 
-void ShowIdleActorsAfterReward(Text /*taskId*/) { CheckLoadActor(true); }
-
 void SetActorShowOrHide(Text actorId, bool show) {
     if (const auto actor = Character(actorId)) actor->GetSceneObject().SetActive(show);
 }
@@ -60,7 +58,8 @@ void ShowAllActors(bool show) {
 }
 
 void ShowActorBubble(Text actorId, Text text) {
-    if (!GetActorHead(actorId)) core::DebugUtil::LogError("UIBubble 找不到 actor:{}   bubble:{}", actorId, text);
+    const auto actor = Character(actorId);
+    if (!actor || !actor->Head) core::DebugUtil::LogError("UIBubble 找不到 actor:{}   bubble:{}", actorId, text);
 }
 
 void MakeActorLookAtScreen(Text actorId) {
@@ -113,12 +112,17 @@ void CutsceneStart(Cutscene& cutscene, bool isMain) {
     if (isMain) ui::BubbleItemCtrl::DestoryAllItem();
 }
 
+void ShowIdleActorsAfterReward(const std::string& /*taskId*/) { CheckLoadActor(true); }
+
 void CutsceneEnd(Cutscene& cutscene, bool isMain) {
     Guarded([&] {
         ViewRoot()->EndCutscene(cutscene, isMain);
         if (!isMain) return;
-        progress::GameTaskManager::Instance().SetOnTaskCallBack(progress::CallBackInvokeType::OnGetRewardDoneCallBack,
-                                                                &ShowIdleActorsAfterReward, true);
+        // Once until it runs: each main cut-scene ended before the next reward would add one more reload.
+        auto& tasks = progress::GameTaskManager::Instance();
+        constexpr auto kind = progress::CallBackInvokeType::OnGetRewardDoneCallBack;
+        const progress::TaskEventCallBack hook = &ShowIdleActorsAfterReward;
+        if (!tasks.HasTaskCallBack(kind, hook, true)) tasks.SetOnTaskCallBack(kind, hook, true);
         AreaManager::Instance().refreshActiveState();
     });
 }

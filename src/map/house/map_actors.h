@@ -18,6 +18,8 @@ void UnLoadAllActor();
 Ref<engine::Transform> GetActor(const std::string& actorId);
 Ref<engine::Transform> GetActorHead(const std::string& actorId);
 
+// What the end of a main cut-scene leaves for the next reward.
+void ShowIdleActorsAfterReward(const std::string& taskId);
 void CutsceneStart(Cutscene& cutscene, bool isMain);
 // An error is logged, and goes no further.
 void CutsceneEnd(Cutscene& cutscene, bool isMain);

@@ -61,6 +61,8 @@ void OnAllActorLoaded() {
 
 void OnAllRoomLoaded() {
     if (isAllRoomLoadedDone) return;
+    // A house left by force while its rooms load has no root to set the camera of; its load still ends, so that
+    // whoever waits for it hears so.
     if (viewRoot && viewRoot->mapCamera) {
         viewRoot->ResetCameraPos();
         View().SetCanControl(true);
@@ -142,10 +144,12 @@ bool isInMap() { return static_cast<bool>(viewRoot); }
 
 void EntryMap(const Ref<MapViewRoot>& root) {
     core::DatetimeHelper::SetLogTimeBegin();
-    // Added again at every entry, which is harmless: a second call for a task changes nothing.
-    progress::GameTaskManager::Instance().SetOnTaskCallBack(progress::CallBackInvokeType::OnTaskCompleteCallBack,
-                                                            Overload<const std::string&>(&OnTaskConfirmOverCallBack),
-                                                            false);
+    // Registered at every entry, but held once: a copy per entry would run the hook once per entry at every
+    // completion, and the list would grow for as long as the process runs.
+    auto& tasks = progress::GameTaskManager::Instance();
+    const progress::TaskEventCallBack hook = Overload<const std::string&>(&OnTaskConfirmOverCallBack);
+    constexpr auto kind = progress::CallBackInvokeType::OnTaskCompleteCallBack;
+    if (!tasks.HasTaskCallBack(kind, hook, false)) tasks.SetOnTaskCallBack(kind, hook, false);
     if (root) viewRoot = root;
     ++g_entries;
     // A first entry waits for its own rooms, whatever the late rooms of a house entered before have left behind.

@@ -162,11 +162,10 @@ int GetSkinIndex(const std::string& objId) {
     const int taskCount = static_cast<int>(object->TaskIds.size());
     const bool hasWord = Words().ContainsKey(object->SkinId);
     const int chosen = ChosenIndex(Words().ValueOr(object->SkinId));
-    const bool isUnderWay = Progress().ContainsKey(objId);
-    const int stage = isUnderWay ? WrappingSubtract(Progress().Get(objId), taskCount) : -1;
-    // An object built in several tasks shows the stage that its tasks done so far have reached, as once it is done.
-    if (!CheckMapObjTaskComplete(*object)) return hasWord ? std::min(chosen, -1) : isUnderWay ? stage : -taskCount;
-    if (!HaveMapObj(objId)) return stage;
+    // A stage between is shown through the word, which a script or the task's cut-scene selects.
+    if (!CheckMapObjTaskComplete(*object)) return hasWord ? std::min(chosen, -1) : -taskCount;
+    if (!HaveMapObj(objId))
+        return Progress().ContainsKey(objId) ? WrappingSubtract(Progress().Get(objId), taskCount) : -1;
     if (!hasWord) Words().Add(object->SkinId, 0);
     return chosen;
 }

@@ -51,7 +51,9 @@ void LongPressProBar::PlaceUnderPointer() {
 
 void LongPressProBar::SetPro(float amount) {
     m_isExist = true;
-    Bar().SetSize({FullSize().x, std::min(Bar().Size().y + amount, FullSize().y)});
+    const Vector2 size = Bar().Size(), full = FullSize();
+    if (size.y < full.y) Bar().SetSize({size.x, size.y + amount});
+    if (Bar().Size().y > full.y) Bar().SetSize(full);
 }
 
 void LongPressProBar::OnClose() {
@@ -66,9 +68,16 @@ void MapObjectSelector::Enable(bool isEnabled) {
     Listen(isEnabled);
 }
 
+void MapObjectSelector::Release() {
+    m_currentSelectionMapObjectInfo->CancleSelect();
+    Listen(false);
+}
+
+// Switching on twice subscribes once: the bus would keep a second copy of each handler.
 void MapObjectSelector::Listen(bool isListening) {
     using Bus = framework::EventComponent;
     using Input = core::InputComponent;
+    if (!Client::Event || !Client::Input || std::exchange(m_isListening, isListening) == isListening) return;
     const auto onEvent = std::bind_front(isListening ? &Bus::Subscribe : &Bus::Unsubscribe, Client::Event.Get());
     onEvent(core::HotFixBridgeEvents::PLAY_CUTSCENE_START_EVENT,
             framework::EventHandler(this, &MapObjectSelector::MainCutSceneSTART));

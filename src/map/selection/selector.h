@@ -91,6 +91,8 @@ public:
 
     // Switching on takes a map camera that is on.
     void Enable(bool isEnabled);
+    // Lets go of the touches and events when its root goes, whatever the camera.
+    void Release();
 
 private:
     void Listen(bool isListening);
@@ -100,6 +102,7 @@ private:
 
     Ref<SelectionMapObjectInfo> m_currentSelectionMapObjectInfo;
     bool mMainCutsceneIsPlay = false;
+    bool m_isListening = false;
 };
 
 void DescribeSelector(TypeRegistry& types);

@@ -91,10 +91,9 @@ void AreaBlock::setCurrent(bool isCurrent) {
     areaSign->SetActive(!isCurrent);
     const Ref<engine::Transform> sign = signCon->GetTransform();
     sign->SetLocalPosition(Vector3(0));
-    if (!isCurrent) {
-        engine::KillTweens(*sign);
-        return;
-    }
+    // Also when current: a bounce left running would be joined by another at each call, both moving the sign.
+    engine::KillTweens(*sign);
+    if (!isCurrent) return;
     const auto jump = [sign](float t) {
         sign->SetLocalPosition(kUp * (kSignRise * t + kSignJumpPower * std::sin(std::numbers::pi_v<float> * t)));
     };

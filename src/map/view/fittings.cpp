@@ -17,6 +17,8 @@ using engine::WorldText;
 
 constexpr float kNameFadeSeconds = 0.5f;
 
+// `nameText`, found at each use rather than kept in a static, which every plate would share: the last plate to start
+// would then be written by all.
 WorldText& NameText(const DoorPlateCtrl& plate) {
     return *plate.GetTransform().Find("Name")->GetComponent<WorldText>();
 }

@@ -70,10 +70,15 @@ void MapViewRoot::Awake() {
 
 // Leaving the area has ended the routine, or kept it from starting.
 void MapViewRoot::OnEnable() {
-    if (m_stage == Stage::Releasing) StartRoutine(RoomAllFinish());
+    if (m_stage == Stage::Releasing) StartRelease();
 }
 
-void MapViewRoot::OnDestroy() { m_cleaner->DestroyMapCleaner(); }
+// The selector goes with its root. Left listening, it would keep the root in memory and fail on every touch start
+// once the root is gone, which ends that touch's round before the selectors of the houses still there hear it.
+void MapViewRoot::OnDestroy() {
+    m_cleaner->DestroyMapCleaner();
+    m_mapObjectSelectHandler->Release();
+}
 
 void MapViewRoot::DropReferences() {
     MapStage::DropReferences();
@@ -155,6 +160,7 @@ void MapViewRoot::AddRoom(const std::string& roomId, const Ref<engine::EngineObj
         Log::Error("The room '{}' could not be loaded.", RoomPath(roomId));
         return IsLoadRoomDone(roomId);
     }
+    // `InstantiateSceneObject`: a copy without "(Clone)" in its name.
     const auto room =
         engine::InstantiateUnmarked(asset.As<MapViewRoom>()->GetSceneObject())->GetComponent<MapViewRoom>();
     room->GetTransform().SetParent(GetTransform());
@@ -180,7 +186,6 @@ void MapViewRoot::LoadAllRoomCallBack() {
 void MapViewRoot::SetSelectHandler() { m_mapObjectSelectHandler->Enable(true); }
 
 void MapViewRoot::IsLoadRoomDone(const std::string& roomId) {
-    if (IsDestroyed()) return;
     ++_loadedRoomCount;
     if ((roomId == kFirstRoom || _loadedRoomCount == mNeedLoadCount) && !ishasLoadDownFirstRoom) {
         ishasLoadDownFirstRoom = true;
@@ -194,7 +199,12 @@ void MapViewRoot::IsLoadRoomDone(const std::string& roomId) {
 
 void MapViewRoot::Release() {
     m_stage = Stage::Releasing;
-    if (IsActiveAndEnabled()) StartRoutine(RoomAllFinish());
+    if (IsActiveAndEnabled()) StartRelease();
+}
+
+// Switching the component off and on keeps the routine running: a second one would report the rooms twice.
+void MapViewRoot::StartRelease() {
+    if (!m_release || !m_release->IsRunning()) m_release = StartRoutine(RoomAllFinish());
 }
 
 engine::Routine MapViewRoot::RoomAllFinish() {

@@ -90,6 +90,7 @@ private:
     void IsLoadRoomDone(const std::string& roomId);
     void Release();
     engine::Routine RoomAllFinish();
+    void StartRelease();
     MapViewRoom& RoomOfSkin(int skinId) const;
     Ref<MapViewRoom> RoomOfObject(const std::string& objId) const;
 
@@ -100,6 +101,7 @@ private:
     enum class Stage { Loading, Releasing, Released };
     // Whether the release routine is still due, so that it can start again when the root is enabled.
     Stage m_stage = Stage::Loading;
+    Ref<engine::RunningRoutine> m_release;
     // The rooms asked for by the last load, and how many.
     std::vector<std::string> m_loadingRoomSet;
     int mNeedLoadCount = 0;

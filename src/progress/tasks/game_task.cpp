@@ -93,6 +93,7 @@ GameTask::~GameTask() {
     }
 }
 
+// A hook that fails is logged: raised, it would leave the manager's operation half done and unsaved.
 void GameTask::SetState(GameTaskStateType state) {
     if (std::exchange(m_state, state) != state) Guarded([&] { m_stateChangeCallback.CallIfSet(GameTaskID()); });
 }
@@ -146,11 +147,11 @@ void DescribeGameTask(TypeRegistry& types) {
                 [](GameTask& self, const Ref<TaskChain>& chain) {
                     self.SetNextData(*chain, *GameTaskManager::Instance().m_tasks);
                 },
-                {"chain"})
+                {"gameTasks"})
         // A change of progress is announced to nobody.
         .Method("SetOnTaskDataChangeCallBack",
                 [](GameTask& self, const Hook& onState, const Hook&) { self.m_stateChangeCallback = onState; },
-                {"onState", "onData"});
+                {"stateChangeCallback", "onProgressChangeCallBack"});
 }
 
 }  // namespace brannock::progress

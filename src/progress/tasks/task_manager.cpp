@@ -288,6 +288,13 @@ void GameTaskManager::RemoveTaskChangeCallBack(CallBackInvokeType kind, const Ta
     (isDelAfterUse ? m_listeners[kind].oneShot : m_listeners[kind].kept).Remove(callback);
 }
 
+bool GameTaskManager::HasTaskCallBack(CallBackInvokeType kind, const TaskEventCallBack& callback,
+                                      bool isDelAfterUse) const {
+    const auto listeners = m_listeners.find(kind);
+    if (listeners == m_listeners.end()) return false;
+    return (isDelAfterUse ? listeners->second.oneShot : listeners->second.kept).Contains(callback);
+}
+
 void GameTaskManager::RemoveTaskCallBack(CallBackInvokeType kind, bool isRemoveDelCallBack,
                                          bool isRemoveNotDelCallBack) {
     if (isRemoveDelCallBack) m_listeners[kind].oneShot.Clear();
@@ -338,18 +345,19 @@ void DescribeTaskManager(TypeRegistry& types) {
         .Method("IsHaveGetRewardDoneTask", &Self::IsHaveGetRewardDoneTask)
         .Method("GetGameTaskType", &Self::GetGameTaskType, {"taskID"})
         .Method("GetLeftTaskCount", &Self::GetLeftTaskCount)
-        .Method("TaskCostTime", &Self::TaskCostTime, {"taskID"})
+        .Method("TaskCostTime", &Self::TaskCostTime, {"gameTaskId"})
         .Method("GetProcessingTaskIDs", &Self::GetProcessingTaskIDs)
         .Method("GetProcessingTaskIDs_mainTask", &Self::GetProcessingTaskIDs_mainTask)
         .Method("GetProcessingTaskIDs_triggerTask", &Self::GetProcessingTaskIDs_triggerTask)
         .Static("GetNowTaskInfo", [] { return MakeRef<List<int>>(Self::GetNowTaskInfo()); })
         .Method("IsAllTaskOver", [](Self& self) { return self.isAllDone; })
         .Method("GetChapterId", [](Self& self) { return self.nowChapterID; })
-        .Method("SetOnTaskCallBack", &Self::SetOnTaskCallBack, {"kind", "callback", "isDelAfterUse"})
-        .Method("RemoveTaskChangeCallBack", &Self::RemoveTaskChangeCallBack, {"kind", "callback", "isDelAfterUse"})
+        .Method("SetOnTaskCallBack", &Self::SetOnTaskCallBack, {"gameTaskStateType", "callback", "isDelAfterUse"})
+        .Method("RemoveTaskChangeCallBack", &Self::RemoveTaskChangeCallBack,
+                {"gameTaskStateType", "callback", "isDelAfterUse"})
         .Method("RemoveTaskCallBack", &Self::RemoveTaskCallBack,
-                {"kind", "isRemoveDelCallBack", "isRemoveNotDelCallBack"})
-        .Method("OnTaskStateChange", &Self::OnTaskStateChange, {"kind", "parms"})
+                {"gameTaskStateType", "isRemoveDelCallBack", "isRemoveNotDelCallBack"})
+        .Method("OnTaskStateChange", &Self::OnTaskStateChange, {"gameTaskStateType", "parms"})
         .Method("GetTaskData", &Self::GetTaskData)
         .Method("Init", [](Self& self) { self.Init(); })
         .Method("Init",

@@ -57,6 +57,8 @@ public:
     void SetOnTaskCallBack(CallBackInvokeType kind, const TaskEventCallBack& callback, bool isDelAfterUse);
     void RemoveTaskChangeCallBack(CallBackInvokeType kind, const TaskEventCallBack& callback, bool isDelAfterUse);
     void RemoveTaskCallBack(CallBackInvokeType kind, bool isRemoveDelCallBack, bool isRemoveNotDelCallBack);
+    // For a native owner that registers at every start and wants to be called once.
+    bool HasTaskCallBack(CallBackInvokeType kind, const TaskEventCallBack& callback, bool isDelAfterUse) const;
     void OnTaskStateChange(CallBackInvokeType kind, const std::string& parms);
 
     // Whether the save holds a task text, after moving there the one that old versions kept in the key-value store.

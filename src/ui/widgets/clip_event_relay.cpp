@@ -13,10 +13,10 @@ void DescribeClipEventRelay(TypeRegistry& types) {
     types.Class<Relay, engine::Behaviour>("OnAnimationClipOverCallBack")
         .Property("callback", &Relay::callback)
         .Property("keyFrameCallBack", &Relay::keyFrameCallBack)
-        .Method("SetOnAnimationOverCallBack", &Relay::SetOnAnimationOverCallBack, {"action"})
-        .Method("SetKeyFrameCallBack", &Relay::SetKeyFrameCallBack, {"action"})
+        .Method("SetOnAnimationOverCallBack", &Relay::SetOnAnimationOverCallBack, {"callback"})
+        .Method("SetKeyFrameCallBack", &Relay::SetKeyFrameCallBack, {"callBack"})
         .Method("OnAnimationOverCallBack", &Relay::OnAnimationOverCallBack)
-        .Method("OnKeyFrameCallBack", &Relay::OnKeyFrameCallBack, {"event"})
+        .Method("OnKeyFrameCallBack", &Relay::OnKeyFrameCallBack, {"evt"})
         .Method("OnVibration", &Relay::OnVibration);
 }
 
