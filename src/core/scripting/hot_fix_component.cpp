@@ -58,7 +58,7 @@ void HotFixComponent::Run(std::shared_ptr<script::IModuleLoader> loader, int por
         m_javascriptEnviornment->Eval(entry, "chunk");
     } catch (const std::exception& error) {
         if (!onFailure) throw;
-        Log::Exception(error);
+        // Reported once, in the line that ends the run.
         return onFailure(
             fmt::format("The script bundle '{}' cannot be evaluated: {}", SCRIPT_ASSET_PATH, error.what()));
     }
