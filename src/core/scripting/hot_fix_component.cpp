@@ -83,6 +83,7 @@ void HotFixComponent::DropReferences() {
 }
 
 void DescribeHotFixComponent(TypeRegistry& types) {
+    types.CallbackParameters<Delegate<void(float, float)>>({"deltaTime", "time"});
     types.Class<HotFixComponent, framework::FrameworkComponent>("HotFixComponent")
         .Field("debugPort", &HotFixComponent::debugPort)
         .Method("Initialize", [](HotFixComponent& self, const Action& callback) { self.Initialize(callback); },

@@ -70,6 +70,9 @@ void DescribeDragOperations(TypeRegistry& types) {
 }  // namespace
 
 void DescribeInteractiveOperations(TypeRegistry& types) {
+    types.CallbackParameters<GameUIComponentToggleValueChangedEventCallback>({"id", "isOn"});
+    types.CallbackParameters<GameUIComponentSliderValueChangedCallback>({"id", "value"});
+    types.CallbackParameters<GameUIComponentScrollRectOnValueChangeCallback>({"id", "x", "y"});
     OperationsOn<ComponentOf<GameButton>>(types)
         .Add<&AddOnClickListener>("AddOnClickListener", {"callback"})
         .Add<&GameButton::RemoveOnClickCallback>("RemoveOnClickListener", {"onClickCallback"})
