@@ -723,7 +723,7 @@ declare module 'native' {
         EndDrag = 7,
     }
     class EventTrigger extends Behaviour {
-        AddListener(notice: EventTriggerNotice, listener: ((arg0: PointerEvent) => void) | null): void;
+        AddListener(notice: EventTriggerNotice, listener: ((pointerEvent: PointerEvent) => void) | null): void;
     }
     class EventSystem {
         static Selected: SceneObject;
@@ -849,11 +849,11 @@ declare module 'native' {
     }
     class EventComponent extends FrameworkComponent {
         Subscribe<Id extends keyof ClassesById>(id: Id, handler: ((sender: Object, e: ClassesById[Id]) => void) | null): void;
-        Subscribe(id: number, handler: ((arg0: Object, arg1: GameEventArgs) => void) | null): void;
+        Subscribe(id: number, handler: ((sender: Object, e: GameEventArgs) => void) | null): void;
         Unsubscribe<Id extends keyof ClassesById>(id: Id, handler: ((sender: Object, e: ClassesById[Id]) => void) | null): void;
-        Unsubscribe(id: number, handler: ((arg0: Object, arg1: GameEventArgs) => void) | null): void;
+        Unsubscribe(id: number, handler: ((sender: Object, e: GameEventArgs) => void) | null): void;
         Check<Id extends keyof ClassesById>(id: Id, handler: ((sender: Object, e: ClassesById[Id]) => void) | null): boolean;
-        Check(id: number, handler: ((arg0: Object, arg1: GameEventArgs) => void) | null): boolean;
+        Check(id: number, handler: ((sender: Object, e: GameEventArgs) => void) | null): boolean;
         Fire(sender: Object, record: GameEventArgs): void;
         FireNow(sender: Object, record: GameEventArgs): void;
     }
@@ -876,7 +876,7 @@ declare module 'native' {
         Abort = 6,
     }
     class LoadAssetCallbacks extends Object {
-        constructor(onSuccess: ((arg0: string, arg1: EngineObject, arg2: number, arg3: any) => void) | null, onFailure?: ((arg0: string, arg1: LoadResourceStatus, arg2: string, arg3: any) => void) | null);
+        constructor(onSuccess: ((assetName: string, asset: EngineObject, duration: number, userData: any) => void) | null, onFailure?: ((assetName: string, status: LoadResourceStatus, errorMessage: string, userData: any) => void) | null);
     }
     class ResourceComponent extends FrameworkComponent {
         readonly InternalResourceVersion: number;
@@ -1136,7 +1136,7 @@ declare module 'native' {
     class HotFixComponent extends FrameworkComponent {
         Initialize(callback?: (() => void) | null): void;
         SetScriptStartup(startupCallback: ((arg0: string) => void) | null): void;
-        SetScriptUpdate(updateCallback: ((arg0: number, arg1: number) => void) | null): void;
+        SetScriptUpdate(updateCallback: ((deltaTime: number, time: number) => void) | null): void;
         OnEngineReady(userData: string): void;
     }
     class EngineObjectIdData extends Object {
@@ -1196,19 +1196,19 @@ declare module 'native' {
     }
     class ResourceExtensions {
         static LoadAssetSync(path: string, type: NativeClass): EngineObject;
-        static LoadAssetSync(path: string, callback: ((arg0: EngineObject) => void) | null): void;
-        static LoadAssetAsync(path: string, callback: ((arg0: EngineObject) => void) | null): void;
+        static LoadAssetSync(path: string, callback: ((engineObject: EngineObject) => void) | null): void;
+        static LoadAssetAsync(path: string, callback: ((engineObject: EngineObject) => void) | null): void;
         static LoadSceneObject(path: string): SceneObject;
-        static LoadTexture2DFromUrl(url: string, callback: ((arg0: Texture) => void) | null): void;
-        static LoadSceneObjectAsync(path: string, callback: ((arg0: SceneObject) => void) | null): void;
+        static LoadTexture2DFromUrl(url: string, callback: ((texture: Texture) => void) | null): void;
+        static LoadSceneObjectAsync(path: string, callback: ((sceneObject: SceneObject) => void) | null): void;
         static LoadAnimationClip(path: string): AnimationClip;
-        static LoadAnimationClipAsync(path: string, callback: ((arg0: AnimationClip) => void) | null): void;
+        static LoadAnimationClipAsync(path: string, callback: ((animationClip: AnimationClip) => void) | null): void;
         static LoadMaterial(path: string): Material;
-        static LoadMaterialAsync(path: string, callback: ((arg0: Material) => void) | null): void;
+        static LoadMaterialAsync(path: string, callback: ((material: Material) => void) | null): void;
         static LoadSkeletonData(path: string): SkeletonData;
-        static LoadSkeletonDataAsync(path: string, callback: ((arg0: SkeletonData) => void) | null): void;
+        static LoadSkeletonDataAsync(path: string, callback: ((skeletonData: SkeletonData) => void) | null): void;
         static LoadSprite(path: string): Sprite;
-        static LoadSpriteAsync(path: string, callback: ((arg0: Sprite) => void) | null): void;
+        static LoadSpriteAsync(path: string, callback: ((sprite: Sprite) => void) | null): void;
         static UnloadResource(asset: EngineObject): void;
     }
     class TSResourceExtension {
@@ -1350,22 +1350,22 @@ declare module 'native' {
     }
     class InputComponent extends FrameworkComponent {
         readonly TouchGestureComponent: TouchGestures;
-        AddOnSimpleTapCallback(listener: ((arg0: Gesture) => void) | null): void;
-        RemoveOnSimpleTapCallback(listener: ((arg0: Gesture) => void) | null): void;
-        AddOnTouchDownCallback(listener: ((arg0: Gesture) => void) | null): void;
-        RemoveOnTouchDownCallback(listener: ((arg0: Gesture) => void) | null): void;
-        AddOnDragStartCallback(listener: ((arg0: Gesture) => void) | null): void;
-        RemoveOnDragStartCallback(listener: ((arg0: Gesture) => void) | null): void;
-        AddOnTouchStartCallback(listener: ((arg0: Gesture) => void) | null): void;
-        RemoveOnTouchStartCallback(listener: ((arg0: Gesture) => void) | null): void;
-        AddOnDragEndCallback(listener: ((arg0: Gesture) => void) | null): void;
-        RemoveOnDragEndCallback(listener: ((arg0: Gesture) => void) | null): void;
-        AddOnDragCallback(listener: ((arg0: Gesture) => void) | null): void;
-        RemoveOnDragCallback(listener: ((arg0: Gesture) => void) | null): void;
-        AddTouchUICallback(listener: ((arg0: Gesture) => void) | null): void;
-        RemoveTouchUICallback(listener: ((arg0: Gesture) => void) | null): void;
-        AddOnPinchCallBack(listener: ((arg0: Gesture) => void) | null): void;
-        RemoveOnPinchCallBack(listener: ((arg0: Gesture) => void) | null): void;
+        AddOnSimpleTapCallback(listener: ((gesture: Gesture) => void) | null): void;
+        RemoveOnSimpleTapCallback(listener: ((gesture: Gesture) => void) | null): void;
+        AddOnTouchDownCallback(listener: ((gesture: Gesture) => void) | null): void;
+        RemoveOnTouchDownCallback(listener: ((gesture: Gesture) => void) | null): void;
+        AddOnDragStartCallback(listener: ((gesture: Gesture) => void) | null): void;
+        RemoveOnDragStartCallback(listener: ((gesture: Gesture) => void) | null): void;
+        AddOnTouchStartCallback(listener: ((gesture: Gesture) => void) | null): void;
+        RemoveOnTouchStartCallback(listener: ((gesture: Gesture) => void) | null): void;
+        AddOnDragEndCallback(listener: ((gesture: Gesture) => void) | null): void;
+        RemoveOnDragEndCallback(listener: ((gesture: Gesture) => void) | null): void;
+        AddOnDragCallback(listener: ((gesture: Gesture) => void) | null): void;
+        RemoveOnDragCallback(listener: ((gesture: Gesture) => void) | null): void;
+        AddTouchUICallback(listener: ((gesture: Gesture) => void) | null): void;
+        RemoveTouchUICallback(listener: ((gesture: Gesture) => void) | null): void;
+        AddOnPinchCallBack(listener: ((gesture: Gesture) => void) | null): void;
+        RemoveOnPinchCallBack(listener: ((gesture: Gesture) => void) | null): void;
         OnPinchCallBack(gesture: Partial<Gesture>): void;
         SetEnable(isEnable: boolean): void;
         ResetInputComponentCamera(camera: Camera): void;
@@ -1394,8 +1394,8 @@ declare module 'native' {
         activesceneNames: NativeList<string>;
         loadDoneScenes: NativeMap<string, Scene>;
         Init(): void;
-        LoadScene(confID: number, isHideOtherSceneRoot: boolean, userData: any, onSuccess: ((arg0: boolean) => void) | null, onFailure: (() => void) | null, onProgress: ((arg0: number) => void) | null): boolean;
-        LoadScene(confID: number, isHideOtherSceneRoot: boolean, userData: any, onSuccess: ((arg0: Object, arg1: GameEventArgs) => void) | null, onFailure: ((arg0: Object, arg1: GameEventArgs) => void) | null): boolean;
+        LoadScene(confID: number, isHideOtherSceneRoot: boolean, userData: any, onSuccess: ((arg0: boolean) => void) | null, onFailure: (() => void) | null, onProgress: ((value: number) => void) | null): boolean;
+        LoadScene(confID: number, isHideOtherSceneRoot: boolean, userData: any, onSuccess: ((sender: Object, e: GameEventArgs) => void) | null, onFailure: ((sender: Object, e: GameEventArgs) => void) | null): boolean;
         IsSceneHasLoad(confID: number): boolean;
         OnLoadSceneDone(sender: Object, event: GameEventArgs): void;
         OnLoadSceneFail(sender: Object, event: GameEventArgs): void;
@@ -1468,9 +1468,9 @@ declare module 'native' {
         static SendMessage(message: CSWsUniversalMessage): void;
         static SendRateMessage(uid: number, level: number, content: string | null): void;
         static SendPBMessage(messageID: number, payload: ArrayBuffer | null | ArrayBufferView): void;
-        static SetTSMessageHandler(handler: ((arg0: S2CMessageBase) => void) | null): void;
-        static ClearTSMessageHandler(handler: ((arg0: S2CMessageBase) => void) | null): void;
-        static SetTSPBMessageHandler(tsMessageHandler: ((arg0: number, arg1: ArrayBuffer) => void) | null): void;
+        static SetTSMessageHandler(handler: ((reply: S2CMessageBase) => void) | null): void;
+        static ClearTSMessageHandler(handler: ((reply: S2CMessageBase) => void) | null): void;
+        static SetTSPBMessageHandler(tsMessageHandler: ((messageID: number, messageBuffer: ArrayBuffer) => void) | null): void;
         static RegisterSigninCallback(kind: NetCallBackType, callback: (() => void) | null): void;
         static ClearAllSigninListeners(): void;
         static CheckConnectionStatus(id: number): boolean;
@@ -1623,22 +1623,22 @@ declare module 'native' {
         SendGMFixTask(taskIds: Array<number> | NativeList<number>): void;
         SendGMClearTask(): void;
         SendGMJumpTask(taskID: number): void;
-        RegisterOnScWsGetTaskDataMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
-        UnRegisterOnScWsGetTaskDataMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
-        RegisterCSWsTaskGoodsDataMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
-        UnRegisterCSWsTaskGoodsDataMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
-        RegisterWsTaskSyncMessage(handler: ((arg0: S2CMessageBase) => void) | null): void;
-        UnRegisterWsTaskSyncMessage(handler: ((arg0: S2CMessageBase) => void) | null): void;
-        RegisterCSWsTaskOpMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
-        UnRegisterCSWsTaskOpMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
-        RegisterCSWsTaskCompleteMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
-        UnRegisterCSWsTaskCompleteMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
-        RegisterOnSCWsRewardMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
-        UnRegisterOnSCWsRewardMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
-        RegisterSCWsCheckTaskStateMessage(handler: ((arg0: S2CMessageBase) => void) | null): void;
-        UnRegisterSCWsCheckTaskStateMessage(handler: ((arg0: S2CMessageBase) => void) | null): void;
-        RegisterOnSCWsTaskVersionMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
-        UnRegisterOnSCWsTaskVersionMessageCallBack(handler: ((arg0: S2CMessageBase) => void) | null): void;
+        RegisterOnScWsGetTaskDataMessageCallBack(handler: ((reply: S2CMessageBase) => void) | null): void;
+        UnRegisterOnScWsGetTaskDataMessageCallBack(handler: ((reply: S2CMessageBase) => void) | null): void;
+        RegisterCSWsTaskGoodsDataMessageCallBack(handler: ((reply: S2CMessageBase) => void) | null): void;
+        UnRegisterCSWsTaskGoodsDataMessageCallBack(handler: ((reply: S2CMessageBase) => void) | null): void;
+        RegisterWsTaskSyncMessage(handler: ((reply: S2CMessageBase) => void) | null): void;
+        UnRegisterWsTaskSyncMessage(handler: ((reply: S2CMessageBase) => void) | null): void;
+        RegisterCSWsTaskOpMessageCallBack(handler: ((reply: S2CMessageBase) => void) | null): void;
+        UnRegisterCSWsTaskOpMessageCallBack(handler: ((reply: S2CMessageBase) => void) | null): void;
+        RegisterCSWsTaskCompleteMessageCallBack(handler: ((reply: S2CMessageBase) => void) | null): void;
+        UnRegisterCSWsTaskCompleteMessageCallBack(handler: ((reply: S2CMessageBase) => void) | null): void;
+        RegisterOnSCWsRewardMessageCallBack(handler: ((reply: S2CMessageBase) => void) | null): void;
+        UnRegisterOnSCWsRewardMessageCallBack(handler: ((reply: S2CMessageBase) => void) | null): void;
+        RegisterSCWsCheckTaskStateMessage(handler: ((reply: S2CMessageBase) => void) | null): void;
+        UnRegisterSCWsCheckTaskStateMessage(handler: ((reply: S2CMessageBase) => void) | null): void;
+        RegisterOnSCWsTaskVersionMessageCallBack(handler: ((reply: S2CMessageBase) => void) | null): void;
+        UnRegisterOnSCWsTaskVersionMessageCallBack(handler: ((reply: S2CMessageBase) => void) | null): void;
     }
     class Product extends Object {
         constructor();
@@ -1725,8 +1725,8 @@ declare module 'native' {
         static Clear(): void;
         static SetDebugMissOrder(losesOrders: boolean): void;
         static readonly DebugMissOrder: boolean;
-        static PaymentResultCallBack: ((arg0: PaymentResult) => void);
-        static OrderVerifyResultCallBack: ((arg0: PaymentResult) => void);
+        static PaymentResultCallBack: ((paymentResult: PaymentResult) => void);
+        static OrderVerifyResultCallBack: ((paymentResult: PaymentResult) => void);
         static ReissueVerifyResultCallBack: ((arg0: Array<PaymentResult>) => void);
         static GetProductsSucceedCallback: ((arg0: Array<Product>) => void);
         static OnGetProductsFailedCallBack: ((arg0: string) => void);
@@ -1852,7 +1852,7 @@ declare module 'native' {
     }
     class FaceBookSdkTools {
         static Init(): void;
-        static Login(callback?: ((arg0: boolean, arg1: FacebookLoginResult) => void) | null, perms?: Array<string> | NativeList<string>): void;
+        static Login(callback?: ((isLoggedIn: boolean, result: FacebookLoginResult) => void) | null, perms?: Array<string> | NativeList<string>): void;
         static FBShareLink(uri: string, contentTitle: string, contentDesc: string, picUri: string, onSucceeded?: ((arg0: string) => void) | null, onFailed?: (() => void) | null): void;
         static FeedShare(recipient: string, uri: string, linkName: string, linkCaption: string, linkDesc: string, picUri: string, mediaSource: string, onSucceeded?: ((arg0: string) => void) | null, onFailed?: (() => void) | null): void;
         static LogAppEvent(levelNum: number, logEventName: string, parameters?: Map<string, any> | NativeMap<string, any>): void;
@@ -2290,8 +2290,8 @@ declare module 'native' {
         static RemoveOnClickListener(id: number, onClickCallback: ((arg0: number) => void) | null): void;
         static RemoveAllOnClickListener(id: number): void;
         static ButtonOnClickInvoke(id: number): void;
-        static AddOnToggleValueChangedCallback(id: number, onToggleValueChangedCallback: ((arg0: number, arg1: boolean) => void) | null): void;
-        static RemoveOnToggleValueChangedCallback(id: number, onToggleValueChangedCallback: ((arg0: number, arg1: boolean) => void) | null): void;
+        static AddOnToggleValueChangedCallback(id: number, onToggleValueChangedCallback: ((id: number, isOn: boolean) => void) | null): void;
+        static RemoveOnToggleValueChangedCallback(id: number, onToggleValueChangedCallback: ((id: number, isOn: boolean) => void) | null): void;
         static RemoveAllOnToggleValueChangedCallback(id: number): void;
         static IsToggleOn(id: number): boolean;
         static SetIsOnWithoutNotify(id: number, value: boolean): void;
@@ -2317,8 +2317,8 @@ declare module 'native' {
         static GetVertical(id: number): boolean;
         static SetHorizontal(id: number, isHorizontal: boolean): void;
         static GetHorizontal(id: number): boolean;
-        static AddScrollRectValueChangedCallback(id: number, callBack: ((arg0: number, arg1: number, arg2: number) => void) | null): void;
-        static RemoveScrollRectChangedCallback(id: number, callBack: ((arg0: number, arg1: number, arg2: number) => void) | null): void;
+        static AddScrollRectValueChangedCallback(id: number, callBack: ((id: number, x: number, y: number) => void) | null): void;
+        static RemoveScrollRectChangedCallback(id: number, callBack: ((id: number, x: number, y: number) => void) | null): void;
         static RemoveAllScrollRectChangedCallback(id: number): void;
         static AddUIDragEvent(id: number, onDragCompleted: ((arg0: number) => void) | null): void;
         static RemoveUIDragEvent(id: number): void;
@@ -2349,7 +2349,7 @@ declare module 'native' {
         static PlayAnimation(id: number, animationName: string): void;
         static StopAnimation(id: number): void;
         static SetOnAnimationOverCallBack(id: number, callback: ((arg0: number) => void) | null): void;
-        static SetAnmationKeyFrameCallBack(id: number, callback: ((arg0: number, arg1: number, arg2: string) => void) | null): void;
+        static SetAnmationKeyFrameCallBack(id: number, callback: ((id: number, intParam: number, stringParam: string) => void) | null): void;
         static SetIngeger(id: number, name: string, value: number): void;
         static SetTrigger(id: number, name: string): void;
         static SetBool(id: number, name: string, value: boolean): void;
@@ -2359,7 +2359,7 @@ declare module 'native' {
         static UpdateAnimator(id: number, deltaTime: number): void;
         static PlayCurrentAnimation(id: number): void;
         static SetOnAnimatorOverCallBack(id: number, callback: ((arg0: number) => void) | null): void;
-        static SetAnimatorKeyFrameCallBack(id: number, callback: ((arg0: number, arg1: number, arg2: string) => void) | null): void;
+        static SetAnimatorKeyFrameCallBack(id: number, callback: ((id: number, intParam: number, stringParam: string) => void) | null): void;
         static PlayTimeLine(id: number): void;
         static GetState(id: number): number;
         static GetDuration(id: number): number;
@@ -2369,7 +2369,7 @@ declare module 'native' {
         static AddTimeLineStoppedCallback(id: number, callBack: ((arg0: number) => void) | null): void;
         static RemoveTimeLineStoppedCallback(id: number, callBack: ((arg0: number) => void) | null): void;
         static SetOnTimeLineOverCallBack(id: number, callback: ((arg0: number) => void) | null): void;
-        static SetTimeLineKeyFrameCallBack(id: number, callback: ((arg0: number, arg1: number, arg2: string) => void) | null): void;
+        static SetTimeLineKeyFrameCallBack(id: number, callback: ((id: number, intParam: number, stringParam: string) => void) | null): void;
         static PlaySpineAnimation(id: number, animationName: string, isLoop: boolean, playAnimationCompletedCallback: ((arg0: number, arg1: string) => void) | null, removeCallBack: boolean): void;
         static AddStart(id: number, onValueChangeCallback: ((arg0: number, arg1: string) => void) | null): void;
         static RemoveStart(id: number, onValueChangeCallback: ((arg0: number, arg1: string) => void) | null): void;
@@ -2395,15 +2395,15 @@ declare module 'native' {
         static StopUIParticle(id: number): void;
         static ClearUIParticle(id: number): void;
         static PauseUIParticle(id: number): void;
-        static TweenCanvasGroupFade(id: number, start: number, end: number, duration: number, onStartCallback: ((arg0: number) => void) | null, onCompletedCallback: ((arg0: number) => void) | null, onUpdate: ((arg0: number, arg1: number) => void) | null, ease?: Ease, delayTime?: number): void;
+        static TweenCanvasGroupFade(id: number, start: number, end: number, duration: number, onStartCallback: ((arg0: number) => void) | null, onCompletedCallback: ((arg0: number) => void) | null, onUpdate: ((id: number, value: number) => void) | null, ease?: Ease, delayTime?: number): void;
         static StopTweenCanvasGroupFade(id: number, complete?: boolean): void;
         static TweenImageFrade(id: number, start: number, end: number, duration: number, onStartCallback: ((arg0: number) => void) | null, onCompletedCallback: ((arg0: number) => void) | null, ease?: Ease, delayTime?: number): void;
-        static TweenImageFillAmount(id: number, start: number, end: number, duration: number, onStartCallback: ((arg0: number) => void) | null, onCompletedCallback: ((arg0: number) => void) | null, onUpdateCallback: ((arg0: number, arg1: number) => void) | null, ease?: Ease, delayTime?: number): void;
+        static TweenImageFillAmount(id: number, start: number, end: number, duration: number, onStartCallback: ((arg0: number) => void) | null, onCompletedCallback: ((arg0: number) => void) | null, onUpdateCallback: ((id: number, value: number) => void) | null, ease?: Ease, delayTime?: number): void;
         static TweenSpriteRendererFade(id: number, endA: number, duration: number, onStartCallback: ((arg0: number) => void) | null, onCompletedCallback: ((arg0: number) => void) | null, ease?: Ease, delayTime?: number): void;
         static TweenReckMask2DPadding(id: number, start: number, end: number, duration: number, onStart: ((arg0: number) => void) | null, onComplete: ((arg0: number) => void) | null): void;
         static TweenHorizontalScrollRect(id: number, start: number, end: number, durtion: number, onStart: ((arg0: number) => void) | null, onComplete: ((arg0: number) => void) | null, ease?: Ease, delayTime?: number): void;
         static TweenVertivalScrollRect(id: number, start: number, end: number, durtion: number, onStart: ((arg0: number) => void) | null, onComplete: ((arg0: number) => void) | null, ease?: Ease, delayTime?: number): void;
-        static TweenSliderValue(id: number, begin: number, end: number, duration: number, onCompletedCallback: ((arg0: number, arg1: number) => void) | null, onTweenerUpdateCallback: ((arg0: number, arg1: number) => void) | null, delayTime?: number, ease?: Ease): void;
+        static TweenSliderValue(id: number, begin: number, end: number, duration: number, onCompletedCallback: ((id: number, value: number) => void) | null, onTweenerUpdateCallback: ((id: number, value: number) => void) | null, delayTime?: number, ease?: Ease): void;
         static TweenTxtNumberJump(id: number, start: number, end: number, duration: number, onStartCallback: ((arg0: number) => void) | null, onCompletedCallback: ((arg0: number) => void) | null, ease?: Ease, delayTime?: number): void;
         static TweenTxtNumberJumpFormat(id: number, start: number, end: number, duration: number, strForma: string, onStartCallback: ((arg0: number) => void) | null, onCompletedCallback: ((arg0: number) => void) | null, ease?: Ease, delayTime?: number): void;
         static TweenAmation(uiComponentID: number, duration: number, valueString: string, onCompletedCallback: ((arg0: number) => void) | null): void;
@@ -2561,7 +2561,7 @@ declare module 'native' {
         static LoadSkeletonDataAssetThenPlay(uiSpineComponent: SkeletonGraphic, skeletonAssetDataPath: string, animationName: string, isLoop: boolean, initialSkinName: string): void;
         static SetParticleEmData(ps: ParticleSystem): void;
         static shakeTween: Tween;
-        static TweenFloat(start: number, end: number, duration: number, onStartCallback: ((arg0: number) => void) | null, onCompletedCallback: ((arg0: number) => void) | null, onUpdateCallback: ((arg0: number) => void) | null, ease?: Ease, delayTime?: number): void;
+        static TweenFloat(start: number, end: number, duration: number, onStartCallback: ((value: number) => void) | null, onCompletedCallback: ((value: number) => void) | null, onUpdateCallback: ((value: number) => void) | null, ease?: Ease, delayTime?: number): void;
         static DoShakePosition(trans: Transform, duration: number, delay: number, strength?: number, vibrato?: number, randomness?: number, loopNum?: number, easeCurve?: Ease): void;
         static FadeSkeletonGraphic(skeletonAnimation: SkeletonAnimation, dstColor: Color, fadeDuration: number, onCompleteCallback?: (() => void) | null): void;
         static FadeSkeletonGraphicImmediately(skeletonAnimation: SkeletonAnimation, dstColor: Color): void;
@@ -2576,9 +2576,9 @@ declare module 'native' {
     }
     class OnAnimationClipOverCallBack extends Behaviour {
         callback: (() => void);
-        keyFrameCallBack: ((arg0: AnimationEvent) => void);
+        keyFrameCallBack: ((animationEvent: AnimationEvent) => void);
         SetOnAnimationOverCallBack(callback: (() => void) | null): void;
-        SetKeyFrameCallBack(callBack: ((arg0: AnimationEvent) => void) | null): void;
+        SetKeyFrameCallBack(callBack: ((animationEvent: AnimationEvent) => void) | null): void;
         OnAnimationOverCallBack(): void;
         OnKeyFrameCallBack(evt: Partial<AnimationEvent>): void;
         OnVibration(): void;
@@ -3379,7 +3379,7 @@ declare module 'native' {
         static MainCutsene: string | null;
         static isInMain: boolean;
         static mapSkinEFCache: SceneObject;
-        static Play(name: string | null, isResume?: boolean, runningTime?: number, callback?: ((arg0: Cutscene) => void) | null): void;
+        static Play(name: string | null, isResume?: boolean, runningTime?: number, callback?: ((cutscene: Cutscene) => void) | null): void;
         static PreWarm(name: string): void;
         static Replay(name: string): void;
         static IsInGame(): boolean;
@@ -3949,8 +3949,8 @@ declare module 'native' {
     class DebugOptions extends Object {
         constructor();
         static readonly Current: DebugOptions;
-        add_PropertyChanged(added: ((arg0: Object, arg1: string) => void) | null): void;
-        remove_PropertyChanged(gone: ((arg0: Object, arg1: string) => void) | null): void;
+        add_PropertyChanged(added: ((sender: Object, propertyName: string) => void) | null): void;
+        remove_PropertyChanged(gone: ((sender: Object, propertyName: string) => void) | null): void;
         SkipGuide: boolean;
         ElementCollectCheatSwitch: boolean;
         WindSurfingCheatSwitch: boolean;

@@ -85,6 +85,9 @@ Error::Error(ErrorKind kind, const std::string& message)
 
 Error::Error(ErrorKind kind) : Error(kind, UsualText(kind)) {}
 
+Error::Error(ErrorKind kind, const std::string& message, StackTrace trace)
+    : std::runtime_error(message), m_kind(kind), m_trace(std::move(trace)) {}
+
 void Throw(ErrorKind kind) { throw Error(kind); }
 
 }  // namespace brannock::inline base

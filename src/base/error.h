@@ -41,6 +41,8 @@ public:
     explicit Error(const std::string& message) : Error(ErrorKind::General, message) {}
     // With the usual text of that kind.
     explicit Error(ErrorKind kind);
+    // With a trace of its own, or none: a script's error carries the script's stack in its message.
+    Error(ErrorKind kind, const std::string& message, StackTrace trace);
 
     ErrorKind Kind() const { return m_kind; }
     const StackTrace& Trace() const { return m_trace; }

@@ -50,6 +50,7 @@ void EventComponent::DropReferences() {
 }
 
 void DescribeEventComponent(TypeRegistry& types) {
+    types.CallbackParameters<EventHandler>({"sender", "e"});
     types.Class<GameEventArgs>("GameEventArgs")
         .Property("Id", &GameEventArgs::Id)
         .Method("Clear", [](GameEventArgs& record) { record.Clear(); });

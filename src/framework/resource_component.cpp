@@ -94,6 +94,9 @@ void ResourceComponent::CleanUp() {
 }
 
 void DescribeResourceComponent(TypeRegistry& types) {
+    types.CallbackParameters<decltype(LoadAssetCallbacks::onSuccess)>({"assetName", "asset", "duration", "userData"});
+    types.CallbackParameters<decltype(LoadAssetCallbacks::onFailure)>(
+        {"assetName", "status", "errorMessage", "userData"});
     using enum LoadResourceStatus;
     types.Enum<LoadResourceStatus>("LoadResourceStatus", {{"Success", Success},
                                                           {"NotExist", NotExist},

@@ -20,6 +20,8 @@ public:
     virtual bool FileExists(const std::string& path) = 0;
     // `debugPath` may be set to the folder that holds the module, which stack traces then show.
     virtual std::string ReadFile(const std::string& path, std::string& debugPath) = 0;
+    // Where a path was looked for, for the error of a module that is not there: "'/games/one/builtin'", say.
+    virtual std::string Where(const std::string& /*path*/) const { return ""; }
 };
 
 class Realm;

@@ -125,6 +125,58 @@ TEST_F(Foundation, ABundleWithASyntaxErrorIsNamed) {
     }
 }
 
+// A script's error begins with the author's file, line and column, and its trace is the author's frames: neither the
+// loader's nor the native ones that led to the script. One that ends the run is written once, as the last line.
+TEST_F(Foundation, AScriptErrorNamesTheAuthorsLineFirst) {
+    m_overlay.Write("Assets/Bad.prefab", R"({"name": "Bad", "components": {"Text": {"fontSiz": 56}}})");
+    const std::string overlayModules = (m_overlay.Root() / "builtin").string();
+    const struct {
+        std::string bundle, entry, mentions, innermostFrame;
+        bool endsTheRun;
+    } cases[] = {
+        {"\nlet = ;", "[error] brannock: The script bundle", "GameMain.js.txt:2:7: SyntaxError: ", "", true},
+        {"const native = require('native');\n  require('builtin/gift.js');", "[error] brannock: The script bundle",
+         "GameMain.js.txt:2:10: Error: Cannot find the module 'builtin/gift.js' in '" + overlayModules + "' or '",
+         "    at GameMain.js.txt:2:10", true},
+        {"const native = require('native');\n"
+         "const spawn = () => native.ResourceExtensions.LoadSceneObject('Assets/Bad.prefab');\n"
+         "native.BrannockGameClient.HotFix.SetScriptUpdate(() => spawn());",
+         "[exception] GameMain.js.txt:2:47: Error: Assets/Bad.prefab: ", "fontSiz: There is no such field.,stack:",
+         "    at spawn (GameMain.js.txt:2:47)", false},
+    };
+    for (const auto& [bundle, entry, mentions, innermostFrame, endsTheRun] : cases) {
+        m_overlay.Write(kBundle, bundle);
+        const auto result = Play({"--frames", "100"});
+        EXPECT_EQ(result.status, endsTheRun ? 2 : 0) << result.log;
+
+        const std::vector<std::string> lines = Split(result.log, '\n', EmptyPieces::Drop);
+        const auto report =
+            std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(entry); });
+        ASSERT_NE(report, lines.end()) << result.log;
+        EXPECT_THAT(*report, HasSubstr(mentions));
+        if (endsTheRun) {
+            EXPECT_EQ(Entries(result.log).back(), *report) << result.log;
+            EXPECT_EQ(std::ranges::count_if(lines, [&](auto& line) { return Contains(line, mentions); }), 1)
+                << result.log;
+        }
+        // The native frames of a native error are its message's; then come the author's.
+        std::vector<std::string> trace;
+        for (auto line = report + 1; line != lines.end() && line->starts_with(' '); ++line) trace.push_back(*line);
+        const auto authors = std::ranges::find_if(trace, [](auto& line) { return line.starts_with("    at "); });
+        EXPECT_LE(authors - trace.begin(), 6) << result.log;
+        if (innermostFrame.empty()) {
+            EXPECT_EQ(authors, trace.end()) << result.log;
+        } else {
+            ASSERT_NE(authors, trace.end()) << result.log;
+            EXPECT_EQ(*authors, innermostFrame);
+        }
+        for (auto line = authors; line != trace.end(); ++line) {
+            EXPECT_THAT(*line, testing::MatchesRegex(" {4}at [^ ]+( \\(GameMain\\.js\\.txt:[0-9:]+\\))?")) << *line;
+            EXPECT_THAT(*line, testing::Not(testing::AnyOf(HasSubstr("prelude"), HasSubstr("chunk")))) << result.log;
+        }
+    }
+}
+
 TEST_F(Foundation, AWindowThatCannotOpenGivesOneLineAndStatus2) {
     setenv("DISPLAY", ":55", 1);
     unsetenv("WAYLAND_DISPLAY");

@@ -88,7 +88,11 @@ void DescribeDoors(TypeRegistry& types) {
                     return true;
                 },
                 {"size"});
-    types.Class<Gate, Door>("Gate").Method("Knock", [](Gate&, const std::string& who) { return who; }, {"who"});
+    types.CallbackParameters<Delegate<void(int)>>({"times"});
+    types.Class<Gate, Door>("Gate")
+        .Method("Knock", [](Gate&, const std::string& who) { return who; }, {"who"})
+        .Method("Watch", [](Gate&, const Delegate<void(const Ref<Door>&)>&, const Delegate<void(int, bool)>&) {},
+                {"opened", "shut"});
     types.NativeClass<SecretGate, Gate>("SecretGate");
     types.Class<Ballast>("Ballast").Constructor<>().Footprint<&Ballast::Footprint>();
 }
@@ -289,8 +293,18 @@ TEST_F(Binding, TheListingDeclaresWhatScriptsSee) {
     for (const char* line :
          {"class Gate extends Door {", "static readonly KIND: string;", "Ash = 4,", "constructor(initial?: number);",
           "Knock(times?: number): void;", "Measure(size: Out<Vector2>): boolean;", "Marks: NativeList<number>;",
-          "static Text(value: string | null): string | null;"}) {
+          "static Text(value: string | null): string | null;",
+          // A callback's parameters by the names of their type, after their class, or by their place.
+          "Listen(listener: ((times: number) => void) | null): void;",
+          "Watch(opened: ((door: Door) => void) | null, shut: ((arg0: number, arg1: boolean) => void) | null): "
+          "void;"}) {
         EXPECT_THAT(api, HasSubstr(line));
+    }
+    // One signature is one type, whatever it is called, so it has one set of names.
+    EXPECT_NO_THROW(TypeRegistry::Instance().CallbackParameters<Delegate<void(int)>>({"times"}));
+    for (const auto& names : {std::initializer_list<std::string_view>{"count"}, {"times", "more"}}) {
+        EXPECT_EQ(ErrorOf([&] { TypeRegistry::Instance().CallbackParameters<Delegate<void(int)>>(names); }),
+                  ErrorKind::Argument);
     }
     EXPECT_FALSE(Contains(api, "SecretGate") || Contains(api, "secret"));
 }

@@ -49,13 +49,20 @@ TEST_F(ScriptEnvironment, ModulesLoadOnceAndMayFormCycles) {
                           "'game/gift/index.js'."));
 }
 
-TEST_F(ScriptEnvironment, AnErrorNamesItsFileLineAndStack) {
-    m_loader->files = {{"syntax.js", "\n\nlet = = 1;"}, {"late.js", "\nfunction fail() { null.x; }\nfail();"}};
-    EXPECT_THAT(MessageOf([] { Eval("require('syntax.js')"); }), HasSubstr("syntax.js:3: SyntaxError"));
+// The author's file, line and column come first, then the author's frames; the loader's own are left out.
+TEST_F(ScriptEnvironment, AnErrorNamesItsFileLineAndColumnFirstAndItsStack) {
+    m_loader->files = {{"syntax.js", "\n\nlet = = 1;"},
+                       {"late.js", "\nfunction fail() { null.x; }\nfail();"},
+                       {"game/a.js", "\n  require('./gone');"}};
+    EXPECT_EQ(MessageOf([] { Eval("require('syntax.js')"); }),
+              "syntax.js:3:7: SyntaxError: expected expression, got '='");
     for (int attempt = 0; attempt < 2; ++attempt) {
-        EXPECT_THAT(MessageOf([] { Eval("require('late.js')"); }),
-                    AllOf(HasSubstr("late.js:2: TypeError"), HasSubstr("at fail")));
+        EXPECT_EQ(MessageOf([] { Eval("require('late.js')"); }),
+                  "late.js:2:19: TypeError: null has no properties\n    at fail (late.js:2:19)\n    at late.js:3:1");
     }
+    EXPECT_EQ(MessageOf([] { Eval("require('game/a')"); }),
+              "game/a.js:2:10: Error: Cannot find the module './gone'; tried 'game/gone', 'game/gone.js', "
+              "'game/gone.cjs', 'game/gone/index.js'.\n    at game/a.js:2:10");
     EXPECT_THAT(MessageOf([] { Eval("throw 'plain'"); }), HasSubstr("plain"));
     EXPECT_NE(MessageOf([] { Eval("throw {toString() { throw this; }}"); }), "");
 }

@@ -109,8 +109,9 @@ struct Type : Annotated {
     // Array, Map and live collections.
     const Type* key = nullptr;
     const Type* element = nullptr;
-    // Callback.
+    // Callback. The names are for the API listing, and may be absent.
     std::vector<const Type*> parameters;
+    std::vector<std::string_view> parameterNames;
     const Type* result = nullptr;
 
     // Object. A facade has no `native` class; a struct is one that is boxed, and copied where an object is shared.

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "base/date_time.h"
 #include "base/log.h"
@@ -76,6 +77,16 @@ TypeBuilder<void> TypeRegistry::Facade(std::string_view name) {
     type.kind = Kind::Object;
     Register(type, name, true);
     return TypeBuilder<void>(type);
+}
+
+void TypeRegistry::NameParameters(Type& callback, std::initializer_list<std::string_view> names) {
+    const std::vector<std::string_view> named(names);
+    if (callback.kind != Kind::Callback || named.size() != callback.parameters.size() ||
+        (!callback.parameterNames.empty() && callback.parameterNames != named)) {
+        throw Error(ErrorKind::Argument,
+                    fmt::format("The callback's parameters cannot be named {}.", fmt::join(named, ", ")));
+    }
+    callback.parameterNames = named;
 }
 
 void TypeRegistry::Register(Type& type, std::string_view name, bool isExposed) {

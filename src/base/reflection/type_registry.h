@@ -215,6 +215,13 @@ public:
         Register(type, name, false);
     }
 
+    // Names the parameters of a callback type, for the API listing. A signature is one type, whatever alias it goes
+    // by, so only a signature of one meaning gets names; naming it twice, differently, is an error.
+    template <class Callback>
+    void CallbackParameters(std::initializer_list<std::string_view> names) {
+        NameParameters(detail::MutableTypeOf<Callback>(), names);
+    }
+
     const Type* Find(std::string_view name) const;
     // In the order of registration.
     const std::vector<const Type*>& All() const { return m_all; }
@@ -236,6 +243,7 @@ private:
         return builder;
     }
     void Register(Type& type, std::string_view name, bool isExposed);
+    static void NameParameters(Type& callback, std::initializer_list<std::string_view> names);
     const Type* FindDescribed(const std::type_info& native) const;
 
     std::deque<Type> m_types;

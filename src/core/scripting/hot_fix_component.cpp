@@ -58,7 +58,7 @@ void HotFixComponent::Run(std::shared_ptr<script::IModuleLoader> loader, int por
         m_javascriptEnviornment->Eval(entry, "chunk");
     } catch (const std::exception& error) {
         if (!onFailure) throw;
-        Log::Exception(error);
+        // Reported once, in the line that ends the run.
         return onFailure(
             fmt::format("The script bundle '{}' cannot be evaluated: {}", SCRIPT_ASSET_PATH, error.what()));
     }
@@ -83,6 +83,7 @@ void HotFixComponent::DropReferences() {
 }
 
 void DescribeHotFixComponent(TypeRegistry& types) {
+    types.CallbackParameters<Delegate<void(float, float)>>({"deltaTime", "time"});
     types.Class<HotFixComponent, framework::FrameworkComponent>("HotFixComponent")
         .Field("debugPort", &HotFixComponent::debugPort)
         .Method("Initialize", [](HotFixComponent& self, const Action& callback) { self.Initialize(callback); },

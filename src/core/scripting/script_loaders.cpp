@@ -11,6 +11,15 @@ OptionalText ReadResource(const std::string& path) {
     return engine::Assets::Locate(path) ? OptionalText(engine::Assets::Read(path)) : std::nullopt;
 }
 
+// The folder that would hold the path under each of the roots, the one that wins first.
+std::string FoldersOf(const std::string& path, std::vector<Path> roots) {
+    std::vector<std::string> folders;
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+        folders.push_back("'" + (*root / path).parent_path().lexically_normal().string() + "'");
+    }
+    return Join(folders, " or ");
+}
+
 }  // namespace
 
 std::string GetBuildinJSScriptPath(const std::string& path) {
@@ -30,12 +39,22 @@ std::string HotFixScriptLoader::ReadFile(const std::string& path, std::string& d
     return found == m_scriptDict->end() ? "" : found->second;
 }
 
+std::string HotFixScriptLoader::Where(const std::string& path) const {
+    if (IsBuiltin(path)) return FoldersOf(path, engine::Assets::Folders());
+    return fmt::format("the bundle (modules of their own files are read under '{}' of the resources)",
+                       script::kBuiltinModulePrefix);
+}
+
 bool EditorModeScriptLoader::FileExists(const std::string& path) { return IsBuiltin(path) || IsFile(m_jsPath / path); }
 
 std::string EditorModeScriptLoader::ReadFile(const std::string& path, std::string& debugPath) {
     debugPath = m_jsPath;
     const std::string name = GetBuildinJSScriptPath(path);
     return IsFile(m_jsPath / name) ? base::ReadFile(m_jsPath / name) : ReadResource(name).value_or("");
+}
+
+std::string EditorModeScriptLoader::Where(const std::string& path) const {
+    return FoldersOf(GetBuildinJSScriptPath(path), {m_jsPath});
 }
 
 }  // namespace brannock::core

@@ -26,6 +26,7 @@ public:
     // Also reads a built-in module into the table.
     bool FileExists(const std::string& path) override;
     std::string ReadFile(const std::string& path, std::string& debugPath) override;
+    std::string Where(const std::string& path) const override;
 
 private:
     // Always empty: the bundle has no files to debug.
@@ -39,6 +40,7 @@ public:
 
     bool FileExists(const std::string& path) override;
     std::string ReadFile(const std::string& path, std::string& debugPath) override;
+    std::string Where(const std::string& path) const override;
 
 private:
     Path m_jsPath;

@@ -80,6 +80,7 @@ int DebugOptions::OnlyPlayLevel() { return engine::Prefs::GetInt(kOnlyPlayLevelK
 void DescribeDebugOptions(TypeRegistry& types) {
     using Self = DebugOptions;
     using Listener = decltype(Self::PropertyChanged)::Listener;
+    types.CallbackParameters<Listener>({"sender", "propertyName"});
     types.Class<Self>("DebugOptions")
         .Constructor<>()
         .StaticProperty("Current", &Self::Current)

@@ -56,6 +56,8 @@ void ClearTSMessageHandler(const ReplyHandler& handler) {
 }  // namespace
 
 void DescribeScriptNetwork(TypeRegistry& types) {
+    types.CallbackParameters<PBMessageHandler::Forwarder>({"messageID", "messageBuffer"});
+    types.CallbackParameters<ReplyHandler>({"reply"});
     types.Facade("TSNetworkExtension")
         .Static("Init", [] { Sockets().Init(); })
         .Static("SendMessage", [](CSWsUniversalMessage& message) { Network().SendMessage(Ref<MessageBase>(message)); },

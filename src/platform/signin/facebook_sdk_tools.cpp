@@ -97,6 +97,7 @@ void FaceBookSdkTools::Login(const LoginCallback& callback, const std::optional<
 }
 
 void DescribeFacebook(TypeRegistry& types) {
+    types.CallbackParameters<FaceBookSdkTools::LoginCallback>({"isLoggedIn", "result"});
     types.NativeClass<FaceBookMonoObject, engine::Behaviour>("FaceBookMonoObject");
     types.Class<FacebookLoginResult>("FacebookLoginResult")
         .Property("UserId", &FacebookLoginResult::userId)

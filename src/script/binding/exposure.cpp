@@ -1,5 +1,7 @@
 #include "script/binding/exposure.h"
 
+#include <cctype>
+
 #include <fmt/format.h>
 
 #include "base/reflection/convert.h"
@@ -7,10 +9,24 @@
 namespace brannock::script {
 namespace {
 
+// As the registration names it; the one parameter of a class after the class ("gesture" for a `Gesture`); or by
+// its place.
+std::string ParameterName(const Type& callback, size_t index) {
+    if (index < callback.parameterNames.size()) return std::string(callback.parameterNames[index]);
+    const Type& parameter = *callback.parameters[index];
+    if (callback.parameters.size() != 1 || parameter.kind != Kind::Object || !parameter.isExposed) {
+        return fmt::format("arg{}", index);
+    }
+    std::string name = parameter.name;
+    name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
 std::string CallbackName(const Type& type) {
     std::vector<std::string> parameters;
-    for (const Type* parameter : type.parameters) {
-        parameters.push_back(fmt::format("arg{}: {}", parameters.size(), ScriptTypeName(*parameter)));
+    for (size_t index = 0; index < type.parameters.size(); ++index) {
+        parameters.push_back(
+            fmt::format("{}: {}", ParameterName(type, index), ScriptTypeName(*type.parameters[index])));
     }
     return fmt::format("(({}) => {})", Join(parameters, ", "), ScriptTypeName(*type.result));
 }

@@ -8,7 +8,7 @@
 namespace brannock::script {
 namespace {
 
-constexpr std::string_view kPrelude = R"js((function (native, exists, compile, print, warn, error) {
+constexpr std::string_view kPrelude = R"js((function (native, exists, where, compile, print, warn, error) {
     'use strict';
     const modules = new Map();
 
@@ -27,8 +27,10 @@ constexpr std::string_view kPrelude = R"js((function (native, exists, compile, p
     }
 
     function notFound(name, tried) {
-        const where = tried.length ? `; tried ${tried.map(path => `'${path}'`).join(', ')}` : ": it leaves the root";
-        return new Error(`Cannot find the module '${name}'${where}.`);
+        if (!tried.length) return new Error(`Cannot find the module '${name}': it leaves the root.`);
+        const folder = where(tried[0]);
+        const paths = tried.map(path => `'${path}'`).join(', ');
+        return new Error(`Cannot find the module '${name}'${folder ? ` in ${folder}` : ''}; tried ${paths}.`);
     }
 
     // A module is known before it runs, so that a cycle sees what it has exported so far.
@@ -78,6 +80,10 @@ void Exists(JSContext* cx, const JS::CallArgs& args) {
     args.rval().setBoolean(Realm::Current(cx).Loader().FileExists(FirstText(cx, args)));
 }
 
+void Where(JSContext* cx, const JS::CallArgs& args) {
+    args.rval().setString(NewText(cx, Realm::Current(cx).Loader().Where(FirstText(cx, args))));
+}
+
 void Compile(JSContext* cx, const JS::CallArgs& args) {
     const std::string path = FirstText(cx, args);
     std::string folder;
@@ -107,12 +113,12 @@ void InstallGlobals(Realm& realm) {
     JSContext* cx = realm.Context();
     JS::RootedValueVector arguments(cx);
     Check(cx, arguments.append(JS::ObjectValue(*NewNativeModule(cx))));
-    for (const JSNative native : {Native<Exists>, Native<Compile>, Native<Print>, Native<WriteLog<LogType::Warning>>,
-                                  Native<WriteLog<LogType::Error>>}) {
+    for (const JSNative native : {Native<Exists>, Native<Where>, Native<Compile>, Native<Print>,
+                                  Native<WriteLog<LogType::Warning>>, Native<WriteLog<LogType::Error>>}) {
         Check(cx, arguments.append(JS::ObjectValue(*NewFunction(cx, native, "host", JS::UndefinedHandleValue))));
     }
     JS::RootedValue prelude(cx), result(cx);
-    Evaluate(cx, kPrelude, std::string(kBuiltinModulePrefix) + "prelude.js", &prelude);
+    Evaluate(cx, kPrelude, std::string(kPreludeFile), &prelude);
     Check(cx, JS::Call(cx, JS::UndefinedHandleValue, prelude, arguments, &result));
 }
 

@@ -100,6 +100,7 @@ void DescribeSkeletonOperations(TypeRegistry& types) {
 }  // namespace
 
 void DescribeAnimationOperations(TypeRegistry& types) {
+    types.CallbackParameters<GameUIComponentKeyFrameCallback>({"id", "intParam", "stringParam"});
     DescribeClipOperations(types);
     DescribeSkeletonOperations(types);
     OperationsOn<ComponentOf<GameParticleSystem>>(types).Add<&GameParticleSystem::Play>("PlayParticle");

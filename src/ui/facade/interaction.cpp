@@ -68,6 +68,9 @@ void DescribeDragOperations(TypeRegistry& types) {
 }  // namespace
 
 void DescribeInteractiveOperations(TypeRegistry& types) {
+    types.CallbackParameters<GameUIComponentToggleValueChangedEventCallback>({"id", "isOn"});
+    types.CallbackParameters<GameUIComponentSliderValueChangedCallback>({"id", "value"});
+    types.CallbackParameters<GameUIComponentScrollRectOnValueChangeCallback>({"id", "x", "y"});
     OperationsOn<ComponentOf<GameButton>>(types)
         .Add<&AddOnClickListener>("AddOnClickListener", {"onClickCallback"})
         .Add<&GameButton::RemoveOnClickCallback>("RemoveOnClickListener", {"onClickCallback"})

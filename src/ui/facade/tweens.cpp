@@ -44,6 +44,8 @@ void TweenAmation(int uiComponentID, float duration, const std::string& valueStr
 }  // namespace
 
 void DescribeTweenOperations(TypeRegistry& types) {
+    // Every callback of one real takes a value: a tween's, a slider's or a load's progress.
+    types.CallbackParameters<GameUIComponentTweenerFloatEventCallback>({"value"});
     const std::initializer_list<DefaultArgument> kEaseAndDelay = {Ease::Unset, 0.f};
     OperationsOn<ComponentOf<GameCanvasGroup>>(types)
         .Add<&GameCanvasGroup::TweenCanvasGroupFade>(
