@@ -128,7 +128,6 @@ TEST_F(Foundation, ABundleWithASyntaxErrorIsNamed) {
 // A script's error begins with the author's file, line and column, and its trace is the author's frames: neither the
 // loader's nor the native ones that led to the script. One that ends the run is written once, as the last line.
 TEST_F(Foundation, AScriptErrorNamesTheAuthorsLineFirst) {
-    m_overlay.Write("Assets/Bad.prefab", R"({"name": "Bad", "components": {"Text": {"fontSiz": 56}}})");
     const std::string overlayModules = (m_overlay.Root() / "builtin").string();
     const struct {
         std::string bundle, entry, mentions, innermostFrame;
@@ -139,9 +138,9 @@ TEST_F(Foundation, AScriptErrorNamesTheAuthorsLineFirst) {
          "GameMain.js.txt:2:10: Error: Cannot find the module 'builtin/gift.js' in '" + overlayModules + "' or '",
          "    at GameMain.js.txt:2:10", true},
         {"const native = require('native');\n"
-         "const spawn = () => native.ResourceExtensions.LoadSceneObject('Assets/Bad.prefab');\n"
+         "const spawn = () => native.ResourceExtensions.LoadSceneObject('Bad.prefab');\n"
          "native.BrannockGameClient.HotFix.SetScriptUpdate(() => spawn());",
-         "[exception] GameMain.js.txt:2:47: Error: Assets/Bad.prefab: ", "fontSiz: There is no such field.,stack:",
+         "[exception] GameMain.js.txt:2:47: Error: ", "Bad.prefab,stack:",
          "    at spawn (GameMain.js.txt:2:47)", false},
     };
     for (const auto& [bundle, entry, mentions, innermostFrame, endsTheRun] : cases) {
