@@ -122,6 +122,12 @@ TEST(Masking, HidesCredentialsAtAnyDepthOfQuoting) {
         {R"({"SESSION":123,"code":0})", R"({"SESSION":***,"code":0})"},
         {R"({"m_FbId":"f","m_AppleID":null,"m_UserServerIdentifilerDict":{"105":"g","107":"h"},"m_Uid":1})",
          R"({"m_FbId":"***","m_AppleID":null,"m_UserServerIdentifilerDict":***,"m_Uid":1})"},
+        // The account messages' plain id is the guest identifier or a sign-in id; other messages' ids are not.
+        {R"({"type":"guest","id":"g","deviceid":"d","name":"CSLogin"})",
+         R"({"type":"guest","id":"***","deviceid":"d","name":"CSLogin"})"},
+        {R"({"name":"SCBindUser","code":0,"Id":"f","type":"facebook"})",
+         R"({"name":"SCBindUser","code":0,"Id":"***","type":"facebook"})"},
+        {R"({"id":3,"name":"SCLoginReward","code":0})", R"({"id":3,"name":"SCLoginReward","code":0})"},
         {R"({"token":"cut sho)", R"({"token":"***)"},
         {R"(:":"token":)", R"(:":"token":)"},
     };

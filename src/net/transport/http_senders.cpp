@@ -60,7 +60,7 @@ void HttpGetSender::Transmit() {
     Abort();
     messageRequest = HTTPSNetworkComponent::CreateHttpRequest(m_Url, engine::HttpMethod::Get);
     messageRequest->Send([self = Ref(this)](const auto& response) {
-        if (HTTPSNetworkComponent::IsReply(response)) self->GetMsg(*MessageParser::ParseMessage(response->body));
+        if (response) self->GetMsg(*MessageParser::ParseMessage(response->body));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/payment/purchase_component.h"
 
+#include "base/credentials.h"
 #include "base/log.h"
 #include "core/game_client.h"
 #include "core/tools/public_tools.h"
@@ -163,7 +164,8 @@ void VekPComponent::Init() {
     const std::string userId = core::BrannockGameClient::User->UserID();
     VekPSDK::getInstance();
     VekPSDK::init(userId, android_isDebug);
-    Log::Info("VekP初始化完成-------------------UserID=:" + userId);
+    // The id logs the player in alone, as the journal's masked argument does.
+    Log::Info("VekP初始化完成-------------------UserID=:" + MaskSecret(userId));
     core::PublicTools::OpenGameBI(2);
 }
 
