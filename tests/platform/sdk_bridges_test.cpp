@@ -300,6 +300,29 @@ TEST_F(SdkThreads, AWorkerHasTheLoomMadeOnTheMainThread) {
     EXPECT_TRUE(engine::Scenes::Find("VekLoom"));
 }
 
+// Once, what a worker posted after the dispatcher had gone was kept for ever and never ran.
+TEST_F(SdkThreads, WorkPostedAfterTheLoomIsDisabledOrDestroyedRunsInANewOne) {
+    for (const bool isDestroyed : {false, true}) {
+        SCOPED_TRACE(isDestroyed);
+        LoomUtil::Initialize();
+        const Ref<engine::SceneObject> first = engine::Scenes::Find("VekLoom");
+        ASSERT_TRUE(first);
+        if (isDestroyed) {
+            engine::Destroy(first);
+        } else {
+            first->SetActive(false);
+        }
+        Frames();
+        std::atomic<bool> ran = false;
+        std::jthread([&] { LoomUtil::QueueOnMainThread([&] { ran = true; }); }).join();
+        Frames(2);
+        EXPECT_TRUE(ran);
+        EXPECT_NE(&LoomUtil::Current()->GetSceneObject(), first.Get());
+        engine::Destroy(first);
+        Frames();
+    }
+}
+
 TEST_F(SdkThreads, TheLoomsNinthWorkerWaitsForAFreeThread) {
     LoomUtil::Initialize();
     std::atomic<int> started = 0;

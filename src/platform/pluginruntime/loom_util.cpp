@@ -127,10 +127,19 @@ void LoomUtil::Awake() {
     _current = this;
     g_gameTime = engine::Time::Now();
     initialized = true;
+    // Once, however many dispatchers are made.
+    engine::Application::ShuttingDown().Remove(&JoinWorkers);
     engine::Application::ShuttingDown().Add(&JoinWorkers);
 }
 
+void LoomUtil::OnEnable() {
+    if (_current) return;
+    _current = this;
+    initialized = true;
+}
+
 void LoomUtil::Update() {
+    if (_current != this) return;
     g_gameTime = engine::Time::Now();
     for (const Action& action : Take(_actions, g_actionsLock)) Guarded(action);
     for (const Action& action : TakeDue()) Guarded(action);
@@ -140,8 +149,11 @@ void LoomUtil::Update() {
     next();
 }
 
+// The next use makes a dispatcher again, so that what is posted after this one has gone still runs.
 void LoomUtil::OnDisable() {
-    if (_current == this) _current = nullptr;
+    if (_current != this) return;
+    _current = nullptr;
+    initialized = false;
 }
 
 }  // namespace brannock::platform
