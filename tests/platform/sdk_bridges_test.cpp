@@ -90,6 +90,16 @@ TEST_F(SdkThreads, TheDrainOutlivesBadJsonAndFailingActions) {
     EXPECT_EQ(heard.size(), 4u);
 }
 
+TEST_F(SdkThreads, EachFacadeIsMadeOnceByItsGetterBeforeAnyInit) {
+    const std::pair<std::string, engine::Behaviour& (*)()> facades[] = {
+        {"VekPSDK", &VekPSDK::getInstance}, {"VekDSdk", &VekDSdk::getInstance}, {"QUORRA", &QUORRA::getInstance}};
+    for (const auto& [name, getInstance] : facades) {
+        engine::Behaviour& facade = getInstance();
+        EXPECT_EQ(&getInstance(), &facade) << name;
+        EXPECT_EQ(engine::Scenes::Find(name).Get(), &facade.GetSceneObject()) << name;
+    }
+}
+
 // Without a facade on it, nothing would drain the answers queued for it.
 TEST_F(SdkThreads, AnObjectOfTheFacadesNameThatIsThereGetsTheFacade) {
     const Ref<engine::SceneObject> placed = engine::SceneObject::Create("QUORRA");

@@ -102,6 +102,12 @@ TEST_F(Flights, AnEffectWhoseCallbackFailsOrShowsItAgainStillEndsEachShow) {
     EXPECT_EQ(Eval("lives"), "2");
 }
 
+TEST_F(Flights, AFlyingItemsRecordHasItsFieldsUnderBothNames) {
+    Eval(R"(var d = new native.FlyEntityData(1, 0, 0.5, v(1, 2), v(3, 4), 0, null);
+            d._flyTime = 2; d.TargetPos = v(5, 6);)");
+    EXPECT_EQ(Eval("[d.FlyTime, d._originPos.y, d.OriginPos.x, d._targetPos.x, d.LifeTime].join()"), "2,2,1,5,0");
+}
+
 TEST_F(Flights, ALockOnMissileLandsBeforeItsCallbackFiresTheNextOrDestroysTheTarget) {
     // The callback hides this missile and fires the next one, which takes the same instance from the pool.
     Eval(R"(var cell = at => { const t = native.SceneObject.Create('Cell').Transform; t.Position = at; return t; };

@@ -128,9 +128,11 @@ void VekDSdk::init(Text appId, Text appKey, Text signWay, bool isDebug) {
     if (g_frame.checkInitParams({appId, appKey, signWay})) initAndroid(appId, appKey, signWay, isDebug);
 }
 
+engine::Behaviour& VekDSdk::getInstance() { return g_frame.getInstance(); }
+
 void VekDSdk::initAndroid(Text appId, Text appKey, Text signWay, bool isDebug) {
     Utils::Log("initAndroid.");
-    g_frame.getInstance();
+    getInstance();
     if (!g_frame.checkInitParams({appId, appKey, signWay})) return;
     vekdSdkInit(Java::CurrentActivity(), appId, appKey, ToLower(*signWay), isDebug);
     g_frame.isInit = true;
@@ -138,7 +140,7 @@ void VekDSdk::initAndroid(Text appId, Text appKey, Text signWay, bool isDebug) {
 
 void VekDSdk::initIos(Text, Text, Text, bool) {
     Utils::Log("initIos.");
-    g_frame.getInstance();
+    getInstance();
 }
 
 void VekDSdk::EnginePrint(const std::string& message) { SdkFrame::EnginePrint(message); }

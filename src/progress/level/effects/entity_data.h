@@ -82,9 +82,9 @@ struct FlyEntityData : EntityData {
     FlyEntityData(int entityID, int entityTypeID, float flyTime, Vector3 originPos, Vector3 targetPos,
                   FlyEntityMode mode, Action finishCall)
         : EntityData(entityID, entityTypeID),
-          FlyTime(flyTime),
-          OriginPos(originPos),
-          TargetPos(targetPos),
+          _flyTime(flyTime),
+          _originPos(originPos),
+          _targetPos(targetPos),
           FlyMode(mode),
           FlyFinishCallBack(std::move(finishCall)) {}
 
@@ -92,15 +92,19 @@ struct FlyEntityData : EntityData {
         if (m_EffectObj) m_EffectObj->SetActive(enable);
     }
 
-    float FlyTime;
-    Vector3 OriginPos, TargetPos;
+    // The scripts see these under their own names and as `FlyTime`, `OriginPos` and `TargetPos`.
+    float _flyTime;
+    Vector3 _originPos, _targetPos;
     FlyEntityMode FlyMode;
     Action FlyFinishCallBack;
-    Ref<engine::SceneObject> m_EffectObj;
     // Only carried for the scripts.
-    float LifeTime = 0;
-    int IncreValue = 0, Id = 0, EndValue = 0, DeltaNum = 0;
-    bool IsLast = false, IsCustomModel = false, IsFrom = false;
+    int IncreValue = 0;
+    bool IsLast = false;
+    int Id = 0, EndValue = 0, DeltaNum = 0;
+    Ref<engine::SceneObject> m_EffectObj;
+    bool IsCustomModel = false, IsFrom = false;
+    // The scripts see it only as `LifeTime`.
+    float m_effectLifeTime = 0;
 };
 
 void DescribeEntityData(TypeRegistry& types);
