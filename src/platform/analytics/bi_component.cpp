@@ -162,8 +162,10 @@ void DescribeAnalytics(TypeRegistry& types) {
     using Pieces = const std::string&;
     DescribeService<BIComponent>(types, "BIComponent")
         .Static("LogCustomEvent",
-                [](Text name, Text id, Pieces param) { BIComponent::LogCustomEvent(name, id, Pairs(param)); },
-                {"name", "id", "param"}, {""})
+                [](Text eventName, Text eventID, Pieces param) {
+                    BIComponent::LogCustomEvent(eventName, eventID, Pairs(param));
+                },
+                {"eventName", "eventID", "param"}, {""})
         .Static("LogCustomEvent", &BIComponent::LogCustomEvent, {"eventName", "eventID", "customParams"})
         .Static("InitializeOnlimeTimeParams", &BIComponent::InitializeOnlimeTimeParams, {"params"}, {nullptr})
         .Static(

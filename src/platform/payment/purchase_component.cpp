@@ -179,10 +179,10 @@ void DescribePurchases(TypeRegistry& types) {
         .Static("PurchaseImmediate", &PurchaseImmediate, {"itemId", "nPrice", "extData"})
         .Static("GetProductItemsInfo", &GetProductItemsInfo, {"inappItemIds", "subsItemIds"}, {nullptr})
         .Static("ReissuePurchase", &ReissuePurchase)
-        .Static("FinishProductItem", &VekPSDK::finishProductItem, {"itemId", "isNotifyServer"})
+        .Static("FinishProductItem", &VekPSDK::finishProductItem, {"productID", "isNotifyServer"})
         .Static("Clear", &Clear)
-        .Static("SetDebugMissOrder", [](bool losesOrders) { VekPComponent::debugMissOrder = losesOrders; },
-                {"losesOrders"})
+        .Static("SetDebugMissOrder", [](bool isLoseOrderModde) { VekPComponent::debugMissOrder = isLoseOrderModde; },
+                {"isLoseOrderModde"})
         .StaticProperty("DebugMissOrder", &VekPComponent::debugMissOrder)
         .ReadOnly()
         .StaticProperty("PaymentResultCallBack", &g_callbacks.payment)
