@@ -82,6 +82,8 @@ void WebSocketNetworkComponent::CloseService(ConnectID id, bool isAutoConnect) {
     Find(id)->CloseSer(isAutoConnect);
 }
 
+Ref<ClanConnection> WebSocketNetworkComponent::Clan() const { return Find(ConnectID::Clan).As<ClanConnection>(); }
+
 void WebSocketNetworkComponent::SendMessage(const Ref<MessageBase>& message, ConnectID id, std::string text) {
     if (CheckSocketIsActive(id)) return Find(id)->Enqueue(std::move(text));
     m_heldMessages[id].push_back(message);
@@ -89,8 +91,7 @@ void WebSocketNetworkComponent::SendMessage(const Ref<MessageBase>& message, Con
 }
 
 void WebSocketNetworkComponent::SendMessage(std::string clanFrame, ConnectID) {
-    if (clanFrame.empty()) return Log::Error("Sending Message Null");
-    if (CheckSocketIsActive(ConnectID::Clan)) return Find(ConnectID::Clan)->Enqueue(std::move(clanFrame));
+    if (CheckSocketIsActive(ConnectID::Clan)) return Clan()->SendMessageRaw(std::move(clanFrame));
     m_heldFrames.push_back(std::move(clanFrame));
     LogHeld(ConnectID::Clan);
 }
@@ -116,9 +117,9 @@ void WebSocketNetworkComponent::SendNotSendYetMessages() {
         if (!merged.addItems.empty() || !merged.subItems.empty()) connection->SendMessage(merged);
     }
     m_heldMessages = std::move(kept);
-    const Ref<Connection> clan = Find(ConnectID::Clan);
+    const Ref<ClanConnection> clan = Clan();
     if (!clan) return;
-    for (std::string& frame : std::exchange(m_heldFrames, {})) clan->Enqueue(std::move(frame));
+    for (std::string& frame : std::exchange(m_heldFrames, {})) clan->SendMessageRaw(std::move(frame));
 }
 
 void WebSocketNetworkComponent::SetConnectHeartFrequency(float frequency, bool isSetDefFre, ConnectID id) {

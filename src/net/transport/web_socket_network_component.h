@@ -9,6 +9,8 @@
 
 namespace brannock::net {
 
+class ClanConnection;
+
 // Scripts pass these numbers. They may register for the two time-outs, which nothing measures.
 enum class NetCallBackType { OnClose, OnOpen, OnPingOverTime, OnError, OnPingOverTimeBi };
 
@@ -61,6 +63,7 @@ private:
 
     static size_t IndexOf(ConnectID id) { return static_cast<size_t>(id); }
     Ref<Connection> Find(ConnectID id) const;
+    Ref<ClanConnection> Clan() const;
     // Kept from the first lookup, whichever server type is selected later.
     const std::string& GetServerUrlByConnectionID(ConnectID id);
     // Restarts the countdown, and opens a new socket when the device has a network.
