@@ -228,6 +228,11 @@ TEST_F(SdkThreads, DataEventsReachJavaInItsOrder) {
     EXPECT_EQ(m_log.Count("itemName= || usdPrice=1 || price=2 || currency=USD || isTest=True || isTrial=False"), 1);
 }
 
+TEST(DataSdk, WritesCustomParametersInPrintableAscii) {
+    EXPECT_EQ(VekDSdk::dic2json(EventParams{{"msg", "a\nb\t\"\\\x7f\xc3\xa9"}, {"none", std::nullopt}}),
+              R"({"msg":"a\u000Ab\u0009\"\\\u007F\u00E9","none":null})");
+}
+
 TEST_F(SdkThreads, EveryButtonOfTheDataPanelWorks) {
     Install();
     OpenDemo("DataDemo");

@@ -122,7 +122,10 @@ void Utils::null2Empty(std::vector<OptionalText>& strs) {
     for (OptionalText& text : strs) text = text.value_or("");
 }
 
-std::string VekDSdk::dic2json(Params dictionary) { return dictionary ? ToJson(*dictionary, {.asciiOnly = true}) : ""; }
+// Control characters too as four hexadecimal digits, not as their short escapes.
+std::string VekDSdk::dic2json(Params dictionary) {
+    return dictionary ? ToJson(*dictionary, {.asciiOnly = true, .alsoEscape = "\b\f\n\r\t"}) : "";
+}
 
 void VekDSdk::init(Text appId, Text appKey, Text signWay, bool isDebug) {
     if (g_frame.checkInitParams({appId, appKey, signWay})) initAndroid(appId, appKey, signWay, isDebug);

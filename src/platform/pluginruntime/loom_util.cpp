@@ -48,8 +48,16 @@ std::vector<Action> TakeDue() {
     return due;
 }
 
+// A failure is an error line with its stack trace, and whatever the action throws, its place is given back.
 void Work(const Action& action) {
-    Guarded(action);
+    try {
+        action();
+    } catch (const std::exception& error) {
+        const auto* ours = dynamic_cast<const Error*>(&error);
+        Log::Error("{}\n{}", error.what(), (ours ? ours->Trace() : StackTrace::Capture()).ToString());
+    } catch (...) {
+        Log::Error("A worker's action failed with something that is not an error.");
+    }
     g_freeThreads.release();
 }
 
@@ -128,8 +136,8 @@ void LoomUtil::Awake() {
     g_gameTime = engine::Time::Now();
     initialized = true;
     // Once, however many dispatchers are made.
-    engine::Application::ShuttingDown().Remove(&JoinWorkers);
-    engine::Application::ShuttingDown().Add(&JoinWorkers);
+    if (!engine::Application::ShuttingDown().Contains(&JoinWorkers))
+        engine::Application::ShuttingDown().Add(&JoinWorkers);
 }
 
 void LoomUtil::OnEnable() {
