@@ -78,7 +78,11 @@ TEST_F(LoginThreadTest, ABadCloudSaveIsNeitherAdoptedNorReplaced) {
         EXPECT_EQ(Coins(), 500) << fault;
         EXPECT_LT(Client::LocalStorage->LocalVersion(), 999u) << fault;
     }
-    EXPECT_EQ(m_log.Count("neither adopted nor replaced"), std::ssize(faults));
+    // Nor is one whose version reads as nothing, which the device's save would otherwise replace.
+    User().OnReceiveUserDataHandler(R"(StorageUserInfo:{"m_goodsCount":{"1":77}};StorageVersion:null;)", false);
+    Client::LocalStorage->ForceSave();
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(m_log.Count("neither adopted nor replaced"), std::ssize(faults) + 1);
     EXPECT_EQ(UploadsSent(), 0);
 
     User().OnReceiveUserDataHandler(SaveText(999, 999), false);
