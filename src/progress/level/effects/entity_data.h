@@ -26,6 +26,7 @@ struct EffectTrailEntityData : EffectEntityData {
     EffectTrailEntityData(int entityID, int entityTypeID, float flyTime, Vector3 targetPos)
         : EffectEntityData(entityID, entityTypeID), FlyTime(flyTime), TargetPos(targetPos) {}
 
+    // They stand for `_flyTime` and `_targetPos`, which no script reaches.
     float FlyTime = 0;
     Vector3 TargetPos;
 };
@@ -40,9 +41,10 @@ struct EffectTimingCollectionEntityData : EffectEntityData {
           FlyDoneCallBack(std::move(flyDoneCallBack)),
           LifeDoneCallBack(std::move(lifeDoneCallBack)) {}
 
-    // Where the target is now.
+    // Where the target is now; it stands for the property of that name.
     Vector3 PosForTarget() const { return getPos(); }
 
+    // These stand for `flyTime`, `flyDoneCallBack` and `lifeDoneCallBack`, which no script reaches.
     float FlyTime;
     Delegate<Vector3()> getPos;
     Action FlyDoneCallBack, LifeDoneCallBack;
@@ -58,6 +60,7 @@ struct EffectBottleEntityData : EffectEntityData {
           IntervalTime(intervalTime),
           Parent(std::move(parent)) {}
 
+    // They stand for `_targetPoints`, `_flyTime`, `_intervalTime` and `_parent`, which no script reaches.
     // Carried; the bottle does not read them.
     std::vector<Vector3> TargetPoints;
     float FlyTime = 0, IntervalTime = 0;
