@@ -133,6 +133,22 @@ TEST_F(Flights, ALockOnMissileLandsBeforeItsCallbackFiresTheNextOrDestroysTheTar
     EXPECT_EQ(m_log.Count("Null reference"), 0);
 }
 
+// The frame that called back is over for the missile: it counts no time on the show that its callback began.
+TEST_F(Flights, ALockOnMissileShownAgainByItsCallbackStartsItsLifeAfresh) {
+    Eval(R"(var cell = at => { const t = native.SceneObject.Create('Cell').Transform; t.Position = at; return t; };
+            var fire = (to, life, then) => fx.ShowLockOnEffect('Assets/Fx.prefab', 0, 0, 0, to, life, 0, then);
+            var landed = false, missile = fire(cell(v(0, 3)), 5, () => {
+                landed = true;
+                fx.HideEntity(missile);
+                missile = fire(cell(v(0, -3)), 0.001, null);
+            });)");
+    for (int frame = 0; frame < 600 && Eval("landed") == "false"; ++frame) Frames();
+    ASSERT_EQ(Eval("landed"), "true");
+    EXPECT_EQ(Eval("client.Entity.GetEntity(missile) != null"), "true");
+    Frames();
+    EXPECT_EQ(Eval("client.Entity.GetEntity(missile) != null"), "false");
+}
+
 TEST_F(Flights, AMissileFindsATargetBehindItAndAnotherAfterASwitch) {
     Eval(
         "var missile = load('Assets/Missile.prefab').GetComponent('MissileComponent');"
