@@ -3,6 +3,7 @@
 #include "dev_server/dev_server.h"
 #include "engine/prefs/prefs.h"
 #include "engine/web/web_settings.h"
+#include "net/account/login_events.h"
 #include "net/account/login_state.h"
 #include "net/account/server_constants.h"
 #include "net/account/user_component.h"
@@ -89,6 +90,14 @@ TEST_F(LoginThreadTest, ABadCloudSaveIsNeitherAdoptedNorReplaced) {
     Client::LocalStorage->ForceSave();
     EXPECT_EQ(Coins(), 77);
     EXPECT_EQ(UploadsSent(), 1);
+}
+
+// A script may have supplied the session, so that no HTTPS reply is held when the game login holds.
+TEST_F(LoginThreadTest, AGameLoginWithoutAnHttpsReplyStillCountsAndGoesOn) {
+    const int logins = User().m_nLoginTimes;
+    Client::Event->FireNow(&User(), UserGameWebsocketLoginSuccessEventArgs::Create(""));
+    EXPECT_EQ(User().m_nLoginTimes, logins + 1);
+    EXPECT_EQ(m_log.Count("Null reference"), 0);
 }
 
 TEST_F(LoginThreadTest, APauseBeforeTheCloudSaveHasArrivedUploadsNothing) {
