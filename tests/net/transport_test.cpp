@@ -267,6 +267,20 @@ TEST_F(TransportThreadTest, RefusedLoginsLeaveTheClanClosedToTraffic) {
     for (const int id : {kPing, kClanLogin, kChat}) EXPECT_TRUE(m_server.ClanFrames(id).empty()) << id;
 }
 
+// Each clan login reply starts the heartbeat; the one that it replaces stops.
+TEST_F(TransportThreadTest, AClanLoginReplyThatComesTwiceKeepsOneHeartbeat) {
+    GoOnline();
+    std::vector<int> forwarded;
+    PBMessageHandler::SetTSMessageHandler([&](int id, const Bytes&) { forwarded.push_back(id); });
+    Frames(3);
+    const int threads = CountEntries("/proc/self/task");
+    m_server.Push(Service::Clan, PBMessageHandler::SerializePbMessage(SCLoginV2()));
+    ASSERT_TRUE(Until([&] { return !forwarded.empty(); }));
+    Frames(3);
+    EXPECT_TRUE(Until([&] { return CountEntries("/proc/self/task") <= threads; }));
+    EXPECT_TRUE(IsOnline());
+}
+
 TEST_F(TransportThreadTest, BadInputIsLoggedAndWhatFollowsStillArrives) {
     GoOnline();
     const TestTables tables(
