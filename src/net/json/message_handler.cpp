@@ -9,6 +9,7 @@ namespace {
 
 using Handlers = Event<void(S2CMessageBase&)>;
 
+// `m_messageHandlerDict` and `m_broadcastHandlers`.
 std::unordered_map<std::string, Handlers> g_handlersByName;
 Handlers g_broadcastHandlers;
 

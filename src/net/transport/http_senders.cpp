@@ -10,7 +10,10 @@
 namespace brannock::net {
 
 IHttpSender::IHttpSender(ReplyHandler msgCallBack, Action timeoutCallBack, float timeout)
-    : msgCallBack(std::move(msgCallBack)), timeoutCallBack(std::move(timeoutCallBack)), timeout(timeout) {}
+    : msgCallBack(std::move(msgCallBack)),
+      timeoutCallBack(std::move(timeoutCallBack)),
+      timeout(timeout),
+      leftTime(timeout) {}
 
 void IHttpSender::Send() {
     if (!IsNetworkReachable()) return OnTimeout();
