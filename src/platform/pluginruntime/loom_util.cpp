@@ -1,7 +1,6 @@
 #include "platform/pluginruntime/loom_util.h"
 
 #include <deque>
-#include <semaphore>
 #include <thread>
 
 #include "engine/application.h"
@@ -21,8 +20,8 @@ std::atomic<bool> initialized = false;
 std::atomic<float> g_gameTime = 0;
 Ref<LoomUtil> _current;
 std::deque<Action> frameQueue;
-// The free places of `maxThreads`, for the count of running workers that `numThreads` would keep.
-std::counting_semaphore<LoomUtil::maxThreads> g_freeThreads(LoomUtil::maxThreads);
+// Worker actions running now.
+std::atomic<int> numThreads = 0;
 
 // Each list has its lock. A step takes `_actions` whole, which stands for `_currentActions`, and the due items of
 // `_delayed`, which stand for `_currentDelayed`.
@@ -58,7 +57,7 @@ void Work(const Action& action) {
     } catch (...) {
         Log::Error("A worker's action failed with something that is not an error.");
     }
-    g_freeThreads.release();
+    --numThreads;
 }
 
 void JoinWorkers() {
@@ -109,7 +108,11 @@ void LoomUtil::QueueOnMainThread(Action action, float time) {
 
 void LoomUtil::RunAsync(Action action) {
     Initialize();
-    g_freeThreads.acquire();
+    // The look and the count are one step, so that two callers cannot both take the last place.
+    for (int running = numThreads; running >= maxThreads || !numThreads.compare_exchange_weak(running, running + 1);
+         running = numThreads) {
+        if (running >= maxThreads) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     const std::scoped_lock lock(g_workersLock);
     std::erase_if(g_workers, [](const std::future<void>& worker) {
         return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
