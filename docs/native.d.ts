@@ -1440,7 +1440,7 @@ declare module 'native' {
     }
     class OnNetworkStatusChangedEventArgs extends GameEventArgs {
         constructor();
-        static Create(currentStatus: number, previousStatus: number): OnNetworkStatusChangedEventArgs;
+        static Create(current: number, previous: number): OnNetworkStatusChangedEventArgs;
         static readonly EventID: number;
         readonly CurrentNetworkStatus: number;
         readonly PreviousNetworkStatus: number;
@@ -1614,13 +1614,13 @@ declare module 'native' {
         static readonly Instance: MessageTools;
         SendCSWsGetTaskDataMessage(): void;
         SendCSWsGetGoodsDataMessage(): void;
-        SendWsTaskSyncMessage(taskMap: Map<number, number> | NativeMap<number, number>, chapter: number, delayTask: Map<number, bigint> | NativeMap<number, bigint>, isAllDone: boolean, triggers: Array<number> | NativeList<number>): void;
+        SendWsTaskSyncMessage(taskMap: Map<number, number> | NativeMap<number, number>, chapter: number, delayTask: Map<number, bigint> | NativeMap<number, bigint>, isAllDone: boolean, triggerDoneTaskInfo: Array<number> | NativeList<number>): void;
         SendCSWsTaskOpMessage(taskID: number, op: number): void;
         SendCSWsTaskCompleteMessage(taskID: number): void;
         SendCSWsTaskSpeedUpMessage(taskID: number): void;
         SendCSWsCheckTaskStateMessage(taskID: number): void;
-        SendCSWsTaskVersionMessage(taskIds: Array<number> | NativeList<number>, cost: number, version: number): void;
-        SendGMFixTask(taskIds: Array<number> | NativeList<number>): void;
+        SendCSWsTaskVersionMessage(taskId: Array<number> | NativeList<number>, cost: number, version: number): void;
+        SendGMFixTask(taskID: Array<number> | NativeList<number>): void;
         SendGMClearTask(): void;
         SendGMJumpTask(taskID: number): void;
         RegisterOnScWsGetTaskDataMessageCallBack(handler: ((reply: S2CMessageBase) => void) | null): void;
@@ -1721,9 +1721,9 @@ declare module 'native' {
         static PurchaseImmediate(itemId: string, nPrice: number, extData: string): void;
         static GetProductItemsInfo(inappItemIds: Array<string> | NativeList<string>, subsItemIds?: Array<string> | NativeList<string>): void;
         static ReissuePurchase(): void;
-        static FinishProductItem(itemId: string, isNotifyServer: boolean): void;
+        static FinishProductItem(productID: string, isNotifyServer: boolean): void;
         static Clear(): void;
-        static SetDebugMissOrder(losesOrders: boolean): void;
+        static SetDebugMissOrder(isLoseOrderModde: boolean): void;
         static readonly DebugMissOrder: boolean;
         static PaymentResultCallBack: ((paymentResult: PaymentResult) => void);
         static OrderVerifyResultCallBack: ((paymentResult: PaymentResult) => void);
@@ -1738,7 +1738,7 @@ declare module 'native' {
         Start(): void;
         Update(): void;
         OnPause(isPause: boolean): void;
-        static LogCustomEvent(name: string | null, id: string | null, param?: string): void;
+        static LogCustomEvent(eventName: string | null, eventID: string | null, param?: string): void;
         static LogCustomEvent(eventName: string | null, eventID: string | null, customParams: Map<string, string | null> | NativeMap<string, string | null>): void;
         static InitializeOnlimeTimeParams(params?: Map<string, string | null> | NativeMap<string, string | null>): void;
         static LogAppsFlyerCustomEvent(name: string | null, param: string): void;
@@ -3755,6 +3755,9 @@ declare module 'native' {
         OriginPos: Vector3;
         TargetPos: Vector3;
         LifeTime: number;
+        _flyTime: number;
+        _originPos: Vector3;
+        _targetPos: Vector3;
         FlyMode: FlyEntityMode;
         FlyFinishCallBack: (() => void);
         IncreValue: number;
@@ -3930,7 +3933,7 @@ declare module 'native' {
         SetCurChapterDoneTask(): void;
         UpdateTaskInfoOnChapterDone(): void;
         ClearLocalData(): void;
-        static SetNowTaskInfo(taskIDs: Array<number> | NativeList<number>, states: Array<GameTaskStateType> | NativeList<GameTaskStateType>): void;
+        static SetNowTaskInfo(temp: Array<number> | NativeList<number>, taskstateType?: Array<GameTaskStateType> | NativeList<GameTaskStateType>): void;
         SetNowTaskId(areaID: number, taskID: number): boolean;
         ResetDoneTaskBaseNowTaskID(): void;
         ResetTriggerDoneTaskBaseNowTaskId(): void;

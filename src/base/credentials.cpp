@@ -21,6 +21,8 @@ bool NamesCredential(std::string_view name) {
     });
 }
 
+std::string MaskSecret(std::string_view value) { return value.empty() ? "" : "***"; }
+
 std::string MaskUrl(std::string_view url) {
     const size_t pathEnd = std::min(url.find_first_of("?#"), url.size());
     std::string masked(url.substr(0, pathEnd));

@@ -10,6 +10,9 @@ namespace brannock::inline base {
 // logs a player in (the save's guest identifiers and sign-in ids), whatever the letter case.
 bool NamesCredential(std::string_view name);
 
+// "***" for a credential's value, or "" when there is none, for the log lines that name one.
+std::string MaskSecret(std::string_view value);
+
 // The URL with "***" for a password before the host and for the value of every query parameter that names a
 // credential.
 std::string MaskUrl(std::string_view url);

@@ -156,7 +156,8 @@ size_t JsonWriter::Escape(std::string_view text) {
     const auto out = std::back_inserter(m_text);
     const auto first = static_cast<uint8_t>(text[0]);
     if (first < 0x80) {
-        if (const size_t index = kShort.find(text[0]); index != kShort.npos) {
+        const size_t index = kShort.find(text[0]);
+        if (index != kShort.npos && m_style.alsoEscape.find(text[0]) == m_style.alsoEscape.npos) {
             m_text += {'\\', kLetters[index]};
         } else {
             fmt::format_to(out, fmt::runtime(m_style.asciiOnly ? "\\u{:04X}" : "\\u{:04x}"), first);

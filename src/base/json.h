@@ -58,7 +58,7 @@ public:
     struct Style {
         // Writes everything outside printable ASCII as \uXXXX, in upper case.
         bool asciiOnly = false;
-        // Further ASCII characters to write as \u00xx.
+        // Further ASCII characters to write as \u00xx, also those that would have a short escape.
         std::string_view alsoEscape;
     };
 

@@ -332,6 +332,9 @@ TEST_F(OptionsOnlineThread, TheKickTestLogsInAsTheOtherAccount) {
     Press("LoginGuest");
     ASSERT_TRUE(RunUntil([&] { return Client::User->GetUID() == other.pid; }));
     EXPECT_EQ(Sent("CSLogin", "id").at(1), other.identifier);
+    // The identifier logs the player in alone: the log says that one was taken, not which.
+    EXPECT_EQ(m_log.Count("作弊器打印:    ***"), 1);
+    EXPECT_EQ(m_log.Count(other.identifier), 0);
 }
 
 TEST_F(OptionsOnlineThread, ACopyThatFailsLeavesTheSaveAndTheRunButNotTheServerType) {

@@ -110,7 +110,7 @@ TEST_F(LoginThread, AReinstallMeetsTheConflictAdoptsTheCloudSaveAndKeepsIt) {
 }
 
 // The development server logs a player in by the guest identifier, or by the id at a sign-in provider, alone.
-TEST_F(LoginThread, TheLoggedSaveTextsHoldNoIdentifierThatLogsIn) {
+TEST_F(LoginThread, TheLogHoldsNoIdentifierThatLogsIn) {
     Serve();
     Script(kHelpers + std::string(R"(
         await logins(1);
@@ -128,15 +128,24 @@ TEST_F(LoginThread, TheLoggedSaveTextsHoldNoIdentifierThatLogsIn) {
     ASSERT_THAT(upload, HasSubstr(identifier));
     ASSERT_THAT(upload, HasSubstr(appleId));
 
-    size_t saveTexts = 0;
+    size_t saveTexts = 0, loginTexts = 0;
     for (const std::string& line : Split(result.log, '\n')) {
-        if (!Contains(line, "m_UserServerIdentifilerDict")) continue;
-        ++saveTexts;
         EXPECT_THAT(line, Not(HasSubstr(identifier)));
         EXPECT_THAT(line, Not(HasSubstr(appleId)));
+        saveTexts += Contains(line, "m_UserServerIdentifilerDict");
+        loginTexts += Contains(line, R"("id":"***")");
     }
-    // The cloud save of the login, and the uploads.
+    // The cloud save of the login, and the uploads; the login and the binding, sent and received.
     EXPECT_GE(saveTexts, 3u);
+    EXPECT_GE(loginTexts, 4u);
+
+    // A start that has the identifier already names it at once, masked.
+    Script(kHelpers + std::string("await logins(1);"));
+    const auto again = Play(OnlineOptions());
+    LinesOf(again);
+    EXPECT_THAT(again.log, Not(HasSubstr(identifier)));
+    EXPECT_THAT(again.log, HasSubstr(R"(The user identifier is "***" on )"));
+    EXPECT_THAT(again.log, HasSubstr("VekP初始化完成-------------------UserID=:***"));
 }
 
 TEST_F(LoginThread, KeepingTheDevicesSaveOverwritesTheCloud) {

@@ -94,7 +94,7 @@ TEST(JsonReplies, ARecordComesFromItsTextOrWithItsDefaults) {
     EXPECT_EQ(ErrorOf([] { JsonToObject<ConstData>("{"); }), ErrorKind::Format);
 }
 
-TEST(MessageHandler, CallsEachHandlerOnceAndAppliesChangesFromTheNextReply) {
+TEST(MessageHandler, CallsEachHandlerOnceEvenAfterOneFailsAndAppliesChangesFromTheNextReply) {
     std::string calls;
     const ReplyHandler b = [&](S2CMessageBase&) { calls += 'b'; };
     const ReplyHandler a = [&](S2CMessageBase&) {
@@ -107,11 +107,11 @@ TEST(MessageHandler, CallsEachHandlerOnceAndAppliesChangesFromTheNextReply) {
 
     ReplyQueue queue;
     for (const char* name : {"Name", "Other", "Name"}) queue.Push(MakeRef<S2CMessageBase>(name, 0));
-    // A failing handler ends its reply's dispatch, and the step that dispatches: the rest wait for the next one.
-    for (const char* after : {"*ba", "*ba**a"}) {
-        EXPECT_EQ(ErrorOf([&] { queue.Dispatch(); }), ErrorKind::General) << after;
-        EXPECT_EQ(calls, after);
-    }
+    // A failing handler is logged, and the handlers after it, and the later replies, still come.
+    const LogCapture log;
+    queue.Dispatch();
+    EXPECT_EQ(calls, "*ba**a");
+    EXPECT_EQ(log.Count("broken"), 2);
 }
 
 TEST(Masking, HidesCredentialsAtAnyDepthOfQuoting) {
@@ -122,6 +122,12 @@ TEST(Masking, HidesCredentialsAtAnyDepthOfQuoting) {
         {R"({"SESSION":123,"code":0})", R"({"SESSION":***,"code":0})"},
         {R"({"m_FbId":"f","m_AppleID":null,"m_UserServerIdentifilerDict":{"105":"g","107":"h"},"m_Uid":1})",
          R"({"m_FbId":"***","m_AppleID":null,"m_UserServerIdentifilerDict":***,"m_Uid":1})"},
+        // The account messages' plain id is the guest identifier or a sign-in id; other messages' ids are not.
+        {R"({"type":"guest","id":"g","deviceid":"d","name":"CSLogin"})",
+         R"({"type":"guest","id":"***","deviceid":"d","name":"CSLogin"})"},
+        {R"({"name":"SCBindUser","code":0,"Id":"f","type":"facebook"})",
+         R"({"name":"SCBindUser","code":0,"Id":"***","type":"facebook"})"},
+        {R"({"id":3,"name":"SCLoginReward","code":0})", R"({"id":3,"name":"SCLoginReward","code":0})"},
         {R"({"token":"cut sho)", R"({"token":"***)"},
         {R"(:":"token":)", R"(:":"token":)"},
     };

@@ -3,6 +3,7 @@
 #include "dev_server/dev_server.h"
 #include "engine/prefs/prefs.h"
 #include "engine/web/web_settings.h"
+#include "net/account/login_events.h"
 #include "net/account/login_state.h"
 #include "net/account/server_constants.h"
 #include "net/account/user_component.h"
@@ -78,13 +79,25 @@ TEST_F(LoginThreadTest, ABadCloudSaveIsNeitherAdoptedNorReplaced) {
         EXPECT_EQ(Coins(), 500) << fault;
         EXPECT_LT(Client::LocalStorage->LocalVersion(), 999u) << fault;
     }
-    EXPECT_EQ(m_log.Count("neither adopted nor replaced"), std::ssize(faults));
+    // Nor is one whose version reads as nothing, which the device's save would otherwise replace.
+    User().OnReceiveUserDataHandler(R"(StorageUserInfo:{"m_goodsCount":{"1":77}};StorageVersion:null;)", false);
+    Client::LocalStorage->ForceSave();
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(m_log.Count("neither adopted nor replaced"), std::ssize(faults) + 1);
     EXPECT_EQ(UploadsSent(), 0);
 
     User().OnReceiveUserDataHandler(SaveText(999, 999), false);
     Client::LocalStorage->ForceSave();
     EXPECT_EQ(Coins(), 77);
     EXPECT_EQ(UploadsSent(), 1);
+}
+
+// A script may have supplied the session, so that no HTTPS reply is held when the game login holds.
+TEST_F(LoginThreadTest, AGameLoginWithoutAnHttpsReplyStillCountsAndGoesOn) {
+    const int logins = User().m_nLoginTimes;
+    Client::Event->FireNow(&User(), UserGameWebsocketLoginSuccessEventArgs::Create(""));
+    EXPECT_EQ(User().m_nLoginTimes, logins + 1);
+    EXPECT_EQ(m_log.Count("Null reference"), 0);
 }
 
 TEST_F(LoginThreadTest, APauseBeforeTheCloudSaveHasArrivedUploadsNothing) {

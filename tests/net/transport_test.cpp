@@ -267,6 +267,20 @@ TEST_F(TransportThreadTest, RefusedLoginsLeaveTheClanClosedToTraffic) {
     for (const int id : {kPing, kClanLogin, kChat}) EXPECT_TRUE(m_server.ClanFrames(id).empty()) << id;
 }
 
+// Each clan login reply starts the heartbeat; the one that it replaces stops.
+TEST_F(TransportThreadTest, AClanLoginReplyThatComesTwiceKeepsOneHeartbeat) {
+    GoOnline();
+    std::vector<int> forwarded;
+    PBMessageHandler::SetTSMessageHandler([&](int id, const Bytes&) { forwarded.push_back(id); });
+    Frames(3);
+    const int threads = CountEntries("/proc/self/task");
+    m_server.Push(Service::Clan, PBMessageHandler::SerializePbMessage(SCLoginV2()));
+    ASSERT_TRUE(Until([&] { return !forwarded.empty(); }));
+    Frames(3);
+    EXPECT_TRUE(Until([&] { return CountEntries("/proc/self/task") <= threads; }));
+    EXPECT_TRUE(IsOnline());
+}
+
 TEST_F(TransportThreadTest, BadInputIsLoggedAndWhatFollowsStillArrives) {
     GoOnline();
     const TestTables tables(
@@ -343,21 +357,37 @@ TEST_F(TransportThreadTest, SendersTimeOutOnTheirOwnersFramesAndTakeOneReplyEven
     EXPECT_EQ(calls, "late late SCGetConst0late late SCGetMaintain0");
 }
 
-TEST_F(TransportThreadTest, AGetSenderTakesNoReplyFromAnAnswerThatIsNotASuccess) {
-    OneAnswer answer(kUnavailable);
-    dev_server::Listener server(0, std::nullopt, answer);
-    server.Start();
-    bool hasReply = false;
-    const std::string url = fmt::format("http://127.0.0.1:{}/v1/gm/getMaintain", server.Port());
-    const auto sender = MakeRef<HttpGetSender>(
-        url, [&](S2CMessageBase&) { hasReply = true; }, nullptr, 5);
-    sender->Send();
-    ASSERT_TRUE(Until([&] { return m_log.Count("failed: the server answered 503") > 0; }));
-    Frames(2);
-    EXPECT_FALSE(hasReply);
-    EXPECT_EQ(m_log.Count("The request to " + url + " failed: the server answered 503"), 1);
-    EXPECT_EQ(m_log.Count("Malformed JSON"), 0);
-    sender->Destroy();
+// The body is read whatever the status: a refusal that the server sends as a reply reaches its handler, and a page
+// that is no reply is one parse error. Each failure is one line.
+TEST_F(TransportThreadTest, AGetSenderReadsTheBodyOfAnAnswerWhateverItsStatus) {
+    const struct {
+        dev_server::HttpAnswer answer;
+        OptionalText reply;
+        int parseErrors;
+    } cases[] = {
+        {kUnavailable, std::nullopt, 1},
+        {{503, R"({"name":"SCGetMaintain","code":-4})"}, "SCGetMaintain-4", 0},
+        {{200, R"({"name":"SCGetMaintain","code":0})"}, "SCGetMaintain0", 0},
+    };
+    for (const auto& [answered, reply, parseErrors] : cases) {
+        SCOPED_TRACE(answered.body);
+        const LogCapture log;
+        OneAnswer answer(answered);
+        dev_server::Listener server(0, std::nullopt, answer);
+        server.Start();
+        OptionalText heard;
+        const std::string url = fmt::format("http://127.0.0.1:{}/v1/gm/getMaintain", server.Port());
+        const auto sender = MakeRef<HttpGetSender>(
+            url, [&](S2CMessageBase& got) { heard = *got.name + ToText(got.ResponseCode()); }, nullptr, 5);
+        sender->Send();
+        ASSERT_TRUE(Until([&] { return answer.calls > 0 && (heard || log.Count("Malformed JSON") > 0); }));
+        Frames(2);
+        EXPECT_EQ(heard, reply);
+        const int failures = answered.status == 200 ? 0 : 1;
+        EXPECT_EQ(log.Count("The request to " + url + " failed: the server answered 503"), failures);
+        EXPECT_EQ(log.Count("Malformed JSON"), parseErrors);
+        sender->Destroy();
+    }
 }
 
 TEST_F(TransportThreadTest, ATextureComesFromAUrlOrNullDoes) {

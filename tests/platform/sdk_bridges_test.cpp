@@ -90,6 +90,16 @@ TEST_F(SdkThreads, TheDrainOutlivesBadJsonAndFailingActions) {
     EXPECT_EQ(heard.size(), 4u);
 }
 
+TEST_F(SdkThreads, EachFacadeIsMadeOnceByItsGetterBeforeAnyInit) {
+    const std::pair<std::string, engine::Behaviour& (*)()> facades[] = {
+        {"VekPSDK", &VekPSDK::getInstance}, {"VekDSdk", &VekDSdk::getInstance}, {"QUORRA", &QUORRA::getInstance}};
+    for (const auto& [name, getInstance] : facades) {
+        engine::Behaviour& facade = getInstance();
+        EXPECT_EQ(&getInstance(), &facade) << name;
+        EXPECT_EQ(engine::Scenes::Find(name).Get(), &facade.GetSceneObject()) << name;
+    }
+}
+
 // Without a facade on it, nothing would drain the answers queued for it.
 TEST_F(SdkThreads, AnObjectOfTheFacadesNameThatIsThereGetsTheFacade) {
     const Ref<engine::SceneObject> placed = engine::SceneObject::Create("QUORRA");
@@ -218,6 +228,11 @@ TEST_F(SdkThreads, DataEventsReachJavaInItsOrder) {
     EXPECT_EQ(m_log.Count("itemName= || usdPrice=1 || price=2 || currency=USD || isTest=True || isTrial=False"), 1);
 }
 
+TEST(DataSdk, WritesCustomParametersInPrintableAscii) {
+    EXPECT_EQ(VekDSdk::dic2json(EventParams{{"msg", "a\nb\t\"\\\x7f\xc3\xa9"}, {"none", std::nullopt}}),
+              R"({"msg":"a\u000Ab\u0009\"\\\u007F\u00E9","none":null})");
+}
+
 TEST_F(SdkThreads, EveryButtonOfTheDataPanelWorks) {
     Install();
     OpenDemo("DataDemo");
@@ -298,6 +313,29 @@ TEST_F(SdkThreads, AWorkerHasTheLoomMadeOnTheMainThread) {
     Frames(2);
     EXPECT_TRUE(ran);
     EXPECT_TRUE(engine::Scenes::Find("VekLoom"));
+}
+
+// Once, what a worker posted after the dispatcher had gone was kept for ever and never ran.
+TEST_F(SdkThreads, WorkPostedAfterTheLoomIsDisabledOrDestroyedRunsInANewOne) {
+    for (const bool isDestroyed : {false, true}) {
+        SCOPED_TRACE(isDestroyed);
+        LoomUtil::Initialize();
+        const Ref<engine::SceneObject> first = engine::Scenes::Find("VekLoom");
+        ASSERT_TRUE(first);
+        if (isDestroyed) {
+            engine::Destroy(first);
+        } else {
+            first->SetActive(false);
+        }
+        Frames();
+        std::atomic<bool> ran = false;
+        std::jthread([&] { LoomUtil::QueueOnMainThread([&] { ran = true; }); }).join();
+        Frames(2);
+        EXPECT_TRUE(ran);
+        EXPECT_NE(&LoomUtil::Current()->GetSceneObject(), first.Get());
+        engine::Destroy(first);
+        Frames();
+    }
 }
 
 TEST_F(SdkThreads, TheLoomsNinthWorkerWaitsForAFreeThread) {

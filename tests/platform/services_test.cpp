@@ -133,12 +133,16 @@ TEST_F(ServiceThreads, ARunOfSimilarErrorsIsReportedFiveTimes) {
 }
 
 // A listener left on the log after the teardown would call into a service that is gone.
-TEST_F(ServiceThreads, ADestroyedServiceReportsNoMoreErrors) {
+// Once, each further initialisation reported every error once more.
+TEST_F(ServiceThreads, AnErrorIsReportedOnceHoweverOftenTheServiceStartsAndNotAfterItIsDestroyed) {
     BootWith();
+    BIComponent::Instance().Initialize();
     const size_t before = m_journal.Events("ErrorMsg").size();
+    Log::Error("once");
+    EXPECT_EQ(m_journal.Events("ErrorMsg").size(), before + 1);
     BIComponent::Instance().Destroy();
     Log::Error("after the teardown");
-    EXPECT_EQ(m_journal.Events("ErrorMsg").size(), before);
+    EXPECT_EQ(m_journal.Events("ErrorMsg").size(), before + 1);
 }
 
 TEST_F(ServiceThreads, TheDataSdksAnswersBecomeScriptEvents) {
@@ -150,9 +154,12 @@ TEST_F(ServiceThreads, TheDataSdksAnswersBecomeScriptEvents) {
     const auto &attributions = Listen(62003), &uploads = Listen(62012), &devices = Listen(62011),
                &valid = Listen(62001);
     VekDAndroid::afValidateAndTrackInAppPurchase("key", "signature", "data", "1", "USD", std::nullopt);
+    const size_t listeners = BIComponent::OnReceivedUserCampaign.Count();
     Hear("bi.Instance.Initialize(); bi.GetDeviceInfo()");
     EXPECT_THAT(attributions, ElementsAre(R"({"attribution":{"campaign":"x_aeo"}})"));
     EXPECT_THAT(campaigns, ElementsAre(UserCampaignType::CAMPAIGN_AEO));
+    // The second initialisation adds no second campaign handler.
+    EXPECT_EQ(BIComponent::OnReceivedUserCampaign.Count(), listeners);
     EXPECT_THAT(uploads, ElementsAre("500"));
     EXPECT_THAT(devices, ElementsAre("null"));
     EXPECT_THAT(valid, ElementsAre(""));

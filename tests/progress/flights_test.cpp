@@ -102,6 +102,12 @@ TEST_F(Flights, AnEffectWhoseCallbackFailsOrShowsItAgainStillEndsEachShow) {
     EXPECT_EQ(Eval("lives"), "2");
 }
 
+TEST_F(Flights, AFlyingItemsRecordHasItsFieldsUnderBothNames) {
+    Eval(R"(var d = new native.FlyEntityData(1, 0, 0.5, v(1, 2), v(3, 4), 0, null);
+            d._flyTime = 2; d.TargetPos = v(5, 6);)");
+    EXPECT_EQ(Eval("[d.FlyTime, d._originPos.y, d.OriginPos.x, d._targetPos.x, d.LifeTime].join()"), "2,2,1,5,0");
+}
+
 TEST_F(Flights, ALockOnMissileLandsBeforeItsCallbackFiresTheNextOrDestroysTheTarget) {
     // The callback hides this missile and fires the next one, which takes the same instance from the pool.
     Eval(R"(var cell = at => { const t = native.SceneObject.Create('Cell').Transform; t.Position = at; return t; };
@@ -125,6 +131,22 @@ TEST_F(Flights, ALockOnMissileLandsBeforeItsCallbackFiresTheNextOrDestroysTheTar
     Seconds(3);
     EXPECT_EQ(Eval("at(client.Entity.GetEntity(-100).Transform)"), "2,3");
     EXPECT_EQ(m_log.Count("Null reference"), 0);
+}
+
+// The frame that called back is over for the missile: it counts no time on the show that its callback began.
+TEST_F(Flights, ALockOnMissileShownAgainByItsCallbackStartsItsLifeAfresh) {
+    Eval(R"(var cell = at => { const t = native.SceneObject.Create('Cell').Transform; t.Position = at; return t; };
+            var fire = (to, life, then) => fx.ShowLockOnEffect('Assets/Fx.prefab', 0, 0, 0, to, life, 0, then);
+            var landed = false, missile = fire(cell(v(0, 3)), 5, () => {
+                landed = true;
+                fx.HideEntity(missile);
+                missile = fire(cell(v(0, -3)), 0.001, null);
+            });)");
+    for (int frame = 0; frame < 600 && Eval("landed") == "false"; ++frame) Frames();
+    ASSERT_EQ(Eval("landed"), "true");
+    EXPECT_EQ(Eval("client.Entity.GetEntity(missile) != null"), "true");
+    Frames();
+    EXPECT_EQ(Eval("client.Entity.GetEntity(missile) != null"), "false");
 }
 
 TEST_F(Flights, AMissileFindsATargetBehindItAndAnotherAfterASwitch) {

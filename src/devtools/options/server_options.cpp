@@ -1,4 +1,5 @@
 // The options of the category "GM": commands to the servers, other players' accounts, and the connection.
+#include "base/credentials.h"
 #include "base/log.h"
 #include "base/number.h"
 #include "core/game_client.h"
@@ -38,14 +39,15 @@ void LoginGuest(DebugOptions& options) {
     if (!options.GMKickAccount) return;
     const int serverType = static_cast<int>(core::GameConfig::Instance().serverType());
     Client::User->SaveUserServerIdentifier(serverType, options.GMKickAccount);
-    Log::Info(Client::User->GetUserServerIdentifier(serverType));
+    // The identifier logs a player in alone: the lines say that one was taken, not which.
+    Log::Info(MaskSecret(Client::User->GetUserServerIdentifier(serverType)));
     core::PublicTools::Instance().DropSessionAndRelogin();
 
     const auto request = MakeRef<net::CSLogin>();
     request->deviceid = core::DeviceHelper::GetDeviceId();
     request->id = options.GMKickAccount;
     request->type = net::ChannelFlag::GUEST;
-    Log::Info("作弊器打印:    " + *options.GMKickAccount);
+    Log::Info("作弊器打印:    " + MaskSecret(*options.GMKickAccount));
     Client::NetworkConnection->SendMessage(request);
 }
 

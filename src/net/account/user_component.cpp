@@ -1,6 +1,7 @@
 // The life cycle of `UserComponent`, the local player, and the account record.
 #include "net/account/user_component.h"
 
+#include "base/credentials.h"
 #include "base/log_filter.h"
 #include "core/config/game_config.h"
 #include "core/tools/public_tools.h"
@@ -117,7 +118,8 @@ std::string UserComponent::UserID() const {
 std::string UserComponent::GetCurrentServerIdentifier() {
     const core::ServerType serverType = core::GameConfig::Instance().serverType();
     std::string identifier = GetUserServerIdentifier(static_cast<int>(serverType));
-    core::Qel_Test::Log(fmt::format("The user identifier is \"{}\" on {}", identifier, ToText(serverType)));
+    // The identifier logs the player in alone, so the line says only whether there is one.
+    core::Qel_Test::Log(fmt::format("The user identifier is \"{}\" on {}", MaskSecret(identifier), ToText(serverType)));
     return identifier;
 }
 

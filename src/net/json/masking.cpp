@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "base/credentials.h"
 #include "base/text.h"
@@ -10,6 +11,29 @@ namespace brannock::net {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\n";
+
+// The account messages, whose plain "id" is the guest identifier or the sign-in id that the login sends.
+constexpr std::string_view kAccountMessages[] = {"CSLogin", "SCLogin", "CSBindUser", "SCBindUser", "SCUnboundUser"};
+
+// Whether the text holds one of those names as a quoted text, at any depth of quoting.
+bool IsAccountMessage(std::string_view text) {
+    return std::ranges::any_of(kAccountMessages, [&](std::string_view name) {
+        for (size_t at = text.find(name); at != text.npos; at = text.find(name, at + 1)) {
+            const size_t end = at + name.size();
+            if (at > 0 && text[at - 1] == '"' && end < text.size() && (text[end] == '"' || text[end] == '\\'))
+                return true;
+        }
+        return false;
+    });
+}
+
+// Whatever the letter case. Inside quoted JSON the key ends with the backslashes of its closing quote.
+bool IsOneOf(std::string_view key, std::span<const std::string_view> names) {
+    key = key.substr(0, key.find_last_not_of('\\') + 1);
+    return std::ranges::any_of(names, [&](std::string_view name) {
+        return std::ranges::equal(key, name, [](char given, char other) { return (given | ' ') == (other | ' '); });
+    });
+}
 
 struct Span {
     size_t begin, end;
@@ -31,11 +55,12 @@ size_t FindClosingQuote(std::string_view text, size_t from, size_t escapes) {
 }
 
 // Where the value after this colon lies, if it is a secret.
-std::optional<Span> FindSecret(std::string_view text, size_t colon) {
+std::optional<Span> FindSecret(std::string_view text, size_t colon, std::span<const std::string_view> alsoKeys) {
     const size_t keyEnd = text.find_last_not_of(kBlanks, colon - 1);
     if (keyEnd == text.npos || keyEnd == 0 || text[keyEnd] != '"') return std::nullopt;
     const size_t keyBegin = text.rfind('"', keyEnd - 1) + 1;
-    if (!NamesCredential(text.substr(keyBegin, keyEnd - keyBegin))) return std::nullopt;
+    const std::string_view key = text.substr(keyBegin, keyEnd - keyBegin);
+    if (!NamesCredential(key) && !IsOneOf(key, alsoKeys)) return std::nullopt;
 
     const size_t value = text.find_first_not_of(kBlanks, colon + 1);
     const size_t first = text.find_first_not_of('\\', value);
@@ -50,11 +75,13 @@ std::optional<Span> FindSecret(std::string_view text, size_t colon) {
 
 }  // namespace
 
-std::string MaskCredentials(std::string_view text) {
+std::string MaskCredentials(std::string_view text, std::span<const std::string_view> alsoKeys) {
+    constexpr std::string_view kId[] = {"id"};
+    if (alsoKeys.empty() && IsAccountMessage(text)) alsoKeys = kId;
     std::string masked;
     size_t copied = 0;
     for (size_t colon = text.find(':', 1); colon != text.npos; colon = text.find(':', std::max(colon + 1, copied))) {
-        if (const auto secret = FindSecret(text, colon)) {
+        if (const auto secret = FindSecret(text, colon, alsoKeys)) {
             masked.append(text.substr(copied, secret->begin - copied)).append("***");
             copied = secret->end;
         }

@@ -2,11 +2,14 @@
 
 #include <unordered_map>
 
+#include "base/log.h"
+
 namespace brannock::net {
 namespace {
 
 using Handlers = Event<void(S2CMessageBase&)>;
 
+// `m_messageHandlerDict` and `m_broadcastHandlers`.
 std::unordered_map<std::string, Handlers> g_handlersByName;
 Handlers g_broadcastHandlers;
 
@@ -33,9 +36,12 @@ void MessageHandler::UnRegisterMessageBroadcastHandler(const ReplyHandler& handl
     g_broadcastHandlers.Remove(handler);
 }
 
+// A failing handler is logged and the others still hear the reply: a script's handler that fails would otherwise keep
+// the login's own handler of the same name, registered after it, from applying the goods or tasks that it brings.
 void MessageHandler::Call(const std::string& name, S2CMessageBase& reply) {
-    g_broadcastHandlers(reply);
-    if (const auto found = g_handlersByName.find(name); found != g_handlersByName.end()) found->second(reply);
+    RaiseGuarded(g_broadcastHandlers, reply);
+    if (const auto found = g_handlersByName.find(name); found != g_handlersByName.end())
+        RaiseGuarded(found->second, reply);
 }
 
 void ReplyQueue::Dispatch() {

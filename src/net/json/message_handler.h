@@ -19,7 +19,7 @@ void UnRegisterMessageHandler(const std::string& name, const ReplyHandler& handl
 void RegisterMessageBroadcastHandler(const ReplyHandler& handler);
 void UnRegisterMessageBroadcastHandler(const ReplyHandler& handler);
 
-// A handler's error ends the call and reaches the caller.
+// A handler's error is logged, and the handlers after it are still called.
 void Call(const std::string& name, S2CMessageBase& reply);
 
 }  // namespace MessageHandler
@@ -29,7 +29,7 @@ class ReplyQueue {
 public:
     void Push(Ref<S2CMessageBase> reply) { m_replies.push_back(std::move(reply)); }
     void Clear() { m_replies.clear(); }
-    // Oldest first. A handler's error leaves here with its reply gone; the later replies wait for the next call.
+    // Oldest first.
     void Dispatch();
 
 private:

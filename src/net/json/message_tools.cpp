@@ -108,13 +108,13 @@ void DescribeMessageTools(TypeRegistry& types) {
                     const auto done = triggers ? MakeRef<List<int>>(*triggers) : nullptr;
                     MessageTools::SendWsTaskSyncMessage(taskMap, chapter, builds, isAllDone, done);
                 },
-                {"taskMap", "chapter", "delayTask", "isAllDone", "triggers"})
+                {"taskMap", "chapter", "delayTask", "isAllDone", "triggerDoneTaskInfo"})
         .Method("SendCSWsTaskOpMessage", &SendTaskOp, {"taskID", "op"})
         .Method("SendCSWsTaskCompleteMessage", &SendTaskComplete, {"taskID"})
         .Method("SendCSWsTaskSpeedUpMessage", &SendTaskId<CSWsTaskDelaySpeed>, {"taskID"})
         .Method("SendCSWsCheckTaskStateMessage", &SendTaskId<CSWsTaskStatus>, {"taskID"})
-        .Method("SendCSWsTaskVersionMessage", &SendTaskVersion, {"taskIds", "cost", "version"})
-        .Method("SendGMFixTask", &SendGMFixTask, {"taskIds"})
+        .Method("SendCSWsTaskVersionMessage", &SendTaskVersion, {"taskId", "cost", "version"})
+        .Method("SendGMFixTask", &SendGMFixTask, {"taskID"})
         .Method("SendGMClearTask", [](ScriptTools&) { SendEmpty<CSWsGMClearTask>(); })
         .Method("SendGMJumpTask", &SendTaskId<CSWsGMJumpTask>, {"taskID"});
     DescribeSubscription<SCWsGetTaskData>(tools, "RegisterOnScWsGetTaskDataMessageCallBack",

@@ -1,6 +1,7 @@
 // The websocket to the clan server. It carries protobuf frames, and logs in anew after each game login.
 #pragma once
 
+#include "base/log.h"
 #include "net/clan/frame.h"
 #include "net/clan/msg_id.h"
 #include "net/transport/connection.h"
@@ -21,6 +22,11 @@ public:
     void Dispose() override;
 
     void OnUpdate() override;
+    // Queued, and sent once the clan login holds. An empty frame is dropped with an error line.
+    void SendMessageRaw(std::string messageBuffer) {
+        if (messageBuffer.empty()) return Log::Error("Sending Message Null");
+        Enqueue(std::move(messageBuffer));
+    }
     bool IsConnectionVaid() const override {
         return CheckIsSocketActive() && m_clanServerAccountStatus == E_ClanServerAccountStatus::E_CLAN_ACCOUNT_VALID;
     }

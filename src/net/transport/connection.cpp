@@ -173,6 +173,10 @@ void Connection::OnMessageReceived(const engine::WebSocket& socket, const std::s
     if (!IsCurrent(socket)) return;
     if (Log::IsEnabled()) core::Qel_Test::Log("接收ws消息:     " + MaskCredentials(text));
     if (Contains(text, SCWsHeartBeat::MessageID)) TakeServerTime(Json::Parse(text));
+    DealMessage(text);
+}
+
+void Connection::DealMessage(const std::string& text) {
     m_responseMessageQueue.Push(MessageParser::ParseMessage(text));
 }
 

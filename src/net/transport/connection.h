@@ -48,6 +48,8 @@ public:
     // Serialised now; the queue outlives a socket, and what it holds leaves on the next one.
     void SendMessage(const MessageBase& message) { Enqueue(message.Serialize()); }
     void Enqueue(std::string data) { m_sendQueue.push_back(std::move(data)); }
+    // Parses a text that has arrived and queues the reply for the next pump.
+    void DealMessage(const std::string& text);
     // Whole seconds count, from the next heartbeat thread on. A period under a second is logged and refused.
     void SetHeartFrequency(float seconds);
 

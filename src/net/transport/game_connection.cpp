@@ -13,6 +13,8 @@ namespace brannock::net {
 
 using Client = core::BrannockGameClient;
 
+UserComponent& GameConnection::User() { return *Client::User; }
+
 GameConnection::GameConnection() : Connection(ConnectID::Game), cswsHeartBeat(CSWsHeartBeat().Serialize()) {
     Subscribe(UserHttpLoginSuccessEventArgs::EventId(), {this, &GameConnection::UserHttpLoginSuccessHandle});
     MessageHandler::RegisterMessageHandler(SCWsLogin::MessageID, {this, &GameConnection::OnWsLoginResponseHandler});
@@ -49,7 +51,7 @@ void GameConnection::LoginWebsocket() {
     LoginState& login = LoginState::Instance();
     if (login.GetSessionKey().empty()) {
         // The HTTPS login's event brings us back here.
-        if (login.httpState == HttpLoginState::Http_Login_Uninvalid) Client::User->StartHttpLogin(false);
+        if (login.httpState == HttpLoginState::Http_Login_Uninvalid) User().StartHttpLogin(false);
         return;
     }
     if (e_GameServerAccountStatus != E_GameServerStatus::E_Game_Account_Invalid ||

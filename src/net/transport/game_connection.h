@@ -5,6 +5,8 @@
 
 namespace brannock::net {
 
+class UserComponent;
+
 class GameConnection final : public Connection {
 public:
     // `E_Game_Account_Loging` is never assigned.
@@ -13,6 +15,9 @@ public:
     GameConnection();
     ~GameConnection() override { StopHeartBeat(); }
     void Dispose() override;
+
+    // The entry object's user component.
+    static UserComponent& User();
 
 private:
     void RunHeartBeat() override { Socket().SendBinary(cswsHeartBeat); }

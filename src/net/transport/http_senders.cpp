@@ -10,7 +10,10 @@
 namespace brannock::net {
 
 IHttpSender::IHttpSender(ReplyHandler msgCallBack, Action timeoutCallBack, float timeout)
-    : msgCallBack(std::move(msgCallBack)), timeoutCallBack(std::move(timeoutCallBack)), timeout(timeout) {}
+    : msgCallBack(std::move(msgCallBack)),
+      timeoutCallBack(std::move(timeoutCallBack)),
+      timeout(timeout),
+      leftTime(timeout) {}
 
 void IHttpSender::Send() {
     if (!IsNetworkReachable()) return OnTimeout();
@@ -60,7 +63,7 @@ void HttpGetSender::Transmit() {
     Abort();
     messageRequest = HTTPSNetworkComponent::CreateHttpRequest(m_Url, engine::HttpMethod::Get);
     messageRequest->Send([self = Ref(this)](const auto& response) {
-        if (HTTPSNetworkComponent::IsReply(response)) self->GetMsg(*MessageParser::ParseMessage(response->body));
+        if (response) self->GetMsg(*MessageParser::ParseMessage(response->body));
     });
 }
 

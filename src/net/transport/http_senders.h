@@ -28,7 +28,7 @@ private:
     ReplyHandler msgCallBack;
     Action timeoutCallBack;
     const float timeout;
-    float leftTime = 0;
+    float leftTime;
     State httpState = State::Idle;
 };
 

@@ -44,10 +44,8 @@ void HTTPSNetworkComponent::SendMessage(const C2SMessageBase&, std::string body)
     request->Send(engine::HttpRequest::Completion(this, &HTTPSNetworkComponent::OnReceivedMessage));
 }
 
-// Nor does an answer that is not a success reach a handler: its body is a proxy's or a server's page, and the game
-// server sends its refusals as replies with a code. The HTTP client has logged either.
 void HTTPSNetworkComponent::OnReceivedMessage(const std::optional<engine::HttpResponse>& response) {
-    if (!IsReply(response)) return;
+    if (!response) return;
     core::Qel_Test::Log(
         fmt::format("接收到http消息:      {}      {}", MaskCredentials(response->body), ToText(response->isTimedOut)));
     Ref<S2CMessageBase> reply = MessageParser::ParseMessage(response->body);

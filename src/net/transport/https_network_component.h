@@ -17,10 +17,6 @@ public:
     // The same to `uri`, or to `url` without one, noting the selected server type. Its completion,
     // `OnReceivedMessage`, is given when it is sent.
     Ref<engine::HttpRequest> CreateHttpRequest(engine::HttpMethod method, OptionalText uri = std::nullopt);
-    // Whether the response's body is a reply to parse: its status is a success, even if its time-out cut it.
-    static bool IsReply(const std::optional<engine::HttpResponse>& response) {
-        return response && response->status / 100 == 2;
-    }
     // "" while there is no session.
     static std::string GetUserSessionKey() { return LoginState::Instance().GetSessionKey(); }
     // The game server's address, resolved on first use and kept, whichever server type is selected later.
@@ -35,7 +31,8 @@ public:
 
     // `body` is the message serialised.
     void SendMessage(const C2SMessageBase& message, std::string body);
-    // A request that ends without a response, or with a status that is not a success, has no reply.
+    // A request that ends without a response has no reply. A body is read whatever its status: one that is no reply
+    // fails to parse, and the HTTP client has logged the status.
     void OnReceivedMessage(const std::optional<engine::HttpResponse>& response);
 
 private:

@@ -91,7 +91,7 @@ void NetworkConnectionComponent::SendMessage(const Ref<MessageBase>& request) {
     std::string text = request->Serialize();
     const std::optional<std::string> trace = Log::IsEnabled() ? std::optional(MaskCredentials(text)) : std::nullopt;
     if (isForSocket) {
-        m_webSockets->SendMessage(request, std::move(text));
+        m_webSockets->SendMessage(request, ConnectID::Game, std::move(text));
     } else {
         m_https->SendMessage(*request.As<C2SMessageBase>(), std::move(text));
     }
@@ -101,11 +101,11 @@ void NetworkConnectionComponent::SendMessage(const Ref<MessageBase>& request) {
 }
 
 void NetworkConnectionComponent::SendMessage(const IMessage& message) {
-    m_webSockets->SendMessageRaw(PBMessageHandler::SerializePbMessage(message));
+    m_webSockets->SendMessage(PBMessageHandler::SerializePbMessage(message), ConnectID::Clan);
 }
 
 void NetworkConnectionComponent::SendMessage(int messageID, std::string_view payload) {
-    m_webSockets->SendMessageRaw(PBMessageHandler::SerializePbMessage(messageID, payload));
+    m_webSockets->SendMessage(PBMessageHandler::SerializePbMessage(messageID, payload), ConnectID::Clan);
 }
 
 void DescribeNetworkConnection(TypeRegistry& types) {

@@ -26,7 +26,7 @@ Ref<OnNetworkStatusChangedEventArgs> OnNetworkStatusChangedEventArgs::Create(int
 
 void DescribeNetworkEvents(TypeRegistry& types) {
     using StatusChanged = OnNetworkStatusChangedEventArgs;
-    DescribeRecord<StatusChanged>(types, "OnNetworkStatusChangedEventArgs", {"currentStatus", "previousStatus"})
+    DescribeRecord<StatusChanged>(types, "OnNetworkStatusChangedEventArgs", {"current", "previous"})
         .Property("CurrentNetworkStatus", &StatusChanged::CurrentNetworkStatus)
         .Property("PreviousNetworkStatus", &StatusChanged::PreviousNetworkStatus)
         .Property("IsNetworkBecameAvailable", &StatusChanged::IsNetworkBecameAvailable);

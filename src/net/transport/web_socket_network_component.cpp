@@ -82,34 +82,44 @@ void WebSocketNetworkComponent::CloseService(ConnectID id, bool isAutoConnect) {
     Find(id)->CloseSer(isAutoConnect);
 }
 
-void WebSocketNetworkComponent::SendMessage(const Ref<MessageBase>& message, std::string text) {
-    if (CheckSocketIsActive(ConnectID::Game)) return Find(ConnectID::Game)->Enqueue(std::move(text));
-    m_heldMessages.push_back(message);
-    LogHeld(ConnectID::Game);
+Ref<ClanConnection> WebSocketNetworkComponent::Clan() const { return Find(ConnectID::Clan).As<ClanConnection>(); }
+
+void WebSocketNetworkComponent::SendMessage(const Ref<MessageBase>& message, ConnectID id, std::string text) {
+    if (CheckSocketIsActive(id)) return Find(id)->Enqueue(std::move(text));
+    m_heldMessages[id].push_back(message);
+    LogHeld(id);
 }
 
-void WebSocketNetworkComponent::SendMessageRaw(std::string clanFrame) {
-    if (clanFrame.empty()) return Log::Error("Sending Message Null");
-    if (CheckSocketIsActive(ConnectID::Clan)) return Find(ConnectID::Clan)->Enqueue(std::move(clanFrame));
+void WebSocketNetworkComponent::SendMessage(std::string clanFrame, ConnectID) {
+    if (CheckSocketIsActive(ConnectID::Clan)) return Clan()->SendMessageRaw(std::move(clanFrame));
     m_heldFrames.push_back(std::move(clanFrame));
     LogHeld(ConnectID::Clan);
 }
 
 void WebSocketNetworkComponent::SendNotSendYetMessages() {
-    const Ref<Connection> game = Find(ConnectID::Game), clan = Find(ConnectID::Clan);
-    if (!LoginState::Instance().IsLoggedIn() || !game) return;
-
-    CSWsChangeItem merged;
-    for (const Ref<MessageBase>& message : std::exchange(m_heldMessages, {})) {
-        if (const auto change = message.As<CSWsChangeItem>()) {
-            MergeInto(merged, *change);
-        } else {
-            game->SendMessage(*message);
+    if (!LoginState::Instance().IsLoggedIn()) return;
+    // The messages of a connection that is not made yet stay held.
+    OrderedMap<ConnectID, std::vector<Ref<MessageBase>>> kept;
+    for (auto& [id, messages] : std::exchange(m_heldMessages, {})) {
+        const Ref<Connection> connection = Find(id);
+        if (!connection) {
+            kept.Set(id, std::move(messages));
+            continue;
         }
+        CSWsChangeItem merged;
+        for (const Ref<MessageBase>& message : messages) {
+            if (const auto change = message.As<CSWsChangeItem>()) {
+                MergeInto(merged, *change);
+            } else {
+                connection->SendMessage(*message);
+            }
+        }
+        if (!merged.addItems.empty() || !merged.subItems.empty()) connection->SendMessage(merged);
     }
-    if (!merged.addItems.empty() || !merged.subItems.empty()) game->SendMessage(merged);
+    m_heldMessages = std::move(kept);
+    const Ref<ClanConnection> clan = Clan();
     if (!clan) return;
-    for (std::string& frame : std::exchange(m_heldFrames, {})) clan->Enqueue(std::move(frame));
+    for (std::string& frame : std::exchange(m_heldFrames, {})) clan->SendMessageRaw(std::move(frame));
 }
 
 void WebSocketNetworkComponent::SetConnectHeartFrequency(float frequency, bool isSetDefFre, ConnectID id) {
@@ -182,26 +192,26 @@ void WebSocketNetworkComponent::RunCallbacks() {
     callbackTypes.clear();
 }
 
-void WebSocketNetworkComponent::ImplementCallBack(NetCallBackType kind) {
+void WebSocketNetworkComponent::ImplementCallBack(NetCallBackType kind, ConnectID) {
     Log::Info("执行时机回调  ({})  :     {}", LogTimestamp(), ToText(kind));
     isStartActionCallBack |= kind != NetCallBackType::OnOpen;
     callbackTypes.push_back(kind);
 }
 
 void WebSocketNetworkComponent::OnOpen(ConnectID id) {
-    ImplementCallBack(NetCallBackType::OnOpen);
+    ImplementCallBack(NetCallBackType::OnOpen, id);
     reconnects.at(IndexOf(id)).reset();
 }
 
 void WebSocketNetworkComponent::OnClosed(ConnectID id) {
-    ImplementCallBack(NetCallBackType::OnClose);
+    ImplementCallBack(NetCallBackType::OnClose, id);
     if (!reconnects.at(IndexOf(id)) && Find(id) && Find(id)->IsReconnect()) Reconnect(id);
 }
 
-void WebSocketNetworkComponent::OnPingOverTime(ConnectID) { ImplementCallBack(NetCallBackType::OnPingOverTime); }
+void WebSocketNetworkComponent::OnPingOverTime(ConnectID id) { ImplementCallBack(NetCallBackType::OnPingOverTime, id); }
 
 void WebSocketNetworkComponent::OnError(ConnectID id) {
-    ImplementCallBack(NetCallBackType::OnError);
+    ImplementCallBack(NetCallBackType::OnError, id);
     ResetConnection(id);
 }
 

@@ -9,6 +9,8 @@
 
 namespace brannock::net {
 
+class ClanConnection;
+
 // Scripts pass these numbers. They may register for the two time-outs, which nothing measures.
 enum class NetCallBackType { OnClose, OnOpen, OnPingOverTime, OnError, OnPingOverTimeBi };
 
@@ -23,8 +25,9 @@ public:
 
     // `text` is the message as serialised now. On a socket that is not open, the message is held until
     // `SendNotSendYetMessages`, and serialised anew when it goes.
-    void SendMessage(const Ref<MessageBase>& message, std::string text);
-    void SendMessageRaw(std::string clanFrame);
+    void SendMessage(const Ref<MessageBase>& message, ConnectID id, std::string text);
+    // A finished clan frame goes to the clan connection, whichever connection is named.
+    void SendMessage(std::string messageBuffer, ConnectID id);
     // Only once the game login holds. Held goods changes leave last, as one message.
     void SendNotSendYetMessages();
 
@@ -60,12 +63,14 @@ private:
 
     static size_t IndexOf(ConnectID id) { return static_cast<size_t>(id); }
     Ref<Connection> Find(ConnectID id) const;
+    Ref<ClanConnection> Clan() const;
     // Kept from the first lookup, whichever server type is selected later.
     const std::string& GetServerUrlByConnectionID(ConnectID id);
     // Restarts the countdown, and opens a new socket when the device has a network.
     void Reconnect(ConnectID id);
     void OnNetworkStatusChangedHandler(const Ref<Object>& sender, framework::GameEventArgs& record);
-    void ImplementCallBack(NetCallBackType kind);
+    // The kind alone is kept: a callback does not learn which connection raised it.
+    void ImplementCallBack(NetCallBackType kind, ConnectID id);
     void RunCallbacks();
 
     // By connection, Game before Clan.
@@ -79,8 +84,8 @@ private:
     std::vector<NetCallBackType> callbackTypes;
     // Set when a kind other than `OnOpen` is queued.
     bool isStartActionCallBack = false;
-    // `sendMessage`: only the game connection takes JSON messages.
-    std::vector<Ref<MessageBase>> m_heldMessages;
+    // `sendMessage`.
+    OrderedMap<ConnectID, std::vector<Ref<MessageBase>>> m_heldMessages;
     // `m_sendRawMessageDict`: only the clan connection takes frames.
     std::vector<std::string> m_heldFrames;
     // The last period given as the default. Nothing reads it.

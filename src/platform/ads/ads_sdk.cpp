@@ -97,8 +97,10 @@ void QUORRA::init(bool isDebug) {
     init(settings.Load(VekQuorraSettings::AssetName) ? settings.appIdAndroid : OptionalText(), isDebug);
 }
 
+engine::Behaviour& QUORRA::getInstance() { return g_frame.getInstance(); }
+
 void QUORRA::init(const OptionalText& appId, bool isDebug) {
-    g_frame.getInstance();
+    getInstance();
     if (!g_frame.checkInitParams({appId})) return;
     _currentActivity = Java::CurrentActivity();
     CallLogical("setEngineSDKVer", {sdkVer});

@@ -27,6 +27,8 @@ inline CallbackSlot<const Ref<QuaRewardItem>&> onUserEarnedReward;
 // Called on a Java thread.
 inline AdSlot onAdFailedToLoadAction, onAdDisplayedAction, onAdLoadedAction, onAdClickedAction;
 
+// Makes sure of the facade's scene object, which drains the answers each frame.
+engine::Behaviour& getInstance();
 ActionList& actionlist();
 // With the app id of the settings.
 void init(bool isDebug = false);

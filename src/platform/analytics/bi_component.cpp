@@ -114,7 +114,9 @@ void BIComponent::InitializeOnlimeTimeParams(EventParams params) {
     m_initializedOnlineCommomParam = true;
 }
 
+// The scripts may call it again: each step is repeated, but the log hook and the campaign handler are added once.
 void BIComponent::Initialize() {
+    Log::RemoveHook({this, &BIComponent::EngineLogCallback});
     Log::AddHook({this, &BIComponent::EngineLogCallback});
     const core::GameConfig& config = core::GameConfig::Instance();
     VekDSdk::init(config.android_appId, config.android_appKey, config.android_signWay, isDebug);
@@ -124,6 +126,7 @@ void BIComponent::Initialize() {
         [](int code, const std::string&, const std::string&) { actionlist.Add([code] { OnHttpStatus(code); }); });
     VekDSdk::setPayVerifyCallback({OnValidated, OnValidationFailed});
     Log::Info("BI初始化完成-------------------" + ToText(engine::Time::Realtime()));
+    OnReceivedUserCampaign.Remove(&OnReceiveRawUserCampaignHandler);
     OnReceivedUserCampaign.Add(&OnReceiveRawUserCampaignHandler);
 }
 
@@ -133,6 +136,7 @@ void BIComponent::Update() { actionlist.Drain(Log::Exception); }
 
 void BIComponent::Destroy() {
     Log::RemoveHook({this, &BIComponent::EngineLogCallback});
+    OnReceivedUserCampaign.Remove(&OnReceiveRawUserCampaignHandler);
     GlobalService::Destroy();
 }
 
@@ -158,8 +162,10 @@ void DescribeAnalytics(TypeRegistry& types) {
     using Pieces = const std::string&;
     DescribeService<BIComponent>(types, "BIComponent")
         .Static("LogCustomEvent",
-                [](Text name, Text id, Pieces param) { BIComponent::LogCustomEvent(name, id, Pairs(param)); },
-                {"name", "id", "param"}, {""})
+                [](Text eventName, Text eventID, Pieces param) {
+                    BIComponent::LogCustomEvent(eventName, eventID, Pairs(param));
+                },
+                {"eventName", "eventID", "param"}, {""})
         .Static("LogCustomEvent", &BIComponent::LogCustomEvent, {"eventName", "eventID", "customParams"})
         .Static("InitializeOnlimeTimeParams", &BIComponent::InitializeOnlimeTimeParams, {"params"}, {nullptr})
         .Static(

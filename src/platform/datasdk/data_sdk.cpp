@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "engine/application.h"
 #include "engine/device/java.h"
+#include "net/json/masking.h"
 #include "platform/sdkframe/sdk_frame.h"
 
 namespace brannock::platform {
@@ -20,6 +21,13 @@ constexpr const char* sdkVer = "4.0.7";
 void PrintFailure(const std::exception& error) {
     const auto* ours = dynamic_cast<const Error*>(&error);
     Utils::Log(error.what() + (ours ? ours->Trace().ToString() : ""));
+}
+
+// The parameters for the log line: the SDK is sent the player's id, which logs the player in alone (the guest
+// identifier or a sign-in id), but the log says only that there is one.
+std::string MaskPlayer(std::string_view json) {
+    constexpr std::string_view kPlayerKeys[] = {"userID", "playerid"};
+    return net::MaskCredentials(json, kPlayerKeys);
 }
 
 SdkFrame g_frame({"VekDSdk", Utils::Log, PrintFailure, nullptr, true});
@@ -77,7 +85,8 @@ public:
         for (size_t i = 0; i < m_names.size(); ++i) {
             if (m_names[i]) pairs.push_back(fmt::format("{}={}", m_names[i], m_arguments[i].ToString()));
         }
-        Log::Info("{} . >>>>>{} || customParams={}", operation, Join(pairs, separator), m_arguments.back().AsText());
+        Log::Info("{} . >>>>>{} || customParams={}", operation, Join(pairs, separator),
+                  MaskPlayer(m_arguments.back().AsText()));
         return *this;
     }
     SdkEvent& Swap(size_t first, size_t second) {
@@ -113,15 +122,20 @@ void Utils::null2Empty(std::vector<OptionalText>& strs) {
     for (OptionalText& text : strs) text = text.value_or("");
 }
 
-std::string VekDSdk::dic2json(Params dictionary) { return dictionary ? ToJson(*dictionary, {.asciiOnly = true}) : ""; }
+// Control characters too as four hexadecimal digits, not as their short escapes.
+std::string VekDSdk::dic2json(Params dictionary) {
+    return dictionary ? ToJson(*dictionary, {.asciiOnly = true, .alsoEscape = "\b\f\n\r\t"}) : "";
+}
 
 void VekDSdk::init(Text appId, Text appKey, Text signWay, bool isDebug) {
     if (g_frame.checkInitParams({appId, appKey, signWay})) initAndroid(appId, appKey, signWay, isDebug);
 }
 
+engine::Behaviour& VekDSdk::getInstance() { return g_frame.getInstance(); }
+
 void VekDSdk::initAndroid(Text appId, Text appKey, Text signWay, bool isDebug) {
     Utils::Log("initAndroid.");
-    g_frame.getInstance();
+    getInstance();
     if (!g_frame.checkInitParams({appId, appKey, signWay})) return;
     vekdSdkInit(Java::CurrentActivity(), appId, appKey, ToLower(*signWay), isDebug);
     g_frame.isInit = true;
@@ -129,7 +143,7 @@ void VekDSdk::initAndroid(Text appId, Text appKey, Text signWay, bool isDebug) {
 
 void VekDSdk::initIos(Text, Text, Text, bool) {
     Utils::Log("initIos.");
-    g_frame.getInstance();
+    getInstance();
 }
 
 void VekDSdk::EnginePrint(const std::string& message) { SdkFrame::EnginePrint(message); }
@@ -329,7 +343,7 @@ std::string VekDSdk::getAttributeWithChannel(AttributeChannel channel) {
 void VekDSdk::setOnlineTimeParams(Params onlineTimeParams) {
     if (!onlineTimeParams) return;
     const std::string json = dic2json(onlineTimeParams);
-    Utils::Log("onlineTimeParams . >>>>>onlineTimeParams=" + json);
+    Utils::Log("onlineTimeParams . >>>>>onlineTimeParams=" + MaskPlayer(json));
     Sdk().Call("setOnlineTimeParams", {Java::CurrentActivity(), json});
 }
 

@@ -4,6 +4,10 @@
 #include "base/delegate.h"
 #include "platform/datasdk/event_params.h"
 
+namespace brannock::engine {
+class Behaviour;
+}
+
 namespace brannock::platform {
 
 // These two are called on a Java thread.
@@ -48,6 +52,8 @@ using Params = const std::optional<EventParams>&;
 // A JSON object in ASCII. An absent map is the empty text.
 std::string dic2json(Params dictionary);
 
+// Makes sure of the facade's scene object, which drains the answers each frame.
+engine::Behaviour& getInstance();
 void init(Text appId, Text appKey, Text signWay, bool isDebug = false);
 void initAndroid(Text appId, Text appKey, Text signWay, bool isDebug = false);
 // The iOS build's init: here it only makes sure of the facade.

@@ -1,5 +1,6 @@
 #include "platform/payment/purchase_component.h"
 
+#include "base/credentials.h"
 #include "base/log.h"
 #include "core/game_client.h"
 #include "core/tools/public_tools.h"
@@ -163,7 +164,8 @@ void VekPComponent::Init() {
     const std::string userId = core::BrannockGameClient::User->UserID();
     VekPSDK::getInstance();
     VekPSDK::init(userId, android_isDebug);
-    Log::Info("VekP初始化完成-------------------UserID=:" + userId);
+    // The id logs the player in alone, as the journal's masked argument does.
+    Log::Info("VekP初始化完成-------------------UserID=:" + MaskSecret(userId));
     core::PublicTools::OpenGameBI(2);
 }
 
@@ -177,10 +179,10 @@ void DescribePurchases(TypeRegistry& types) {
         .Static("PurchaseImmediate", &PurchaseImmediate, {"itemId", "nPrice", "extData"})
         .Static("GetProductItemsInfo", &GetProductItemsInfo, {"inappItemIds", "subsItemIds"}, {nullptr})
         .Static("ReissuePurchase", &ReissuePurchase)
-        .Static("FinishProductItem", &VekPSDK::finishProductItem, {"itemId", "isNotifyServer"})
+        .Static("FinishProductItem", &VekPSDK::finishProductItem, {"productID", "isNotifyServer"})
         .Static("Clear", &Clear)
-        .Static("SetDebugMissOrder", [](bool losesOrders) { VekPComponent::debugMissOrder = losesOrders; },
-                {"losesOrders"})
+        .Static("SetDebugMissOrder", [](bool isLoseOrderModde) { VekPComponent::debugMissOrder = isLoseOrderModde; },
+                {"isLoseOrderModde"})
         .StaticProperty("DebugMissOrder", &VekPComponent::debugMissOrder)
         .ReadOnly()
         .StaticProperty("PaymentResultCallBack", &g_callbacks.payment)

@@ -1,7 +1,6 @@
 #include "platform/pluginruntime/loom_util.h"
 
 #include <deque>
-#include <semaphore>
 #include <thread>
 
 #include "engine/application.h"
@@ -21,8 +20,8 @@ std::atomic<bool> initialized = false;
 std::atomic<float> g_gameTime = 0;
 Ref<LoomUtil> _current;
 std::deque<Action> frameQueue;
-// The free places of `maxThreads`, for the count of running workers that `numThreads` would keep.
-std::counting_semaphore<LoomUtil::maxThreads> g_freeThreads(LoomUtil::maxThreads);
+// Worker actions running now.
+std::atomic<int> numThreads = 0;
 
 // Each list has its lock. A step takes `_actions` whole, which stands for `_currentActions`, and the due items of
 // `_delayed`, which stand for `_currentDelayed`.
@@ -48,9 +47,17 @@ std::vector<Action> TakeDue() {
     return due;
 }
 
+// A failure is an error line with its stack trace, and whatever the action throws, its place is given back.
 void Work(const Action& action) {
-    Guarded(action);
-    g_freeThreads.release();
+    try {
+        action();
+    } catch (const std::exception& error) {
+        const auto* ours = dynamic_cast<const Error*>(&error);
+        Log::Error("{}\n{}", error.what(), (ours ? ours->Trace() : StackTrace::Capture()).ToString());
+    } catch (...) {
+        Log::Error("A worker's action failed with something that is not an error.");
+    }
+    --numThreads;
 }
 
 void JoinWorkers() {
@@ -101,7 +108,11 @@ void LoomUtil::QueueOnMainThread(Action action, float time) {
 
 void LoomUtil::RunAsync(Action action) {
     Initialize();
-    g_freeThreads.acquire();
+    // The look and the count are one step, so that two callers cannot both take the last place.
+    for (int running = numThreads; running >= maxThreads || !numThreads.compare_exchange_weak(running, running + 1);
+         running = numThreads) {
+        if (running >= maxThreads) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     const std::scoped_lock lock(g_workersLock);
     std::erase_if(g_workers, [](const std::future<void>& worker) {
         return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -127,10 +138,19 @@ void LoomUtil::Awake() {
     _current = this;
     g_gameTime = engine::Time::Now();
     initialized = true;
-    engine::Application::ShuttingDown().Add(&JoinWorkers);
+    // Once, however many dispatchers are made.
+    if (!engine::Application::ShuttingDown().Contains(&JoinWorkers))
+        engine::Application::ShuttingDown().Add(&JoinWorkers);
+}
+
+void LoomUtil::OnEnable() {
+    if (_current) return;
+    _current = this;
+    initialized = true;
 }
 
 void LoomUtil::Update() {
+    if (_current != this) return;
     g_gameTime = engine::Time::Now();
     for (const Action& action : Take(_actions, g_actionsLock)) Guarded(action);
     for (const Action& action : TakeDue()) Guarded(action);
@@ -140,8 +160,11 @@ void LoomUtil::Update() {
     next();
 }
 
+// The next use makes a dispatcher again, so that what is posted after this one has gone still runs.
 void LoomUtil::OnDisable() {
-    if (_current == this) _current = nullptr;
+    if (_current != this) return;
+    _current = nullptr;
+    initialized = false;
 }
 
 }  // namespace brannock::platform

@@ -11,7 +11,7 @@ class LoomUtil final : public engine::Behaviour {
 public:
     static constexpr int maxThreads = 8;
 
-    // Made on first use; absent for good once it has been disabled.
+    // Made on first use, and again on the first use after it has been disabled or destroyed.
     static Ref<LoomUtil> Current();
     static void Initialize();
     static bool IsMainThread();
@@ -29,6 +29,7 @@ public:
 
 private:
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 };

@@ -375,7 +375,7 @@ void DescribeTaskManager(TypeRegistry& types) {
         .Method("SetCurChapterDoneTask", &Self::SetCurChapterDoneTask)
         .Method("UpdateTaskInfoOnChapterDone", &Self::UpdateTaskInfoOnChapterDone)
         .Method("ClearLocalData", [](Self&) {})
-        .Static("SetNowTaskInfo", &Self::SetNowTaskInfo, {"taskIDs", "states"})
+        .Static("SetNowTaskInfo", &Self::SetNowTaskInfo, {"temp", "taskstateType"}, {nullptr})
         .Method("SetNowTaskId", &Self::SetNowTaskId, {"areaID", "taskID"})
         .Method("ResetDoneTaskBaseNowTaskID", &Self::ResetDoneTaskBaseNowTaskID)
         .Method("ResetTriggerDoneTaskBaseNowTaskId", &Self::ResetTriggerDoneTaskBaseNowTaskId)

@@ -78,8 +78,8 @@ public:
     void UpdateTaskInfoOnChapterDone();
 
     // Jumps and repairs. They raise nothing, and their callers save afterwards.
-    static void SetNowTaskInfo(const std::vector<int>& taskIDs,
-                               const std::optional<std::vector<GameTaskStateType>>& states);
+    static void SetNowTaskInfo(const std::vector<int>& temp,
+                               const std::optional<std::vector<GameTaskStateType>>& taskstateType);
     bool SetNowTaskId(int areaID, int taskID);
     void ResetDoneTaskBaseNowTaskID();
     void ResetTriggerDoneTaskBaseNowTaskId();

@@ -73,6 +73,7 @@ void GameTaskManager::ResetDoneTaskBaseNowTaskID() {
     if (open.empty()) return;
     boost::unordered_flat_set<int> ends = UnfinishedTasks(*m_tasks);
     std::vector<int> done, pending{At(ConfChapter::Get(open.front()->ChapterID())->firstTaskID, 0)};
+    // Each turn stands for `GetDoneMainTask_updateDate`, one step of the walk.
     while (!pending.empty()) {
         const int id = pending.back();
         pending.pop_back();

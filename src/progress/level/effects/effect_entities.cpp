@@ -45,15 +45,16 @@ void EffectEntity::OnUpdate(float elapseSeconds, float) {
 void FlyEntity::OnShow(const Ref<Object>& userData) {
     EntityBase::OnShow(userData);
     const FlyEntityData& data = Data<FlyEntityData>();
-    const Vector3 start = GetTransform().Position(), way = data.TargetPos - start;
+    const Vector3 start = GetTransform().Position(), way = data._targetPos - start;
     const Vector3 aside = Normalized(glm::cross(way, Random::Range(0.f, 1.f) > 0.5f ? kForward : -kForward));
 
-    m_flight =
-        engine::TweenPath(GetTransform(), {start, start + kArcWidth * aside + way / 2.f, data.TargetPos}, data.FlyTime)
-            .SetDelay(engine::Time::Delta());
-    // Timed apart from the movement, so that it still calls back when this show has ended early.
-    engine::DelayedCall(data.FlyTime, [self = Ref(this), id = Id(), callback = data.FlyFinishCallBack] {
-        Guarded([&] { callback.CallIfSet(); });
+    m_flight = engine::TweenPath(GetTransform(), {start, start + kArcWidth * aside + way / 2.f, data._targetPos},
+                                 data._flyTime)
+                   .SetDelay(engine::Time::Delta());
+    // Timed apart from the movement, so that it still calls back when this show has ended early. The callback is
+    // read from the record when the flight ends, as a script may set it after the show.
+    engine::DelayedCall(data._flyTime, [self = Ref(this), id = Id(), record = userData.As<FlyEntityData>()] {
+        Guarded([&] { record->FlyFinishCallBack.CallIfSet(); });
         if (self && self->IsShown() && self->Id() == id) self->Hide();
     }).SetDelay(engine::Time::Delta());
 }

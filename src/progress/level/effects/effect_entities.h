@@ -67,6 +67,7 @@ protected:
     bool Fly(float elapseSeconds, float flyTime, auto&& target);
 
 private:
+    // Stands for `startPos`, and for `_startPos` of the trail that shows "over".
     Vector3 m_startPos;
 };
 
@@ -94,6 +95,7 @@ class TimingCollectTrailEntityLogic : public CommonTrailEntityLogic {
     Ref<engine::Transform> effectFly, effectIdle;
 };
 
+// Its `OnHide` would only pass on, so the base's stands for it.
 class BottleEntityLogic : public EntityBase {
 public:
     void CloseAnim();

@@ -26,6 +26,7 @@ struct EffectTrailEntityData : EffectEntityData {
     EffectTrailEntityData(int entityID, int entityTypeID, float flyTime, Vector3 targetPos)
         : EffectEntityData(entityID, entityTypeID), FlyTime(flyTime), TargetPos(targetPos) {}
 
+    // They stand for `_flyTime` and `_targetPos`, which no script reaches.
     float FlyTime = 0;
     Vector3 TargetPos;
 };
@@ -40,9 +41,10 @@ struct EffectTimingCollectionEntityData : EffectEntityData {
           FlyDoneCallBack(std::move(flyDoneCallBack)),
           LifeDoneCallBack(std::move(lifeDoneCallBack)) {}
 
-    // Where the target is now.
+    // Where the target is now; it stands for the property of that name.
     Vector3 PosForTarget() const { return getPos(); }
 
+    // These stand for `flyTime`, `flyDoneCallBack` and `lifeDoneCallBack`, which no script reaches.
     float FlyTime;
     Delegate<Vector3()> getPos;
     Action FlyDoneCallBack, LifeDoneCallBack;
@@ -58,6 +60,7 @@ struct EffectBottleEntityData : EffectEntityData {
           IntervalTime(intervalTime),
           Parent(std::move(parent)) {}
 
+    // They stand for `_targetPoints`, `_flyTime`, `_intervalTime` and `_parent`, which no script reaches.
     // Carried; the bottle does not read them.
     std::vector<Vector3> TargetPoints;
     float FlyTime = 0, IntervalTime = 0;
@@ -82,9 +85,9 @@ struct FlyEntityData : EntityData {
     FlyEntityData(int entityID, int entityTypeID, float flyTime, Vector3 originPos, Vector3 targetPos,
                   FlyEntityMode mode, Action finishCall)
         : EntityData(entityID, entityTypeID),
-          FlyTime(flyTime),
-          OriginPos(originPos),
-          TargetPos(targetPos),
+          _flyTime(flyTime),
+          _originPos(originPos),
+          _targetPos(targetPos),
           FlyMode(mode),
           FlyFinishCallBack(std::move(finishCall)) {}
 
@@ -92,15 +95,19 @@ struct FlyEntityData : EntityData {
         if (m_EffectObj) m_EffectObj->SetActive(enable);
     }
 
-    float FlyTime;
-    Vector3 OriginPos, TargetPos;
+    // The scripts see these under their own names and as `FlyTime`, `OriginPos` and `TargetPos`.
+    float _flyTime;
+    Vector3 _originPos, _targetPos;
     FlyEntityMode FlyMode;
     Action FlyFinishCallBack;
-    Ref<engine::SceneObject> m_EffectObj;
     // Only carried for the scripts.
-    float LifeTime = 0;
-    int IncreValue = 0, Id = 0, EndValue = 0, DeltaNum = 0;
-    bool IsLast = false, IsCustomModel = false, IsFrom = false;
+    int IncreValue = 0;
+    bool IsLast = false;
+    int Id = 0, EndValue = 0, DeltaNum = 0;
+    Ref<engine::SceneObject> m_EffectObj;
+    bool IsCustomModel = false, IsFrom = false;
+    // The scripts see it only as `LifeTime`.
+    float m_effectLifeTime = 0;
 };
 
 void DescribeEntityData(TypeRegistry& types);

@@ -144,7 +144,7 @@ void FlyEntityCommon(Text path, Vector3 originPos, Vector3 targetPos, float flyT
     const auto record =
         MakeRef<FlyEntityData>(GenerateSerialEntityID(), 0, flyTime, originPos, targetPos, mode, onFinished);
     record->Position = originPos;
-    record->LifeTime = lifeTime;
+    record->m_effectLifeTime = lifeTime;
     Show<FlyEntity>(path, record);
 }
 
