@@ -89,7 +89,10 @@ std::string FormatItem(std::string_view item, std::span<const std::string> argum
     const std::string& argument = arguments[*index];
     if (comma == reference.npos) return argument;
     const auto alignment = TryParse<int>(Trim(reference.substr(comma + 1)));
-    if (!alignment) throw Error(ErrorKind::Format);
+    // A width of a million or more is refused: a script's or a server's pattern would otherwise make the client
+    // allocate as much as it asks.
+    constexpr int kWidthLimit = 1'000'000;
+    if (!alignment || std::abs(int64_t{*alignment}) >= kWidthLimit) throw Error(ErrorKind::Format);
     const std::string padding(std::max(0, std::abs(*alignment) - Utf16Length(argument)), ' ');
     return *alignment < 0 ? argument + padding : padding + argument;
 }

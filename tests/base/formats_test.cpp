@@ -55,7 +55,8 @@ TEST(Text, CompositeFormat) {
     const std::string arguments[] = {"x", "y"};
     EXPECT_EQ(FormatComposite("{1}{{{0:D2}}}", arguments), "y{x}");
     EXPECT_EQ(FormatComposite("{0,3}|{1,-3:D2}|{0,0}|{0, -1}", arguments), "  x|y  |x|x");
-    for (const char* bad : {"{2}", "{", "}", "{a}", "{0,}", "{0,a}"}) {
+    EXPECT_EQ(FormatComposite("{0,-999999}", arguments).size(), 999999);
+    for (const char* bad : {"{2}", "{", "}", "{a}", "{0,}", "{0,a}", "{0,1000000}", "{0,-300000000}"}) {
         EXPECT_EQ(ErrorOf([&] { FormatComposite(bad, arguments); }), ErrorKind::Format) << bad;
     }
 }
