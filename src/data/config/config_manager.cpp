@@ -6,68 +6,56 @@
 
 namespace brannock::data {
 
-// The rows of one table that have been read so far.
-class DataTableCache {
-public:
-    DataTableCache(std::string_view table, Ref<SQLiteDatabase> database)
-        : m_dataTableName(table), m_dataProvider(std::move(database)) {}
+DataTableCache::DataTableCache(std::string_view table, Ref<SQLiteDatabase> database)
+    : m_dataTableName(table), m_dataProvider(std::move(database)) {}
 
-    Ref<DataRow> GetRowByID(const Cell& id) {
-        if (const auto* text = std::get_if<std::string>(&id)) return GetRowByKey(*text);
-        return GetRowByKey(NumberKey(id));
+DataTableCache::~DataTableCache() = default;
+
+Ref<DataRow> DataTableCache::GetRowByID(const Cell& id) {
+    if (const auto* text = std::get_if<std::string>(&id)) return GetRowByKey(*text);
+    return GetRowByKey(NumberKey(id));
+}
+
+std::shared_ptr<const DataRowList> DataTableCache::GetAllRow() {
+    if (!IsCachedAll()) {
+        m_dataTableTotalRowCount = m_dataProvider->GetDatatableRowCount(m_dataTableName);
+        m_dataRowList =
+            std::make_shared<DataRowList>(m_dataProvider->GetFullTableRows(m_dataTableName, RowOrder::Stored));
+        for (const Ref<DataRow>& row : *m_dataRowList) AddCacheRow(*row);
     }
+    return m_dataRowList;
+}
 
-    std::shared_ptr<const DataRowList> GetAllRow() {
-        if (!IsCachedAll()) {
-            m_dataTableTotalRowCount = m_dataProvider->GetDatatableRowCount(m_dataTableName);
-            m_dataRowList =
-                std::make_shared<DataRowList>(m_dataProvider->GetFullTableRows(m_dataTableName, RowOrder::Stored));
-            for (const Ref<DataRow>& row : *m_dataRowList) AddCacheRow(*row);
-        }
-        return m_dataRowList;
+DataRowList DataTableCache::GetDataRowsByCondition(std::string_view condition) {
+    DataRowList rows = m_dataProvider->GetDataRowsBySqlCondition(m_dataTableName, condition);
+    for (const Ref<DataRow>& row : rows) AddCacheRow(*row);
+    return rows;
+}
+
+void DataTableCache::AddCacheRow(DataRow& dataRow) {
+    if (const auto* text = std::get_if<std::string>(&dataRow.UniqueID())) return m_dataRowDict.Add(*text, dataRow);
+    m_dataRowDict.Add(NumberKey(dataRow.UniqueID()), dataRow);
+}
+
+bool DataTableCache::IsCachedAll() const { return m_dataRowList && m_dataTableTotalRowCount == m_dataRowDict.Count(); }
+
+int DataTableCache::NumberKey(const Cell& id) const {
+    if (std::holds_alternative<std::monostate>(id)) throw UnsupportedIdError(m_dataTableName, "null");
+    if (std::holds_alternative<Bytes>(id)) throw UnsupportedIdError(m_dataTableName, "bytes");
+    return CellToInt(id);
+}
+
+Ref<DataRow> DataTableCache::GetRowByKey(const auto& key) {
+    if (Object* cached = m_dataRowDict.Find(key)) return static_cast<DataRow*>(cached);
+
+    const Ref<DataRow> row = m_dataProvider->GetDataRowByID(m_dataTableName, key);
+    if (row) {
+        AddCacheRow(*row);
+    } else {
+        Log::Warning("数据表:{}中找不到ID为：{} 的数据", m_dataTableName, key);
     }
-
-    DataRowList GetDataRowsByCondition(std::string_view condition) {
-        return Remember(m_dataProvider->GetDataRowsBySqlCondition(m_dataTableName, condition));
-    }
-
-private:
-    bool IsCachedAll() const { return m_dataRowList && m_dataTableTotalRowCount == m_dataRowDict.Count(); }
-
-    int NumberKey(const Cell& id) const {
-        if (std::holds_alternative<std::monostate>(id)) throw UnsupportedIdError(m_dataTableName, "null");
-        if (std::holds_alternative<Bytes>(id)) throw UnsupportedIdError(m_dataTableName, "bytes");
-        return CellToInt(id);
-    }
-
-    Ref<DataRow> GetRowByKey(const auto& key) {
-        if (Object* cached = m_dataRowDict.Find(key)) return static_cast<DataRow*>(cached);
-
-        const Ref<DataRow> row = m_dataProvider->GetDataRowByID(m_dataTableName, key);
-        if (row) {
-            AddCacheRow(*row);
-        } else {
-            Log::Warning("数据表:{}中找不到ID为：{} 的数据", m_dataTableName, key);
-        }
-        return row;
-    }
-
-    void AddCacheRow(DataRow& dataRow) {
-        if (const auto* text = std::get_if<std::string>(&dataRow.UniqueID())) return m_dataRowDict.Add(*text, dataRow);
-        m_dataRowDict.Add(NumberKey(dataRow.UniqueID()), dataRow);
-    }
-
-    DataRowList Remember(DataRowList rows) {
-        for (const Ref<DataRow>& row : rows) AddCacheRow(*row);
-        return rows;
-    }
-
-    std::string m_dataTableName;
-    Ref<SQLiteDatabase> m_dataProvider;
-    IdMap m_dataRowDict;
-    std::shared_ptr<const DataRowList> m_dataRowList;
-    size_t m_dataTableTotalRowCount = 0;
-};
+    return row;
+}
 
 ConfigManager::ConfigManager() = default;
 
