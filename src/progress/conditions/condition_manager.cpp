@@ -89,7 +89,7 @@ ConditionTypeBase* ConditionManager::GetCondition(int id) {
 }
 
 void DescribeConditions(TypeRegistry& types) {
-    types.Facade("TSDataExtensions").Static("CheckCondition", &ConditionManager::CheckCondition, {"id"});
+    types.Facade("TSDataExtensions").Static("CheckCondition", &ConditionManager::CheckCondition, {"nConditionID"});
 }
 
 }  // namespace brannock::progress
