@@ -224,14 +224,15 @@ void DescribeChanges(TypeBuilder<Self>& user) {
         .Method("ChangeGoodsCount",
                 [](Self& self, int goodsId, int count, int reason, Params params, Callback onSuccess,
                    bool /*isSendToSev*/) { self.ChangeGoodsCount(goodsId, count, reason, params, onSuccess); },
-                {"goodsId", "count", "reason", "params", "onSuccess", "isSendToSev"}, {nullptr, nullptr, true})
+                {"goodsId", "count", "nChangeType", "BIParams", "pSuccessCallback", "isSendToSev"},
+                {nullptr, nullptr, true})
         .Method("ChangeGoodsCount", Overload<const std::string&, int, Params, Callback>(&Self::ChangeGoodsCount),
-                {"goodsData", "nChangeType", "biParams", "onSuccess"}, {nullptr, nullptr})
+                {"goodsData", "nChangeType", "BIParams", "pSuccessCallback"}, {nullptr, nullptr})
         .Method("ChangeGoodsCount",
                 Overload<const std::vector<std::string>&, int, Params, Callback>(&Self::ChangeGoodsCount),
-                {"goodsDataList", "nChangeType", "biParams", "onSuccess"}, {nullptr, nullptr})
+                {"goodsDataList", "nChangeType", "BIParams", "pSuccessCallback"}, {nullptr, nullptr})
         .Method("ChangeGoodsCountNotSend", Overload<int, int, int, Params, Callback>(&Self::ChangeGoodsCount),
-                {"goodsId", "count", "nChangeType", "biParams", "onSuccess"}, {nullptr, nullptr});
+                {"goodsId", "count", "nChangeType", "BIParams", "pSuccessCallback"}, {nullptr, nullptr});
 }
 
 void DescribeTimedGoods(TypeBuilder<Self>& user) {
@@ -252,9 +253,9 @@ void DescribeTimedGoods(TypeBuilder<Self>& user) {
         .Method("RemoveLimitOnceGoodsByCount", &Self::RemoveLimitOnceGoodsByCount, {"goodsConfId", "count"})
         .Method("RemoveLimitOnceGoods", &Self::RemoveLimitOnceGoods, {"goodsConfId", "timerSecond"})
         .Method("UpdateLimitOnceGoodsCount", &Self::UpdateLimitOnceGoodsCount,
-                {"goodsConfId", "nChangeType", "biParams"}, {nullptr})
+                {"goodsConfId", "nChangeType", "BIParams"}, {nullptr})
         .Method("ChangeLimitOnceGoodsRemainTime", &Self::ChangeLimitOnceGoodsRemainTime,
-                {"goodsConfId", "changeTimeSeconds", "nChangeType", "biParams"}, {nullptr})
+                {"goodsConfId", "changeTimeSeconds", "nChangeType", "BIParams"}, {nullptr})
         .Property("TimerTicketCount", &Self::TimerTicketCount)
         .Property("TimerTicketList", [](Self& self) { return Ref(&self.GetLimitOnceGoods(DataConst::TimerTicket)); });
 }
