@@ -46,8 +46,8 @@ Ref<net::CSWsChangeItem> MergeStoredChanges() {
 }
 
 std::string FormatValues(const std::string& format, const std::vector<Value>& values) {
-    std::vector<std::string> texts;
-    for (const Value& value : values) texts.push_back(value.IsNull() ? "" : value.ToString());
+    std::vector<FormatArgument> texts;
+    for (const Value& value : values) texts.push_back(value.AsFormatArgument(value.IsNull() ? "" : value.ToString()));
     return FormatComposite(format, texts);
 }
 

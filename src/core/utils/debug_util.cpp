@@ -11,8 +11,8 @@ namespace {
 template <LogType kType>
 void LogFromScript(const std::string& text, const Value::Items& arguments) {
     if (!DebugUtil::CanLog()) return;
-    std::vector<std::string> texts;
-    for (const Value& argument : arguments) texts.push_back(argument.ToString());
+    std::vector<FormatArgument> texts;
+    for (const Value& argument : arguments) texts.push_back(argument.AsFormatArgument(argument.ToString()));
     DebugUtil::Write(kType, texts.empty() ? text : FormatComposite(text, texts));
 }
 
