@@ -63,10 +63,10 @@ void C_UserInfo::ChangeGoodsCount(int goodsId, int count, int nChangeType, const
 
 void C_UserInfo::Gain(int goodsId, int consumeType, int count) {
     if (consumeType == kTimeSpanGoods) {
-        m_propTimeSpan.ChangeTime(goodsId, count);
+        _propTimeSpan.ChangeTime(goodsId, count);
         if (goodsId == DataConst::Ullife) RecoverFullLife();
     } else if (goodsId == DataConst::Life) {
-        m_lifeModule.ChangeLife(count);
+        _lifeModule.ChangeLife(count);
     } else {
         if (consumeType == kExpiringGoods) AddLimitOnceGoods(goodsId, count);
         SetGoodsCount(goodsId, WrappingAdd(GetGoodsCount(goodsId), count));
@@ -77,7 +77,7 @@ void C_UserInfo::Gain(int goodsId, int consumeType, int count) {
 void C_UserInfo::Spend(int goodsId, int consumeType, int count) {
     const int left = WrappingAdd(GetGoodsCount(goodsId), count);
     if (goodsId == DataConst::Life) {
-        m_lifeModule.ChangeLife(count);
+        _lifeModule.ChangeLife(count);
     } else if (consumeType == kExpiringGoods) {
         RemoveLimitOnceGoodsByCount(goodsId, count);
     }
