@@ -93,12 +93,80 @@ std::string Exponential(double value, int precision, char letter) {
     return text.substr(0, e) + letter + (exponent < 0 ? '-' : '+') + fmt::format("{:03}", std::abs(exponent));
 }
 
-// The standard numeric formats, as the invariant culture writes them. None for a custom format.
+// A custom numeric format: "0" is a digit always written, "#" one written when it counts, "." the decimal point,
+// "," between digits a group separator, "%" a hundredfold value; text in quotes and a character after a backslash
+// are literal, as is any other character; a second section after ";" is for negative values. Literal text goes
+// before the number when it stands before every digit, and after it otherwise.
+std::string CustomFormat(std::string_view format, double value) {
+    std::string_view section = format.substr(0, format.find(';'));
+    bool hasOwnSign = false;
+    if (const size_t semicolon = format.find(';'); value < 0 && semicolon != format.npos) {
+        const std::string_view negative = format.substr(semicolon + 1);
+        if (const std::string_view own = negative.substr(0, negative.find(';')); !own.empty()) {
+            section = own;
+            hasOwnSign = true;
+        }
+    }
+    std::string prefix, suffix;
+    int minInteger = 0, minDecimals = 0, maxDecimals = 0;
+    bool hasDigit = false, hasPoint = false, isGrouped = false, isPercent = false;
+    for (size_t i = 0; i < section.size(); ++i) {
+        const char c = section[i];
+        std::string literal;
+        if (c == '0' || c == '#') {
+            hasDigit = true;
+            if (hasPoint) {
+                ++maxDecimals;
+                if (c == '0') minDecimals = maxDecimals;
+            } else if (c == '0') {
+                ++minInteger;
+            }
+            continue;
+        }
+        if (c == '.' && !hasPoint) {
+            hasPoint = true;
+            continue;
+        }
+        if (c == ',') {
+            isGrouped = isGrouped || (hasDigit && !hasPoint);
+            continue;
+        }
+        if (c == '\'' || c == '"') {
+            const size_t close = std::min(section.find(c, i + 1), section.size());
+            literal = section.substr(i + 1, close - i - 1);
+            i = close;
+        } else if (c == '\\' && i + 1 < section.size()) {
+            literal = section[++i];
+        } else {
+            isPercent = isPercent || c == '%';
+            literal = c;
+        }
+        (hasDigit ? suffix : prefix) += literal;
+    }
+    const std::string fixed = fmt::format("{:.{}f}", std::abs(value) * (isPercent ? 100 : 1), maxDecimals);
+    const size_t point = std::min(fixed.find('.'), fixed.size());
+    std::string whole = fixed.substr(0, point), decimals = point < fixed.size() ? fixed.substr(point + 1) : "";
+    while (std::ssize(decimals) > minDecimals && decimals.back() == '0') decimals.pop_back();
+    if (whole == "0" && minInteger == 0) whole.clear();
+    if (std::ssize(whole) < minInteger) whole.insert(0, minInteger - whole.size(), '0');
+    const bool isZero = std::ranges::all_of(fixed, [](char digit) { return digit == '0' || digit == '.'; });
+    const std::string sign = value < 0 && !hasOwnSign && !isZero ? "-" : "";
+    if (!hasDigit) return sign + prefix;
+    return sign + prefix + (isGrouped ? Grouped(whole) : whole) + (decimals.empty() ? "" : "." + decimals) + suffix;
+}
+
+// The standard numeric formats, as the invariant culture writes them, and the custom ones.
 std::optional<std::string> FormatNumber(std::string_view format, const std::variant<int64_t, double>& number) {
     const auto precision = format.size() > 1 ? TryParse<int>(format.substr(1)) : std::optional<int>();
-    if (format.empty() || format.size() > 3 || !std::isalpha(static_cast<unsigned char>(format[0])) ||
-        (format.size() > 1 && (!precision || *precision < 0))) {
-        return std::nullopt;
+    const bool isStandard = !format.empty() && std::isalpha(static_cast<unsigned char>(format[0])) &&
+                            std::ranges::all_of(format.substr(1), [](char c) { return c >= '0' && c <= '9'; });
+    if (format.empty()) return std::nullopt;
+    // As with the width, a precision of a million or more is refused rather than written out.
+    if (isStandard && format.size() > 1 && (!precision || *precision >= 1'000'000)) Throw(ErrorKind::Format);
+    if (!isStandard) {
+        return CustomFormat(format, std::holds_alternative<int64_t>(number)
+                                        ? static_cast<double>(std::get<int64_t>(number))
+                                        : std::get<double>(number));
     }
     const char letter = format[0], kind = Upper(letter);
     const auto* integer = std::get_if<int64_t>(&number);
