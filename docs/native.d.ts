@@ -916,13 +916,25 @@ declare module 'native' {
     class BrannockGameClient extends Behaviour {
         static OnGameClientComponentInitializedEvent: (() => void);
         static readonly Base: BaseComponent;
+        static readonly Config: FrameworkComponent;
+        static readonly DataNode: FrameworkComponent;
+        static readonly DataTable: FrameworkComponent;
+        static readonly Debugger: FrameworkComponent;
+        static readonly Download: FrameworkComponent;
         static readonly Entity: EntityComponent;
         static readonly Event: EventComponent;
+        static readonly FileSystem: FrameworkComponent;
+        static readonly Fsm: FrameworkComponent;
         static readonly Localization: LocalizationComponent;
+        static readonly Network: FrameworkComponent;
+        static readonly ObjectPool: FrameworkComponent;
         static readonly Procedure: ProcedureComponent;
         static readonly Resource: ResourceComponent;
         static readonly Scene: SceneComponent;
+        static readonly Setting: FrameworkComponent;
         static readonly Sound: SoundComponent;
+        static readonly UI: FrameworkComponent;
+        static readonly WebRequest: FrameworkComponent;
         static readonly BuiltinData: FrameworkComponent;
         static readonly HotFix: HotFixComponent;
         static readonly Input: InputComponent;
@@ -934,18 +946,6 @@ declare module 'native' {
         static readonly NewLocalNotification: FrameworkComponent;
         static readonly Haptics: FrameworkComponent;
         static readonly ClansComponent: FrameworkComponent;
-        static readonly Config: FrameworkComponent;
-        static readonly DataNode: FrameworkComponent;
-        static readonly DataTable: FrameworkComponent;
-        static readonly Debugger: FrameworkComponent;
-        static readonly Download: FrameworkComponent;
-        static readonly FileSystem: FrameworkComponent;
-        static readonly Fsm: FrameworkComponent;
-        static readonly Network: FrameworkComponent;
-        static readonly ObjectPool: FrameworkComponent;
-        static readonly Setting: FrameworkComponent;
-        static readonly UI: FrameworkComponent;
-        static readonly WebRequest: FrameworkComponent;
     }
     enum LangType {
         NONE = 0,
@@ -964,14 +964,14 @@ declare module 'native' {
         static PortalIndex_Entity: number;
     }
     class DebugUtil {
-        static Log(text: string, ...arguments: any[]): void;
-        static Log(type: LogType, text: string): void;
-        static LogWarning(text: string, ...arguments: any[]): void;
-        static LogError(text: string, ...arguments: any[]): void;
-        static Assert(condition: boolean, message?: string): void;
-        static FixMaterialInEditor(target: any): void;
+        static Log(text: string, ...args: any[]): void;
+        static Log(logType: LogType, text: string): void;
+        static LogWarning(text: string, ...args: any[]): void;
+        static LogError(text: string, ...args: any[]): void;
+        static Assert(condition: boolean, text?: string): void;
+        static FixMaterialInEditor(object: any): void;
         static ExportToLocal(text: string): void;
-        static AppendTextToPersistent(fileName: string, text: string): void;
+        static AppendTextToPersistent(path: string, text: string): void;
     }
     class DatetimeHelper {
         static readonly UTC_STARTTIME: DateTime;
@@ -985,13 +985,13 @@ declare module 'native' {
         static SetLogTimeEnd(text: string): void;
     }
     class C_LanguageTool {
-        static Get(key: string | null, langType?: LangType, subValue?: string): string;
-        static GetText(key: string, column: string, subValue?: string): string;
+        static Get(id: string | null, langType?: LangType, subValue?: string): string;
+        static GetText(key: string, lang: string, subValue?: string): string;
         static GetLanguageText(key: string): string;
         static GetLangType(): LangType;
-        static SetLangType(language: LangType): void;
+        static SetLangType(langType: LangType): void;
         static GetRandomName(): string;
-        static ReplaceNames(text: string, lastIndex?: number): string;
+        static ReplaceNames(txt: string, lastIndex?: number): string;
         static CheckLoadConfig(tableType: NativeClass): boolean;
         static _LangType: LangType;
         static readonly loadMap: Map<string, NativeClass>;
@@ -1243,7 +1243,10 @@ declare module 'native' {
         BackLoginProcedureLoginCallback: (() => void);
         SetBackLoginProcedureLogin(action: (() => void) | null): void;
         BackLoginPro(wait: boolean): void;
+        mustloginTemp: number;
+        mustloginresult: boolean;
         isMustLogin: boolean;
+        ishasPopDataDifferent: number;
         IshasPopDataDifferent: boolean;
         isShowCG: boolean;
         SpecialSpeedUp: boolean;
@@ -1255,6 +1258,8 @@ declare module 'native' {
         isLogClose: boolean;
         isLogError: boolean;
         isLogOverTime: boolean;
+        readonly goodsdata: NativeMap<bigint, string>;
+        ishasCheckItemChange: boolean;
         SetChangeGoodCountSave(message: CSWsChangeItem): void;
         RemoveChangeGoodCountSave(reply: SCWsItemChanged): void;
         SaveData(): void;
@@ -1264,11 +1269,11 @@ declare module 'native' {
         SendNotSendMessage(): void;
         TweenPoisition(tweenTrs: RectTransform, targetTrs: RectTransform, startPos: any, during: number, delay: number, callBack: ((arg0: number) => void) | null, id: number): void;
         OnUpdate(deltaTime: number): void;
-        static StringFormat(format: string, values: Array<any> | NativeList<any>): string;
-        static StringFormat(format: string, value0: any): string;
-        static StringFormat(format: string, value0: any, value1: any): string;
-        static StringFormat(format: string, value0: any, value1: any, value2: any): string;
-        static StringFormat(format: string, value0: any, value1: any, value2: any, value3: any): string;
+        static StringFormat(format: string, args: Array<any> | NativeList<any>): string;
+        static StringFormat(format: string, a0: any): string;
+        static StringFormat(format: string, a0: any, a1: any): string;
+        static StringFormat(format: string, a0: any, a1: any, a2: any): string;
+        static StringFormat(format: string, a0: any, a1: any, a2: any, a3: any): string;
         static string2List_Triangle_int_int_int(text: string | null): NativeList<Triangle>;
         static string2_Triangle_int_int_int(text: string): Triangle;
         static GetTimeStamp(): bigint;
@@ -1278,10 +1283,10 @@ declare module 'native' {
         GetNetState(): boolean;
         QuitGame(): void;
         RestAAnimation(animation: Animation, clip: string): void;
-        SetAAnimationState(animation: Animation, clip: string, state: boolean): void;
+        SetAAnimationState(animation: Animation, clip: string, flag: boolean): void;
         EqualObjNull(object: any): boolean;
         GetIOSSystemVersion(): string;
-        WorldPosToUiPos(worldPos: Vector3): void;
+        WorldPosToUiPos(position: Vector3): void;
         CheckLoginATT(): void;
         SetUseNewDataAndReloginCallBack(action: (() => void) | null): void;
         static OpenGameBI(progress: any): void;
@@ -1295,7 +1300,7 @@ declare module 'native' {
         storageAccountInfo: StorageAccountInfo;
         storageChatInfo: StorageChatInfo;
         readonly GetTargetAccountData: ConfirmationData;
-        SetTargetAccountData(userData: string, uid: string, channel: string, goodsCount: Map<number, number> | NativeMap<number, number>, chapter: number, unLockList: Array<number> | NativeList<number>, processList: Array<number> | NativeList<number>, rewardList: Array<number> | NativeList<number>, delayTask: Map<number, bigint> | NativeMap<number, bigint>, isAlldone: boolean, triggerDoneTask: Array<number> | NativeList<number>): void;
+        SetTargetAccountData(userData: string, uid: string, loginChannel: string, goodsCount: Map<number, number> | NativeMap<number, number>, chapterID: number, unLockList: Array<number> | NativeList<number>, processList: Array<number> | NativeList<number>, rewardList: Array<number> | NativeList<number>, delayTask: Map<number, bigint> | NativeMap<number, bigint>, isAlldone: boolean, triggerDoneTask: Array<number> | NativeList<number>): void;
         SetCloudData(userdata: string, useCloundData: (() => void) | null): void;
         UseNewDataAndRelogin(): void;
         UseCloudDataAndRelogin(): void;
@@ -1341,7 +1346,7 @@ declare module 'native' {
         SetProgress(fill: number, seconds: number): void;
         SetProgressImmediately(fill: number): void;
         SetToFront(): void;
-        ReLoading(callback?: (() => void) | null): void;
+        ReLoading(onFinish?: (() => void) | null): void;
         Close(): void;
         SetVersion(): void;
     }
@@ -1393,9 +1398,14 @@ declare module 'native' {
         reSetdata: MapViewConfig;
         activesceneNames: NativeList<string>;
         loadDoneScenes: NativeMap<string, Scene>;
+        loadSucCallBack: ((arg0: boolean) => void);
+        loadSucCallBack_Native: ((sender: Object, e: GameEventArgs) => void);
+        loadFailCallBack: (() => void);
+        loadFailCallBack_Native: ((sender: Object, e: GameEventArgs) => void);
+        updateCallBack: ((value: number) => void);
         Init(): void;
-        LoadScene(confID: number, isHideOtherSceneRoot: boolean, userData: any, onSuccess: ((arg0: boolean) => void) | null, onFailure: (() => void) | null, onProgress: ((value: number) => void) | null): boolean;
-        LoadScene(confID: number, isHideOtherSceneRoot: boolean, userData: any, onSuccess: ((sender: Object, e: GameEventArgs) => void) | null, onFailure: ((sender: Object, e: GameEventArgs) => void) | null): boolean;
+        LoadScene(confID: number, isHideOtherSceneRoot: boolean, userdata: any, loadSucCallBack: ((arg0: boolean) => void) | null, loadFailCallBack: (() => void) | null, updateCallBack: ((value: number) => void) | null): boolean;
+        LoadScene(confID: number, isHideOtherSceneRoot: boolean, userdata: any, loadSucCallBack_Native: ((sender: Object, e: GameEventArgs) => void) | null, loadFailCallBack_Native: ((sender: Object, e: GameEventArgs) => void) | null): boolean;
         IsSceneHasLoad(confID: number): boolean;
         OnLoadSceneDone(sender: Object, event: GameEventArgs): void;
         OnLoadSceneFail(sender: Object, event: GameEventArgs): void;
@@ -1407,7 +1417,7 @@ declare module 'native' {
         SetCameraData(config: MapViewConfig): void;
         ReSetMapCamera(duration?: number): void;
         ReSetCameraLookAt(): void;
-        SetLoadSceneState(isLoading: boolean): void;
+        SetLoadSceneState(flag: boolean): void;
     }
     class TSSceneExtension {
         static GetCurrentActiveScene(): number;
@@ -1912,9 +1922,9 @@ declare module 'native' {
         readonly RowDatas: Array<any>;
     }
     class TSConfigExtension {
-        static GetDataRowByUniqueID(table: string, id: any): TSDataRowAdapter;
-        static GetDataTableAll(table: string): NativeList<TSDataRowAdapter>;
-        static GetDataRowsBySqlCondition(table: string, condition: string): NativeList<TSDataRowAdapter>;
+        static GetDataRowByUniqueID(dataTableName: string, uniqueID: any): TSDataRowAdapter;
+        static GetDataTableAll(dataTableName: string): NativeList<TSDataRowAdapter>;
+        static GetDataRowsBySqlCondition(dataTableName: string, sqlCondition: string): NativeList<TSDataRowAdapter>;
     }
     class StorageBase extends Object {
         readonly StorageKey: string;
@@ -2070,7 +2080,7 @@ declare module 'native' {
         readonly LocalLastSavedVersion: bigint;
         readonly RemoteVersion: bigint;
         InitializeUserStorage(userID: number): void;
-        GetStorageByStorageKey(key: string, ignored?: string): StorageBase;
+        GetStorageByStorageKey(storageKey: string, storageContent?: string): StorageBase;
         CoverData(storageBase: StorageBase): void;
         Clear(): void;
         OverrideAccount(accountInfo: string, uid: number): void;
@@ -3531,10 +3541,10 @@ declare module 'native' {
         GetGoodsCount(goodsId: number): number;
         IsEnough(goodsId: number, count: number): boolean;
         SetGoodsCount(goodsId: number, count: number, isSendToSev?: boolean): void;
-        ChangeGoodsCount(goodsId: number, count: number, reason: number, params?: Array<string> | NativeList<string>, onSuccess?: ((arg0: boolean) => void) | null, isSendToSev?: boolean): void;
-        ChangeGoodsCount(goodsData: string, nChangeType: number, biParams?: Array<string> | NativeList<string>, onSuccess?: ((arg0: boolean) => void) | null): void;
-        ChangeGoodsCount(goodsDataList: Array<string> | NativeList<string>, nChangeType: number, biParams?: Array<string> | NativeList<string>, onSuccess?: ((arg0: boolean) => void) | null): void;
-        ChangeGoodsCountNotSend(goodsId: number, count: number, nChangeType: number, biParams?: Array<string> | NativeList<string>, onSuccess?: ((arg0: boolean) => void) | null): void;
+        ChangeGoodsCount(goodsId: number, count: number, nChangeType: number, BIParams?: Array<string> | NativeList<string>, pSuccessCallback?: ((arg0: boolean) => void) | null, isSendToSev?: boolean): void;
+        ChangeGoodsCount(goodsData: string, nChangeType: number, BIParams?: Array<string> | NativeList<string>, pSuccessCallback?: ((arg0: boolean) => void) | null): void;
+        ChangeGoodsCount(goodsDataList: Array<string> | NativeList<string>, nChangeType: number, BIParams?: Array<string> | NativeList<string>, pSuccessCallback?: ((arg0: boolean) => void) | null): void;
+        ChangeGoodsCountNotSend(goodsId: number, count: number, nChangeType: number, BIParams?: Array<string> | NativeList<string>, pSuccessCallback?: ((arg0: boolean) => void) | null): void;
         readonly Life: number;
         readonly LifeCount: number;
         readonly LifeRecoverCD: number;
@@ -3550,8 +3560,8 @@ declare module 'native' {
         AddLimitOnceGoods(goodsConfId: number, count: number): void;
         RemoveLimitOnceGoodsByCount(goodsConfId: number, count: number): void;
         RemoveLimitOnceGoods(goodsConfId: number, timerSecond: number): void;
-        UpdateLimitOnceGoodsCount(goodsConfId: number, nChangeType: number, biParams?: Array<string> | NativeList<string>): number;
-        ChangeLimitOnceGoodsRemainTime(goodsConfId: number, changeTimeSeconds: number, nChangeType: number, biParams?: Array<string> | NativeList<string>): number;
+        UpdateLimitOnceGoodsCount(goodsConfId: number, nChangeType: number, BIParams?: Array<string> | NativeList<string>): number;
+        ChangeLimitOnceGoodsRemainTime(goodsConfId: number, changeTimeSeconds: number, nChangeType: number, BIParams?: Array<string> | NativeList<string>): number;
         readonly TimerTicketCount: number;
         readonly TimerTicketList: NativeList<number>;
         Init(): void;
@@ -3647,9 +3657,9 @@ declare module 'native' {
         GetAllPaidCutscene(): NativeList<number>;
         ClearUncludeCurrency(): void;
         GetMoneyByTaskCurrencyType(currencyType: number): number;
-        getRoomNameOfSkinIcon(iconName: string): string;
-        AddSkin(skinId: number, index: number, ignored: any): void;
-        AddSkin(skinStyleId: number, ignored1: any, ignored2: any): void;
+        getRoomNameOfSkinIcon(pIconName: string): string;
+        AddSkin(skinId: number, skinIndex: number, source: any): void;
+        AddSkin(SkinStyleId: number, action: any, source: any): void;
         ChangeGoodsCount(goodsId: number, count: number, nChangeType: number, params?: Array<string> | NativeList<string>, callback?: ((arg0: boolean) => void) | null, isSendToSev?: boolean): void;
         ChangeGoodsCount(goodsData: string, nChangeType: number, params?: Array<string> | NativeList<string>, callback?: ((arg0: boolean) => void) | null): void;
         ChangeGoodsCount(goodsDataList: Array<string> | NativeList<string>, nChangeType: number, params?: Array<string> | NativeList<string>, callback?: ((arg0: boolean) => void) | null): void;

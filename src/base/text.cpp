@@ -1,6 +1,7 @@
 #include "base/text.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 #include <utf8.h>
@@ -79,24 +80,155 @@ std::string Join(std::span<const std::string> pieces, std::string_view separator
 
 namespace {
 
+std::string Grouped(std::string digits) {
+    const size_t point = std::min(digits.find('.'), digits.size());
+    for (size_t at = point; at > 3; at -= 3) digits.insert(at - 3, 1, ',');
+    return digits;
+}
+
+std::string Exponential(double value, int precision, char letter) {
+    std::string text = fmt::format("{:.{}e}", value, precision);
+    const size_t e = text.find('e');
+    const int exponent = std::stoi(text.substr(e + 1));
+    return text.substr(0, e) + letter + (exponent < 0 ? '-' : '+') + fmt::format("{:03}", std::abs(exponent));
+}
+
+// A custom numeric format: "0" is a digit always written, "#" one written when it counts, "." the decimal point,
+// "," between digits a group separator, "%" a hundredfold value; text in quotes and a character after a backslash
+// are literal, as is any other character; a second section after ";" is for negative values. Literal text goes
+// before the number when it stands before every digit, and after it otherwise.
+std::string CustomFormat(std::string_view format, double value) {
+    std::string_view section = format.substr(0, format.find(';'));
+    bool hasOwnSign = false;
+    if (const size_t semicolon = format.find(';'); value < 0 && semicolon != format.npos) {
+        const std::string_view negative = format.substr(semicolon + 1);
+        if (const std::string_view own = negative.substr(0, negative.find(';')); !own.empty()) {
+            section = own;
+            hasOwnSign = true;
+        }
+    }
+    std::string prefix, suffix;
+    int minInteger = 0, minDecimals = 0, maxDecimals = 0;
+    bool hasDigit = false, hasPoint = false, isGrouped = false, isPercent = false;
+    for (size_t i = 0; i < section.size(); ++i) {
+        const char c = section[i];
+        std::string literal;
+        if (c == '0' || c == '#') {
+            hasDigit = true;
+            if (hasPoint) {
+                ++maxDecimals;
+                if (c == '0') minDecimals = maxDecimals;
+            } else if (c == '0') {
+                ++minInteger;
+            }
+            continue;
+        }
+        if (c == '.' && !hasPoint) {
+            hasPoint = true;
+            continue;
+        }
+        if (c == ',') {
+            isGrouped = isGrouped || (hasDigit && !hasPoint);
+            continue;
+        }
+        if (c == '\'' || c == '"') {
+            const size_t close = std::min(section.find(c, i + 1), section.size());
+            literal = section.substr(i + 1, close - i - 1);
+            i = close;
+        } else if (c == '\\' && i + 1 < section.size()) {
+            literal = section[++i];
+        } else {
+            isPercent = isPercent || c == '%';
+            literal = c;
+        }
+        (hasDigit ? suffix : prefix) += literal;
+    }
+    const std::string fixed = fmt::format("{:.{}f}", std::abs(value) * (isPercent ? 100 : 1), maxDecimals);
+    const size_t point = std::min(fixed.find('.'), fixed.size());
+    std::string whole = fixed.substr(0, point), decimals = point < fixed.size() ? fixed.substr(point + 1) : "";
+    while (std::ssize(decimals) > minDecimals && decimals.back() == '0') decimals.pop_back();
+    if (whole == "0" && minInteger == 0) whole.clear();
+    if (std::ssize(whole) < minInteger) whole.insert(0, minInteger - whole.size(), '0');
+    const bool isZero = std::ranges::all_of(fixed, [](char digit) { return digit == '0' || digit == '.'; });
+    const std::string sign = value < 0 && !hasOwnSign && !isZero ? "-" : "";
+    if (!hasDigit) return sign + prefix;
+    return sign + prefix + (isGrouped ? Grouped(whole) : whole) + (decimals.empty() ? "" : "." + decimals) + suffix;
+}
+
+// The standard numeric formats, as the invariant culture writes them, and the custom ones.
+std::optional<std::string> FormatNumber(std::string_view format, const std::variant<int64_t, double>& number) {
+    const auto precision = format.size() > 1 ? TryParse<int>(format.substr(1)) : std::optional<int>();
+    const bool isStandard = !format.empty() && std::isalpha(static_cast<unsigned char>(format[0])) &&
+                            std::ranges::all_of(format.substr(1), [](char c) { return c >= '0' && c <= '9'; });
+    if (format.empty()) return std::nullopt;
+    // As with the width, a precision of a million or more is refused rather than written out.
+    if (isStandard && format.size() > 1 && (!precision || *precision >= 1'000'000)) Throw(ErrorKind::Format);
+    if (!isStandard) {
+        return CustomFormat(format, std::holds_alternative<int64_t>(number)
+                                        ? static_cast<double>(std::get<int64_t>(number))
+                                        : std::get<double>(number));
+    }
+    const char letter = format[0], kind = Upper(letter);
+    const auto* integer = std::get_if<int64_t>(&number);
+    const double real = integer ? static_cast<double>(*integer) : std::get<double>(number);
+    const auto digits = [&](int fallback) { return precision.value_or(fallback); };
+    const auto sign = [&](std::string text) { return (real < 0 ? "-" : "") + text; };
+    switch (kind) {
+        case 'D':
+            if (!integer) Throw(ErrorKind::Format);
+            return sign(
+                fmt::format("{:0{}}", *integer < 0 ? 0 - static_cast<uint64_t>(*integer) : *integer, digits(1)));
+        case 'X': {
+            if (!integer) Throw(ErrorKind::Format);
+            const uint64_t bits =
+                std::in_range<int32_t>(*integer) ? static_cast<uint32_t>(*integer) : static_cast<uint64_t>(*integer);
+            return letter == 'X' ? fmt::format("{:0{}X}", bits, digits(1)) : fmt::format("{:0{}x}", bits, digits(1));
+        }
+        case 'F': return fmt::format("{:.{}f}", real, digits(2));
+        case 'N': return sign(Grouped(fmt::format("{:.{}f}", std::abs(real), digits(2))));
+        case 'C': {
+            const std::string amount = "\u00a4" + Grouped(fmt::format("{:.{}f}", std::abs(real), digits(2)));
+            return real < 0 ? "(" + amount + ")" : amount;
+        }
+        case 'P': return sign(Grouped(fmt::format("{:.{}f}", std::abs(real) * 100, digits(2))) + " %");
+        case 'E': return Exponential(real, digits(6), letter);
+        case 'G':
+            if (!precision || *precision == 0) return std::nullopt;
+            return letter == 'G' ? fmt::format("{:.{}G}", real, *precision) : fmt::format("{:.{}g}", real, *precision);
+        case 'R': return std::nullopt;
+        default: Throw(ErrorKind::Format);
+    }
+}
+
 // "{index[,alignment][:format]}" without its braces; the alignment pads to that many UTF-16 units, on the left when it
 // is positive.
-std::string FormatItem(std::string_view item, std::span<const std::string> arguments) {
-    const std::string_view reference = item.substr(0, item.find(':'));
+std::string FormatItem(std::string_view item, std::span<const FormatArgument> arguments) {
+    const size_t colon = item.find(':');
+    const std::string_view reference = item.substr(0, colon);
     const size_t comma = reference.find(',');
     const auto index = TryParse<uint32_t>(Trim(reference.substr(0, comma)));
     if (!index || *index >= arguments.size()) throw Error(ErrorKind::Format);
-    const std::string& argument = arguments[*index];
+    const FormatArgument& given = arguments[*index];
+    std::string argument = given.text;
+    if (colon != item.npos && !std::holds_alternative<std::monostate>(given.number)) {
+        const auto number = std::holds_alternative<int64_t>(given.number)
+                                ? std::variant<int64_t, double>(std::get<int64_t>(given.number))
+                                : std::variant<int64_t, double>(std::get<double>(given.number));
+        if (auto formatted = FormatNumber(item.substr(colon + 1), number)) argument = std::move(*formatted);
+    }
     if (comma == reference.npos) return argument;
     const auto alignment = TryParse<int>(Trim(reference.substr(comma + 1)));
-    if (!alignment) throw Error(ErrorKind::Format);
+    // A width of a million or more is refused: a script's or a server's pattern would otherwise make the client
+    // allocate as much as it asks.
+    constexpr int kWidthLimit = 1'000'000;
+    if (!alignment || std::abs(int64_t{*alignment}) >= kWidthLimit) throw Error(ErrorKind::Format);
     const std::string padding(std::max(0, std::abs(*alignment) - Utf16Length(argument)), ' ');
     return *alignment < 0 ? argument + padding : padding + argument;
 }
 
 }  // namespace
 
-std::string FormatComposite(std::string_view pattern, std::span<const std::string> arguments) {
+std::string FormatComposite(std::string_view pattern, std::span<const FormatArgument> arguments) {
     std::string result;
     for (size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
@@ -112,6 +244,11 @@ std::string FormatComposite(std::string_view pattern, std::span<const std::strin
         }
     }
     return result;
+}
+
+std::string FormatComposite(std::string_view pattern, std::span<const std::string> arguments) {
+    const std::vector<FormatArgument> texts(arguments.begin(), arguments.end());
+    return FormatComposite(pattern, texts);
 }
 
 std::u16string ToUtf16(std::string_view text) {

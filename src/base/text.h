@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace brannock::inline base {
@@ -33,9 +34,21 @@ enum class EmptyPieces { Keep, Drop };
 std::vector<std::string> Split(std::string_view text, char separator, EmptyPieces empty = EmptyPieces::Keep);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 
+// One argument of a composite format. A number keeps its value, which a numeric format reads: a standard one ("D3",
+// "X", "F2", "N0", "E", "P1", "C", "G4", "R") or a custom one ("0.00", "#,##0", "0;(0)"). A text ignores its format.
+struct FormatArgument {
+    FormatArgument(std::string text) : text(std::move(text)) {}
+    FormatArgument(std::string text, std::variant<std::monostate, int64_t, double> number)
+        : text(std::move(text)), number(number) {}
+
+    std::string text;
+    std::variant<std::monostate, int64_t, double> number;
+};
+
 // Fills a pattern that comes from data or from a script: "{0}" is the first argument, "{{" and "}}" are braces.
-// An alignment after the index pads the argument; a format is ignored, since the arguments come as texts. A bad
-// pattern is a format error.
+// An alignment after the index pads the argument to fewer than a million units. A bad pattern, a standard format
+// that its number does not take ("D" of a real), or a precision of a million or more, is a format error.
+std::string FormatComposite(std::string_view pattern, std::span<const FormatArgument> arguments);
 std::string FormatComposite(std::string_view pattern, std::span<const std::string> arguments);
 
 // Invalid sequences and lone surrogates become U+FFFD.

@@ -26,22 +26,30 @@ namespace {
 
 using Client = BrannockGameClient;
 
-// Framework services that the client never calls. Scripts find their handles null.
-constexpr const char* kUnusedHandles[] = {"Config", "DataNode", "DataTable",  "Debugger", "Download", "FileSystem",
-                                          "Fsm",    "Network",  "ObjectPool", "Setting",  "UI",       "WebRequest"};
-
 // The entry object that woke first and lives on.
 Ref<Client> _instance;
 
 void ForEachHandle(auto&& visit) {
     visit("Base", Client::Base);
+    visit("Config", Client::Config);
+    visit("DataNode", Client::DataNode);
+    visit("DataTable", Client::DataTable);
+    visit("Debugger", Client::Debugger);
+    visit("Download", Client::Download);
     visit("Entity", Client::Entity);
     visit("Event", Client::Event);
+    visit("FileSystem", Client::FileSystem);
+    visit("Fsm", Client::Fsm);
     visit("Localization", Client::Localization);
+    visit("Network", Client::Network);
+    visit("ObjectPool", Client::ObjectPool);
     visit("Procedure", Client::Procedure);
     visit("Resource", Client::Resource);
     visit("Scene", Client::Scene);
+    visit("Setting", Client::Setting);
     visit("Sound", Client::Sound);
+    visit("UI", Client::UI);
+    visit("WebRequest", Client::WebRequest);
     visit("BuiltinData", Client::BuiltinData);
     visit("HotFix", Client::HotFix);
     visit("Input", Client::Input);
@@ -75,7 +83,10 @@ void BrannockGameClient::Awake() {
 
 void BrannockGameClient::Start() {
     DatetimeHelper::SetLogTimeBegin();
-    ForEachHandle([]<class T>(const char*, Ref<T>& handle) { handle = framework::GetFrameworkComponent<T>(); });
+    ForEachHandle([]<class T>(const char*, Ref<T>& handle) {
+        // A kind that the framework does not build has no registration to find.
+        if constexpr (!std::same_as<T, framework::FrameworkComponent>) handle = framework::GetFrameworkComponent<T>();
+    });
     DatetimeHelper::SetLogTimeEnd("Orv InitialCustomComponents end : ");
     StartRoutine(AnnounceNextFrame());
 }
@@ -89,7 +100,6 @@ void DescribeGameClient(TypeRegistry& types) {
     auto client = types.Class<Client, engine::Behaviour>("BrannockGameClient");
     client.StaticProperty("OnGameClientComponentInitializedEvent", &InitializedListeners, &ReplaceInitializedListeners);
     ForEachHandle([&](const char* name, auto& handle) { client.StaticProperty(name, &handle).ReadOnly(); });
-    for (const char* name : kUnusedHandles) client.Constant(name, Ref<framework::FrameworkComponent>());
 }
 
 }  // namespace brannock::core

@@ -7,6 +7,7 @@ namespace brannock::framework {
 class BaseComponent;
 class EntityComponent;
 class EventComponent;
+class FrameworkComponent;
 class LocalizationComponent;
 class ProcedureComponent;
 class ResourceComponent;
@@ -41,15 +42,28 @@ class BrannockGameClient : public engine::Behaviour {
 public:
     using OnGameClientComponentInitialized = void();
 
-    // Null until the entry object has started, and for a component that the launch scene lacks.
+    // Null until the entry object has started, and for a component that the launch scene lacks. The framework builds
+    // no component of the kinds typed `FrameworkComponent` here, so those handles stay null.
     static inline Ref<framework::BaseComponent> Base;
+    static inline Ref<framework::FrameworkComponent> Config;
+    static inline Ref<framework::FrameworkComponent> DataNode;
+    static inline Ref<framework::FrameworkComponent> DataTable;
+    static inline Ref<framework::FrameworkComponent> Debugger;
+    static inline Ref<framework::FrameworkComponent> Download;
     static inline Ref<framework::EntityComponent> Entity;
     static inline Ref<framework::EventComponent> Event;
+    static inline Ref<framework::FrameworkComponent> FileSystem;
+    static inline Ref<framework::FrameworkComponent> Fsm;
     static inline Ref<framework::LocalizationComponent> Localization;
+    static inline Ref<framework::FrameworkComponent> Network;
+    static inline Ref<framework::FrameworkComponent> ObjectPool;
     static inline Ref<framework::ProcedureComponent> Procedure;
     static inline Ref<framework::ResourceComponent> Resource;
     static inline Ref<framework::SceneComponent> Scene;
+    static inline Ref<framework::FrameworkComponent> Setting;
     static inline Ref<framework::SoundComponent> Sound;
+    static inline Ref<framework::FrameworkComponent> UI;
+    static inline Ref<framework::FrameworkComponent> WebRequest;
 
     static inline Ref<BuiltinDataComponent> BuiltinData;
     static inline Ref<HotFixComponent> HotFix;

@@ -99,7 +99,7 @@ void EntityComponent::HideEntity(int id) {
     if (!entity.logic) return;
 
     entity.logic->m_isShown = false;
-    Guarded([&] { entity.logic->OnHide(); });
+    Guarded([&] { entity.logic->OnHide(false, nullptr); });
     if (entity.logic) entity.pool->push_back(entity.logic->GetSceneObject());
 }
 

@@ -19,9 +19,19 @@ public:
 protected:
     // Before the instance's first show under this logic.
     virtual void OnInit(const Ref<Object>& /*userData*/) {}
+    // Instances are destroyed with their pool, and entities are never attached to one another: nothing here calls
+    // these five.
+    virtual void OnRecycle() {}
     virtual void OnShow(const Ref<Object>& /*userData*/) { GetSceneObject().SetActive(true); }
+    // Every hide is asked for by a caller, never by the component's shutdown.
+    virtual void OnHide(bool /*isShutdown*/, const Ref<Object>& /*userData*/) { GetSceneObject().SetActive(false); }
+    virtual void OnAttached(const Ref<EntityLogic>& /*childEntity*/, const Ref<engine::Transform>& /*parentTransform*/,
+                            const Ref<Object>& /*userData*/) {}
+    virtual void OnDetached(const Ref<EntityLogic>& /*childEntity*/, const Ref<Object>& /*userData*/) {}
+    virtual void OnAttachTo(const Ref<EntityLogic>& /*parentEntity*/, const Ref<engine::Transform>& /*parentTransform*/,
+                            const Ref<Object>& /*userData*/) {}
+    virtual void OnDetachFrom(const Ref<EntityLogic>& /*parentEntity*/, const Ref<Object>& /*userData*/) {}
     virtual void OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {}
-    virtual void OnHide() { GetSceneObject().SetActive(false); }
 
 private:
     friend class EntityComponent;

@@ -10,7 +10,8 @@ int EventIdOf(const std::type_info& record) { return static_cast<int>(Crc32(reco
 
 void EventComponent::Subscribe(int id, const EventHandler& handler) {
     if (!handler) throw Error(ErrorKind::Argument, "The event handler is absent.");
-    m_handlers[id].Add(handler);
+    // Subscribing again, as a relogin or a script's second set-up does, would make every event run it twice.
+    if (!Check(id, handler)) m_handlers[id].Add(handler);
 }
 
 void EventComponent::Unsubscribe(int id, const EventHandler& handler) {

@@ -35,6 +35,7 @@ using EventHandler = Delegate<void(const Ref<Object>&, GameEventArgs&)>;
 
 class EventComponent : public FrameworkComponent {
 public:
+    // A handler that is subscribed to the id already stays subscribed once.
     void Subscribe(int id, const EventHandler& handler);
     void Unsubscribe(int id, const EventHandler& handler);
     bool Check(int id, const EventHandler& handler) const;

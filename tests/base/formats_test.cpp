@@ -55,7 +55,21 @@ TEST(Text, CompositeFormat) {
     const std::string arguments[] = {"x", "y"};
     EXPECT_EQ(FormatComposite("{1}{{{0:D2}}}", arguments), "y{x}");
     EXPECT_EQ(FormatComposite("{0,3}|{1,-3:D2}|{0,0}|{0, -1}", arguments), "  x|y  |x|x");
-    for (const char* bad : {"{2}", "{", "}", "{a}", "{0,}", "{0,a}"}) {
+    EXPECT_EQ(FormatComposite("{0,-999999}", arguments).size(), 999999);
+
+    const FormatArgument numbers[] = {{"3.14159", 3.14159}, {"-42", int64_t{-42}}, {"1234567.891", 1234567.891}};
+    const std::pair<const char*, const char*> formatted[] = {
+        {"{0:F2}|{0:F0}|{0:E}|{0:G3}|{0:R}", "3.14|3|3.141590E+000|3.14|3.14159"},
+        {"{1:D4}|{1:x}|{1:X8}|{1:N1}|{1:P0}|{1:C}|{1,6:D3}",
+         "-0042|ffffffd6|FFFFFFD6|-42.0|-4,200 %|(\u00a442.00)|  -042"},
+        {"{2:N}|{2:e2}|{2:C0}", "1,234,567.89|1.23e+006|\u00a41,234,568"},
+        {"{0:0.00}|{0:#.#}|{0:000}|{1:#,##0.0}|{1:0;(0)}|{2:#,##0}|{0:0%}|{0:'x'0.0' m'}",
+         "3.14|3.1|003|-42.0|(42)|1,234,568|314%|x3.1 m"}};
+    for (const auto& [pattern, text] : formatted) EXPECT_EQ(FormatComposite(pattern, numbers), text) << pattern;
+    for (const char* bad : {"{0:D2}", "{0:X}", "{1:Q}", "{0:F1000000}"}) {
+        EXPECT_EQ(ErrorOf([&] { FormatComposite(bad, numbers); }), ErrorKind::Format) << bad;
+    }
+    for (const char* bad : {"{2}", "{", "}", "{a}", "{0,}", "{0,a}", "{0,1000000}", "{0,-300000000}"}) {
         EXPECT_EQ(ErrorOf([&] { FormatComposite(bad, arguments); }), ErrorKind::Format) << bad;
     }
 }

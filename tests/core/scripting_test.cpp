@@ -123,14 +123,14 @@ TEST_F(Scripting, LoadResultsArriveAsEventsWhoseRecordsAreThenCleared) {
     EXPECT_EQ(Eval("heard + ' ' + kept.AssetObject"), "1Box,Box,1Assets/None.prefab null");
 }
 
-TEST_F(Scripting, AFailingHandlerDoesNotKeepTheEventFromTheOthers) {
-    Eval(R"(const dropped = () => heard.push('dropped');
-            for (const handler of [() => { throw new Error('bad handler'); }, dropped, (s, e) => heard.push(e.Id)]) client.Event.Subscribe(60000, handler);
+TEST_F(Scripting, AFailingHandlerDoesNotKeepTheEventFromTheOthersAndAHandlerIsSubscribedOnce) {
+    Eval(R"(const dropped = () => heard.push('dropped'), twice = () => heard.push('once');
+            for (const handler of [() => { throw new Error('bad handler'); }, dropped, (s, e) => heard.push(e.Id), twice, twice]) client.Event.Subscribe(60000, handler);
             client.Event.Unsubscribe(60000, dropped);
             client.Event.Fire(null, native.TSEventArgs.Create(60000, ''));
             heard.push(native.TSEventArgs.Create(59999, '') === null);)");
     Frames();
-    EXPECT_EQ(Eval("heard.join()"), "true,60000");
+    EXPECT_EQ(Eval("heard.join()"), "true,60000,once");
     EXPECT_EQ(m_log.Count("bad handler"), 1);
 }
 

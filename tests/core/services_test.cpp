@@ -58,6 +58,9 @@ TEST_F(Services, AnIntervalEndsAtTheFiringThatFindsItsLifeUsedUp) {
     TimeModule::Instance().SetTimeInterval(Note('t'), 1, 2.5f, true)->OnComplete(Note('!'));
     Frames(20, 0.25);
     EXPECT_EQ(m_notes, "tt!t");
+    // One that is never registered is the empty timer.
+    const Ref<TimeModule::TimeFunc> none = TimeModule::Instance().SetTimeInterval(Note('n'), 0, -1, true);
+    EXPECT_TRUE(!none->handler && none->maxTime == 0 && !none->loop && !none->canPause);
 }
 
 TEST_F(Services, AManagedTimerFiresItsLastTimeUnlessItsOwnerIsGone) {
@@ -154,6 +157,30 @@ TEST_F(Services, AFieldIsFoundInTheClassItselfBeforeItsBase) {
     EXPECT_EQ(ReflectionHelper::GetVariableValueByVariableName(*owner, "", &TypeOf<Ref<Object>>()).AsObject(), shared);
     EXPECT_EQ(ErrorOf([&] { ReflectionHelper::GetVariableValueByVariableName(*owner, "absent"); }),
               ErrorKind::NullReference);
+}
+
+struct Sided : Object {
+    virtual int Sides() const = 0;
+};
+struct Polygon : Sided {};
+struct Square : Polygon {
+    int Sides() const override { return 4; }
+};
+
+TEST_F(Services, OnlyAClassThatCanBeMadeImplementsAnInterfaceAndAnyObjectNamesItsClass) {
+    TypeRegistry::Instance().NativeClass<Sided>("Sided");
+    TypeRegistry::Instance().NativeClass<Polygon, Sided>("Polygon");
+    TypeRegistry::Instance().NativeClass<Square, Polygon>("Square");
+    EXPECT_TRUE(ReflectionHelper::IsImplementInterface<Sided>(TypeOf<Square>()));
+    EXPECT_FALSE(ReflectionHelper::IsImplementInterface<Sided>(TypeOf<Polygon>()));
+    EXPECT_FALSE(ReflectionHelper::IsImplementInterface<Sided>(TypeOf<Sided>()));
+
+    const auto square = MakeRef<Square>();
+    const Ref<Square> made = ReflectionHelper::CreateInstanceFromValue<Square>(Value::Of(square));
+    EXPECT_TRUE(made && made != square);
+    EXPECT_TRUE(ReflectionHelper::CreateInstanceFromValue<Square>(Value::Class(&TypeOf<Square>())));
+    EXPECT_EQ(ErrorOf([] { ReflectionHelper::CreateInstanceFromValue(Value::Int(5)); }), ErrorKind::NotSupported);
+    EXPECT_EQ(ErrorOf([] { ReflectionHelper::CreateInstanceFromValue(Value()); }), ErrorKind::NullReference);
 }
 
 TEST_F(Services, GestureListenersHearNewestFirstOnceEachEvenWhenOneRemovesAnother) {

@@ -1,5 +1,7 @@
 #include "core/utils/utils.h"
 
+#include <deque>
+
 #include "core/utils/device_helper.h"
 #include "core/utils/math_helper.h"
 #include "core/utils/string_utils.h"
@@ -113,9 +115,20 @@ TEST(ListExtensions, AnEqualItemGoesBehindTheLastOrBeforeTheFirstOrWhereTheSearc
          {{0, 'a'}, {3, 'a'}, {3, 'n'}, {3, 'b'}, {3, 'c'}, {9, 'a'}}},
     };
     for (auto [list, item, expected] : cases) {
+        std::deque<Item> other(list.begin(), list.end());
         ListExtensions::InsertSorted(list, item, byNumber);
         EXPECT_EQ(list, expected) << item.first;
+        // Without a halving search of its own, an item goes behind every equal element.
+        ListExtensions::InsertSorted(other, item, byNumber);
+        EXPECT_TRUE(std::ranges::is_sorted(other, byNumber)) << item.first;
+        EXPECT_EQ(std::ranges::count(other, item), 1);
     }
+    std::deque<Item> equals{{0, 'a'}, {3, 'a'}, {3, 'b'}, {9, 'a'}};
+    ListExtensions::InsertSorted(equals, Item{3, 'n'}, byNumber);
+    EXPECT_EQ(equals[3], (Item{3, 'n'}));
+    std::array<int, 2> fixed{1, 2};
+    EXPECT_EQ(ErrorOf([&] { ListExtensions::InsertSorted(fixed, 9); }), ErrorKind::NotSupported);
+    EXPECT_EQ(ErrorOf([&] { ListExtensions::InsertSorted(std::span(fixed), 0); }), ErrorKind::NotSupported);
 }
 
 TEST(Utils, ArrayHelpersTreatAMissingArrayAsAnEmptyOne) {

@@ -37,6 +37,11 @@ TEST(DataRow, ConvertsBetweenNumbersAndTexts) {
                                                   {int64_t{1} << 31, ErrorKind::Overflow},
                                                   {2147483647.5, ErrorKind::Overflow}};
     for (const auto& [cell, kind] : refused) EXPECT_EQ(ErrorOf([&] { Row(cell).GetInt32(1); }), kind);
+    EXPECT_EQ(Row(" -.5e1 ").GetDouble(1), -5);
+    for (const char* word : {"nan", " Inf", "-infinity"}) {
+        EXPECT_EQ(ErrorOf([&] { Row(word).GetFloat(1); }), ErrorKind::Format) << word;
+        EXPECT_EQ(ErrorOf([&] { Row(word).GetDouble(1); }), ErrorKind::Format) << word;
+    }
     EXPECT_EQ(MessageOf([] { Row(1).GetInt32(2); }), "获取数据越界:2");
     EXPECT_EQ(ErrorOf([] { Row(1).GetString(-1); }), ErrorKind::IndexOutOfRange);
     // A text in another encoding is not shown as it stands.
@@ -49,6 +54,7 @@ TEST(DataRow, ListsKeepOneSlotForEachPiece) {
     for (const auto& [cell, items] : cases) EXPECT_EQ(Row(cell).GetIntArray(1), items);
     EXPECT_THAT(Row("a,, b").GetStringArray(1), ElementsAre("a", "", " b"));
     EXPECT_EQ(Row("1,true").GetBooleanArray(1), (std::vector{true, false}));
+    EXPECT_EQ(Row("nan,2,inf").GetFloatArray(1), (std::vector<float>{2, 0, 0}));
 }
 
 TEST(DataRow, DecodesPositionsAndPairs) {
@@ -105,6 +111,22 @@ TEST_F(Config, WholeTablesAreReadOncePerDatabaseAndConditionsAreOrdered) {
     const TestTables other(R"({"ConfPhoto": [{"id": 1}]})");
     EXPECT_THAT(Ids(*config.GetDataTableAll("ConfPhoto")), ElementsAre(1));
     EXPECT_EQ(all->size(), 3);
+}
+
+TEST_F(Config, ACallerFillsATablesCacheAndItsFirstRowOfAnIdStays) {
+    DataTableCache& cache = config.GetOrCreateDataTableCache("ConfPhoto");
+    EXPECT_EQ(&config.GetOrCreateDataTableCache("ConfPhoto"), &cache);
+    const auto own = MakeRef<DataRow>(std::vector<Cell>{2, "own"});
+    cache.AddCacheRow(*own);
+    EXPECT_EQ(cache.GetRowByID(2.0), own);
+    EXPECT_FALSE(cache.IsCachedAll());
+
+    EXPECT_THAT(Ids(*cache.GetAllRow()), ElementsAre(7, 2, 4));
+    EXPECT_TRUE(cache.IsCachedAll());
+    EXPECT_EQ(config.GetDataRowByUniqueID("ConfPhoto", 2), own);
+    EXPECT_THAT(Ids(cache.GetDataRowsByCondition("id>3")), ElementsAre(4, 7));
+    EXPECT_EQ(ErrorOf([&] { cache.AddCacheRow(*MakeRef<DataRow>(std::vector<Cell>{Bytes{1}})); }),
+              ErrorKind::NotSupported);
 }
 
 TEST_F(Config, InputCannotChangeAStatement) {

@@ -9,6 +9,8 @@
 #include "engine/application.h"
 #include "engine/prefs/prefs.h"
 #include "net/account/login_state.h"
+#include "net/json/message_handler.h"
+#include "net/json/message_parser.h"
 #include "support/client_test.h"
 
 namespace brannock::data {
@@ -179,6 +181,10 @@ TEST_F(Storage, AReplacedOrDroppedModuleIsCutOff) {
     Save().SaveDataToRemote();
     EXPECT_EQ(m_log.Count("CSSyncPlayData"), uploads);
     EXPECT_EQ(MessageOf([] { User().Level.Set(2); }), "StorageVersionData未实例化,本地存储失败");
+    // An upload's answer that comes once the save is cleared has no version record to count in.
+    net::MessageHandler::Call("SCSyncPlayData",
+                              *net::MessageParser::ParseMessage(R"({"name":"SCSyncPlayData","code":0})"));
+    EXPECT_EQ(m_log.Count("数据同步成功"), 0);
 }
 
 TEST(VersionRecord, EveryWriteOfTheLastSavedCounterMarksItAndOnlyChangesOfTheOthersDo) {

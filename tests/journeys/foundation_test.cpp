@@ -140,8 +140,8 @@ TEST_F(Foundation, AScriptErrorNamesTheAuthorsLineFirst) {
         {"const native = require('native');\n"
          "const spawn = () => native.ResourceExtensions.LoadSceneObject('Bad.prefab');\n"
          "native.BrannockGameClient.HotFix.SetScriptUpdate(() => spawn());",
-         "[exception] GameMain.js.txt:2:47: Error: ", "Bad.prefab,stack:",
-         "    at spawn (GameMain.js.txt:2:47)", false},
+         "[exception] GameMain.js.txt:2:47: Error: ", "Bad.prefab,stack:", "    at spawn (GameMain.js.txt:2:47)",
+         false},
     };
     for (const auto& [bundle, entry, mentions, innermostFrame, endsTheRun] : cases) {
         m_overlay.Write(kBundle, bundle);

@@ -192,8 +192,15 @@ TEST_F(PlayerState, TheProfileAndTheCountersKeepTheirRules) {
 }
 
 TEST(Triangle, ReadsWhatItCan) {
-    EXPECT_THAT(Triangle::ParseList("1:2:3,5:x,1:2:3:4"), ElementsAre(Triangle{1, 2, 3}, Triangle{5}, Triangle{}));
+    EXPECT_THAT(Triangle<>::ParseList("1:2:3,5:x,1:2:3:4"),
+                ElementsAre(Triangle<>{1, 2, 3}, Triangle<>{5}, Triangle<>{}));
     EXPECT_EQ((Triangle{5, 3}).ToString(), "5:3:0");
+
+    struct Named : Object {
+        std::string ToString() const { return "n"; }
+    };
+    EXPECT_EQ((Triangle<std::string, double, Ref<Named>>{"a", 1.5}).ToString(), "a:1.5:");
+    EXPECT_EQ((Triangle<Ref<Named>, bool, int64_t>{MakeRef<Named>(), true, -1}).ToString(), "n:true:-1");
 }
 
 }  // namespace

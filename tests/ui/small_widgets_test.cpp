@@ -296,14 +296,14 @@ TEST_F(SmallWidgets, ACountdownAndARewardCountToTheirEnds) {
             inSeconds(seconds), [&] { ++ends; }, false);
         EXPECT_EQ(Get<Text>("Time").GetText(), shown);
     }
-    Get<UICommonRewardItem>("Prize").SetData(progress::Triangle{1, 5, 0}, 3, 0);
+    Get<UICommonRewardItem>("Prize").SetData(progress::Triangle<>{1, 5, 0}, 3, 0);
     Seconds(3);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(Get<Text>("Prize").GetText(), "+15");
 
     auto& prize = Get<UICommonRewardItem>("Prize");
     prize.SetExist(true);
-    prize.ExchangeAnim(progress::Triangle{2, 7, 0});
+    prize.ExchangeAnim(progress::Triangle<>{2, 7, 0});
     Seconds(0.25);
     EXPECT_NEAR(RectOf("Prize").LocalScale().x, 0.25, 0.01);
     Seconds(0.3);

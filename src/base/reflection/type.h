@@ -118,6 +118,8 @@ struct Type : Annotated {
     const std::type_info* native = nullptr;
     const Type* base = nullptr;
     bool isStruct = false;
+    // A class that only declares what others implement: nothing can be made of it.
+    bool isAbstract = false;
     Shape shape = Shape::Plain;
     std::deque<Member> members;
     Ref<Object> (*create)() = nullptr;

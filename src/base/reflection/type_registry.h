@@ -237,6 +237,7 @@ private:
         static_assert(std::same_as<Base, Object> || std::derived_from<T, Base>);
         Type& type = detail::MutableTypeOf<T>();
         if (!std::same_as<T, Object> && !type.base) type.base = &TypeOf<Base>();
+        type.isAbstract = std::is_abstract_v<T>;
         Register(type, name, isExposed);
         TypeBuilder<T> builder(type);
         builder.UseDefaultConstructor();

@@ -105,6 +105,12 @@ public:
 
     // As a log line or a composite format shows the value.
     std::string ToString() const;
+    // With that text, and the number that a numeric format reads when the value is one.
+    FormatArgument AsFormatArgument(std::string text) const {
+        if (m_kind == Kind::Int || m_kind == Kind::Long) return {std::move(text), m_scalar.integer};
+        if (m_kind == Kind::Real) return {std::move(text), m_scalar.real};
+        return {std::move(text)};
+    }
 
 private:
     // Which keeps a text's box.

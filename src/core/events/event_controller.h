@@ -16,6 +16,14 @@ namespace brannock::core {
 class EventException : public Error {
 public:
     using Error::Error;
+    EventException(const std::string& message, std::exception_ptr innerException)
+        : Error(message), m_innerException(std::move(innerException)) {}
+
+    // The error that led to this one, or none.
+    const std::exception_ptr& InnerException() const { return m_innerException; }
+
+private:
+    std::exception_ptr m_innerException;
 };
 
 // Where a listener's code is, so that diagnostics can name its method.

@@ -170,13 +170,13 @@ void DescribeLanguageTool(TypeRegistry& types) {
                 [](const OptionalText& key, LangType, const std::string& subValue) {
                     return C_LanguageTool::Get(key, subValue);
                 },
-                {"key", "langType", "subValue"}, {LangType::NONE, ""})
-        .Static("GetText", &C_LanguageTool::GetText, {"key", "column", "subValue"}, {""})
+                {"id", "langType", "subValue"}, {LangType::NONE, ""})
+        .Static("GetText", &C_LanguageTool::GetText, {"key", "lang", "subValue"}, {""})
         .Static("GetLanguageText", &C_LanguageTool::GetLanguageText, {"key"})
         .Static("GetLangType", &C_LanguageTool::GetLangType)
-        .Static("SetLangType", &C_LanguageTool::SetLangType, {"language"})
+        .Static("SetLangType", &C_LanguageTool::SetLangType, {"langType"})
         .Static("GetRandomName", &C_LanguageTool::GetRandomName)
-        .Static("ReplaceNames", &C_LanguageTool::ReplaceNames, {"text", "lastIndex"}, {INT_MIN})
+        .Static("ReplaceNames", &C_LanguageTool::ReplaceNames, {"txt", "lastIndex"}, {INT_MIN})
         .Static("CheckLoadConfig", &C_LanguageTool::CheckLoadConfig, {"tableType"})
         .StaticProperty("_LangType", &C_LanguageTool::_LangType)
         .StaticProperty("loadMap", [] { return C_LanguageTool::loadMap; });

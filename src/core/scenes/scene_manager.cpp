@@ -201,10 +201,16 @@ void DescribeSceneManager(TypeRegistry& types) {
         .Property("reSetdata", &Manager::reSetdata)
         .Property("activesceneNames", &Manager::activesceneNames)
         .Property("loadDoneScenes", &Manager::loadDoneScenes)
+        .Property("loadSucCallBack", &Manager::loadSucCallBack)
+        .Property("loadSucCallBack_Native", &Manager::loadSucCallBack_Native)
+        .Property("loadFailCallBack", &Manager::loadFailCallBack)
+        .Property("loadFailCallBack_Native", &Manager::loadFailCallBack_Native)
+        .Property("updateCallBack", &Manager::updateCallBack)
         .Method("Init", &Manager::Init)
         .Method("LoadScene", load,
-                {"confID", "isHideOtherSceneRoot", "userData", "onSuccess", "onFailure", "onProgress"})
-        .Method("LoadScene", loadWithEvents, {"confID", "isHideOtherSceneRoot", "userData", "onSuccess", "onFailure"})
+                {"confID", "isHideOtherSceneRoot", "userdata", "loadSucCallBack", "loadFailCallBack", "updateCallBack"})
+        .Method("LoadScene", loadWithEvents,
+                {"confID", "isHideOtherSceneRoot", "userdata", "loadSucCallBack_Native", "loadFailCallBack_Native"})
         .Method("IsSceneHasLoad", &Manager::IsSceneHasLoad, {"confID"})
         .Method("OnLoadSceneDone", &Manager::OnLoadSceneDone, {"sender", "event"})
         .Method("OnLoadSceneFail", &Manager::OnLoadSceneFail, {"sender", "event"})
@@ -219,7 +225,7 @@ void DescribeSceneManager(TypeRegistry& types) {
                 {"config"})
         .Method("ReSetMapCamera", &Manager::ReSetMapCamera, {"duration"}, {0.f})
         .Method("ReSetCameraLookAt", &Manager::ReSetCameraLookAt)
-        .Method("SetLoadSceneState", [](Manager&, bool) {}, {"isLoading"});
+        .Method("SetLoadSceneState", [](Manager&, bool) {}, {"flag"});
     types.Facade("TSSceneExtension").Static("GetCurrentActiveScene", [] { return engine::Scenes::Active().Handle(); });
 }
 

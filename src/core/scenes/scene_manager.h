@@ -65,6 +65,12 @@ public:
     // Which roots are hidden is decided when an area is activated, so nothing reads the flag of a load.
     bool isHideOtherSceneRoot = false;
 
+    // Of the load started last. Each runs once.
+    Delegate<void(bool)> loadSucCallBack;
+    Action loadFailCallBack;
+    Delegate<void(float)> updateCallBack;
+    framework::EventHandler loadSucCallBack_Native, loadFailCallBack_Native;
+
 private:
     friend void DescribeSceneManager(TypeRegistry& types);
 
@@ -74,11 +80,6 @@ private:
     void MakeRoom();
     void SetAreaState(int confID, bool active);
     void Bind(map::AreaRoot& root, const std::string& sceneName);
-
-    Delegate<void(bool)> loadSucCallBack;
-    Action loadFailCallBack;
-    Delegate<void(float)> updateCallBack;
-    framework::EventHandler loadSucCallBack_Native, loadFailCallBack_Native;
 };
 
 void DescribeSceneManager(TypeRegistry& types);

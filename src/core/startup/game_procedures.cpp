@@ -204,8 +204,7 @@ void ProcedureChangeScene::OnUpdate(float, float) {
 }
 
 void ProcedureChangeScene::OnLeave(bool isShutdown) {
-    if (isShutdown) return;
-    UILoadingLogic::Instance()->NextStep();
+    if (!isShutdown) UILoadingLogic::Instance()->NextStep();
     LogTiming();
 }
 

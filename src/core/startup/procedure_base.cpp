@@ -24,9 +24,11 @@ void ProcedureBase::OnEnter() {
     Enter();
 }
 
+// The timing line is written at quit too; the leave steps are not: they move the loading bar on and hand the
+// connections new callbacks, which mean nothing once the client quits.
 void ProcedureBase::OnLeave(bool isShutdown) {
-    if (isShutdown) return;
     LogTiming();
+    if (isShutdown) return;
     Leave();
 }
 

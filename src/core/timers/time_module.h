@@ -23,7 +23,7 @@ public:
         float time = 0, maxTime = 0;
         // What is left of a looping timer's life, unless it is undead. The timer ends at the firing that finds none.
         float age = 0;
-        bool loop = false, canPause = true, undead = false;
+        bool loop = false, canPause = false, undead = false;
     };
 
     // A time of 0 or less calls at once. A callback that has a timer keeps it unchanged. A negative duration is no

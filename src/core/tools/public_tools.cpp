@@ -46,8 +46,8 @@ Ref<net::CSWsChangeItem> MergeStoredChanges() {
 }
 
 std::string FormatValues(const std::string& format, const std::vector<Value>& values) {
-    std::vector<std::string> texts;
-    for (const Value& value : values) texts.push_back(value.IsNull() ? "" : value.ToString());
+    std::vector<FormatArgument> texts;
+    for (const Value& value : values) texts.push_back(value.AsFormatArgument(value.IsNull() ? "" : value.ToString()));
     return FormatComposite(format, texts);
 }
 
@@ -56,9 +56,9 @@ std::string StringFormat(const std::string& format, const Values&... values) {
     return FormatValues(format, {values...});
 }
 
-Ref<List<progress::Triangle>> ParseTriangles(const OptionalText& text) {
+Ref<List<progress::Triangle<>>> ParseTriangles(const OptionalText& text) {
     if (IsNullOrEmpty(text)) return nullptr;
-    return MakeRef<List<progress::Triangle>>(progress::Triangle::ParseList(*text));
+    return MakeRef<List<progress::Triangle<>>>(progress::Triangle<>::ParseList(*text));
 }
 
 // Leaves the object on the clip's first frame.
@@ -90,15 +90,14 @@ void DescribeGoodsMessages(TypeRegistry& types) {
 
 void DescribeUtilities(TypeBuilder<PublicTools>& tools) {
     using Self = PublicTools;
-    tools.Static("StringFormat", &FormatValues, {"format", "values"})
-        .Static("StringFormat", &StringFormat<Value>, {"format", "value0"})
-        .Static("StringFormat", &StringFormat<Value, Value>, {"format", "value0", "value1"})
-        .Static("StringFormat", &StringFormat<Value, Value, Value>, {"format", "value0", "value1", "value2"})
-        .Static("StringFormat", &StringFormat<Value, Value, Value, Value>,
-                {"format", "value0", "value1", "value2", "value3"})
+    tools.Static("StringFormat", &FormatValues, {"format", "args"})
+        .Static("StringFormat", &StringFormat<Value>, {"format", "a0"})
+        .Static("StringFormat", &StringFormat<Value, Value>, {"format", "a0", "a1"})
+        .Static("StringFormat", &StringFormat<Value, Value, Value>, {"format", "a0", "a1", "a2"})
+        .Static("StringFormat", &StringFormat<Value, Value, Value, Value>, {"format", "a0", "a1", "a2", "a3"})
         .Static("string2List_Triangle_int_int_int", &ParseTriangles, {"text"})
-        .Static("string2_Triangle_int_int_int", [](const std::string& text) { return progress::Triangle::Parse(text); },
-                {"text"})
+        .Static("string2_Triangle_int_int_int",
+                [](const std::string& text) { return progress::Triangle<>::Parse(text); }, {"text"})
         .Static("GetTimeStamp", &DeviceClock::UnixMilliseconds)
         .Static("GameVersion", &engine::Application::Version)
         .Static("AssetVersion", [] { return ToText(Client::Resource->InternalResourceVersion()); })
@@ -108,11 +107,11 @@ void DescribeUtilities(TypeBuilder<PublicTools>& tools) {
         .Method("RestAAnimation", &RestAAnimation, {"animation", "clip"})
         .Method("SetAAnimationState",
                 [](Self&, engine::Animation& animation, const std::string& clip, bool) { animation.Freeze(clip); },
-                {"animation", "clip", "state"})
+                {"animation", "clip", "flag"})
         .Method("EqualObjNull", [](Self&, const Value& object) { return object.IsNull(); }, {"object"})
         // The scripts still call these, which have no effect.
         .Method("GetIOSSystemVersion", [](Self&) { return std::string(); })
-        .Method("WorldPosToUiPos", [](Self&, Vector3) {}, {"worldPos"})
+        .Method("WorldPosToUiPos", [](Self&, Vector3) {}, {"position"})
         .Method("CheckLoginATT", [](Self&) {})
         .Method("SetUseNewDataAndReloginCallBack",
                 [](Self& self, const Action& action) { self.UseNewDataAndReloginCallBack = action; }, {"action"})
@@ -150,42 +149,53 @@ void PublicTools::BackLoginPro(bool wait) {
 
 // Despite its name, the stored setting is 0 when the player must log in.
 bool PublicTools::isMustLogin() {
-    if (!m_mustLogin) m_mustLogin = Prefs::GetOrSetInt(kMustLoginKey, 1) == 0;
-    return *m_mustLogin;
+    if (mustloginTemp == -1) {
+        mustloginTemp = Prefs::GetOrSetInt(kMustLoginKey, 1);
+        mustloginresult = mustloginTemp == 0;
+    }
+    return mustloginresult;
+}
+
+void PublicTools::SetIsMustLogin(bool mustLogin) {
+    if (mustloginTemp != -1 && mustLogin == mustloginresult) return;
+    mustloginresult = mustLogin;
+    mustloginTemp = mustLogin ? 0 : 1;
 }
 
 bool PublicTools::IshasPopDataDifferent() {
-    const bool isStoredShown = Prefs::GetOrSetInt(kPromptShownKey, 0) == 1;
-    if (!m_promptShown) m_promptShown = isStoredShown;
-    return *m_promptShown;
+    const int stored = Prefs::GetOrSetInt(kPromptShownKey, 0);
+    if (ishasPopDataDifferent == -1) ishasPopDataDifferent = stored;
+    return ishasPopDataDifferent == 1;
 }
 
 void PublicTools::SetIshasPopDataDifferent(bool wasShown) {
-    if (m_promptShown == wasShown) return;
-    m_promptShown = wasShown;
+    if (ishasPopDataDifferent == int{wasShown}) return;
+    ishasPopDataDifferent = wasShown;
     Prefs::SetInt(kPromptShownKey, wasShown);
 }
 
 void PublicTools::SetChangeGoodCountSave(const net::CSWsChangeItem& message) {
-    m_goodsdata.Add(message.version, message.Serialize());
+    goodsdata->Add(message.version, message.Serialize());
     SaveData();
 }
 
 void PublicTools::RemoveChangeGoodCountSave(const net::SCWsItemChanged& reply) {
-    m_goodsdata.Remove(reply.version);
+    goodsdata->Remove(reply.version);
     SaveData();
 }
 
-void PublicTools::SaveData() const { Prefs::SetString(kGoodsQueueKey, ToJson(m_goodsdata)); }
+void PublicTools::SaveData() const {
+    Prefs::SetString(kGoodsQueueKey, ToJson(static_cast<const OrderedMap<int64_t, std::string>&>(*goodsdata)));
+}
 
 void PublicTools::CheckIsNeedSendItemChangeMessage() {
-    if (std::exchange(m_hasCheckedItemChange, true)) return;
+    if (std::exchange(ishasCheckItemChange, true)) return;
     const Ref<net::CSWsChangeItem> merged = MergeStoredChanges();
     if (!merged) return;
     Client::NetworkConnection->SendMessage(merged);
-    m_goodsdata.Clear();
+    goodsdata->Clear();
     if (merged->version >= data::Saved<data::StorageUserInfo>().goodsVersion()) {
-        m_goodsdata.Add(merged->version, merged->Serialize());
+        goodsdata->Add(merged->version, merged->Serialize());
     }
     SaveData();
 }
@@ -216,15 +226,15 @@ void PublicTools::SendNotSendMessage() { Client::NetworkConnection->WebSocketCom
 
 void PublicTools::OnUpdate(float deltaTime) {
     // Taken out of the queue, since a callback may add to it.
-    std::vector<TweenData> moves = std::exchange(m_tweens, {});
+    std::vector<TweenData> moves = std::exchange(tweens, {});
     for (size_t i = moves.size(); i-- > 0;) {
         TweenData& move = moves[i];
         bool isOver = true;
         if (move.tweenTrs && move.targetTrs) Guarded([&] { isOver = move.StepTween(deltaTime); });
         if (isOver) moves.erase(moves.begin() + i);
     }
-    std::ranges::move(m_tweens, std::back_inserter(moves));
-    m_tweens = std::move(moves);
+    std::ranges::move(tweens, std::back_inserter(moves));
+    tweens = std::move(moves);
 }
 
 void DescribePublicTools(TypeRegistry& types) {
@@ -233,7 +243,7 @@ void DescribePublicTools(TypeRegistry& types) {
     DescribeGoodsMessages(types);
     auto tools = types.Class<Self>("PublicTools");
     tools.StaticProperty("Instance", &Self::Instance)
-        .StaticProperty("testid", &Self::s_testid)
+        .StaticProperty("testid", &Self::testid)
         .Property("TestFBID", &Self::m_testFBID)
         .Property("TestAppleID", &Self::m_testAppleID)
         .Static("LaunchGameState", &Self::LaunchGameState, {"progress", "state"})
@@ -243,7 +253,10 @@ void DescribePublicTools(TypeRegistry& types) {
         .Method("SetBackLoginProcedureLogin",
                 [](Self& self, const Action& action) { self.BackLoginProcedureLoginCallback = action; }, {"action"})
         .Method("BackLoginPro", &Self::BackLoginPro, {"wait"})
+        .Property("mustloginTemp", &Self::mustloginTemp)
+        .Property("mustloginresult", &Self::mustloginresult)
         .Property("isMustLogin", &Self::isMustLogin, &Self::SetIsMustLogin)
+        .Property("ishasPopDataDifferent", &Self::ishasPopDataDifferent)
         .Property("IshasPopDataDifferent", &Self::IshasPopDataDifferent, &Self::SetIshasPopDataDifferent)
         .Property("isShowCG", &Self::isShowCG)
         .Property("SpecialSpeedUp", &Self::SpecialSpeedUp)
@@ -255,6 +268,9 @@ void DescribePublicTools(TypeRegistry& types) {
         .Property("isLogClose", &Self::isLogClose)
         .Property("isLogError", &Self::isLogError)
         .Property("isLogOverTime", &Self::isLogOverTime)
+        .Property("goodsdata", &Self::goodsdata)
+        .ReadOnly()
+        .Property("ishasCheckItemChange", &Self::ishasCheckItemChange)
         .Method("SetChangeGoodCountSave", &Self::SetChangeGoodCountSave, {"message"})
         .Method("RemoveChangeGoodCountSave", &Self::RemoveChangeGoodCountSave, {"reply"})
         .Method("SaveData", &Self::SaveData)
@@ -266,7 +282,7 @@ void DescribePublicTools(TypeRegistry& types) {
                 [](Self& self, Rect tweenTrs, Rect targetTrs, const Value& /*startPos*/, float during, float delay,
                    const Delegate<void(int)>& callBack, int id) {
                     // The move keeps no start position, so the scripts' is not read.
-                    self.m_tweens.emplace_back(tweenTrs, targetTrs, during, delay, callBack, Vector3(), id);
+                    self.tweens.emplace_back(tweenTrs, targetTrs, during, delay, callBack, Vector3(), id);
                 },
                 {"tweenTrs", "targetTrs", "startPos", "during", "delay", "callBack", "id"})
         .Method("OnUpdate", &Self::OnUpdate, {"deltaTime"});

@@ -50,7 +50,7 @@ public:
     void BackLoginPro(bool wait);
     // Setting it lasts for this run only.
     bool isMustLogin();
-    void SetIsMustLogin(bool mustLogin) { m_mustLogin = mustLogin; }
+    void SetIsMustLogin(bool mustLogin);
     // Whether this device has ever shown the choice of saves. From then on a newer cloud save is taken unasked.
     bool IshasPopDataDifferent();
     void SetIshasPopDataDifferent(bool wasShown);
@@ -108,6 +108,20 @@ public:
     // Kept for the scripts; nothing runs it.
     Action UseNewDataAndReloginCallBack;
 
+    // The stored "isMustLogin" once read (-1 before), and the flag it gives.
+    int mustloginTemp = -1;
+    bool mustloginresult = false;
+    // The stored "ishasPopDataDifferent" once read (-1 before).
+    int ishasPopDataDifferent = -1;
+    // The JSON of each queued goods-change message, by its version.
+    Ref<Dictionary<int64_t, std::string>> goodsdata = MakeRef<Dictionary<int64_t, std::string>>();
+    // The replay of the queue has run in this process.
+    bool ishasCheckItemChange = false;
+    // The pending moves of `TweenPoisition`.
+    std::vector<TweenData> tweens;
+
+    static inline std::string testid = "TEST_996";
+
 private:
     friend void DescribePublicTools(TypeRegistry& types);
     friend void DescribeSaveOffer(TypeRegistry& types);
@@ -115,16 +129,6 @@ private:
     void SaveData() const;
     void KeepModules(const net::CloudSave& save);
     void Relogin();
-
-    // `mustloginresult`, once read (`mustloginTemp`).
-    std::optional<bool> m_mustLogin;
-    // `ishasPopDataDifferent`, once read.
-    std::optional<bool> m_promptShown;
-    // `goodsdata`: the JSON of each message, by its version.
-    OrderedMap<int64_t, std::string> m_goodsdata;
-    // `ishasCheckItemChange`.
-    bool m_hasCheckedItemChange = false;
-    std::vector<TweenData> m_tweens;
 
     // `confirmationdata`.
     ConfirmationData m_confirmationdata;
@@ -140,8 +144,7 @@ private:
     Ref<data::StorageChatInfo> m_storageChatInfo;
 
     // Kept for the scripts.
-    static inline std::string s_testid = "TEST_996";
-    std::string m_testFBID = s_testid + "_fb", m_testAppleID = s_testid + "_apple";
+    std::string m_testFBID = testid + "_fb", m_testAppleID = testid + "_apple";
 };
 
 void DescribePublicTools(TypeRegistry& types);

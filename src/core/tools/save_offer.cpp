@@ -197,8 +197,8 @@ void DescribeSaveOffer(TypeRegistry& types) {
         .Property("storageChatInfo", &Self::m_storageChatInfo)
         .Property("GetTargetAccountData", [](Self& self) { return self.GetTargetAccountData(); })
         .Method("SetTargetAccountData", &Self::SetTargetAccountData,
-                {"userData", "uid", "channel", "goodsCount", "chapter", "unLockList", "processList", "rewardList",
-                 "delayTask", "isAlldone", "triggerDoneTask"})
+                {"userData", "uid", "loginChannel", "goodsCount", "chapterID", "unLockList", "processList",
+                 "rewardList", "delayTask", "isAlldone", "triggerDoneTask"})
         .Method("SetCloudData", &Self::SetCloudData, {"userdata", "useCloundData"})
         .Method("UseNewDataAndRelogin", &Self::UseNewDataAndRelogin)
         .Method("UseCloudDataAndRelogin", &Self::UseCloudDataAndRelogin)

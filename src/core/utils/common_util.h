@@ -11,6 +11,7 @@ class Sprite;
 }  // namespace brannock::engine
 
 namespace brannock::progress {
+template <class T1, class T2, class T3>
 struct Triangle;
 }
 
@@ -47,7 +48,7 @@ bool IsExistGoods(int goodsType, const std::vector<int>& goodsIds);
 inline int GetPaySum() { return 0; }
 
 // These three answer nothing: no native code draws goods icons, switches multi-touch or stages dialogue skeletons.
-inline Ref<engine::Sprite> GetItemSprite(const progress::Triangle&) { return nullptr; }
+inline Ref<engine::Sprite> GetItemSprite(const progress::Triangle<int, int, int>&) { return nullptr; }
 inline void EnableMutiTouch(bool) {}
 // The animation path and the skin name.
 inline std::pair<std::string, std::string> GetDialogRoleSkeletonPathAndSkinName(const std::string&, bool) { return {}; }

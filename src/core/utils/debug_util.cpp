@@ -11,8 +11,8 @@ namespace {
 template <LogType kType>
 void LogFromScript(const std::string& text, const Value::Items& arguments) {
     if (!DebugUtil::CanLog()) return;
-    std::vector<std::string> texts;
-    for (const Value& argument : arguments) texts.push_back(argument.ToString());
+    std::vector<FormatArgument> texts;
+    for (const Value& argument : arguments) texts.push_back(argument.AsFormatArgument(argument.ToString()));
     DebugUtil::Write(kType, texts.empty() ? text : FormatComposite(text, texts));
 }
 
@@ -25,7 +25,7 @@ void DescribeLogger(TypeBuilder<void>& debug, const char* name) {
                     const bool isArray = arguments.size() == 1 && arguments[0].GetKind() == Kind::Array;
                     LogFromScript<kType>(text, isArray ? arguments[0].AsArray() : arguments);
                 },
-                {"text", "arguments"})
+                {"text", "args"})
         .Rest();
 }
 
@@ -59,12 +59,12 @@ void DescribeDebugUtil(TypeRegistry& types) {
     DescribeLogger<LogType::Log>(debug, "Log");
     DescribeLogger<LogType::Warning>(debug, "LogWarning");
     DescribeLogger<LogType::Error>(debug, "LogError");
-    debug.Static("Log", &LogUngated, {"type", "text"});
+    debug.Static("Log", &LogUngated, {"logType", "text"});
     // Scripts call these, but they only ever did something in the editor.
-    debug.Static("Assert", [](bool, const std::string&) {}, {"condition", "message"}, {""})
-        .Static("FixMaterialInEditor", [](const Value&) {}, {"target"})
+    debug.Static("Assert", [](bool, const std::string&) {}, {"condition", "text"}, {""})
+        .Static("FixMaterialInEditor", [](const Value&) {}, {"object"})
         .Static("ExportToLocal", [](const std::string&) {}, {"text"})
-        .Static("AppendTextToPersistent", [](const std::string&, const std::string&) {}, {"fileName", "text"});
+        .Static("AppendTextToPersistent", [](const std::string&, const std::string&) {}, {"path", "text"});
 }
 
 }  // namespace brannock::core

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <span>
 #include <vector>
 
+#include "base/error.h"
 #include "base/geometry.h"
 #include "base/number.h"
 
@@ -70,6 +72,31 @@ void InsertSorted(std::vector<T>& list, T item, Less less = {}) {
         place = low;
     }
     list.insert(list.begin() + place, std::move(item));
+}
+
+// A list without a halving search of its own: the item goes in front of the first element greater than it.
+template <class Sequence, class Less = std::less<>>
+requires(!std::derived_from<Sequence, std::vector<typename Sequence::value_type>>) &&
+    requires(Sequence list, typename Sequence::value_type item) {
+    list.insert(list.end(), item);
+}
+void InsertSorted(Sequence& list, typename Sequence::value_type item, Less less = {}) {
+    if (list.empty() || !less(item, list.back())) return list.push_back(std::move(item));
+    auto place = list.begin();
+    if (less(list.front(), item))
+        place = std::ranges::find_if(list, [&](const auto& element) { return less(item, element); });
+    list.insert(place, std::move(item));
+}
+
+// An array has a fixed size.
+template <class T, size_t N, class Less = std::less<>>
+void InsertSorted(std::array<T, N>& /*list*/, const T& /*item*/, Less /*less*/ = {}) {
+    throw Error(ErrorKind::NotSupported, "An array cannot grow.");
+}
+
+template <class T, size_t N, class Less = std::less<>>
+void InsertSorted(std::span<T, N> /*list*/, const T& /*item*/, Less /*less*/ = {}) {
+    throw Error(ErrorKind::NotSupported, "An array cannot grow.");
 }
 
 }  // namespace ListExtensions

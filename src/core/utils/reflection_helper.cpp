@@ -58,8 +58,14 @@ bool DerivesFrom(const std::type_info& derived, const std::type_info& ancestor) 
 }
 
 Ref<Object> CreateInstanceFromValue(const Value& valueObject, const Value::Items& args) {
-    const Type& type =
-        valueObject.GetKind() == Kind::Class ? *valueObject.AsClass() : Require(valueObject.AsObject()).GetType();
+    const Kind kind = valueObject.GetKind();
+    const Type* found = kind == Kind::Class                          ? valueObject.AsClass()
+                        : kind == Kind::Object || kind == Kind::Null ? &Require(valueObject.AsObject()).GetType()
+                                                                     : valueObject.ExactType();
+    if (!found || !found->native) {
+        throw Error(ErrorKind::NotSupported, "'" + valueObject.ToString() + "' has no class to make an object of.");
+    }
+    const Type& type = *found;
     if (args.empty()) return type.Create();
     for (const Member& member : type.members) {
         if (member.role != Member::Role::Constructor || member.function.parameters.size() != args.size()) continue;

@@ -28,12 +28,14 @@ std::vector<const Type*> GetAssemblyCustomAttributeTypeList() {
 }
 
 bool DerivesFrom(const std::type_info& derived, const std::type_info& ancestor);
+// An abstract class stands for an interface, and implements none.
 template <class Interface>
 bool IsImplementInterface(const Type& type) {
-    return type.native && DerivesFrom(*type.native, typeid(Interface));
+    return !type.isAbstract && type.native && DerivesFrom(*type.native, typeid(Interface));
 }
 
-// A new object of the class, or of the object's class, from the first constructor that takes the arguments.
+// A new object of the class, or of the value's class, from the first constructor that takes the arguments. A number,
+// a text or another value that has no class of objects is a not-supported error.
 Ref<Object> CreateInstanceFromValue(const Value& valueObject, const Value::Items& args = {});
 template <class T>
 Ref<T> CreateInstanceFromValue(const Value& valueObject, const Value::Items& args = {}) {

@@ -6,82 +6,73 @@
 
 namespace brannock::data {
 
-// The rows of one table that have been read so far.
-class DataTableCache {
-public:
-    DataTableCache(std::string_view table, Ref<SQLiteDatabase> database)
-        : m_dataTableName(table), m_dataProvider(std::move(database)) {}
+DataTableCache::DataTableCache(std::string_view table, Ref<SQLiteDatabase> database)
+    : m_dataTableName(table), m_dataProvider(std::move(database)) {}
 
-    Ref<DataRow> GetRowByID(const Cell& id) {
-        if (const auto* text = std::get_if<std::string>(&id)) return GetRowByKey(*text);
-        return GetRowByKey(NumberKey(id));
+DataTableCache::~DataTableCache() = default;
+
+Ref<DataRow> DataTableCache::GetRowByID(const Cell& id) {
+    if (const auto* text = std::get_if<std::string>(&id)) return GetRowByKey(*text);
+    return GetRowByKey(NumberKey(id));
+}
+
+std::shared_ptr<const DataRowList> DataTableCache::GetAllRow() {
+    if (!IsCachedAll()) {
+        m_dataTableTotalRowCount = m_dataProvider->GetDatatableRowCount(m_dataTableName);
+        DataRowList rows = m_dataProvider->GetFullTableRows(m_dataTableName, RowOrder::Stored);
+        // What was left out is not counted, so that a table with such a row is still read only once.
+        m_dataTableTotalRowCount -= rows.size();
+        m_dataRowList = std::make_shared<DataRowList>(Remember(std::move(rows)));
+        m_dataTableTotalRowCount += m_dataRowList->size();
     }
+    return m_dataRowList;
+}
 
-    std::shared_ptr<const DataRowList> GetAllRow() {
-        if (!IsCachedAll()) {
-            m_dataTableTotalRowCount = m_dataProvider->GetDatatableRowCount(m_dataTableName);
-            DataRowList rows = m_dataProvider->GetFullTableRows(m_dataTableName, RowOrder::Stored);
-            // What was left out is not counted, so that a table with such a row is still read only once.
-            m_dataTableTotalRowCount -= rows.size();
-            m_dataRowList = std::make_shared<DataRowList>(Remember(std::move(rows)));
-            m_dataTableTotalRowCount += m_dataRowList->size();
-        }
-        return m_dataRowList;
-    }
+DataRowList DataTableCache::GetDataRowsByCondition(std::string_view condition) {
+    return Remember(m_dataProvider->GetDataRowsBySqlCondition(m_dataTableName, condition));
+}
 
-    DataRowList GetDataRowsByCondition(std::string_view condition) {
-        return Remember(m_dataProvider->GetDataRowsBySqlCondition(m_dataTableName, condition));
-    }
+void DataTableCache::AddCacheRow(DataRow& dataRow) {
+    if (const auto* text = std::get_if<std::string>(&dataRow.UniqueID())) return m_dataRowDict.Add(*text, dataRow);
+    m_dataRowDict.Add(NumberKey(dataRow.UniqueID()), dataRow);
+}
 
-private:
-    bool IsCachedAll() const { return m_dataRowList && m_dataTableTotalRowCount == m_dataRowDict.Count(); }
-
-    int NumberKey(const Cell& id) const {
-        if (std::holds_alternative<std::monostate>(id)) throw UnsupportedIdError(m_dataTableName, "null");
-        if (std::holds_alternative<Bytes>(id)) throw UnsupportedIdError(m_dataTableName, "bytes");
-        return CellToInt(id);
-    }
-
-    Ref<DataRow> GetRowByKey(const auto& key) {
-        if (Object* cached = m_dataRowDict.Find(key)) return static_cast<DataRow*>(cached);
-
-        const Ref<DataRow> row = m_dataProvider->GetDataRowByID(m_dataTableName, key);
-        if (row) {
+// A row whose id cannot be a key (null, bytes, or a number beyond an int) costs that row only, and the line names it
+// by its place among the rows read.
+DataRowList DataTableCache::Remember(DataRowList rows) {
+    size_t place = 0;
+    std::erase_if(rows, [&](const Ref<DataRow>& row) {
+        ++place;
+        try {
             AddCacheRow(*row);
-        } else {
-            Log::Warning("数据表:{}中找不到ID为：{} 的数据", m_dataTableName, key);
+            return false;
+        } catch (const Error& error) {
+            Log::Error("数据表{}跳过一行无法读取的数据，第{}行：{}", m_dataTableName, place, error.what());
+            return true;
         }
-        return row;
-    }
+    });
+    return rows;
+}
 
-    void AddCacheRow(DataRow& dataRow) {
-        if (const auto* text = std::get_if<std::string>(&dataRow.UniqueID())) return m_dataRowDict.Add(*text, dataRow);
-        m_dataRowDict.Add(NumberKey(dataRow.UniqueID()), dataRow);
-    }
+bool DataTableCache::IsCachedAll() const { return m_dataRowList && m_dataTableTotalRowCount == m_dataRowDict.Count(); }
 
-    // A row whose id cannot be a key (null, bytes, or a number beyond an int) costs that row only, and the line
-    // names it by its place among the rows read.
-    DataRowList Remember(DataRowList rows) {
-        size_t place = 0;
-        std::erase_if(rows, [&](const Ref<DataRow>& row) {
-            ++place;
-            try {
-                AddCacheRow(*row);
-                return false;
-            } catch (const Error& error) {
-                Log::Error("数据表{}跳过一行无法读取的数据，第{}行：{}", m_dataTableName, place, error.what());
-                return true;
-            }
-        });
-        return rows;
-    }
+int DataTableCache::NumberKey(const Cell& id) const {
+    if (std::holds_alternative<std::monostate>(id)) throw UnsupportedIdError(m_dataTableName, "null");
+    if (std::holds_alternative<Bytes>(id)) throw UnsupportedIdError(m_dataTableName, "bytes");
+    return CellToInt(id);
+}
 
-    std::string m_dataTableName;
-    Ref<SQLiteDatabase> m_dataProvider;
-    IdMap m_dataRowDict;
-    std::shared_ptr<const DataRowList> m_dataRowList;
-    size_t m_dataTableTotalRowCount = 0;
-};
+Ref<DataRow> DataTableCache::GetRowByKey(const auto& key) {
+    if (Object* cached = m_dataRowDict.Find(key)) return static_cast<DataRow*>(cached);
+
+    const Ref<DataRow> row = m_dataProvider->GetDataRowByID(m_dataTableName, key);
+    if (row) {
+        AddCacheRow(*row);
+    } else {
+        Log::Warning("数据表:{}中找不到ID为：{} 的数据", m_dataTableName, key);
+    }
+    return row;
+}
 
 ConfigManager::ConfigManager() = default;
 

@@ -5,11 +5,39 @@
 #include <memory>
 
 #include "data/config/data_row.h"
+#include "data/config/id_map.h"
 
 namespace brannock::data {
 
-class DataTableCache;
 class SQLiteDatabase;
+
+// The rows of one table that have been read so far, each under its id. The first row of an id stays.
+class DataTableCache {
+public:
+    DataTableCache(std::string_view table, Ref<SQLiteDatabase> database);
+    ~DataTableCache();
+
+    // A row that is missing is warned of, and asked for again next time.
+    Ref<DataRow> GetRowByID(const Cell& id);
+    // In stored order, read once while no row is missing from the cache, and shared.
+    std::shared_ptr<const DataRowList> GetAllRow();
+    // Asks the database every time, and keeps what it gives. A row whose id cannot be a key is left out, with a line.
+    DataRowList GetDataRowsByCondition(std::string_view sqlCondition);
+    // A row whose id is neither a text nor a number is refused.
+    void AddCacheRow(DataRow& dataRow);
+    bool IsCachedAll() const;
+
+private:
+    int NumberKey(const Cell& id) const;
+    Ref<DataRow> GetRowByKey(const auto& key);
+    DataRowList Remember(DataRowList rows);
+
+    std::string m_dataTableName;
+    Ref<SQLiteDatabase> m_dataProvider;
+    IdMap m_dataRowDict;
+    std::shared_ptr<const DataRowList> m_dataRowList;
+    size_t m_dataTableTotalRowCount = 0;
+};
 
 // Where the table classes and the scripts read rows.
 class IConfigDataProvider {

@@ -31,11 +31,25 @@ T FromReal(double value) {
     return static_cast<T>(value);
 }
 
+// A real in a table is decimal text: the number reader alone would also take "nan", "inf" and "infinity".
+template <class T>
+bool IsDecimal(std::string_view text) {
+    if constexpr (std::floating_point<T>) {
+        text = Trim(text);
+        if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
+        return text.starts_with('.') || (!text.empty() && text[0] >= '0' && text[0] <= '9');
+    }
+    return true;
+}
+
 template <class T>
 T ToNumber(const Cell& cell) {
     if (const auto* integer = std::get_if<int64_t>(&cell)) return FromInteger<T>(*integer);
     if (const auto* real = std::get_if<double>(&cell)) return FromReal<T>(*real);
-    if (const auto* text = std::get_if<std::string>(&cell)) return Parse<T>(*text);
+    if (const auto* text = std::get_if<std::string>(&cell)) {
+        if (!IsDecimal<T>(*text)) Throw(ErrorKind::Format);
+        return Parse<T>(*text);
+    }
     Throw(ErrorKind::Cast);
 }
 
@@ -45,7 +59,8 @@ std::vector<T> ParseList(std::string_view text) {
     auto slot = items.begin();
     for (size_t start = 0; start < text.size();) {
         const size_t end = std::min(text.find(',', start), text.size());
-        if (const auto item = TryParse<T>(text.substr(start, end - start))) *slot++ = *item;
+        const std::string_view part = text.substr(start, end - start);
+        if (const auto item = IsDecimal<T>(part) ? TryParse<T>(part) : std::nullopt) *slot++ = *item;
         start = end + 1;
     }
     return items;

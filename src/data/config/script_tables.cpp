@@ -120,9 +120,9 @@ void DescribeScriptTables(TypeRegistry& types) {
         .Property("RowDatas", &TSDataRowAdapter::RowDatas)
         .Annotate(KeptByScripts{});
     types.Facade("TSConfigExtension")
-        .Static("GetDataRowByUniqueID", &GetDataRowByUniqueID, {"table", "id"})
-        .Static("GetDataTableAll", &GetDataTableAll, {"table"})
-        .Static("GetDataRowsBySqlCondition", &GetDataRowsBySqlCondition, {"table", "condition"});
+        .Static("GetDataRowByUniqueID", &GetDataRowByUniqueID, {"dataTableName", "uniqueID"})
+        .Static("GetDataTableAll", &GetDataTableAll, {"dataTableName"})
+        .Static("GetDataRowsBySqlCondition", &GetDataRowsBySqlCondition, {"dataTableName", "sqlCondition"});
 }
 
 }  // namespace brannock::data

@@ -387,7 +387,7 @@ void DescribeStorageComponent(TypeRegistry& types) {
         .Method("InitializeUserStorage", &Self::InitializeUserStorage, {"userID"})
         .Method("GetStorageByStorageKey",
                 [](Self& self, const std::string& key, const std::string&) { return self.GetStorageByStorageKey(key); },
-                {"key", "ignored"}, {""})
+                {"storageKey", "storageContent"}, {""})
         .Method("CoverData", &Self::CoverData, {"storageBase"})
         .Method("Clear", &Self::Clear)
         .Method("OverrideAccount", &Self::OverrideAccount, {"accountInfo", "uid"})

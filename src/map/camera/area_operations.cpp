@@ -44,9 +44,9 @@ void AOPLockRoom::init(const std::vector<Value>& objects) {
 void AOPMapSetSkin::init(const std::vector<Value>& objects) {
     if (objects.size() != 1) return;
     if (objects[0].GetKind() == Kind::Array) {
-        list = FromValue<std::vector<Triangle>>(objects[0]);
+        list = FromValue<std::vector<Triangle<>>>(objects[0]);
     } else {
-        list = {FromValue<Triangle>(objects[0])};
+        list = {FromValue<Triangle<>>(objects[0])};
     }
 }
 

@@ -62,7 +62,7 @@ public:
     void init(const std::vector<Value>& objects) override;
     void execute() override {}
 
-    std::vector<progress::Triangle> list;
+    std::vector<progress::Triangle<>> list;
 };
 
 class AOPOpenUI : public AOPBase {

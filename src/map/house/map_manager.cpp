@@ -314,7 +314,7 @@ void DescribeView(TypeRegistry& types) {
         .Static("SetLookLocalPos", &SetLookLocalPos, {"x", "y", "z", "duration"})
         .Static("SetCamSize", &SetCamSize, {"size", "duration"})
         .Static("LookSkin", [](int skinStyleId) { LookSkin(skinStyleId); }, {"skinStyleId"})
-        .Static("LookSkin", [](const progress::Triangle& skin) { LookSkin(skin.V3); }, {"skin"})
+        .Static("LookSkin", [](const progress::Triangle<>& skin) { LookSkin(skin.V3); }, {"skin"})
         .Static("LookSkin", [](int skinId, int index) { LookSkin(data::DataTransfer::SkinStyleId(skinId, index)); },
                 {"skinId", "index"})
         .Static("IsVisibleInMapCamera", &IsVisibleInMapCamera, {"x", "y", "z", "margin"})
@@ -327,7 +327,7 @@ void DescribeShownSkins(TypeRegistry& types) {
     types.Facade("MapManager")
         .Static("SetSkin", &SetSkinStyle, {"skinStyleId", "onDone"}, {nullptr})
         .Static("SetSkin", &SetSkin, {"skinId", "index", "onDone"}, {nullptr})
-        .Static("SetSkin", [](const progress::Triangle&) {}, {"skin"})
+        .Static("SetSkin", [](const progress::Triangle<>&) {}, {"skin"})
         .Static("SetObjSkin", &SetObjSkin, {"objId", "index", "onDone"}, {nullptr})
         .Static("SetSkin2Fade", &SetSkin2Fade, {"skinId", "index", "fadeTime"})
         .Static("TestSetObjSkin",

@@ -84,13 +84,13 @@ void ResourceCondition::SetData(int id, int conditionType, int operation, std::s
 }
 
 bool ResourceCondition::Check() {
-    if (!_resArray) _resArray = Triangle::ParseList(a);
+    if (!_resArray) _resArray = Triangle<>::ParseList(a);
     if (_resArray->empty()) {
         core::DebugUtil::LogError("condition {0} arg error", Id);
         return false;
     }
-    return std::ranges::all_of(*_resArray,
-                               [&](const Triangle& goods) { return Compare(AmountOf(goods.V1), goods.V2, Operation); });
+    return std::ranges::all_of(
+        *_resArray, [&](const Triangle<>& goods) { return Compare(AmountOf(goods.V1), goods.V2, Operation); });
 }
 
 void ConditionCombine::SetData(int id, int conditionType, int operation, std::string args) {

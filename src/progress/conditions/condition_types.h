@@ -60,7 +60,7 @@ public:
 
     std::string a;
     // Parsed from `a` at the first check.
-    std::optional<std::vector<Triangle>> _resArray;
+    std::optional<std::vector<Triangle<>>> _resArray;
 };
 
 // Other conditions by id. Here `Operation` 0 means all, the reverse of `logicType`.

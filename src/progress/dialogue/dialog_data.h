@@ -21,7 +21,7 @@ struct DialogData : Object {
     // These are the scripts' to set.
     OptionalText RoleSkinName, cutSceneName, PaoPaoContent;
     Ref<List<Ref<DialogData>>> GroupList;
-    Ref<List<Triangle>> SelectBtnData;
+    Ref<List<Triangle<>>> SelectBtnData;
     std::optional<std::vector<std::string>> SelectBtnContent;
     float LimitTime = 0, offset = 0;
     int LimitSelcet = 0;

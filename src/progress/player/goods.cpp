@@ -67,12 +67,12 @@ void DescribeGoods(TypeRegistry& types) {
         .Constant("PrelinePrice", DataConst::PrelinePrice)
         .Constant("PrebombPrice", DataConst::PrebombPrice)
         .StaticProperty("RevocerTimeSec", &DataConst::RevocerTimeSec);
-    types.Class<Triangle>("Triangle")
+    types.Class<Triangle<>>("Triangle")
         .Constructor<int, int, int>({"V1", "V2", "V3"}, {0, 0, 0})
-        .Property("V1", &Triangle::V1)
-        .Property("V2", &Triangle::V2)
-        .Property("V3", &Triangle::V3)
-        .Method("ToString", &Triangle::ToString);
+        .Property("V1", &Triangle<>::V1)
+        .Property("V2", &Triangle<>::V2)
+        .Property("V3", &Triangle<>::V3)
+        .Method("ToString", &Triangle<>::ToString);
     types.Class<GoodsCountEventArgs, framework::GameEventArgs>("GoodsCountEventArgs")
         .StaticProperty("EventId", &GoodsCountEventArgs::EventId)
         .Static("Create", &GoodsCountEventArgs::Create, {"goodsID", "count"})

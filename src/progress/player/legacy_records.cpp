@@ -75,12 +75,12 @@ void DescribeUserInfo(TypeRegistry& types) {
         .Method("ClearUncludeCurrency", &ClearUncludeCurrency)
         .Method("GetMoneyByTaskCurrencyType",
                 [](Self& self, int currencyType) { return currencyType == 0 ? self.Stars : 0; }, {"currencyType"})
-        .Method("getRoomNameOfSkinIcon", &Self::getRoomNameOfSkinIcon, {"iconName"})
+        .Method("getRoomNameOfSkinIcon", &Self::getRoomNameOfSkinIcon, {"pIconName"})
         .Method("AddSkin",
                 [](Self&, int skinId, int index, Any) { CheckSkin(data::DataTransfer::SkinStyleId(skinId, index)); },
-                {"skinId", "index", "ignored"})
+                {"skinId", "skinIndex", "source"})
         .Method("AddSkin", [](Self&, int skinStyleId, Any, Any) { CheckSkin(skinStyleId); },
-                {"skinStyleId", "ignored1", "ignored2"});
+                {"SkinStyleId", "action", "source"});
     DescribeIdleGoodsChanges(user);
     DescribeIdle<void>(user, {"Initilize", "SetGoodsCount", "ChangeGoodsCountWithFly", "AddProfile", "changeFortune",
                               "AddPaidCutScene", "AddDress", "AddBattlePass", "AddChapter", "SetSkin", "TipAdRecord"});

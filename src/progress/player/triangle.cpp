@@ -1,13 +1,12 @@
 #include "progress/player/triangle.h"
 
-#include <fmt/format.h>
-
 #include "base/number.h"
 #include "base/text.h"
 
 namespace brannock::progress {
 
-Triangle Triangle::Parse(std::string_view text) {
+template <>
+Triangle<> Triangle<>::Parse(std::string_view text) {
     std::vector<std::string> parts = Split(text, ':');
     if (parts.size() > 3) return {};
     parts.resize(3);
@@ -15,13 +14,12 @@ Triangle Triangle::Parse(std::string_view text) {
     return {part(0), part(1), part(2)};
 }
 
-std::vector<Triangle> Triangle::ParseList(std::string_view text) {
-    std::vector<Triangle> triples;
+template <>
+std::vector<Triangle<>> Triangle<>::ParseList(std::string_view text) {
+    std::vector<Triangle<>> triples;
     if (text.empty()) return triples;
     for (const std::string& part : Split(text, ',')) triples.push_back(Parse(part));
     return triples;
 }
-
-std::string Triangle::ToString() const { return fmt::format("{}:{}:{}", V1, V2, V3); }
 
 }  // namespace brannock::progress

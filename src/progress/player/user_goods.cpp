@@ -63,10 +63,10 @@ void C_UserInfo::ChangeGoodsCount(int goodsId, int count, int nChangeType, const
 
 void C_UserInfo::Gain(int goodsId, int consumeType, int count) {
     if (consumeType == kTimeSpanGoods) {
-        m_propTimeSpan.ChangeTime(goodsId, count);
+        _propTimeSpan.ChangeTime(goodsId, count);
         if (goodsId == DataConst::Ullife) RecoverFullLife();
     } else if (goodsId == DataConst::Life) {
-        m_lifeModule.ChangeLife(count);
+        _lifeModule.ChangeLife(count);
     } else {
         if (consumeType == kExpiringGoods) AddLimitOnceGoods(goodsId, count);
         SetGoodsCount(goodsId, WrappingAdd(GetGoodsCount(goodsId), count));
@@ -77,7 +77,7 @@ void C_UserInfo::Gain(int goodsId, int consumeType, int count) {
 void C_UserInfo::Spend(int goodsId, int consumeType, int count) {
     const int left = WrappingAdd(GetGoodsCount(goodsId), count);
     if (goodsId == DataConst::Life) {
-        m_lifeModule.ChangeLife(count);
+        _lifeModule.ChangeLife(count);
     } else if (consumeType == kExpiringGoods) {
         RemoveLimitOnceGoodsByCount(goodsId, count);
     }
@@ -224,14 +224,15 @@ void DescribeChanges(TypeBuilder<Self>& user) {
         .Method("ChangeGoodsCount",
                 [](Self& self, int goodsId, int count, int reason, Params params, Callback onSuccess,
                    bool /*isSendToSev*/) { self.ChangeGoodsCount(goodsId, count, reason, params, onSuccess); },
-                {"goodsId", "count", "reason", "params", "onSuccess", "isSendToSev"}, {nullptr, nullptr, true})
+                {"goodsId", "count", "nChangeType", "BIParams", "pSuccessCallback", "isSendToSev"},
+                {nullptr, nullptr, true})
         .Method("ChangeGoodsCount", Overload<const std::string&, int, Params, Callback>(&Self::ChangeGoodsCount),
-                {"goodsData", "nChangeType", "biParams", "onSuccess"}, {nullptr, nullptr})
+                {"goodsData", "nChangeType", "BIParams", "pSuccessCallback"}, {nullptr, nullptr})
         .Method("ChangeGoodsCount",
                 Overload<const std::vector<std::string>&, int, Params, Callback>(&Self::ChangeGoodsCount),
-                {"goodsDataList", "nChangeType", "biParams", "onSuccess"}, {nullptr, nullptr})
+                {"goodsDataList", "nChangeType", "BIParams", "pSuccessCallback"}, {nullptr, nullptr})
         .Method("ChangeGoodsCountNotSend", Overload<int, int, int, Params, Callback>(&Self::ChangeGoodsCount),
-                {"goodsId", "count", "nChangeType", "biParams", "onSuccess"}, {nullptr, nullptr});
+                {"goodsId", "count", "nChangeType", "BIParams", "pSuccessCallback"}, {nullptr, nullptr});
 }
 
 void DescribeTimedGoods(TypeBuilder<Self>& user) {
@@ -252,9 +253,9 @@ void DescribeTimedGoods(TypeBuilder<Self>& user) {
         .Method("RemoveLimitOnceGoodsByCount", &Self::RemoveLimitOnceGoodsByCount, {"goodsConfId", "count"})
         .Method("RemoveLimitOnceGoods", &Self::RemoveLimitOnceGoods, {"goodsConfId", "timerSecond"})
         .Method("UpdateLimitOnceGoodsCount", &Self::UpdateLimitOnceGoodsCount,
-                {"goodsConfId", "nChangeType", "biParams"}, {nullptr})
+                {"goodsConfId", "nChangeType", "BIParams"}, {nullptr})
         .Method("ChangeLimitOnceGoodsRemainTime", &Self::ChangeLimitOnceGoodsRemainTime,
-                {"goodsConfId", "changeTimeSeconds", "nChangeType", "biParams"}, {nullptr})
+                {"goodsConfId", "changeTimeSeconds", "nChangeType", "BIParams"}, {nullptr})
         .Property("TimerTicketCount", &Self::TimerTicketCount)
         .Property("TimerTicketList", [](Self& self) { return Ref(&self.GetLimitOnceGoods(DataConst::TimerTicket)); });
 }

@@ -20,8 +20,8 @@ public:
     C_UserInfo(const C_UserInfo&) = delete;
 
     void Init() {
-        m_lifeModule.Init();
-        m_propTimeSpan.Init();
+        _lifeModule.Init();
+        _propTimeSpan.Init();
     }
     // Binds the modules of the save that has replaced the player's. Refilling the bag is the caller's business.
     void ReloadData();
@@ -46,14 +46,14 @@ public:
     void ChangeGoodsCount(const std::vector<std::string>& goodsDataList, int nChangeType, const BIParams& biParams = {},
                           const SuccessCallback& onSuccess = {});
 
-    int Life() const { return m_lifeModule.GetCurLife(); }
-    int LifeRecoverCD() const { return m_lifeModule.TimeCountDown(); }
-    void RecoverFullLife() { m_lifeModule.RecoverFullLife(); }
+    int Life() const { return _lifeModule.GetCurLife(); }
+    int LifeRecoverCD() const { return _lifeModule.TimeCountDown(); }
+    void RecoverFullLife() { _lifeModule.RecoverFullLife(); }
 
     // The seconds left of time-span goods.
-    int GetLimitedTime(int goodsId) { return m_propTimeSpan.GetCountDown(goodsId); }
+    int GetLimitedTime(int goodsId) { return _propTimeSpan.GetCountDown(goodsId); }
     bool HasTimeLimitedGoods(int goodsId) { return GetLimitedTime(goodsId) > 0; }
-    void ClearPropTimeSpan(int goodsId) { m_propTimeSpan.ChangeTime(goodsId, 0); }
+    void ClearPropTimeSpan(int goodsId) { _propTimeSpan.ChangeTime(goodsId, 0); }
 
     // Expiring goods are a list of expiry times on the device's clock, one for each unit.
     data::StorageList<int>& GetLimitOnceGoods(int goodsConfId);
@@ -98,8 +98,8 @@ private:
     void ResetSubsidyWhenDue();
 
     Ref<data::StorageUserInfo> m_storageUserInfo;
-    PropTimeSpanModule m_propTimeSpan{*this};
-    LifeModule m_lifeModule{*this};
+    PropTimeSpanModule _propTimeSpan{*this};
+    LifeModule _lifeModule{*this};
     float _updateNewTicketCountdown = 0;
 };
 

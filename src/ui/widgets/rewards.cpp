@@ -87,7 +87,7 @@ void UICommonRewardItem::SetBg(const Ref<engine::Sprite>& sprite) const {
     if (const auto image = GetComponent<engine::Image>()) image->SetSprite(sprite);
 }
 
-void UICommonRewardItem::ExchangeAnim(const progress::Triangle& triple) {
+void UICommonRewardItem::ExchangeAnim(const progress::Triangle<>& triple) {
     TweenLocalScale(GetTransform(), Vector3(0), kScaleSeconds).OnComplete([self = Ref(this), triple] {
         self->SetData(triple, 0);
         self->SetExist(false);
@@ -102,7 +102,7 @@ void RewardItemLimitGift::Awake() {
     _numTxt = GetComponentOnChild<engine::Text>(GetTransform(), "num");
 }
 
-void RewardItemLimitGift::SetData(const progress::Triangle& triple) const {
+void RewardItemLimitGift::SetData(const progress::Triangle<>& triple) const {
     if (!Icon) return;
     Icon->SetSprite(core::CommonUtil::GetItemSprite(triple));
     _numTxt->SetText(ToText(triple.V2));

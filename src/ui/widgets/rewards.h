@@ -11,7 +11,7 @@ namespace brannock::ui {
 
 class UICommonRewardItem : public engine::Behaviour {
 public:
-    using Goods = std::optional<progress::Triangle>;
+    using Goods = std::optional<progress::Triangle<>>;
 
     // Once: finds the number's rect.
     void Init();
@@ -23,7 +23,7 @@ public:
     // Hiding forgets the goods.
     void SetVisible(bool isVisible);
     // The scripts draw the goods' pictures and numbers; there is nothing to do here.
-    void SetIconAndNum(const progress::Triangle&, int /*type*/) {}
+    void SetIconAndNum(const progress::Triangle<>&, int /*type*/) {}
     // There is no animation: it calls back at once without goods, and never with them.
     void PlayAnimation(const Action& onComplete) const;
     void AnimationComplete(const Action& onComplete) const { onComplete.CallIfSet(); }
@@ -31,7 +31,7 @@ public:
     void SetExist(bool isOwned) const { OkImage->GetSceneObject().SetActive(isOwned); }
     void SetBg(const Ref<engine::Sprite>& sprite) const;
     // Shrinks away, and comes back at once at full size with the other goods.
-    void ExchangeAnim(const progress::Triangle& triple);
+    void ExchangeAnim(const progress::Triangle<>& triple);
     void Release() {
         SetExist(false);
         m_IsLoadSprite = false;
@@ -54,7 +54,7 @@ private:
 // Its children "icon" and "num" show the goods.
 class RewardItemLimitGift : public engine::Behaviour {
 public:
-    void SetData(const progress::Triangle& triple) const;
+    void SetData(const progress::Triangle<>& triple) const;
     void SetPlusIcon(bool isShown) const;
 
     Ref<engine::SceneObject> Plus;

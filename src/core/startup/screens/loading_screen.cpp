@@ -183,7 +183,7 @@ void DescribeLoadingScreen(TypeRegistry& types) {
         .Method("SetProgressImmediately", &Screen::SetProgressImmediately, {"fill"})
         .Method("SetToFront", &Screen::SetToFront)
         // Scripts pass a callback, which has never been called.
-        .Method("ReLoading", [](Screen& screen, const Action&) { screen.ReLoading(); }, {"callback"}, {nullptr})
+        .Method("ReLoading", [](Screen& screen, const Action&) { screen.ReLoading(); }, {"onFinish"}, {nullptr})
         .Method("Close", &Screen::Close)
         .Method("SetVersion", &Screen::SetVersion);
 }

@@ -59,9 +59,9 @@ void FlyEntity::OnShow(const Ref<Object>& userData) {
     }).SetDelay(engine::Time::Delta());
 }
 
-void FlyEntity::OnHide() {
+void FlyEntity::OnHide(bool isShutdown, const Ref<Object>& userData) {
     if (const Ref<engine::Tween> flight = std::move(m_flight)) flight->Kill();
-    EntityBase::OnHide();
+    EntityBase::OnHide(isShutdown, userData);
 }
 
 void CommonTrailEntityLogic::OnShow(const Ref<Object>& userData) {

@@ -18,8 +18,27 @@ public:
 
 protected:
     void OnInit(const Ref<Object>& userData) override;
+    void OnRecycle() override { EntityLogic::OnRecycle(); }
     // Names and places the object. Without a record it stays unseen.
     void OnShow(const Ref<Object>& userData) override;
+    void OnHide(bool isShutdown, const Ref<Object>& userData) override { EntityLogic::OnHide(isShutdown, userData); }
+    void OnAttached(const Ref<EntityLogic>& childEntity, const Ref<engine::Transform>& parentTransform,
+                    const Ref<Object>& userData) override {
+        EntityLogic::OnAttached(childEntity, parentTransform, userData);
+    }
+    void OnDetached(const Ref<EntityLogic>& childEntity, const Ref<Object>& userData) override {
+        EntityLogic::OnDetached(childEntity, userData);
+    }
+    void OnAttachTo(const Ref<EntityLogic>& parentEntity, const Ref<engine::Transform>& parentTransform,
+                    const Ref<Object>& userData) override {
+        EntityLogic::OnAttachTo(parentEntity, parentTransform, userData);
+    }
+    void OnDetachFrom(const Ref<EntityLogic>& parentEntity, const Ref<Object>& userData) override {
+        EntityLogic::OnDetachFrom(parentEntity, userData);
+    }
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override {
+        EntityLogic::OnUpdate(elapseSeconds, realElapseSeconds);
+    }
     void DropReferences() override { m_EntityData = nullptr; }
 
     // The record of this show; a null-reference error when it is of another kind.
@@ -52,7 +71,7 @@ class FlyEntity : public EntityBase {
     void OnShow(const Ref<Object>& userData) override;
     // Counts the time since the show, which nothing reads.
     void OnUpdate(float elapseSeconds, float) override { m_elapsedTime += elapseSeconds; }
-    void OnHide() override;
+    void OnHide(bool isShutdown, const Ref<Object>& userData) override;
 
     Ref<engine::Tween> m_flight;
 };

@@ -55,8 +55,8 @@ void LockonMissileEntityLogic::OnUpdate(float elapseSeconds, float realElapseSec
     EffectEntity::OnUpdate(elapseSeconds, realElapseSeconds);
 }
 
-void LockonMissileEntityLogic::OnHide() {
-    EffectEntity::OnHide();
+void LockonMissileEntityLogic::OnHide(bool isShutdown, const Ref<Object>& userData) {
+    EffectEntity::OnHide(isShutdown, userData);
     targetTrans = nullptr;
 }
 

@@ -27,7 +27,7 @@ private:
     void OnInit(const Ref<Object>& userData) override;
     void OnShow(const Ref<Object>& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
-    void OnHide() override;
+    void OnHide(bool isShutdown, const Ref<Object>& userData) override;
     void DropReferences() override;
     // Returns whether it has come close enough.
     bool Steer(float seconds);
