@@ -352,6 +352,14 @@ TEST_F(UiFacade, AFadedTreeIsRestoredAndAShakeEndsWhereItBegan) {
             helpers.FadeUIWidgetGraphic(ui.GetUIComponentSceneObject(root), {r: 0.5, g: 0, b: 0, a: 1}, 0, false);
             helpers.ResetUIWidgetGraphic();)");
     EXPECT_EQ(Eval("look()"), "0,true,1");
+    // A fade of another tree drops the record of the one before: the restore brings back only the last tree.
+    Eval(R"(var toggle = make('IMAGE', 'Toggle');
+            var lookAtBoth = () => [ui.GetColor(label).r, ui.GetEnable(outline), ui.GetImageColor(toggle).r].join();
+            ui.SetTextColor(label, '#FFFFFF');
+            helpers.FadeUIWidgetGraphic(ui.GetUIComponentSceneObject(label), {r: 0, g: 0, b: 0, a: 1}, 0, false);
+            helpers.FadeUIWidgetGraphic(ui.GetUIComponentSceneObject(toggle), {r: 0, g: 0, b: 0, a: 1}, 0, false);)");
+    EXPECT_EQ(Eval("lookAtBoth()"), "0,false,0");
+    EXPECT_EQ(Eval("helpers.ResetUIWidgetGraphic(); lookAtBoth()"), "0,false,1");
     Frames(3);
     EXPECT_NE(Child("Button").GetTransform().LocalPosition(), Vector3(0));
     Seconds(0.5);
