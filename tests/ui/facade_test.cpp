@@ -268,6 +268,10 @@ TEST_F(UiFacade, TweensReportAndOnlyAFadeReplacesTheOneBefore) {
     // A replay's callback takes the place of the one before, which has heard its own completion.
     Eval("ui.TweenAmation(label, 1, 'Again', hear('again')); ui.DOComplete(label)");
     EXPECT_EQ(Heard(), "again");
+    // A replay before the end keeps the callback of the run that it cuts short; both hear the replay's end, once.
+    Eval("ui.TweenAmation(label, 1, 'Cut', hear('cut')); ui.TweenAmation(label, 1, 'Last', hear('last'))");
+    Eval("ui.DOComplete(label); ui.TweenAmation(label, 1, 'More', null); ui.DOComplete(label)");
+    EXPECT_EQ(Heard(), "cut,last");
 }
 
 TEST_F(UiFacade, AnImageFadeAndAPaddingTweenMoveTheWholeValueTowardsWhatItHeldAtTheCall) {
@@ -320,6 +324,11 @@ TEST_F(UiFacade, ClipsAndSkeletonsReportTheirEvents) {
     Eval("ui.PlaySpineAnimation(pet, 'hop', true, hear('again'), false)");
     Seconds(0.3);
     EXPECT_EQ(Heard(), "again hop");
+    // A replay before the end keeps the callback of the play that it cuts short, which hears the replay's end first.
+    Eval(R"(ui.PlaySpineAnimation(pet, 'hop', false, hear('cut'), false);
+            ui.PlaySpineAnimation(pet, 'hop', false, hear('last'), false);)");
+    Seconds(0.3);
+    EXPECT_EQ(Heard(), "cut hop,last hop");
     Eval("ui.AddStart(pet, hear('start')); ui.PlaySpineAnimation(pet, 'hop', true, null, true)");
     Seconds(0.6);
     EXPECT_EQ(Heard(), "start hop");
