@@ -230,10 +230,10 @@ void ExpandTipsLoopScrollView::InitClickCallBack(const CellCallback& fill, const
     UILoopScrollView::InitClickCallBack(fill, onClick);
     m_ExpandTips->SetActive(false);
     engine::RectTransform& panel = m_ExpandTips->GetRectTransform();
-    m_ExpandTipsHeight = panel.GetRect().height;
     Pin(panel, {0, 1}, {0, 1});
     panel.SetAnchoredPosition({0, 0});
-    panel.SetSizeDelta({m_ContentRectTrans->GetRect().width, m_ExpandTipsHeight});
+    panel.SetSizeDelta({m_ContentRectTrans->GetRect().width, panel.SizeDelta().y});
+    m_ExpandTipsHeight = panel.GetRect().height;
     if (m_Arrow) Pin(m_Arrow->GetRectTransform(), {0, 0.5f}, Vector2(0.5f));
 }
 
