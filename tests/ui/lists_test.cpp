@@ -141,14 +141,18 @@ TEST_F(Lists, AGroupCallbackMayShowTheGroupsAnew) {
         R"("ExpandLoopScrollView": {"m_Direction": "Vertical", "m_Row": 2, "m_IsExpand": true})",
         R"(, {"name": "Button", "components": {"Image": {}, "Button": {},
               "RectTransform": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [300, 20]}}})");
-    std::vector<std::string> filled;
+    // The first group's second cell, then the first group's button (-1), shows one group of one cell.
+    std::optional<int> trigger;
     list.OnInit([&](SceneObject&, auto&&, int group, int cell) {
-        filled.push_back(fmt::format("{}/{}", group, cell));
-        if (group == 1 && cell == 2) list.ShowList("1");
+        if (group != 1 || cell != trigger) return;
+        trigger.reset();
+        list.ShowList("1");
     });
-    list.ShowList("3|3|1");
-    EXPECT_THAT(Shown(), UnorderedElementsAre("0", "0-0"));
-    EXPECT_THAT(filled, ElementsAre("1/1", "1/2", "1/1", "1/-1"));
+    for (const int cell : {2, -1}) {
+        trigger = cell;
+        list.ShowList("3|3|1");
+        EXPECT_THAT(Shown(), UnorderedElementsAre("0", "0-0")) << cell;
+    }
 }
 
 TEST_F(Lists, TheTipsPanelOpensUnderTheClickedRowAndClosesAtTheSecondClick) {
