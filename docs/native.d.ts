@@ -2477,8 +2477,8 @@ declare module 'native' {
     class GameContentSizeFitter extends GameBehaviour {
     }
     class Int4 extends Object {
-        constructor(field1: number, field2: number, field3: number, field4: number);
-        constructor(field1: number, field2: number);
+        constructor(a: number, b: number, c: number, d: number);
+        constructor(a: number, b: number);
         field1: number;
         field2: number;
         field3: number;

@@ -77,7 +77,7 @@ TEST_F(CurveMotion, KeepingTheRotationTurnsBackToTheAngleOneStepBeforeTheEndAndK
     EXPECT_NEAR(angles.back(), 80, 0.01);
     EXPECT_NEAR(transform.EulerAngles().z, angles.end()[-2], 0.01);
     EXPECT_NEAR(transform.EulerAngles().x, 30, 0.01);
-    EXPECT_EQ(Eval("native.PathTweenExtensions.KeepRotaion(null)"), "null");
+    EXPECT_THROW(PathTweenExtensions::KeepRotaion(nullptr), Error);
 }
 
 }  // namespace

@@ -268,6 +268,19 @@ TEST_F(UiFacade, TweensReportAndOnlyAFadeReplacesTheOneBefore) {
     // A replay's callback takes the place of the one before, which has heard its own completion.
     Eval("ui.TweenAmation(label, 1, 'Again', hear('again')); ui.DOComplete(label)");
     EXPECT_EQ(Heard(), "again");
+    // A replay before the end keeps the callback of the run that it cuts short; both hear the replay's end, once.
+    Eval("ui.TweenAmation(label, 1, 'Cut', hear('cut')); ui.TweenAmation(label, 1, 'Last', hear('last'))");
+    Eval("ui.DOComplete(label); ui.TweenAmation(label, 1, 'More', null); ui.DOComplete(label)");
+    EXPECT_EQ(Heard(), "cut,last");
+    // Of two counts on one text, the one that started last writes it; both end when they are due.
+    Eval(R"(ui.TweenTxtNumberJump(label, 0, 100, 1, null, hear('long'));
+            ui.TweenTxtNumberJump(label, 200, 300, 0.5, null, hear('short'));)");
+    Seconds(0.75);
+    EXPECT_EQ(Eval("ui.GetText(label)"), "300");
+    EXPECT_EQ(Heard(), "short");
+    Seconds(0.5);
+    EXPECT_EQ(Eval("ui.GetText(label)"), "300");
+    EXPECT_EQ(Heard(), "long");
 }
 
 TEST_F(UiFacade, AnImageFadeAndAPaddingTweenMoveTheWholeValueTowardsWhatItHeldAtTheCall) {
@@ -320,6 +333,11 @@ TEST_F(UiFacade, ClipsAndSkeletonsReportTheirEvents) {
     Eval("ui.PlaySpineAnimation(pet, 'hop', true, hear('again'), false)");
     Seconds(0.3);
     EXPECT_EQ(Heard(), "again hop");
+    // A replay before the end keeps the callback of the play that it cuts short, which hears the replay's end first.
+    Eval(R"(ui.PlaySpineAnimation(pet, 'hop', false, hear('cut'), false);
+            ui.PlaySpineAnimation(pet, 'hop', false, hear('last'), false);)");
+    Seconds(0.3);
+    EXPECT_EQ(Heard(), "cut hop,last hop");
     Eval("ui.AddStart(pet, hear('start')); ui.PlaySpineAnimation(pet, 'hop', true, null, true)");
     Seconds(0.6);
     EXPECT_EQ(Heard(), "start hop");
@@ -352,6 +370,14 @@ TEST_F(UiFacade, AFadedTreeIsRestoredAndAShakeEndsWhereItBegan) {
             helpers.FadeUIWidgetGraphic(ui.GetUIComponentSceneObject(root), {r: 0.5, g: 0, b: 0, a: 1}, 0, false);
             helpers.ResetUIWidgetGraphic();)");
     EXPECT_EQ(Eval("look()"), "0,true,1");
+    // A fade of another tree drops the record of the one before: the restore brings back only the last tree.
+    Eval(R"(var toggle = make('IMAGE', 'Toggle');
+            var lookAtBoth = () => [ui.GetColor(label).r, ui.GetEnable(outline), ui.GetImageColor(toggle).r].join();
+            ui.SetTextColor(label, '#FFFFFF');
+            helpers.FadeUIWidgetGraphic(ui.GetUIComponentSceneObject(label), {r: 0, g: 0, b: 0, a: 1}, 0, false);
+            helpers.FadeUIWidgetGraphic(ui.GetUIComponentSceneObject(toggle), {r: 0, g: 0, b: 0, a: 1}, 0, false);)");
+    EXPECT_EQ(Eval("lookAtBoth()"), "0,false,0");
+    EXPECT_EQ(Eval("helpers.ResetUIWidgetGraphic(); lookAtBoth()"), "0,false,1");
     Frames(3);
     EXPECT_NE(Child("Button").GetTransform().LocalPosition(), Vector3(0));
     Seconds(0.5);

@@ -136,6 +136,25 @@ TEST_F(Lists, GroupsFoldAndEachStartsANewLine) {
     EXPECT_THAT(Shown(), UnorderedElementsAre("0", "1", "2", "3", "4", "5"));
 }
 
+TEST_F(Lists, AGroupCallbackMayShowTheGroupsAnew) {
+    auto& list = OpenList<ExpandLoopScrollView>(
+        R"("ExpandLoopScrollView": {"m_Direction": "Vertical", "m_Row": 2, "m_IsExpand": true})",
+        R"(, {"name": "Button", "components": {"Image": {}, "Button": {},
+              "RectTransform": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [300, 20]}}})");
+    // The first group's second cell, then the first group's button (-1), shows one group of one cell.
+    std::optional<int> trigger;
+    list.OnInit([&](SceneObject&, auto&&, int group, int cell) {
+        if (group != 1 || cell != trigger) return;
+        trigger.reset();
+        list.ShowList("1");
+    });
+    for (const int cell : {2, -1}) {
+        trigger = cell;
+        list.ShowList("3|3|1");
+        EXPECT_THAT(Shown(), UnorderedElementsAre("0", "0-0")) << cell;
+    }
+}
+
 TEST_F(Lists, TheTipsPanelOpensUnderTheClickedRowAndClosesAtTheSecondClick) {
     auto& list = OpenList<ExpandTipsLoopScrollView>(
         R"("ExpandTipsLoopScrollView": {"m_Direction": "Vertical", "m_Row": 2, "m_ExpandTips": "Cells/Tips",
@@ -152,6 +171,32 @@ TEST_F(Lists, TheTipsPanelOpensUnderTheClickedRowAndClosesAtTheSecondClick) {
     Tap(Live("2"));
     EXPECT_FALSE(Node("List/Cells/Tips").IsActiveSelf());
     EXPECT_EQ(ContentHeight(), 300);
+}
+
+TEST_F(Lists, ACallbackMayShowTheTipsListAnewAsTheTipsClose) {
+    auto& list = OpenList<ExpandTipsLoopScrollView>(
+        R"("ExpandTipsLoopScrollView": {"m_Direction": "Vertical", "m_Row": 2, "m_ExpandTips": "Cells/Tips"})",
+        R"(, {"name": "Tips", "components": {"RectTransform": {"sizeDelta": [10, 150]}}})");
+    bool isClosing = false, hasShownAnew = false;
+    list.Init([&](SceneObject&, int) {
+        if (!std::exchange(isClosing, false)) return;
+        hasShownAnew = true;
+        list.ShowList(40);
+    });
+    const auto layout = [&] {
+        std::map<std::string, Vector2> places;
+        for (const std::string& name : Shown()) places[name] = Live(name).GetRectTransform().AnchoredPosition();
+        return places;
+    };
+    list.ShowList(8);
+    Tap(Live("1"));
+    isClosing = true;
+    Tap(Live("1"));
+    EXPECT_TRUE(hasShownAnew);
+    // Each cell where a show of its own puts it.
+    const auto shown = layout();
+    list.ShowList(40);
+    EXPECT_EQ(shown, layout());
 }
 
 TEST_F(Lists, ACarouselDraggedToTheEndOfItsClampGlidesToTheClamp) {

@@ -296,6 +296,7 @@ TEST_F(SmallWidgets, ACountdownAndARewardCountToTheirEnds) {
             inSeconds(seconds), [&] { ++ends; }, false);
         EXPECT_EQ(Get<Text>("Time").GetText(), shown);
     }
+    Get<UICommonRewardItem>("Prize").Init();
     Get<UICommonRewardItem>("Prize").SetData(progress::Triangle<>{1, 5, 0}, 3, 0);
     Seconds(3);
     EXPECT_EQ(ends, 1);

@@ -33,12 +33,17 @@ bool GameSpineAnimation::OnInitUIComponent() {
 
 void GameSpineAnimation::PlayAnimation(const std::string& animationName, bool isLoop, const Callback& onCompleted,
                                        bool removeCallBack) {
-    if (removeCallBack) m_callbackDict.Clear();
+    if (removeCallBack) {
+        m_callbackDict.Clear();
+        m_heardNames.clear();
+    }
     if (onCompleted) {
-        // A play's callback takes the place of the name's earlier ones: scripts replay with a fresh closure each
-        // time, and each completion would otherwise call every closure of every earlier play.
         Listeners& listeners = m_callbackDict[animationName];
-        listeners.Clear();
+        // Callbacks that have all been called make way for the new one: scripts replay with a fresh closure each
+        // time, and each completion would otherwise call every closure of every earlier play. One not called yet
+        // stays, and is called at the next completion.
+        if (m_heardNames.erase(animationName)) listeners.Clear();
+        listeners.Remove(onCompleted);
         listeners.Add(onCompleted);
     }
     Widget().SetAnimation(0, animationName, isLoop);
@@ -47,13 +52,16 @@ void GameSpineAnimation::PlayAnimation(const std::string& animationName, bool is
 }
 
 void GameSpineAnimation::OnPlayed(engine::TrackEntry& entry) {
-    Report(m_callbackDict.ValueOr(entry.animationName), entry.animationName);
+    const Listeners* listeners = m_callbackDict.Find(entry.animationName);
+    if (!listeners) return;
+    m_heardNames.insert(entry.animationName);
+    Report(*listeners, entry.animationName);
 }
 
 void GameSpineAnimation::Rehook() {
-    Hook(Widget().started, {this, &GameSpineAnimation::OnStart}, m_onStart.Count());
-    Hook(Widget().completed, {this, &GameSpineAnimation::OnComplete}, m_onComplete.Count());
-    Hook(Widget().eventRaised, {this, &GameSpineAnimation::OnEvent}, m_onEvent.Count());
+    Hook(Widget().started, {this, &GameSpineAnimation::OnStart}, onStart.Count());
+    Hook(Widget().completed, {this, &GameSpineAnimation::OnComplete}, onComplete.Count());
+    Hook(Widget().eventRaised, {this, &GameSpineAnimation::OnEvent}, onEvent.Count());
 }
 
 }  // namespace brannock::ui

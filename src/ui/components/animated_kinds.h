@@ -1,8 +1,10 @@
 // The kinds that play something: clips, timelines, skeletons and particles. Destroying one leaves its widget's
 // relays hooked: while the widget plays on, the scripts' lists hear it under the old id, until that id is reused.
 // Each kind's widget stands for its field of the widget: `m_uiSkeletonGraphicComponent`, `m_animatorComponent`,
-// `m_playableDirector` and `m_particle`.
+// `animation`, `m_playableDirector` and `m_particle`.
 #pragma once
+
+#include <set>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_players.h"
@@ -15,7 +17,7 @@ namespace brannock::ui {
 class GameAnimation : public WidgetKind<engine::Animation, GameUIComponent> {
 public:
     engine::Animation& AnimationComponent() const { return Widget(); }
-    void PlayAnimation(const std::string& name) { Widget().Play(name); }
+    void PlayAnimation(const std::string& animationName) { Widget().Play(animationName); }
     void StopAnimation() { Widget().Stop(); }
 };
 // The widget stands for `m_particle` in both.
@@ -41,7 +43,8 @@ public:
     void CrossFade(const std::string& stateName, float normalizedTransitionDuration) {
         Widget().CrossFade(stateName, normalizedTransitionDuration);
     }
-    void Play(const std::string& stateName, int layer, float normalizedTime) {
+    // The defaults stand for any layer that has the state, and no start time.
+    void Play(const std::string& stateName, int layer = engine::Animator::kAnyLayer, float normalizedTime = -INFINITY) {
         Widget().Play(stateName, layer, normalizedTime);
     }
     void Update(float deltaTime) { Widget().Advance(deltaTime); }
@@ -60,7 +63,7 @@ public:
     void SetTime(double value) { Widget().SetTime(value); }
     double Duration() const { return Widget().Duration(); }
     // Of the root playable, the only one that a timeline has. The scripts pass a double; the clocks are floats.
-    void SetSpeed(double value, int index);
+    void SetSpeed(double value, int index = 0);
 
     void AddTimeLineStoppedCallback(const Callback& onTimelineStoppedHandler) {
         m_onTimelineStoppedHandler.Add(onTimelineStoppedHandler);
@@ -120,14 +123,20 @@ public:
     void SetNullSkeletonDataAsset() { Widget().SetData(nullptr); }
     bool GetIsNullSkeletonDataAsset() const { return !Widget().Data(); }
 
-    void AddStart(const GameUIComponentSpineAnimationStartCallback& callback) { Listen(m_onStart, callback); }
-    void RemoveStart(const GameUIComponentSpineAnimationStartCallback& callback) { Forget(m_onStart, callback); }
-    void AddComplete(const GameUIComponentSpineAnimationCompleteCallback& callback) { Listen(m_onComplete, callback); }
-    void RemoveComplete(const GameUIComponentSpineAnimationCompleteCallback& callback) {
-        Forget(m_onComplete, callback);
+    void AddStart(const GameUIComponentSpineAnimationStartCallback& onValueChangeCallback) {
+        Listen(onStart, onValueChangeCallback);
     }
-    void AddEvent(const EventCallback& callback) { Listen(m_onEvent, callback); }
-    void RemoveEvent(const EventCallback& callback) { Forget(m_onEvent, callback); }
+    void RemoveStart(const GameUIComponentSpineAnimationStartCallback& onValueChangeCallback) {
+        Forget(onStart, onValueChangeCallback);
+    }
+    void AddComplete(const GameUIComponentSpineAnimationCompleteCallback& onValueChangeCallback) {
+        Listen(onComplete, onValueChangeCallback);
+    }
+    void RemoveComplete(const GameUIComponentSpineAnimationCompleteCallback& onValueChangeCallback) {
+        Forget(onComplete, onValueChangeCallback);
+    }
+    void AddEvent(const EventCallback& onValueChangeCallback) { Listen(onEvent, onValueChangeCallback); }
+    void RemoveEvent(const EventCallback& onValueChangeCallback) { Forget(onEvent, onValueChangeCallback); }
 
 private:
     using Listeners = Event<void(int, const std::string&)>;
@@ -142,16 +151,18 @@ private:
         Rehook();
     }
     void Rehook();
-    void OnStart(engine::TrackEntry& entry) { Report(m_onStart, entry.animationName); }
-    void OnComplete(engine::TrackEntry& entry) { Report(m_onComplete, entry.animationName); }
-    void OnEvent(engine::TrackEntry& entry, const std::string& name) { Report(m_onEvent, entry.animationName, name); }
+    void OnStart(engine::TrackEntry& entry) { Report(onStart, entry.animationName); }
+    void OnComplete(engine::TrackEntry& entry) { Report(onComplete, entry.animationName); }
+    void OnEvent(engine::TrackEntry& entry, const std::string& name) { Report(onEvent, entry.animationName, name); }
     void OnPlayed(engine::TrackEntry& entry);
 
     Ref<engine::SkeletonCompletionListener> m_spineAnimationListener;
     Ref<SpineCompletionRoutes> m_routes;
-    Listeners m_onStart, m_onComplete;
-    Event<void(int, const std::string&, const std::string&)> m_onEvent;
+    Listeners onStart, onComplete;
+    Event<void(int, const std::string&, const std::string&)> onEvent;
     OrderedMap<std::string, Listeners> m_callbackDict;
+    // The names whose callbacks have all been called since their last play that brought one.
+    std::set<std::string> m_heardNames;
 };
 
 }  // namespace brannock::ui

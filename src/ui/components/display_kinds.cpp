@@ -43,11 +43,20 @@ void GameText::TweenTxtNumberJump(int start, int end, float duration, const Twee
 void GameText::TweenTxtNumberJumpFormat(int start, int end, float duration, const std::string& strFormat,
                                         const TweenCallback& onStartCallback, const TweenCallback& onCompletedCallback,
                                         engine::Ease ease, float delayTime) {
+    // The closure stands for the tween's state record (`jump`, `strFormat`): the number comes from the eased progress.
+    const auto latest = m_latestCount, mine = std::make_shared<unsigned>(0);
     const auto show = [=, widget = Ref<engine::Text>(Widget())](float t) {
+        if (*mine != *latest) return;
         const int number = RoundToInt(start + (static_cast<double>(end) - start) * t);
         widget->SetText(ReplaceAll(strFormat, kNumberMark, ToText(number)));
     };
-    engine::Tween& count = engine::Tween::Start(duration, show, [show] { show(0); }).SetTarget(Widget());
+    // Two counts on one text would both write it each frame, and it would end on whichever ends last, not on the
+    // number that the last count was asked for.
+    const auto claim = [=] {
+        *mine = ++*latest;
+        show(0);
+    };
+    engine::Tween& count = engine::Tween::Start(duration, show, claim).SetTarget(Widget());
     StageTween(count, *this, onStartCallback, onCompletedCallback, ease, delayTime);
 }
 

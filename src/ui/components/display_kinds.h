@@ -3,6 +3,8 @@
 // `m_SpriteRendererComponent`, `m_canvasGroupComponent`, `m_RectMask2D`, `m_outline` and `m_shadow`.
 #pragma once
 
+#include <memory>
+
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_groups.h"
@@ -53,6 +55,10 @@ public:
     void TweenTxtNumberJumpFormat(int start, int end, float duration, const std::string& strFormat,
                                   const TweenCallback& onStartCallback, const TweenCallback& onCompletedCallback,
                                   engine::Ease ease = engine::Ease::Unset, float delayTime = 0);
+
+private:
+    // The counting tween that started last, which alone writes the text; an earlier one runs on to its end unseen.
+    std::shared_ptr<unsigned> m_latestCount = std::make_shared<unsigned>(0);
 };
 
 class GameImage : public WidgetKind<engine::Image> {
@@ -150,10 +156,11 @@ public:
     brannock::Color EffectColor() const { return Widget().EffectColor(); }
     void SetEffectColor(brannock::Color value) { Widget().SetEffectColor(value); }
 };
+// Its widget stands for `fitter`.
 class GameContentSizeFitter : public WidgetKind<engine::ContentSizeFitter> {};
 
-// All three are made over any layout group. The subkinds read and write their own settings only on a group of their
-// sort, and otherwise read zeros.
+// All three are made over any layout group, which the widget stands for as `layout`. The subkinds read and write their
+// own settings only on a group of their sort, and otherwise read zeros.
 class GameLayoutGroup : public WidgetKind<engine::LayoutGroup> {
 public:
     // Without a group, no padding and the middle.

@@ -96,7 +96,11 @@ public:
         return Make<T>(uiComponentSceneObject, "");
     }
     template <class T>
-    static Ref<T> Make(engine::Transform& rootTransform, const std::string& child = "") {
+    static Ref<T> Make(engine::Transform& uiComponentTransform) {
+        return Make<T>(uiComponentTransform.GetSceneObject(), "");
+    }
+    template <class T>
+    static Ref<T> Make(engine::Transform& rootTransform, const std::string& child) {
         return Make<T>(rootTransform.GetSceneObject(), child);
     }
     // Recorded in the parent's child table.

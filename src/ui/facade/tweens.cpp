@@ -24,20 +24,33 @@ void TweenSpriteRendererFade(GameSpriteRenderer& renderer, float endA, float dur
 
 TextTween& TextTweenOf(int id) { return *WidgetOf<GameText>(id).GetComponent<TextTween>(); }
 
-// Each replay's listener takes the place of the one that the replay before it added, so that a text replayed for
-// as long as its screen lives hears each completion once; listeners that the template added stay.
+// The listener of one replay; it has been called once the completion that it waits for came.
+struct ReplayListener : Object {
+    bool isCalled = false;
+};
+
+// A replay lets go of the listeners of earlier replays that have been called, so that a text replayed for as long
+// as its screen lives hears each completion once; one not called yet stays, and hears the next completion, so that
+// a script waiting on it is not left waiting. Listeners that the template added stay.
 void TweenAmation(int uiComponentID, float duration, const std::string& valueString, Callback onCompletedCallback) {
     TextTween& tween = TextTweenOf(uiComponentID);
     tween.endValue = valueString;
     tween.duration = duration;
     tween.hasOnComplete = true;
-    // Equal to every listener made here for this tween, whatever it calls.
-    const auto replayListener = [&tween](Action call) {
-        return Action::For(Ref<Object>(&tween), [call] { call.CallIfSet(); });
-    };
-    tween.onComplete.Remove(replayListener(nullptr));
-    if (onCompletedCallback)
-        tween.onComplete.Add(replayListener(AnyComponent(uiComponentID).WithId(onCompletedCallback)));
+    std::vector<Action> called;
+    tween.onComplete.ForEach([&](const Action& listener) {
+        const Ref<ReplayListener> replay = listener.Source().As<ReplayListener>();
+        if (replay && replay->isCalled) called.push_back(listener);
+    });
+    for (const Action& listener : called) tween.onComplete.Remove(listener);
+    if (onCompletedCallback) {
+        const Ref<ReplayListener> replay = MakeRef<ReplayListener>();
+        const auto call = AnyComponent(uiComponentID).WithId(onCompletedCallback);
+        tween.onComplete.Add(Action::For(replay, [listener = replay.Get(), call] {
+            listener->isCalled = true;
+            call.CallIfSet();
+        }));
+    }
     tween.Play();
 }
 

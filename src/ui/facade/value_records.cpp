@@ -21,12 +21,12 @@ void DescribeField(TypeBuilder<ValueRecord<T, kCount>>& record) {
 }
 
 template <class T, size_t... kIndices>
-void DescribeRecord(TypeRegistry& types, std::string_view name, std::index_sequence<kIndices...>) {
+void DescribeRecord(TypeRegistry& types, std::string_view name, std::index_sequence<kIndices...>,
+                    const std::array<std::string_view, 7>& parameterNames = {"field1", "field2", "field3", "field4",
+                                                                             "field5", "field6", "field7"}) {
     auto record = types.Class<ValueRecord<T, sizeof...(kIndices)>>(name);
-    static constexpr std::array<std::string_view, 7> kFieldNames{"field1", "field2", "field3", "field4",
-                                                                 "field5", "field6", "field7"};
     record.template Constructor<FieldType<T, kIndices>...>(
-        ParameterNames<sizeof...(kIndices)>({kFieldNames[kIndices]...}));
+        ParameterNames<sizeof...(kIndices)>({parameterNames[kIndices]...}));
     (DescribeField<T, sizeof...(kIndices), kIndices>(record), ...);
 }
 
@@ -38,9 +38,10 @@ void DescribeRecords(TypeRegistry& types, std::string_view prefix) {
 }  // namespace
 
 void DescribeValueRecords(TypeRegistry& types) {
-    DescribeRecords<int, 4, 5, 6, 7>(types, "Int");
+    DescribeRecord<int>(types, "Int4", std::make_index_sequence<4>(), {"a", "b", "c", "d"});
+    types.Class<ValueRecord<int, 4>>("Int4").Constructor<int, int>({"a", "b"});
+    DescribeRecords<int, 5, 6, 7>(types, "Int");
     DescribeRecords<float, 2, 3, 4, 5, 6, 7>(types, "Float");
-    types.Class<ValueRecord<int, 4>>("Int4").Constructor<int, int>({"field1", "field2"});
 }
 
 }  // namespace brannock::ui

@@ -70,7 +70,8 @@ void ExpandLoopScrollView::ShowList(std::string_view numStr) {
     for (int group = 0; group < std::ssize(m_ExpandInfos); ++group) m_ExpandInfos[group].button = TakeButton(group);
     ArrangeGroups();
     for (int group = 0; group < std::ssize(m_ExpandInfos); ++group) {
-        if (!FillGroup(group) || !FillButton(group)) return;
+        if (!FillGroup(group)) return;
+        FillButton(group);
     }
 }
 
@@ -174,7 +175,7 @@ void ExpandLoopScrollView::SizeBackground(const ExpandInfo& group, float cellsLe
     background->SetSizeDelta(size);
 }
 
-// These two are false when the callback laid the list out anew.
+// False when the callback laid the list out anew.
 bool ExpandLoopScrollView::FillGroup(int group) {
     return FillView(m_ExpandInfos[group].cells, [&](engine::SceneObject& cell, int index) {
         cell.SetName(fmt::format("{}-{}", group, index));
@@ -183,10 +184,8 @@ bool ExpandLoopScrollView::FillGroup(int group) {
     });
 }
 
-bool ExpandLoopScrollView::FillButton(int group) {
-    const unsigned revision = m_revision;
+void ExpandLoopScrollView::FillButton(int group) {
     m_fillGroup.CallIfSet(*m_ExpandInfos[group].button, nullptr, group + 1, -1);
-    return revision == m_revision;
 }
 
 void ExpandLoopScrollView::ScrollRectListener(Vector2) {
@@ -230,10 +229,10 @@ void ExpandTipsLoopScrollView::InitClickCallBack(const CellCallback& fill, const
     UILoopScrollView::InitClickCallBack(fill, onClick);
     m_ExpandTips->SetActive(false);
     engine::RectTransform& panel = m_ExpandTips->GetRectTransform();
-    m_ExpandTipsHeight = panel.GetRect().height;
     Pin(panel, {0, 1}, {0, 1});
     panel.SetAnchoredPosition({0, 0});
-    panel.SetSizeDelta({m_ContentRectTrans->GetRect().width, m_ExpandTipsHeight});
+    panel.SetSizeDelta({m_ContentRectTrans->GetRect().width, panel.SizeDelta().y});
+    m_ExpandTipsHeight = panel.GetRect().height;
     if (m_Arrow) Pin(m_Arrow->GetRectTransform(), {0, 0.5f}, Vector2(0.5f));
 }
 

@@ -67,7 +67,7 @@ private:
     void ArrangeGroups();
     void SizeBackground(const ExpandInfo& group, float cellsLength) const;
     bool FillGroup(int group);
-    bool FillButton(int group);
+    void FillButton(int group);
     void OnClickButton(engine::SceneObject& button);
     bool ListenOnce(engine::SceneObject& object, void (ExpandLoopScrollView::*onClick)(engine::SceneObject&));
     void ScrollRectListener(Vector2) override;

@@ -8,9 +8,9 @@
 
 namespace brannock::ui {
 
-using VoidDelegate = Delegate<void(engine::SceneObject&)>;
-
 struct UIEventCallbacks {
+    using VoidDelegate = Delegate<void(engine::SceneObject&)>;
+
     VoidDelegate onClick, onDown, onEnter, onExit, onUp, onSelect, onUpdateSelect, onStartDrag;
 };
 
@@ -33,7 +33,9 @@ private:
     void DropReferences() override;
 };
 
+// The callback types are nested in `EventTriggerListenerEx` through this base.
 struct ExtendedEventCallbacks {
+    using VoidDelegate = Delegate<void(engine::SceneObject&)>;
     using BoolDelegate = Delegate<void(engine::SceneObject&, bool)>;
     using VectorDelegate = Delegate<void(engine::SceneObject&, Vector3)>;
     using PointerEventDataDelegate = Delegate<void(engine::SceneObject&, const engine::PointerEvent&)>;
@@ -62,7 +64,7 @@ struct ExtendedEventCallbacks {
 class EventTriggerListenerEx : public engine::EventTrigger, public ExtendedEventCallbacks {
 public:
     // In pixels and in seconds.
-    static constexpr float clickDragThreshold = 0.1f, clickPressThreshold = 0.2f;
+    static inline float clickDragThreshold = 0.1f, clickPressThreshold = 0.2f;
 
     // One that it adds keeps the object's selectable, toggle, scroll rect, slider and button as they are then.
     static EventTriggerListenerEx& Get(engine::SceneObject& object);

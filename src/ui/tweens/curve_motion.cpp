@@ -1,6 +1,5 @@
 #include "ui/tweens/curve_motion.h"
 
-#include "base/log.h"
 #include "base/ordered_map.h"
 #include "base/reflection/type_registry.h"
 #include "core/resources/resource_extensions.h"
@@ -69,13 +68,7 @@ void TweenPosition(engine::Transform& transform, Vector3 destination, float dura
 }  // namespace
 
 void AnimationCurveManager::Init() {
-    _curveData = nullptr;
-    // Without the set, flights find no curves.
-    try {
-        _curveData = core::ResourceExtensions::LoadAssetSync<engine::Asset>(kCurveSetPath).As<AnimaCurveData>();
-    } catch (const Error& error) {
-        Log::Error("There are no curves: {}", error.what());
-    }
+    _curveData = core::ResourceExtensions::LoadAssetSync<engine::Asset>(kCurveSetPath).As<AnimaCurveData>();
 }
 
 const AnimationCurve* AnimationCurveManager::GetCurve(int key) {
@@ -103,8 +96,7 @@ void AnimationCurveManager::AddCurveC(const AnimationCurve& curve) {
 }
 
 Ref<engine::Tween> PathTweenExtensions::KeepRotaion(const Ref<engine::Tween>& doPathTweener) {
-    const Ref<engine::Transform> transform = doPathTweener ? doPathTweener->Target().As<engine::Transform>() : nullptr;
-    if (!transform) return doPathTweener;
+    const Ref<engine::Transform> transform = doPathTweener->Target().As<engine::Transform>();
     // The Z angle before the latest step, and after it.
     const auto angles = std::make_shared<std::pair<float, float>>();
     doPathTweener->AlsoOnUpdate([=] { angles->first = std::exchange(angles->second, transform->EulerAngles().z); })

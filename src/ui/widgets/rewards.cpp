@@ -21,13 +21,12 @@ struct ParticleToTarget : engine::Behaviour {
         system ? system->Play() : SetEnabled(false);
     }
     void Update() override {
-        if (!system || !Target) return;
         const Vector3 target = system->GetTransform().InverseTransformPoint(Target->Position());
         const std::span<engine::Particle> live = system->Particles();
         count = static_cast<int>(std::min<size_t>(live.size(), std::max(ParticleCount, 0)));
         for (engine::Particle& particle : live.first(count)) {
-            const float youth = InverseLerp(0, particle.startLifetime, particle.remainingLifetime);
-            particle.position = Lerp(target, particle.position, youth);
+            const float f = particle.remainingLifetime / particle.startLifetime;
+            particle.position = LerpUnclamped(target, particle.position, f);
         }
     }
 
@@ -70,7 +69,6 @@ void UICommonRewardItem::SetData(const Goods& triple, int multiple, int /*type*/
 }
 
 void UICommonRewardItem::FitNumber() {
-    if (!m_NumTextRectTrans) m_NumTextRectTrans = m_NumText->GetRectTransform();
     core::SceneObjectUtil::SetSizeDeltaWidth(*m_NumTextRectTrans, m_NumText->PreferredWidth() + kNumberMargin);
 }
 
@@ -127,12 +125,12 @@ void GiftAnimComponent::Init(Vector3 position, Vector3 scale) {
 }
 
 void GiftAnimComponent::Fly(Vector3 start, Vector3 end, const Action& onEnd) {
-    (animator ? *animator : *GetComponent<engine::Animator>()).Play(idleName);
+    animator->Play(idleName);
     BaseGiftAnimComponent::Fly(start, end, onEnd);
 }
 
 void GiftAnimComponent::Open(float /*delay*/, const Action& callback) {
-    (animator ? *animator : *GetComponent<engine::Animator>()).Play(openName);
+    animator->Play(openName);
     callback.CallIfSet();
 }
 

@@ -1,4 +1,6 @@
 // The tweens and fades of `TSUIExtensions`.
+#include <memory>
+
 #include "base/reflection/type_registry.h"
 #include "engine/animation/skeleton.h"
 #include "engine/tween/shake.h"
@@ -27,7 +29,7 @@ struct GraphicState {
 };
 
 Ref<Tween> g_shakeTween;
-// `dict`: the graphics faded since the last restore, or of the fade before it, in the order they were faded.
+// `dict`: the graphics of the last fade, in the order they were faded.
 std::vector<std::pair<Ref<Graphic>, GraphicState>> g_dict;
 // Whether `dict` has been restored since its last fade.
 bool g_isRestored = false;
@@ -35,7 +37,10 @@ bool g_isRestored = false;
 void TweenFloat(float start, float end, float duration, const GameUIComponentTweenerFloatEventCallback& onStart,
                 const GameUIComponentTweenerFloatEventCallback& onCompleted,
                 const GameUIComponentTweenerFloatEventCallback& onUpdate, Ease ease, float delay) {
-    engine::TweenValue(start, end, duration, [=](float value) { Guarded([&] { onUpdate.CallIfSet(value); }); })
+    // The private value that the tween drives.
+    const auto value = std::make_shared<float>(start);
+    engine::TweenValue(start, end, duration, [value](float now) { *value = now; })
+        .OnUpdate([=] { onUpdate.CallIfSet(*value); })
         .SetEase(ease)
         .SetDelay(delay)
         .OnStart([=] { onStart.CallIfSet(start); })
@@ -87,20 +92,23 @@ GraphicState Fade(Graphic& graphic, Color color, float duration, bool isEnableRa
 void FadeUIWidgetGraphic(const Ref<engine::SceneObject>& rootObject, Color fadeDstColor, float fadeDuration,
                          bool isEnableRayCast, const Action& onCompletedCallback) {
     if (!rootObject) return;
-    // A fade over one that has not been restored yet keeps its record, so that the restore brings back the colours
-    // and outlines from before the first, not the faded ones.
-    if (std::exchange(g_isRestored, false)) g_dict.clear();
+    // The record of the fade before is dropped. A graphic that it faded, that no restore has brought back since and
+    // that this fade finds again keeps what it had before that fade, so that the restore brings back those colours
+    // and outlines, not the faded ones.
+    auto earlier = std::exchange(g_dict, {});
+    if (std::exchange(g_isRestored, false)) earlier.clear();
     for (const Ref<Graphic>& graphic : rootObject->GetComponentsInChildren<Graphic>()) {
         if (!IsFadeable(*graphic)) continue;
         GraphicState state = Fade(*graphic, fadeDstColor, fadeDuration, isEnableRayCast);
-        const auto recorded = std::ranges::find(g_dict, graphic, [](const auto& entry) { return entry.first; });
-        if (recorded == g_dict.end()) {
-            g_dict.emplace_back(graphic, std::move(state));
-            continue;
+        const auto recorded = std::ranges::find(earlier, graphic, [](const auto& entry) { return entry.first; });
+        if (recorded != earlier.end()) {
+            // Its earlier colour tween would otherwise run on against this one.
+            if (const Ref<Tween> before = recorded->second.fade) before->Kill();
+            state.RawColor = recorded->second.RawColor;
+            state.isRayCast = recorded->second.isRayCast;
+            state.ShaowStateArr = std::move(recorded->second.ShaowStateArr);
         }
-        // Its earlier colour tween would otherwise run on past the restore.
-        if (const Ref<Tween> earlier = recorded->second.fade) earlier->Kill();
-        recorded->second.fade = state.fade;
+        g_dict.emplace_back(graphic, std::move(state));
     }
     onCompletedCallback.CallIfSet();
 }

@@ -1,5 +1,6 @@
 #include "ui/widgets/ui_extensions.h"
 
+#include "base/log.h"
 #include "base/reflection/type_registry.h"
 #include "core/game_client.h"
 #include "core/resources/resource_extensions.h"
@@ -118,8 +119,10 @@ void LoadSkeletonDataAssetThenPlay(const Ref<engine::SkeletonGraphic>& graphic, 
                                    const std::string& animationName, bool isLoop, const std::string& initialSkinName) {
     if (!graphic) return;
     if (!graphic->Data() || graphic->Data()->Name() != Path(path).stem() || !initialSkinName.empty()) {
-        using core::ResourceExtensions::LoadAssetSync;
-        graphic->SetData(LoadAssetSync<engine::SkeletonData>(path, "找不到SkeletonDataAsset："));
+        // `ResourceExtensions::LoadSkeletonDataAssset`: a missing asset writes this one line.
+        const auto data = core::ResourceExtensions::LoadAssetSync(path, &TypeOf<engine::SkeletonData>());
+        if (!data) Log::Error("找不到SkeletonDataAsset：{}", path);
+        graphic->SetData(data.As<engine::SkeletonData>());
         graphic->initialSkinName = initialSkinName.empty() ? "default" : initialSkinName;
         graphic->Initialize(true);
     }
