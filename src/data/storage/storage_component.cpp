@@ -254,8 +254,10 @@ void StorageComponent::DropModules() {
     HoldVersion(nullptr);
 }
 
+// The save that follows is another, whose damage is kept in its turn.
 void StorageComponent::Clear() {
     m_localStorage->ClearUserData();
+    m_keptSaves.Clear();
     DropModules();
     m_userID = -1;
 }
