@@ -18,10 +18,12 @@ void BuiltinDataComponent::InitBuildInfo() {
 
 void BuiltinDataComponent::InitDefaultDictionary() {
     if (!m_DefaultDictionaryTextAsset || m_DefaultDictionaryTextAsset->Text().empty()) return;
-    // The reader stops at the first fault: what stands before it is kept.
+    // The reader stops at the first fault: what stands before it is kept, and nothing of a text that is not XML.
     if (!BrannockGameClient::Localization->ParseData(m_DefaultDictionaryTextAsset->Text())) {
-        Log::Error("The dictionary '{}' cannot be read: its texts from the first fault on are left out.",
-                   m_DefaultDictionaryTextAsset->Name());
+        Log::Error(
+            "The dictionary '{}' cannot be read: its texts from the first fault on are left out, and all of them when "
+            "it is not well-formed XML.",
+            m_DefaultDictionaryTextAsset->Name());
     }
 }
 

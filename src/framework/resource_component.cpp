@@ -62,13 +62,14 @@ bool ResourceComponent::HasAsset(const std::string& assetName) const {
     return assetName.starts_with(kRoot) && Exists(assetName);
 }
 
-Ref<engine::EngineObject> ResourceComponent::LoadAssetSync(const std::string& assetName, const Type* assetType) {
+Ref<engine::EngineObject> ResourceComponent::LoadAssetSync(const std::string& assetName, const Type* assetType,
+                                                           bool* isLeftOut) {
     if (assetName.empty()) throw Error("同步加载资源失败，资源名为空");
     if (!assetName.starts_with(kRoot)) throw Error("同步加载资源失败，资源名需要以Assets/开始：" + assetName);
     if (!HasAsset(assetName)) throw Error(UnknownAssetText(assetName));
     // A file that cannot be read holds no asset: it is named and left out, and the caller does without it as it does
     // without one of another kind, so that what was loading around it goes on.
-    return engine::LoadOrLeaveOut(assetName, assetType);
+    return engine::LoadOrLeaveOut(assetName, assetType, isLeftOut);
 }
 
 // The request waits for the next frame in the posted call, so it moves there whole.

@@ -27,9 +27,10 @@ class ResourceComponent : public FrameworkComponent {
 public:
     bool HasAsset(const std::string& assetName) const;
 
-    // Null when the file holds no asset of that class, or when it cannot be read (a line then names it); an error for
-    // a bad or unknown path.
-    Ref<engine::EngineObject> LoadAssetSync(const std::string& assetName, const Type* assetType = nullptr);
+    // Null when the file holds no asset of that class, or when it cannot be read (a line then names it, and
+    // `isLeftOut` is set); an error for a bad or unknown path.
+    Ref<engine::EngineObject> LoadAssetSync(const std::string& assetName, const Type* assetType = nullptr,
+                                            bool* isLeftOut = nullptr);
     // Calls back among the next frame's arrivals, in the order of asking; for a malformed path, at once.
     void LoadAsset(std::string assetName, const Type* assetType, LoadAssetCallbacks callbacks, Value userData = {});
     // An asset lives for as long as it is referred to; one that was handed back goes at the next clean-up.

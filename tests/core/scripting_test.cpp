@@ -3,6 +3,7 @@
 #include "core/scripting/id_manager.h"
 #include "core/scripting/script_loaders.h"
 #include "data/config/script_tables.h"
+#include "data/config/sqlite_database.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene_object.h"
 #include "support/client_test.h"
@@ -88,6 +89,22 @@ TEST_F(Scripting, TheTablesTemplateProviderLoadsThroughTheTypedLoads) {
 
     EXPECT_TRUE(provider.LoadAsset2AnimationClip("Assets/Box.prefab").IsNull());
     EXPECT_EQ(m_log.Count("找不到动画：Assets/Box.prefab"), 1);
+
+    // A file that cannot be read is named once, as left out, and not called missing.
+    m_resources.Write("Assets/Cut.anim", "{");
+    EXPECT_TRUE(provider.LoadAsset2AnimationClip("Assets/Cut.anim").IsNull());
+    EXPECT_EQ(m_log.Count("Assets/Cut.anim"), 1);
+    EXPECT_EQ(m_log.Count("It is left out."), 1);
+}
+
+// A downloaded file that has since gone, say: the database is there, and cannot be read.
+TEST_F(Scripting, ADatabaseThatCannotBeReadIsNotCalledMissing) {
+    engine::Assets::SetOverrides({{"Assets/Data.bytes", m_resources.Root() / "gone.bytes"}});
+    EXPECT_THAT(MessageOf([] { data::SQLiteDatabaseLoader().LoadSQLiteDb("Assets/Data.bytes"); }),
+                testing::EndsWith("Assets/Data.bytes cannot be read."));
+    engine::Assets::SetOverrides({});
+    EXPECT_THAT(MessageOf([] { data::SQLiteDatabaseLoader().LoadSQLiteDb("Assets/Data.bytes"); }),
+                testing::HasSubstr("Can not load asset"));
 }
 
 TEST_F(Scripting, StoppingATransformsTweensLeavesItsRectTweensRunning) {

@@ -44,8 +44,8 @@ TEST(DataRow, ConvertsBetweenNumbersAndTexts) {
     }
     EXPECT_EQ(MessageOf([] { Row(1).GetInt32(2); }), "获取数据越界:2");
     EXPECT_EQ(ErrorOf([] { Row(1).GetString(-1); }), ErrorKind::IndexOutOfRange);
-    // A text in another encoding is not shown as it stands.
-    EXPECT_EQ(ErrorOf([] { Row("\xff\x41\xc3").GetString(1); }), ErrorKind::Format);
+    // A text in another encoding is read as it stands: what shows it replaces what is not UTF-8.
+    EXPECT_EQ(Row("\xff\x41\xc3").GetString(1), "\xff\x41\xc3");
 }
 
 TEST(DataRow, ListsKeepOneSlotForEachPiece) {
@@ -99,6 +99,9 @@ TEST_F(Config, ARowWhoseIdCannotBeAKeyIsLeftOutAndTheTableIsStillReadOnce) {
     EXPECT_THAT(Ids(*all), ElementsAre(7, 4));
     EXPECT_EQ(config.GetDataTableAll("ConfPhoto"), all);
     EXPECT_EQ(log.Count("数据表ConfPhoto跳过一行无法读取的数据，第2行"), 1);
+    // A query by condition costs that row alone too.
+    EXPECT_THAT(Ids(config.GetDataTableRowsBySqlCondition("ConfPhoto", "id IS NULL OR id < 5")), ElementsAre(4));
+    EXPECT_EQ(log.Count("数据表ConfPhoto跳过一行无法读取的数据，第1行"), 1);
 }
 
 TEST_F(Config, WholeTablesAreReadOncePerDatabaseAndConditionsAreOrdered) {

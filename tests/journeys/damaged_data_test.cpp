@@ -5,6 +5,7 @@
 
 #include "app/options.h"
 #include "base/collections.h"
+#include "base/number.h"
 #include "base/text.h"
 #include "engine/prefs/prefs.h"
 #include "support/journey.h"
@@ -58,45 +59,61 @@ void Amend(const Path& database, const std::string& sql) {
     sqlite3_close(connection);
 }
 
+// A copy of the sample's database in the overlay, amended.
+void DamageDatabase(const Path& overlay, const std::string& sql) {
+    const Path database = overlay / kDatabase;
+    std::filesystem::create_directories(database.parent_path());
+    std::filesystem::copy_file(app::BuiltSample() / kDatabase, database,
+                               std::filesystem::copy_options::overwrite_existing);
+    Amend(database, sql);
+}
+
 TEST_F(DamagedData, ADamagedTableCostsItsRowsOrEndsTheStartWhenTheStartNeedsThem) {
     // The first area, and a new player's first task, are what the start cannot do without.
     const struct {
         const char* damage;
         std::string sql;
-        // A line of the log when the game plays on; empty when the run is to end naming the table.
+        bool isEnding;
+        // When the run ends, what its line names; else a line of the log, if any, as the game plays on.
         std::string named;
-        const char* table;
     } cases[] = {
-        {"a missing table of tasks", "DROP TABLE ConfTask", "", "ConfTask"},
-        {"a missing table of areas", "DROP TABLE ConfArea", "", "ConfArea"},
-        {"the first task's texts in a wrong encoding",
-         "UPDATE ConfTask SET TaskName = CAST(x'ff41c3' AS TEXT) WHERE id = 29999", "", "ConfTask"},
-        {"a null id", "UPDATE ConfMapObj SET id = NULL WHERE rowid = (SELECT min(rowid) FROM ConfMapObj)",
-         "ConfMapObj.*第1行", "ConfMapObj"},
-        {"an infinite id", "UPDATE ConfArea SET id = 9e999 WHERE id = 100", "ConfArea.*第3行", "ConfArea"},
+        {"a missing table of tasks", "DROP TABLE ConfTask", true, "ConfTask"},
+        {"a missing table of areas", "DROP TABLE ConfArea", true, "ConfArea"},
+        {"the first task's name in a wrong encoding",
+         "UPDATE ConfTask SET TaskName = CAST(x'ff41c3' AS TEXT) WHERE id = 29999", false, ""},
+        {"a null id", "UPDATE ConfMapObj SET id = NULL WHERE rowid = (SELECT min(rowid) FROM ConfMapObj)", false,
+         "ConfMapObj.*第1行"},
+        {"an infinite id", "UPDATE ConfArea SET id = 9e999 WHERE id = 100", false, "ConfArea.*第3行"},
         {"infinities in number columns", "UPDATE ConfRole SET Sex = 9e999; UPDATE ConfMapObj SET AreaID = -9e999",
-         "ConfRole.*id:", "ConfRole"},
+         false, "ConfRole.*id:"},
         // A NaN is stored as null.
-        {"NaN in number columns", "UPDATE ConfRole SET Sex = 0.0 / 0.0", "ConfRole.*id:", "ConfRole"},
-        {"texts in a wrong encoding", "UPDATE ConfRole SET Name = CAST(x'ff41c3' AS TEXT)", "ConfRole.*id:.*UTF-8",
-         "ConfRole"},
+        {"NaN in number columns", "UPDATE ConfRole SET Sex = 0.0 / 0.0", false, "ConfRole.*id:"},
+        {"texts in a wrong encoding", "UPDATE ConfRole SET Name = CAST(x'ff41c3' AS TEXT)", false, ""},
     };
-    for (const auto& [damage, sql, named, table] : cases) {
+    for (const auto& [damage, sql, isEnding, named] : cases) {
         SCOPED_TRACE(damage);
         const TempFolder data;
-        const Path database = m_overlay / kDatabase;
-        std::filesystem::create_directories(database.parent_path());
-        std::filesystem::copy_file(app::BuiltSample() / kDatabase, database,
-                                   std::filesystem::copy_options::overwrite_existing);
-        Amend(database, sql);
+        DamageDatabase(m_overlay.Root(), sql);
         const auto result = Play({"--data", data.Root(), "--frames", "1500"});
-        if (named.empty()) {
-            ExpectToEndWithOneLine(result, table);
+        if (isEnding) {
+            ExpectToEndWithOneLine(result, named);
         } else {
             EXPECT_THAT(result.lines, ElementsAre("main")) << result.log;
-            EXPECT_THAT(result.log, ContainsRegex(named));
+            if (!named.empty()) {
+                EXPECT_THAT(result.log, ContainsRegex(named));
+            }
         }
     }
+}
+
+// Only a new player begins at the first task: one who has played on has the tasks of the save.
+TEST_F(DamagedData, AReturningPlayerStartsWithoutTheFirstTask) {
+    ASSERT_THAT(Play().lines, ElementsAre("main"));
+    DamageDatabase(m_overlay.Root(), "DELETE FROM ConfTask WHERE id = 29999");
+    const auto returning = Play({"--frames", "1500"});
+    EXPECT_THAT(returning.lines, ElementsAre("main")) << returning.log;
+    const TempFolder data;
+    ExpectToEndWithOneLine(Play({"--data", data.Root(), "--frames", "1500"}), "ConfTask");
 }
 
 // The store of a data folder, opened in this process while no client runs on it.
@@ -109,7 +126,22 @@ private:
     TempFolder m_elsewhere;
 };
 
-TEST_F(DamagedData, WhatASaveRowHoldsThatCannotBeReadIsKeptAsideAndNamedAndTheRestPlays) {
+// The save of a player, as a start leaves it: one who has never logged in (user 0), or one who has, whose account the
+// store then names and whose save is under the account's id.
+void Seed(const Path& folder, int uid) {
+    if (uid == 0) return;
+    const Store store(folder);
+    const std::string account = Prefs::GetString("StorageAccountInfo");
+    ASSERT_THAT(account, HasSubstr(R"("m_Uid":0)"));
+    Prefs::SetString("StorageAccountInfo", ReplaceAll(account, R"("m_Uid":0)", R"("m_Uid":)" + ToText(uid)));
+    Prefs::SetString(ToText(uid), Prefs::GetString("0"));
+    Prefs::DeleteKey("0");
+    Prefs::Save();
+}
+
+enum class Zeroed { Never, ForAnAccount, Always };
+
+TEST_F(DamagedData, WhatASaveRowHoldsThatCannotBeReadIsKeptAsideOnceAndNamedAndTheRestPlays) {
     const std::string prelude = R"(
         const user = client.LocalStorage.GetStorageByStorageKey('StorageUserInfo');
         const report = () => print(user.Level, user.NickName);)";
@@ -123,6 +155,8 @@ TEST_F(DamagedData, WhatASaveRowHoldsThatCannotBeReadIsKeptAsideAndNamedAndTheRe
         saved = Prefs::GetString("0");
     }
     ASSERT_THAT(saved, HasSubstr(R"("m_Level":17)"));
+    ASSERT_THAT(saved, HasSubstr("StorageVersion:{"));
+    const std::string brokenUser = ReplaceAll(saved, R"("m_Level":17)", R"("m_Level":17,)");
 
     const struct {
         const char* damage;
@@ -130,32 +164,53 @@ TEST_F(DamagedData, WhatASaveRowHoldsThatCannotBeReadIsKeptAsideAndNamedAndTheRe
         // What the player then finds.
         const char* found;
         const char* named;
+        // Whose version counters start from zero, so that at the login the cloud save wins or is offered: where a
+        // module was lost, and for an account where a field was; before the first login they would make a new player
+        // of one whose save was read in part. A part that is no module's costs nothing.
+        Zeroed zeroed;
     } cases[] = {
-        {"a row that is no list of modules", R"([["wrong", "kind"]])", "1 null", "save of user 0"},
-        {"a row that is one JSON object", R"({"m_Level":17})", "1 null", "save of user 0"},
-        {"a part of the row that is no module's", saved + "garbage;", "17 Wren", "save of user 0"},
-        {"a module that does not parse", ReplaceAll(saved, R"("m_Level":17)", R"("m_Level":17,)"), "1 null",
-         "StorageUserInfo starts afresh"},
+        {"a row that is no list of modules", R"([["wrong", "kind"]])", "1 null", "save of user", Zeroed::Always},
+        {"a row that is one JSON object", R"({"m_Level":17})", "1 null", "save of user", Zeroed::Always},
+        {"a part of the row that is no module's", saved + "garbage;", "17 Wren", "save of user", Zeroed::Never},
+        {"a module that does not parse", brokenUser, "1 null", "StorageUserInfo starts afresh", Zeroed::Always},
         {"a field of a module that does not parse", ReplaceAll(saved, R"("m_NickName":"Wren")", R"("m_NickName":[7])"),
-         "17 null", "m_NickName of StorageUserInfo"},
+         "17 null", "m_NickName of StorageUserInfo", Zeroed::ForAnAccount},
+        {"a module whose only field does not parse",
+         R"(StorageUserInfo:{"m_NickName":[7]};)" + saved.substr(saved.find("StorageAccountInfo:")), "1 null",
+         "StorageUserInfo starts afresh", Zeroed::Always},
+        // The line shows the part's first bytes, never more, and never half a character.
+        {"a part of the row that is no module's and no text", saved + std::string(100, '\x80') + ";", "17 Wren",
+         "the first \"…\"", Zeroed::Never},
+        {"two modules that do not parse", ReplaceAll(brokenUser, "StorageVersion:{", "StorageVersion:{,"), "1 null",
+         "StorageVersion starts afresh", Zeroed::Always},
+        {"a module that does not parse and a part that is no module's", brokenUser + "garbage;", "1 null",
+         "StorageUserInfo starts afresh", Zeroed::Always},
     };
-    for (const auto& [damage, row, found, named] : cases) {
-        SCOPED_TRACE(damage);
-        const TempFolder data;
-        std::filesystem::copy(seed.Root(), data.Root(), std::filesystem::copy_options::recursive);
-        {
-            const Store store(data.Root());
-            Prefs::SetString("0", row);
-            Prefs::Save();
+    for (const int uid : {0, 42}) {
+        for (const auto& [damage, row, found, named, zeroed] : cases) {
+            SCOPED_TRACE(fmt::format("{} of user {}", damage, uid));
+            const TempFolder data;
+            std::filesystem::copy(seed.Root(), data.Root(), std::filesystem::copy_options::recursive);
+            Seed(data.Root(), uid);
+            {
+                const Store store(data.Root());
+                Prefs::SetString(ToText(uid), row);
+                Prefs::Save();
+            }
+            Script(prelude + "report(); print(client.LocalStorage.LocalLastSavedVersion > 0);");
+            const auto result = Play({"--data", data.Root()});
+            EXPECT_THAT(result.lines, ElementsAre(found, testing::_)) << result.log;
+            EXPECT_THAT(result.log, HasSubstr(named));
+            EXPECT_THAT(DamagedCopies(data.Root()), ElementsAre(row));
+            const bool isZeroed = zeroed == Zeroed::Always || (zeroed == Zeroed::ForAnAccount && uid != 0);
+            EXPECT_EQ(result.lines.back(), isZeroed ? "false" : "true");
+            // The repaired save is in the store: the next start finds no damage, keeps nothing again, and the player
+            // finds the same.
+            const auto next = Play({"--data", data.Root()});
+            EXPECT_THAT(next.lines, ElementsAre(found, testing::_)) << next.log;
+            EXPECT_THAT(next.log, testing::Not(HasSubstr("is kept as")));
+            EXPECT_THAT(DamagedCopies(data.Root()), ElementsAre(row));
         }
-        Script(prelude + "report();");
-        const auto result = Play({"--data", data.Root()});
-        EXPECT_THAT(result.lines, ElementsAre(found)) << result.log;
-        EXPECT_THAT(result.log, HasSubstr(named));
-        EXPECT_THAT(DamagedCopies(data.Root()), ElementsAre(row));
-        // What was kept aside once is not kept again at the next start, and the player finds the same.
-        EXPECT_THAT(Play({"--data", data.Root()}).lines, ElementsAre(found));
-        EXPECT_THAT(DamagedCopies(data.Root()), ElementsAre(row));
     }
 }
 

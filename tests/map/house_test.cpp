@@ -566,6 +566,21 @@ TEST_F(HouseThreadTest, ALoadPassRunsEachWaitingCallbackOnceEvenPastOneThatFails
     EXPECT_EQ(m_log.Count("no bubble"), 1);
 }
 
+// A house whose parts were left out may lack both what its rooms need and its camera's target: the load still ends.
+TEST_F(HouseThreadTest, AnEntryWhoseRoomsAndTheirEndBothFailStillEndsItsLoad) {
+    Boot();
+    const Ref<MapViewRoot>& root = MapManager::ViewRoot();
+    Destroy(Ref<SceneObject>(&root->GetTransform().Find("LongPress")->GetSceneObject()));
+    Frames(1);
+    root->isFirst = true;
+    const Ref<Transform> target = std::exchange(root->mapCamera->target, nullptr);
+    int passes = 0;
+    MapManager::SetOnMapAndActorLoadDone([&] { ++passes; });
+    MapManager::EntryMap(nullptr);
+    root->mapCamera->target = target;
+    EXPECT_EQ(passes, 1);
+}
+
 // A house entered again while its rooms load finishes its pass at once; its rooms' arrival must not finish the next.
 TEST_F(HouseThreadTest, AHouseIsReportedLoadedOnlyOnceItsOwnRoomsAreIn) {
     AddAreas();

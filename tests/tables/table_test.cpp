@@ -100,6 +100,8 @@ TEST(Tables, ASwitchedClassReadsTheVariantUnderItsOwnName) {
 
     ConfChapter::TABLE_NAME() = "ConfGuideLevel";
     ConfChapter::reload();
+    // A row too short for the class is left out as one that cannot be read, as a damaged one is: an error that
+    // escaped a look-up held the start.
     EXPECT_FALSE(Kept<ConfChapter>(1));
     EXPECT_EQ(log.Count("数据表ConfGuideLevel跳过一行无法读取的数据，id:1：获取数据越界:1"), 1);
 }

@@ -18,8 +18,11 @@ Ref<engine::EngineObject> LoadAssetSync(const std::string& path, const Type* ass
     return BrannockGameClient::Resource->LoadAssetSync(path, assetType);
 }
 
+// A file that cannot be read is named once, where it is left out, and is not called missing.
 Ref<engine::EngineObject> LoadOrLog(const std::string& path, const Type& assetType, std::string_view missingText) {
-    const Ref<engine::EngineObject> asset = LoadAssetSync(path, &assetType);
+    bool isLeftOut = false;
+    const Ref<engine::EngineObject> asset = BrannockGameClient::Resource->LoadAssetSync(path, &assetType, &isLeftOut);
+    if (isLeftOut) return nullptr;
     if (!asset) Log::Error("同步加载资源：" + path + "失败，资源不存在");
     if (!asset && !missingText.empty()) Log::Error("{}{}", missingText, path);
     return asset;

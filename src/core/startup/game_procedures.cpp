@@ -47,8 +47,8 @@ net::WebSocketNetworkComponent& Sockets() { return Client::NetworkConnection->We
 
 // Each step stands alone: saved tasks that do not fit the tables must neither keep the scripts from starting nor the
 // save from its migrations, which would otherwise be written back under its old version.
+// After the user's save is read.
 void LoadPlayer() {
-    Guarded([] { Client::User->InitializeUserData(); });
     Guarded([] { Client::User->SetTaskData(); });
     Guarded([] {
         data::UpdateStorageDataManager::Instance().UpdateData(data::Saved<data::StorageAccountInfo>().StorageVersion(),
@@ -63,8 +63,10 @@ void OnFirstAreaFailed(const Ref<Object>&, framework::GameEventArgs& record) {
 }
 
 // A new player begins at that task: without it the story cannot start, and the tasks of the first area never come.
+// A returning player's tasks come from the save.
 void RequireFirstTask() {
     constexpr int task = progress::GameTaskManager::kNewPlayerTask;
+    if (progress::GameTaskManager::Instance().GetTaskData()) return;
     if (!tables::ConfTask::Get(task)) {
         throw Error(ErrorKind::KeyNotFound, fmt::format("ConfTask has no row of id {} that can be read.", task));
     }
@@ -95,8 +97,9 @@ void ProcedurePreload::Enter() {
     DatetimeHelper::SetLogTimeBegin();
     Guarded([] { net::TSServerConstExtension::Init(); });
     if (!Required([] { Client::ConfComponent->InitializeConfigDataComponent(); })) return;
-    if (!Required(RequireFirstTask)) return;
     Guarded([] { ReSceneManager::Instance().Init(); });
+    Guarded([] { Client::User->InitializeUserData(); });
+    if (!Required(RequireFirstTask)) return;
     LoadPlayer();
     ProcedureTools::Instance().StartLoadFirstScene();
     ProcedureTools::Instance().isFirstLoadingInGame = true;

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "base/number.h"
-#include "base/text.h"
 
 namespace brannock::data {
 namespace {
@@ -76,10 +75,7 @@ DataTypeUtility::UniversalPair ToPair(const std::vector<std::string>& pieces, in
 int CellToInt(const Cell& cell) { return ToNumber<int>(cell); }
 
 std::string CellToText(const Cell& cell) {
-    if (const auto* text = std::get_if<std::string>(&cell)) {
-        if (!IsValidUtf8(*text)) throw Error(ErrorKind::Format, "The text is not UTF-8.");
-        return *text;
-    }
+    if (const auto* text = std::get_if<std::string>(&cell)) return *text;
     if (const auto* integer = std::get_if<int64_t>(&cell)) return ToText(*integer);
     if (const auto* real = std::get_if<double>(&cell)) return ToText(*real);
     if (std::holds_alternative<Bytes>(cell)) Throw(ErrorKind::Cast);

@@ -148,7 +148,10 @@ Path SQLiteDatabaseLoader::LoadSQLiteDb(std::string_view dbName) {
     const std::string path(dbName);
     const Ref<engine::TextAsset> asset =
         core::ResourceLoader::Instance().LoadAssetSync(path, &TypeOf<engine::TextAsset>()).As<engine::TextAsset>();
-    if (!asset) throw Error(ErrorKind::KeyNotFound, "The configuration database " + path + " is missing.");
+    if (!asset) {
+        throw Error(ErrorKind::KeyNotFound, "The configuration database " + path +
+                                                (engine::Assets::Locate(path) ? " cannot be read." : " is missing."));
+    }
     if (!HoldsExactly(copy, asset->Text())) WriteFile(copy, asset->Text());
     return copy;
 }

@@ -78,6 +78,7 @@ void StorageComponent::InitializeUserStorage(int userID) {
     m_localStorage->IniUserData(ToText(userID));
     HoldVersion(GetStorage<StorageVersionData>());
     KeepUnreadableSave();
+    if (std::exchange(m_isRepairUnsaved, false)) SaveDataToLocal(true);
 }
 
 Ref<StorageBase> StorageComponent::GetStorageByStorageKey(const std::string& storageKey) {
@@ -99,7 +100,7 @@ Ref<StorageBase> StorageComponent::GetStorageByStorageKey(const std::string& sto
 // A module that cannot be read starts anew, as on a new device, once the stored text is safe in a file of its own;
 // when only some of its fields cannot be read, those start anew and the others are kept. Its version counters start
 // from zero too, so that at the login the cloud save wins or is offered, and this one never replaces it; only a
-// module read in part before the first login counts its repair as a change instead.
+// module read in part before the first login keeps them, as there is no cloud save yet to prefer.
 Ref<StorageBase> StorageComponent::StartAfresh(const std::string& storageKey, const std::string& text,
                                                const Error& damage) {
     const Ref<StorageBase> module = NewModule(storageKey);
@@ -117,15 +118,15 @@ Ref<StorageBase> StorageComponent::StartAfresh(const std::string& storageKey, co
 
     Host(*module);
     Keep(*module, module->SerializeStorageData());
-    if (!isUserData) return module;
+    if (!isUserData) {
+        SaveRepair();
+        return module;
+    }
     const Ref<StorageVersionData> version = storageKey == StorageVersionData::StorageModukeKey
                                                 ? module.As<StorageVersionData>()
                                                 : GetStorage<StorageVersionData>();
-    if (unread.empty() || HasAccount()) {
-        ZeroCounters(version);
-    } else {
-        CountRepair(version);
-    }
+    if (unread.empty() || HasAccount()) ZeroCounters(version);
+    SaveRepair();
     return module;
 }
 
@@ -140,10 +141,12 @@ std::vector<std::string> StorageComponent::ReadFieldByField(StorageBase& module,
         return unread;
     }
     if (!json.IsObject()) return unread;
+    size_t present = 0;
     for (size_t i = 0; i < module.Fields().size(); ++i) {
         StorageField& field = *module.Fields()[i];
         const std::string key = field.Key();
         if (!json.Has(key)) continue;
+        ++present;
         try {
             NewModule(module.StorageKey())->Fields()[i]->Read(json[key]);
         } catch (const Error&) {
@@ -153,30 +156,30 @@ std::vector<std::string> StorageComponent::ReadFieldByField(StorageBase& module,
         field.Read(json[key]);
     }
     // Nothing was read after all: the module as a whole starts afresh.
-    if (unread.size() == module.Fields().size()) unread.clear();
+    if (unread.size() == present) unread.clear();
     return unread;
 }
 
-// The whole of the user's stored text for a per-user module, else the module's own entry.
-Path StorageComponent::KeepDamagedSave(const std::string& storageKey, bool isUserData, const std::string& text) const {
+// The whole of the user's stored text for a per-user module, else the module's own entry. Kept once in a run: a
+// second damage of the same text is in the copy already, and the store then holds the first repair.
+Path StorageComponent::KeepDamagedSave(const std::string& storageKey, bool isUserData, const std::string& text) {
+    const std::string name = isUserData ? "save-" + ToText(m_userID) : storageKey;
+    if (const Path* kept = m_keptSaves.Find(name)) return *kept;
     std::string stored = isUserData ? m_localStorage->ReadAllData() : text;
     if (stored.empty()) stored = storageKey + ":" + text + ";";
-    const Path kept =
-        DamagedName(engine::Application::DataFolder() / (isUserData ? "save-" + ToText(m_userID) : storageKey));
+    const Path kept = DamagedName(engine::Application::DataFolder() / name);
     WriteFile(kept, stored);
-    return kept;
+    return m_keptSaves.Add(name, kept);
 }
 
 // Text of the save that is not "name:module;" would otherwise be dropped unseen when the save is next written.
 void StorageComponent::KeepUnreadableSave() {
-    const std::string stored = m_localStorage->ReadAllData();
-    if (stored == m_keptSaveText) return;
-    const std::vector<std::string> parts = UnreadableParts(stored);
+    const std::vector<std::string> parts = UnreadableParts(m_localStorage->ReadAllData());
     if (parts.empty()) return;
-    m_keptSaveText = stored;
     const Path kept = KeepDamagedSave("", true, "");
     size_t cut = std::min<size_t>(parts.front().size(), 40);
-    while (cut < parts.front().size() && (static_cast<unsigned char>(parts.front()[cut]) & 0xC0) == 0x80) --cut;
+    while (cut > 0 && cut < parts.front().size() && (static_cast<unsigned char>(parts.front()[cut]) & 0xC0) == 0x80)
+        --cut;
     std::string first = parts.front().substr(0, cut);
     if (cut < parts.front().size()) first += "…";
     Log::Error(
@@ -189,22 +192,23 @@ void StorageComponent::KeepUnreadableSave() {
             m_localStorage->DeleteData(part.substr(0, colon));
         }
     }
-    if (HasAccount()) {
-        ZeroCounters(m_localStorageVersionData);
-    } else {
-        CountRepair(m_localStorageVersionData);
-    }
+    // No module lost anything, so the counters stay: the save is still the one that the cloud save was compared with.
+    SaveRepair();
 }
 
 // Before the first login there is no cloud save to prefer, and counters of zero would make a new player of one whose
 // save was read in part: the defaults of a new player would replace what was read.
 bool StorageComponent::HasAccount() const { return m_userID != 0; }
 
-// The repair is a change, so that the next save writes it and the next start does not find the damage again. A save
-// without a count yet is a new player's, whose set-up is saved in its turn.
-void StorageComponent::CountRepair(const Ref<StorageVersionData>& version) {
-    if (version && version->LocalStorageVersion() > 0)
-        version->LocalStorageVersion.Set(version->LocalStorageVersion() + 1);
+// The repaired save is written at once, whatever the counters say, so that the next start does not find the damage
+// again; what is written is what was read, with the repair. Before the user's version record is held, that waits for
+// it.
+void StorageComponent::SaveRepair() {
+    if (m_localStorageVersionData) {
+        SaveDataToLocal(true);
+    } else {
+        m_isRepairUnsaved = true;
+    }
 }
 
 void StorageComponent::ZeroCounters(const Ref<StorageVersionData>& version) {
@@ -250,8 +254,10 @@ void StorageComponent::DropModules() {
     HoldVersion(nullptr);
 }
 
+// The save that follows is another, whose damage is kept in its turn.
 void StorageComponent::Clear() {
     m_localStorage->ClearUserData();
+    m_keptSaves.Clear();
     DropModules();
     m_userID = -1;
 }

@@ -76,11 +76,11 @@ private:
     Ref<StorageBase> Override(const std::string& storageKey, const std::string& storageContent);
     Ref<StorageBase> StartAfresh(const std::string& storageKey, const std::string& text, const Error& damage);
     std::vector<std::string> ReadFieldByField(StorageBase& module, const std::string& text) const;
-    Path KeepDamagedSave(const std::string& storageKey, bool isUserData, const std::string& text) const;
+    Path KeepDamagedSave(const std::string& storageKey, bool isUserData, const std::string& text);
     void KeepUnreadableSave();
     bool HasAccount() const;
     void ZeroCounters(const Ref<StorageVersionData>& version);
-    void CountRepair(const Ref<StorageVersionData>& version);
+    void SaveRepair();
     void Host(StorageBase& module);
     void DropModules();
     void Keep(const StorageBase& module, std::string json);
@@ -107,8 +107,10 @@ private:
     float m_lastRemoteSaveTime = 0;
     uint64_t m_lastVersionCount = 0;
     bool m_hasWriteFailed = false;
-    // The last save text kept aside because parts of it are no module's, so that it is kept once.
-    std::string m_keptSaveText;
+    // The copies of damaged saves made in this run, by the name that they are kept under, so that each is kept once.
+    OrderedMap<std::string, Path> m_keptSaves;
+    // A repair made before the version record was held, which the user's set-up then writes.
+    bool m_isRepairUnsaved = false;
 
     // Kept for the scripts.
     std::string m_moduleLibrary = "BrannockStorageModule";

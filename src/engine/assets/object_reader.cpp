@@ -241,9 +241,10 @@ private:
 
 }  // namespace
 
-Ref<EngineObject> LoadOrLeaveOut(const std::string& path, const Type* wanted) {
+Ref<EngineObject> LoadOrLeaveOut(const std::string& path, const Type* wanted, bool* isLeftOut) {
     Ref<EngineObject> found;
-    LoadOrLeaveOut(path, wanted, found);
+    const bool isLoaded = LoadOrLeaveOut(path, wanted, found);
+    if (isLeftOut) *isLeftOut = !isLoaded;
     return found;
 }
 

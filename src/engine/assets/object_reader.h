@@ -19,7 +19,7 @@ public:
 
 // The asset, or null after a line that names the file and says that it is left out, when it is missing or cannot be
 // read. A template that cannot be loaded while a `WholeOrNothing` lives is an error.
-Ref<EngineObject> LoadOrLeaveOut(const std::string& path, const Type* wanted = nullptr);
+Ref<EngineObject> LoadOrLeaveOut(const std::string& path, const Type* wanted = nullptr, bool* isLeftOut = nullptr);
 
 // These trees are detached, and have not woken.
 std::vector<Ref<SceneObject>> ReadScene(const std::string& path);

@@ -155,8 +155,12 @@ void EntryMap(const Ref<MapViewRoot>& root) {
     // A first entry waits for its own rooms, whatever the late rooms of a house entered before have left behind.
     isAllRoomLoadedDone = !viewRoot->isFirst;
     // A house whose parts were left out is entered without the rooms that it cannot load, and the entry goes on.
-    if (!Guarded([] { viewRoot->isFirst ? LoadRooms(*viewRoot) : viewRoot->switchOldToNew(); })) {
-        Guarded(OnAllRoomLoaded);
+    // Its rooms' end is the load's end even when a step of it fails there too (a camera without its target, say), so
+    // that whoever waits for the house hears of it.
+    if (!Guarded([] { viewRoot->isFirst ? LoadRooms(*viewRoot) : viewRoot->switchOldToNew(); }) &&
+        !Guarded(OnAllRoomLoaded)) {
+        MapViewRoot::OnAllRoomLoadedCallback.Clear();
+        isAllRoomLoadedDone = true;
     }
     Guarded(OnMainMapLoaded);
 }
