@@ -79,6 +79,9 @@ TEST_F(DamagedData, ADamagedTableCostsItsRowsOrEndsTheStartWhenTheStartNeedsThem
     } cases[] = {
         {"a missing table of tasks", "DROP TABLE ConfTask", true, "ConfTask"},
         {"a missing table of areas", "DROP TABLE ConfArea", true, "ConfArea"},
+        {"the first area's scene in a wrong encoding",
+         "UPDATE ConfArea SET sceneName = CAST(x'ff41c3' AS TEXT) WHERE id = 0", true,
+         "cannot be loaded: The resource 'Assets/"},
         {"the first task's name in a wrong encoding",
          "UPDATE ConfTask SET TaskName = CAST(x'ff41c3' AS TEXT) WHERE id = 29999", false, ""},
         {"a null id", "UPDATE ConfMapObj SET id = NULL WHERE rowid = (SELECT min(rowid) FROM ConfMapObj)", false,

@@ -167,6 +167,14 @@ void ProcedureTools::EndFirstSceneLoad(bool isLoaded, const Ref<Object>& sender,
     listener = nullptr;
     m_loadSceneDoneResult_obj = sender;
     m_loadSceneDoneResult_args = Ref(&record);
+    // The bus clears a pooled record once it is delivered, and a later reader still needs what the failure said.
+    if (const auto* failure = dynamic_cast<const framework::LoadSceneFailureEventArgs*>(&record)) {
+        const auto kept = MakeRef<framework::LoadSceneFailureEventArgs>();
+        kept->SceneAssetName = failure->SceneAssetName;
+        kept->UserData = failure->UserData;
+        kept->ErrorMessage = failure->ErrorMessage;
+        m_loadSceneDoneResult_args = kept;
+    }
     m_firstSceneLoadState = isLoaded ? LoadDone_Suc : LoadDone_Fail;
 }
 
