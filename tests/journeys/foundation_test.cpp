@@ -142,6 +142,10 @@ TEST_F(Foundation, AScriptErrorNamesTheAuthorsLineFirst) {
          "native.BrannockGameClient.HotFix.SetScriptUpdate(() => spawn());",
          "[exception] GameMain.js.txt:2:47: Error: ", "Bad.prefab,stack:", "    at spawn (GameMain.js.txt:2:47)",
          false},
+        {"const native = require('native');\n"
+         "native.BrannockGameClient.HotFix.SetScriptUpdate(() => require('builtin/late.js'));",
+         "[exception] GameMain.js.txt:2:63: Error: Cannot find the module 'builtin/late.js' in '" + overlayModules, "",
+         "    at GameMain.js.txt:2:63", false},
     };
     for (const auto& [bundle, entry, mentions, innermostFrame, endsTheRun] : cases) {
         m_overlay.Write(kBundle, bundle);

@@ -50,7 +50,10 @@ bool IsLoaders(const Frame& frame) { return frame.source == kPreludeFile; }
 // author, and neither does the outermost one when all it did was call the loader: the host's `require` of the bundle.
 std::vector<Frame> AuthorsFrames(JSContext* cx, JS::HandleObject stack) {
     std::vector<Frame> frames = ReadFrames(cx, stack);
-    if (frames.size() >= 2 && IsLoaders(frames[frames.size() - 2])) frames.pop_back();
+    // The host's own call of the loader is no frame of the author's; an author's callback that requires is.
+    if (frames.size() >= 2 && frames.back().source == "chunk" && IsLoaders(frames[frames.size() - 2])) {
+        frames.pop_back();
+    }
     std::erase_if(frames, [](const Frame& frame) { return IsLoaders(frame) || frame.source == "self-hosted"; });
     return frames;
 }
