@@ -188,7 +188,7 @@ void MapViewActor::CutsceneStart(Cutscene& cutscene) {
     m_cutscene = cutscene;
 }
 
-void MapViewActor::CutsceneEnd() {
+void MapViewActor::CutsceneEnd(const Cutscene* /*cutscene*/) {
     if (isPausing) return;
     m_cutscene = nullptr;
     SetState(ReadyIdle);
