@@ -57,7 +57,7 @@ protected:
     }
 
     Ref<SceneObject> m_object = SceneObject::Create("1");
-    Ref<AnimationController> m_player = MakeRef<SceneActorAnimationPlayer>(MakeRef<AnyClips>());
+    Ref<AnimationController> m_player = MakeRef<SceneActorAnimationPlayer>(*m_object, MakeRef<AnyClips>());
     Ref<LocalNavMeshBuilder> m_builder = SceneObject::Create("Map")->AddComponent<LocalNavMeshBuilder>();
 };
 
@@ -159,7 +159,7 @@ TEST_F(CharacterThreadTest, ACharacterOutOfSightStillPlaysItsClipsToTheEnd) {
     const auto unseen = SceneObject::Create("2");
     unseen->AddComponent<Animator>()->cullingMode = AnimatorCullingMode::CullCompletely;
     SceneObject::Create("Body", unseen->GetTransform())->AddComponent<SpriteRenderer>();
-    const Ref<AnimationController> player = MakeRef<SceneActorAnimationPlayer>(MakeRef<AnyClips>());
+    const Ref<AnimationController> player = MakeRef<SceneActorAnimationPlayer>(*unseen, MakeRef<AnyClips>());
     player->InitAnimationController(*unseen);
     bool hasEnded = false;
     player->PlayAnimation("wave", 0, [&](const std::string&) { hasEnded = true; });
