@@ -3073,7 +3073,7 @@ declare module 'native' {
         static DynamicMapIsInit(kind: ActivityId): boolean;
         static ShowLockRoom(): void;
         static HideLockRoom(): void;
-        static showHalloweenMask(show: boolean): void;
+        static showHalloweenMask(flag: boolean): void;
         static TrySyncSplitMapObjs(): void;
         static readonly mapCamera: Camera;
         static readonly camSize: number;
@@ -3217,13 +3217,13 @@ declare module 'native' {
         Null = 0,
     }
     class DynamicMapManager extends Behaviour {
-        InitActivityType(kind: ActivityId): void;
-        DestroyActivityType(kind: ActivityId): void;
-        RefreshActivityType(kind: ActivityId): void;
+        InitActivityType(activityid: ActivityId): void;
+        DestroyActivityType(activityid: ActivityId): void;
+        RefreshActivityType(activityid: ActivityId): void;
         InitAllActivityType(): void;
         DestroyAllActivityType(): void;
         RefreshAllActivityType(): void;
-        DynamicMapisInit(kind: ActivityId): boolean;
+        DynamicMapisInit(activityid: ActivityId): boolean;
     }
     enum MapHouseStateType {
         None = 0,
@@ -3249,7 +3249,7 @@ declare module 'native' {
         readonly HouseData: NativeList<MapHouse>;
         RegisterHouesData(house: MapHouse): void;
         GetHouseDataBaseConfId(id: number): MapHouse;
-        ChangeHouseState(houseId: number, state: MapHouseStateType): void;
+        ChangeHouseState(houseID: number, state: MapHouseStateType): void;
     }
     class AreaBlockClickEvent extends Object {
         AddListener(listener: ((arg0: number) => void) | null): void;
@@ -3257,8 +3257,8 @@ declare module 'native' {
     }
     class AreaBlock extends Behaviour {
         readonly clickEvent: AreaBlockClickEvent;
-        setActive(isActive: boolean): void;
-        setCurrent(isCurrent: boolean): void;
+        setActive(pActive: boolean): void;
+        setCurrent(pIsCurrent: boolean): void;
         onClick(): void;
     }
     class CameraSceneMapManager extends Object {
@@ -3323,15 +3323,15 @@ declare module 'native' {
         SetObjSkin(objId: string, skinIdx: number, loadSuccess?: (() => void) | null): void;
         TestSetObjSkin(objId: string, skinIdx: number, fadeTime: number): void;
         PlayObjAnim(objId: string, animName: string): number;
-        SetSkinAppear(skinId: number, callBack?: (() => void) | null): void;
-        SetSkinSelected(skinId: number): void;
-        SetMapObjectActive(roomId: string, objIds: Array<string> | NativeList<string>, isActive: boolean): void;
+        SetSkinAppear(skinID: number, callBack?: (() => void) | null): void;
+        SetSkinSelected(skinID: number): void;
+        SetMapObjectActive(roomID: string, objIds: Array<string> | NativeList<string>, isActive: boolean): void;
         ResetSkins(): void;
         CancelBlink(): void;
-        DestroyObjByObjID(objId: string): void;
+        DestroyObjByObjID(objID: string): void;
         DestroyObjByObjIDs(objIds: Array<string> | NativeList<string>): void;
         RefreshAllData(): void;
-        ResetCameraPos(withAnimation?: boolean): void;
+        ResetCameraPos(pWithAni?: boolean): void;
         SetCameraLookAt(): void;
         LookAtPos(x: number, y: number, z: number, duration: number): void;
         SetTargetLocal(x: number, y: number, z: number, duration: number): void;

@@ -57,7 +57,7 @@ protected:
     }
 
     Ref<SceneObject> m_object = SceneObject::Create("1");
-    Ref<AnimationController> m_player = MakeRef<SceneActorAnimationPlayer>(MakeRef<AnyClips>());
+    Ref<AnimationController> m_player = MakeRef<SceneActorAnimationPlayer>(*m_object, MakeRef<AnyClips>());
     Ref<LocalNavMeshBuilder> m_builder = SceneObject::Create("Map")->AddComponent<LocalNavMeshBuilder>();
 };
 
@@ -159,7 +159,7 @@ TEST_F(CharacterThreadTest, ACharacterOutOfSightStillPlaysItsClipsToTheEnd) {
     const auto unseen = SceneObject::Create("2");
     unseen->AddComponent<Animator>()->cullingMode = AnimatorCullingMode::CullCompletely;
     SceneObject::Create("Body", unseen->GetTransform())->AddComponent<SpriteRenderer>();
-    const Ref<AnimationController> player = MakeRef<SceneActorAnimationPlayer>(MakeRef<AnyClips>());
+    const Ref<AnimationController> player = MakeRef<SceneActorAnimationPlayer>(*unseen, MakeRef<AnyClips>());
     player->InitAnimationController(*unseen);
     bool hasEnded = false;
     player->PlayAnimation("wave", 0, [&](const std::string&) { hasEnded = true; });
@@ -199,15 +199,24 @@ struct Doll : Behaviour, IActor {
 
 TEST_F(ClientTest, AFactorysCountdownEndsWithItsCharacter) {
     TypeRegistry::Instance().NativeClass<Doll, Behaviour>("Doll");
-    WriteSampleTables(m_resources.Root(), R"({"ConfRole": [{"id": "70", "ModelId": "Doll_2"}]})");
+    WriteSampleTables(m_resources.Root(), R"({"ConfRole": [{"id": "70", "ModelId": "Doll_2"},
+                                                           {"id": "72", "ModelId": "Doll_3"}]})");
     m_resources.Write("Assets/Brannock/Res/OrchelMap/Actors/Dolls/Doll_2/Doll_2.prefab",
                       R"({"components": {"Doll": {}}})");
+    m_resources.Write("Assets/Brannock/Res/OrchelMap/Actors/Dolls/Doll_3/Doll_3.prefab", R"({"components": {}})");
     Boot();
     ActorFactory factory;
     std::string failed;
     factory.Init("71");
     EXPECT_FALSE(factory.GetActor(nullptr, [&](const std::string& id) { failed = id; }));
     EXPECT_EQ(failed, "71");
+    // A template without a character is not left standing in the house.
+    const size_t roots = Scenes::AllRoots().size();
+    factory.Init("72");
+    EXPECT_FALSE(factory.GetActor(nullptr, [&](const std::string& id) { failed = id; }));
+    EXPECT_EQ(failed, "72");
+    Frames(1, 0);
+    EXPECT_EQ(Scenes::AllRoots().size(), roots);
 
     factory.Init("70");
     ASSERT_TRUE(factory.GetActor(nullptr, nullptr));

@@ -168,7 +168,13 @@ void ReSceneManager::Bind(map::AreaRoot& root, const std::string& sceneName) {
 void ReSceneManager::ReSetMapCamera(float duration) {
     Qel_Test::Log("设置摄像机位置:2--------------------------------------------------------------" + mapCamera->Name());
     mapCamera->GetTransform().SetLocalEulerAngles(reSetdata->camRotation);
-    mapCamera->BeforeSetData(*reSetdata, duration);
+    mapCamera->SetTargetLocal(reSetdata->camPos, 0);
+    mapCamera->Zooming = reSetdata->dragSpeed;
+    mapCamera->ZoomRang = reSetdata->zoomRange;
+    mapCamera->ZoomBorder = reSetdata->zoomBorder;
+    mapCamera->camRange = reSetdata->camRange;
+    mapCamera->camBorder = reSetdata->camBorder;
+    mapCamera->SetOrthographicSize(reSetdata->camSize, duration);
     BrannockGameClient::Input->ResetInputComponentCamera(mapCamera->camera);
     if (duration == 0) mapCamera->SetCanControl(true);
     ReSetCameraLookAt();

@@ -136,16 +136,6 @@ void MapCamera::ResetDefaultCamera() {
     IsBigmapNew = false;
 }
 
-void MapCamera::BeforeSetData(const MapViewConfig& config, float duration) {
-    SetTargetLocal(config.camPos, 0);
-    Zooming = config.dragSpeed;
-    ZoomRang = config.zoomRange;
-    ZoomBorder = config.zoomBorder;
-    camRange = config.camRange;
-    camBorder = config.camBorder;
-    SetOrthographicSize(config.camSize, duration);
-}
-
 float MapCamera::OrthographicSize() const { return camera->orthographicSize / screenAdjust; }
 
 void MapCamera::SetOrthographicSize(float size, float duration, bool canContrl) {
@@ -272,8 +262,18 @@ void StoryEditorCamera::SetUpBefore() {
     for (const Ref<engine::SceneObject>& root : engine::Scenes::Active().Roots()) {
         if (!root->GetComponent<AreaRoot>()) continue;
         m_MapRoot = root;
-        return BeforeSetData(*root->GetComponent<MapViewConfig>(), 0);
+        return BeforeSetData(*this, *root->GetComponent<MapViewConfig>());
     }
+}
+
+void StoryEditorCamera::BeforeSetData(MapCamera& camera, const MapViewConfig& configuration) {
+    camera.SetTargetLocal(configuration.camPos, 0);
+    camera.Zooming = configuration.dragSpeed;
+    camera.ZoomRang = configuration.zoomRange;
+    camera.ZoomBorder = configuration.zoomBorder;
+    camera.camRange = configuration.camRange;
+    camera.camBorder = configuration.camBorder;
+    camera.SetOrthographicSize(configuration.camSize, 0);
 }
 
 void StoryEditorCamera::SetUp() {

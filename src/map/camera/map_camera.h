@@ -49,8 +49,6 @@ public:
     // Pinches are ignored until the camera is its own again.
     void SetCameraForBigMap(const Ref<engine::Camera>& bigMapCamera, const Ref<engine::Transform>& bigMapTarget);
     void ResetDefaultCamera();
-    // All but the angles. The size is reached over the duration.
-    void BeforeSetData(const MapViewConfig& config, float duration);
 
     Ref<engine::Camera> camera;
     Ref<engine::Transform> target;
@@ -132,6 +130,8 @@ public:
     void SetUpBefore();
     // Writes the present settings into the root's, and hides the root.
     void SetUp();
+    // Gives the camera all of the settings but the angles, at once.
+    void BeforeSetData(MapCamera& camera, const MapViewConfig& configuration);
 
 private:
     void OnEnable() override;

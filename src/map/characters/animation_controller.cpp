@@ -18,15 +18,14 @@ struct RoleFolders : core::ConfigBase<RoleFolders> {
     OrderedMap<std::string, std::string> names;
 };
 
-std::string GetActorName(std::string& actorId, const std::string& languageKey) {
-    // Three roles are the same person.
-    if (actorId == "13" || actorId == "65") actorId = "2";
-    if (const std::string* name = RoleFolders::Instance().names.Find(actorId)) return *name;
-    const tables::ConfLanguage::Record row = tables::ConfLanguage::Get(languageKey);
+}  // namespace
+
+std::string SceneActorAnimationClipParser::GetActorName(std::string& actorID, const std::string& universalActorName) {
+    if (actorID == "13" || actorID == "65") actorID = "2";
+    if (const std::string* name = RoleFolders::Instance().names.Find(actorID)) return *name;
+    const tables::ConfLanguage::Record row = tables::ConfLanguage::Get(universalActorName);
     return row ? row->EN : "";
 }
-
-}  // namespace
 
 SceneActorAnimationClipParser::SceneActorAnimationClipParser(std::string actorId, std::string actorName,
                                                              std::string_view actorModelId) {
@@ -46,14 +45,14 @@ Ref<AnimationClip> SceneActorAnimationClipParser::GetAnimationClip(const std::st
     return clip;
 }
 
-void AnimationController::InitAnimationController(engine::SceneObject& animatorObject) {
+void AnimationController::InitAnimationController(engine::SceneObject& animatorSceneObject) {
     // Without an animator there is no mixer, and nothing plays.
-    if (const Ref<engine::Animator> animator = animatorObject.GetComponent<engine::Animator>()) {
+    if (const Ref<engine::Animator> animator = animatorSceneObject.GetComponent<engine::Animator>()) {
         // A character that walks out of sight keeps its place in its clips, and their ends are still reported.
         animator->cullingMode = engine::AnimatorCullingMode::AlwaysAnimate;
-        m_mixer = animatorObject.GetOrAddComponent<engine::ClipMixer>();
+        m_mixer = animatorSceneObject.GetOrAddComponent<engine::ClipMixer>();
     } else {
-        LogError(animatorObject.Name() + " 找不到Animator组件");
+        LogError(animatorSceneObject.Name() + " 找不到Animator组件");
     }
     m_defaultClip = AnimationClipParser ? AnimationClipParser->LoadDefaultAnimationClip() : nullptr;
     if (!m_defaultClip) return;

@@ -29,6 +29,9 @@ public:
     const std::string& RootPath() const { return m_actorAnimationRootPath; }
 
 private:
+    // The folder name of a role; three roles are the same person, and so may change the id.
+    static std::string GetActorName(std::string& actorID, const std::string& universalActorName);
+
     std::string m_actorName, m_actorAnimationRelativePath, m_actorAnimationRootPath;
 };
 
@@ -37,10 +40,12 @@ public:
     // Takes the name of the clip that ended.
     using FinishListener = Delegate<void(const std::string&)>;
 
-    explicit AnimationController(Ref<IAnimationClipParser> parser) : AnimationClipParser(std::move(parser)) {}
+    // The object is bound by `InitAnimationController`.
+    AnimationController(engine::SceneObject& /*animatorSceneObject*/, Ref<IAnimationClipParser> animationClipParser)
+        : AnimationClipParser(std::move(animationClipParser)) {}
 
     // Binds it to an object that has an animator, and starts the default clip.
-    void InitAnimationController(engine::SceneObject& animatorObject);
+    void InitAnimationController(engine::SceneObject& animatorSceneObject);
     // Each drops the listeners of the clip before. A looping clip that is playing goes on.
     virtual void PlayAnimation(const std::string& animationName, float fadeTime, const FinishListener& onFinish = {});
     void PlayAnimation(const Ref<engine::AnimationClip>& clip, float fadeTime, const FinishListener& onFinish = {});
@@ -62,6 +67,7 @@ private:
     void OnAnimationPlayEndCallback();
 
     Ref<engine::ClipState> m_endedState;
+    // `m_animatorSceneObject` is not kept: the mixer on it is all that is driven.
     Ref<engine::ClipMixer> m_mixer;
     Ref<engine::AnimationClip> m_defaultClip;
     OrderedMap<std::string, Ref<engine::AnimationClip>> m_cache;

@@ -9,7 +9,6 @@ namespace brannock::map {
 
 enum class EAvatarPolyType { E_AVATAR_TYPE_LOW, E_AVATAR_TYPE_HIGH };
 
-// Readies a model for combined parts: it indexes the m_baseBoneDict, and makes the two objects that hold the renderers.
 // The scripts' record of a set of avatar parts.
 struct AvatarData : Object {
     int m_AvatarConfigID = 0;
@@ -22,6 +21,9 @@ public:
     AvatarSystem(std::string actorId, EAvatarPolyType type)
         : AvatarSystemActorId(std::move(actorId)), m_avatarSystemType(type) {}
 
+    // Readies a model for combined parts: it indexes the m_baseBoneDict, and makes the two objects that hold the
+    // renderers. `m_avatarObject` and `m_combinedAvatarRendererObject`, the root and its "AvatarCombinedRenderer"
+    // child, are found again under the root's transform rather than kept: nothing reads them later.
     void SetAvatarBaseObject(engine::SceneObject& root);
     // The parts are not taken apart here, and no set of avatar parts is worn.
     void DestroyAvatarSystem() {}

@@ -43,7 +43,7 @@ void MapViewActor::SetAcotrID(const std::string& value) {
 void MapViewActor::InitSceneActorAnimationController(const std::string& actorName) {
     if (!m_actorAnimationController)
         m_actorAnimationController = MakeRef<SceneActorAnimationPlayer>(
-            MakeRef<SceneActorAnimationClipParser>(m_actorId, actorName, m_modelName));
+            GetSceneObject(), MakeRef<SceneActorAnimationClipParser>(m_actorId, actorName, m_modelName));
     m_actorAnimationController->InitAnimationController(GetSceneObject());
 }
 
@@ -188,7 +188,7 @@ void MapViewActor::CutsceneStart(Cutscene& cutscene) {
     m_cutscene = cutscene;
 }
 
-void MapViewActor::CutsceneEnd() {
+void MapViewActor::CutsceneEnd(const Cutscene* /*cutscene*/) {
     if (isPausing) return;
     m_cutscene = nullptr;
     SetState(ReadyIdle);

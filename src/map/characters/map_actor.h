@@ -42,8 +42,8 @@ public:
     void SetActorTrsActive(bool active) override;
     void SetRandomCutScene(int cutSceneId, bool placeAtOnce) override;
     void SetActorMovingState(bool state) override;
-    // `SceneActorAnimationController`.
-    Ref<AnimationController> AnimationPlayer() const override { return m_actorAnimationController; }
+    Ref<AnimationController> SceneActorAnimationController() const { return m_actorAnimationController; }
+    Ref<AnimationController> AnimationPlayer() const override { return SceneActorAnimationController(); }
 
     EState State() const { return m_state; }
     void SetState(EState state);
@@ -57,7 +57,8 @@ public:
     void repairShader();
 
     void CutsceneStart(Cutscene& cutscene);
-    void CutsceneEnd();
+    // Ends whichever cut-scene it is in; null where no cut-scene is at hand.
+    void CutsceneEnd(const Cutscene* cutscene);
     void PauseRandomCutscene(bool pause);
     const Ref<Cutscene>& CurrentCutscene() const { return m_cutscene; }
     bool hasCutscene() const { return bool(m_cutscene); }

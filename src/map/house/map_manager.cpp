@@ -78,8 +78,6 @@ void OnAllRoomLoaded() {
 void LoadRooms(MapViewRoot& root) {
     root.Init();
     root.isFirst = false;
-    // A house that was left in the middle of its load has left the listener behind.
-    MapViewRoot::OnAllRoomLoadedCallback.Remove(&OnAllRoomLoaded);
     MapViewRoot::OnAllRoomLoadedCallback.Add(&OnAllRoomLoaded);
     root.LoadAllRoom();
 }
@@ -294,7 +292,7 @@ void DescribeEntry(TypeRegistry& types) {
         // Scripts in the field still call these.
         .Static("ShowLockRoom", [] {})
         .Static("HideLockRoom", [] {})
-        .Static("showHalloweenMask", [](bool) {}, {"show"})
+        .Static("showHalloweenMask", [](bool) {}, {"flag"})
         .Static("TrySyncSplitMapObjs", [] {});
 }
 

@@ -16,7 +16,9 @@ public:
     float Speed = 0.8f;
 
 private:
+    // `selected`.
     void Blink();
+    // `cancel`.
     void Stop();
     void SetFactor(float factor);
     void DropReferences() override { m_tween = nullptr; }

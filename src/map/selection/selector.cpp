@@ -91,7 +91,7 @@ void MapObjectSelector::Listen(bool isListening) {
 void MapObjectSelector::TouchStart(const engine::Gesture& gesture) {
     if (MapManager::IsInViewModel || mMainCutsceneIsPlay) return;
     SelectionMapObjectInfo& press = *m_currentSelectionMapObjectInfo;
-    const Ref<MapViewObject> object = press.GetSelectedMapViewObject(gesture);
+    const Ref<MapViewObject> object = press.PickedMapViewObject(gesture);
     if (!object || !object->CanSelect()) return;
     press.isDragStart = false;
     press.SelectMapViewObject(*object);
@@ -100,10 +100,14 @@ void MapObjectSelector::TouchStart(const engine::Gesture& gesture) {
 Ref<LongPressProBar> SelectionMapObjectInfo::MapSkinLongPressBar() { return MapManager::ViewRoot()->m_longPressProBar; }
 
 // The selectors of the hidden areas hear every touch too.
-Ref<MapViewObject> SelectionMapObjectInfo::GetSelectedMapViewObject(const engine::Gesture& gesture) const {
+Ref<MapViewObject> SelectionMapObjectInfo::PickedMapViewObject(const engine::Gesture& gesture) const {
     const Ref<engine::SceneObject>& picked = gesture.pickedObject;
     if (!picked || !picked->GetTransform().IsChildOf(*m_root)) return nullptr;
-    return picked->GetComponentInParent<MapViewObject>();
+    return MapObjectSelector::GetSelectedMapViewObject(*picked);
+}
+
+Ref<MapViewObject> MapObjectSelector::GetSelectedMapViewObject(engine::SceneObject& object) {
+    return object.GetComponentInParent<MapViewObject>();
 }
 
 void SelectionMapObjectInfo::SelectMapViewObject(MapViewObject& object) {
@@ -131,8 +135,7 @@ void SelectionMapObjectInfo::ListenToFinger(bool isListening) {
 }
 
 void SelectionMapObjectInfo::TouchingHandler(const engine::Gesture& gesture) {
-    if (gesture.touchCount > 1 || GetSelectedMapViewObject(gesture) != m_currentSelectionMapObject)
-        return CancleSelect();
+    if (gesture.touchCount > 1 || PickedMapViewObject(gesture) != m_currentSelectionMapObject) return CancleSelect();
     SetSelectionStatus(MapObjectSelectStatus::SELECTING);
     SetSelectProcess();
     touchDeltaTime += engine::Time::Delta();

@@ -57,7 +57,7 @@ public:
 
     static Ref<LongPressProBar> MapSkinLongPressBar();
     // The furniture under the finger, when it is below this root.
-    Ref<MapViewObject> GetSelectedMapViewObject(const engine::Gesture& gesture) const;
+    Ref<MapViewObject> PickedMapViewObject(const engine::Gesture& gesture) const;
 
     void SelectMapViewObject(MapViewObject& object);
     // Entering `START_SELECT` listens to the finger until the press ends.
@@ -89,6 +89,8 @@ public:
     explicit MapObjectSelector(engine::Transform& root)
         : m_currentSelectionMapObjectInfo(MakeRef<SelectionMapObjectInfo>(root)) {}
 
+    // The furniture object on the scene object or on its nearest parent that has one.
+    static Ref<MapViewObject> GetSelectedMapViewObject(engine::SceneObject& object);
     // Switching on takes a map camera that is on.
     void Enable(bool isEnabled);
     // Lets go of the touches and events when its root goes, whatever the camera.

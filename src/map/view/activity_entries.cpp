@@ -55,13 +55,13 @@ void DescribeActivityEntries(TypeRegistry& types) {
     types.NativeClass<BaseDynamicMap, engine::Behaviour>("BaseDynamicMap")
         .Field("_ActivityTypeId", &BaseDynamicMap::activityTypeId);
     types.Class<DynamicMapManager, engine::Behaviour>("DynamicMapManager")
-        .Method("InitActivityType", &DynamicMapManager::InitActivityType, {"kind"})
-        .Method("DestroyActivityType", &DynamicMapManager::DestroyActivityType, {"kind"})
-        .Method("RefreshActivityType", &DynamicMapManager::RefreshActivityType, {"kind"})
+        .Method("InitActivityType", &DynamicMapManager::InitActivityType, {"activityid"})
+        .Method("DestroyActivityType", &DynamicMapManager::DestroyActivityType, {"activityid"})
+        .Method("RefreshActivityType", &DynamicMapManager::RefreshActivityType, {"activityid"})
         .Method("InitAllActivityType", &DynamicMapManager::InitAllActivityType)
         .Method("DestroyAllActivityType", &DynamicMapManager::DestroyAllActivityType)
         .Method("RefreshAllActivityType", &DynamicMapManager::RefreshAllActivityType)
-        .Method("DynamicMapisInit", &DynamicMapManager::DynamicMapisInit, {"kind"});
+        .Method("DynamicMapisInit", &DynamicMapManager::DynamicMapisInit, {"activityid"});
 }
 
 }  // namespace brannock::map

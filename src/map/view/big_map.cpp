@@ -164,7 +164,7 @@ void DescribeBigMap(TypeRegistry& types) {
         .Property("HouseData", [](MapHouseManager& self) { return MakeRef<List<Ref<MapHouse>>>(self.HouseData()); })
         .Method("RegisterHouesData", &MapHouseManager::RegisterHouesData, {"house"})
         .Method("GetHouseDataBaseConfId", &MapHouseManager::GetHouseDataBaseConfId, {"id"})
-        .Method("ChangeHouseState", &MapHouseManager::ChangeHouseState, {"houseId", "state"});
+        .Method("ChangeHouseState", &MapHouseManager::ChangeHouseState, {"houseID", "state"});
     types.Class<AreaBlockClickEvent>("AreaBlockClickEvent")
         .Method("AddListener", &AreaBlockClickEvent::AddListener, {"listener"})
         .Method("RemoveListener", &AreaBlockClickEvent::RemoveListener, {"listener"});
@@ -175,8 +175,8 @@ void DescribeBigMap(TypeRegistry& types) {
         .Field("currentSign", &AreaBlock::currentSign)
         .Field("areaSign", &AreaBlock::areaSign)
         .Property("clickEvent", [](AreaBlock& self) { return MakeRef<AreaBlockClickEvent>(Ref(&self)); })
-        .Method("setActive", &AreaBlock::setActive, {"isActive"})
-        .Method("setCurrent", &AreaBlock::setCurrent, {"isCurrent"})
+        .Method("setActive", &AreaBlock::setActive, {"pActive"})
+        .Method("setCurrent", &AreaBlock::setCurrent, {"pIsCurrent"})
         .Method("onClick", &AreaBlock::onClick);
     types.NativeClass<AutoAdjustSceneScale, engine::Behaviour>("AutoAdjustSceneScale");
 

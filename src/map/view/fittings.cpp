@@ -23,26 +23,26 @@ WorldText& NameText(const DoorPlateCtrl& plate) {
     return *plate.GetTransform().Find("Name")->GetComponent<WorldText>();
 }
 
-// A longer name keeps the size that the text has.
-void SetTextSize(WorldText& text, const std::string& name) {
+}  // namespace
+
+void DoorPlateCtrl::SetTextSize(const std::string& name) {
     constexpr int kLongestShortName = 5, kLongestName = 10;
     // 1 and 0.6 of a world unit, which the world text draws at 100 pixels.
     constexpr int kLargeFont = 100, kSmallFont = 60;
     const int length = Utf16Length(name);
     if (length > kLongestName) return;
+    WorldText& text = NameText(*this);
     engine::TextStyle style = text.Style();
     style.fontSize = length <= kLongestShortName ? kLargeFont : kSmallFont;
     text.SetStyle(style);
 }
 
-}  // namespace
-
 void DoorPlateCtrl::Init() { NameText(*this).SetText(data::Saved<data::StorageUserInfo>().NickName().value_or("")); }
 
 void DoorPlateCtrl::SetDoorPlateName(const std::string& name) {
     data::Saved<data::StorageUserInfo>().NickName.Set(name);
+    SetTextSize(name);
     WorldText& text = NameText(*this);
-    SetTextSize(text, name);
     text.SetText(name);
     text.SetColor(text.GetColor().WithAlpha(0));
     TweenProperty(text, &WorldText::GetColor, &WorldText::SetColor, text.GetColor().WithAlpha(1), kNameFadeSeconds);

@@ -12,6 +12,8 @@ public:
     void Init();
     // Also stores it as the player's nickname.
     void SetDoorPlateName(const std::string& name);
+    // A longer name keeps the size that the text has.
+    void SetTextSize(const std::string& name);
 };
 
 class MapViewRoot;

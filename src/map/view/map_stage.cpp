@@ -138,7 +138,7 @@ bool MapStage::Replace(const std::string& actorId, const std::string& modelId, S
     actor->GetSceneObject().SetActive(true);
     actor->Bind(*role, modelId, actorParent);
     actor->Init();
-    actor->AnimationPlayer()->PlayDefault();
+    actor->SceneActorAnimationController()->PlayDefault();
     const Ref<MapViewActor> old = GetActor(actorId);
     if (old) actor->CopyState(*old);
 
@@ -161,7 +161,7 @@ bool MapStage::isCurrentMainActor() const {
 
 void MapStage::ChangeModelAndSetReadyState(const std::string& actorId, const std::string& modelId) {
     ChangeModel(actorId, modelId, nullptr);
-    if (const Ref<MapViewActor> actor = GetActor(actorId)) actor->CutsceneEnd();
+    if (const Ref<MapViewActor> actor = GetActor(actorId)) actor->CutsceneEnd(nullptr);
 }
 
 void MapStage::SetAllActorObjState(bool active) {
@@ -188,11 +188,12 @@ void MapStage::ActiveMapActors(bool isActive) {
 }
 
 void MapStage::RefreshAllMapActors() {
-    for (const Ref<MapViewActor>& actor : LoadedActors()) actor->CutsceneEnd();
+    for (const Ref<MapViewActor>& actor : LoadedActors()) actor->CutsceneEnd(nullptr);
 }
 
 void MapStage::PlayActorAnim(const std::string& actorId, const std::string& animName) {
-    if (const Ref<MapViewActor> actor = GetActor(actorId)) actor->AnimationPlayer()->PlayAnimation(animName, 0.01f);
+    if (const Ref<MapViewActor> actor = GetActor(actorId))
+        actor->SceneActorAnimationController()->PlayAnimation(animName, 0.01f);
 }
 
 std::vector<Ref<MapViewActor>> MapStage::CastOf(Cutscene& cutscene) const {
@@ -229,7 +230,7 @@ void MapStage::EndCutscene(Cutscene& cutscene, bool isMain) {
         mapCamera->SetCanControl(true);
         UpdateNavMesh(false);
     }
-    for (const Ref<MapViewActor>& actor : CastOf(cutscene)) actor->CutsceneEnd();
+    for (const Ref<MapViewActor>& actor : CastOf(cutscene)) actor->CutsceneEnd(&cutscene);
 }
 
 void DescribeMapStage(TypeRegistry& types) {

@@ -135,7 +135,6 @@ void MapViewRoot::LoadRoomAsyncNew(const std::string& asyncLoadRoomId, bool /*up
     // A template that cannot be loaded is logged and counted as a room without furniture, so the house is not held up.
     // No priority is given: the resource component serves loads in the order they are asked.
     const auto arrive = [self = Ref(this), asyncLoadRoomId, callBack](const Ref<engine::EngineObject>& asset) {
-        if (!self) return;
         self->AddRoom(asyncLoadRoomId, asset);
         callBack.CallIfSet();
     };
@@ -312,10 +311,10 @@ void MapViewRoot::SetCameraLookAt() {
         return mapCamera->SetTargetLocal(kArrivalPosition, 0);
     }
     const auto tasks = progress::GameTaskManager::Instance().GetProcessingTaskIDs_mainTask();
-    const tables::ConfChapter::Record chapter =
-        tasks.empty() ? nullptr : tables::ConfChapter::Get(tasks.front()->ChapterID());
-    if (!chapter || chapter->CameraLookAtPos.size() < 3) return;
-    SetTargetLocal(chapter->CameraLookAtPos[0], chapter->CameraLookAtPos[1], chapter->CameraLookAtPos[2], 0);
+    if (tasks.empty()) return;
+    const tables::ConfChapter::Record chapter = tables::ConfChapter::Get(tasks.front()->ChapterID());
+    const auto& position = chapter->CameraLookAtPos;
+    SetTargetLocal(At(position, 0), At(position, 1), At(position, 2), 0);
 }
 
 void MapViewRoot::LookAtPos(float x, float y, float z, float duration) { mapCamera->LookAtPos({x, y, z}, duration); }
@@ -371,16 +370,15 @@ void DescribeMapViewRoot(TypeRegistry& types) {
         .Method("SetObjSkin", &Root::SetObjSkin, {"objId", "skinIdx", "loadSuccess"}, {nullptr})
         .Method("TestSetObjSkin", &Root::TestSetObjSkin, {"objId", "skinIdx", "fadeTime"})
         .Method("PlayObjAnim", &Root::PlayObjAnim, {"objId", "animName"})
-        .Method("SetSkinAppear", &Root::SetSkinAppear, {"skinId", "callBack"}, {nullptr})
-        .Method("SetSkinSelected", &Root::SetSkinSelected, {"skinId"})
-        .Method("SetMapObjectActive", &Root::SetMapObjectActive, {"roomId", "objIds", "isActive"})
+        .Method("SetSkinAppear", &Root::SetSkinAppear, {"skinID", "callBack"}, {nullptr})
+        .Method("SetSkinSelected", &Root::SetSkinSelected, {"skinID"})
+        .Method("SetMapObjectActive", &Root::SetMapObjectActive, {"roomID", "objIds", "isActive"})
         .Method("ResetSkins", &Root::ResetSkins)
         .Method("CancelBlink", &Root::CancelBlink)
-        .Method("DestroyObjByObjID", &Root::DestroyObjByObjID, {"objId"})
+        .Method("DestroyObjByObjID", &Root::DestroyObjByObjID, {"objID"})
         .Method("DestroyObjByObjIDs", &Root::DestroyObjByObjIDs, {"objIds"})
         .Method("RefreshAllData", &Root::RefreshAllData)
-        .Method("ResetCameraPos", [](Root& self, bool /*withAnimation*/) { self.ResetCameraPos(); }, {"withAnimation"},
-                {false})
+        .Method("ResetCameraPos", [](Root& self, bool /*pWithAni*/) { self.ResetCameraPos(); }, {"pWithAni"}, {false})
         .Method("SetCameraLookAt", &Root::SetCameraLookAt)
         .Method("LookAtPos", &Root::LookAtPos, {"x", "y", "z", "duration"})
         .Method("SetTargetLocal", &Root::SetTargetLocal, {"x", "y", "z", "duration"})

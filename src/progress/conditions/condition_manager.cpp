@@ -64,14 +64,7 @@ void ConditionManager::Init() {
         // A repeated id adds to the first row's list.
         ConditionData& condition = dicConditionData.try_emplace(row->id, row->id, row->logicType).first->second;
         for (const int id : row->subConditionIDs) {
-            // A row that cannot be read is logged and dropped as a missing one is, and the conditions after it are
-            // still registered.
-            tables::ConfSubCondition::Record sub;
-            try {
-                sub = tables::ConfSubCondition::Get(id);
-            } catch (const Error& error) {
-                Log::Error("数据表ConfSubCondition跳过一行无法读取的数据，id:{}：{}", id, error.what());
-            }
+            const tables::ConfSubCondition::Record sub = tables::ConfSubCondition::Get(id);
             if (sub && knownTypes.contains(sub->conditionType)) condition.Add(id);
         }
     }
