@@ -140,6 +140,10 @@ TEST(Masking, HidesCredentialsAtAnyDepthOfQuoting) {
             EXPECT_EQ(MaskCredentials(text), masked);
         }
     }
+    // A caller's own keys are masked besides those, not in their place.
+    constexpr std::string_view kPlayer[] = {"userID"};
+    EXPECT_EQ(MaskCredentials(R"({"name":"CSLogin","id":"g","userid":"u","token":"t","uid":1})", kPlayer),
+              R"({"name":"CSLogin","id":"***","userid":"***","token":"***","uid":1})");
 }
 
 }  // namespace

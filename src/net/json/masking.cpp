@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "base/credentials.h"
 #include "base/text.h"
@@ -76,12 +77,12 @@ std::optional<Span> FindSecret(std::string_view text, size_t colon, std::span<co
 }  // namespace
 
 std::string MaskCredentials(std::string_view text, std::span<const std::string_view> alsoKeys) {
-    constexpr std::string_view kId[] = {"id"};
-    if (alsoKeys.empty() && IsAccountMessage(text)) alsoKeys = kId;
+    std::vector<std::string_view> keys(alsoKeys.begin(), alsoKeys.end());
+    if (IsAccountMessage(text)) keys.emplace_back("id");
     std::string masked;
     size_t copied = 0;
     for (size_t colon = text.find(':', 1); colon != text.npos; colon = text.find(':', std::max(colon + 1, copied))) {
-        if (const auto secret = FindSecret(text, colon, alsoKeys)) {
+        if (const auto secret = FindSecret(text, colon, keys)) {
             masked.append(text.substr(copied, secret->begin - copied)).append("***");
             copied = secret->end;
         }
