@@ -128,6 +128,8 @@ TEST(Masking, HidesCredentialsAtAnyDepthOfQuoting) {
         {R"({"name":"SCBindUser","code":0,"Id":"f","type":"facebook"})",
          R"({"name":"SCBindUser","code":0,"Id":"***","type":"facebook"})"},
         {R"({"id":3,"name":"SCLoginReward","code":0})", R"({"id":3,"name":"SCLoginReward","code":0})"},
+        {R"({"gmContent":"unbindfb 100000000000001","name":"CSWsGM"})",
+         R"({"gmContent":"unbindfb ***","name":"CSWsGM"})"},
         {R"({"token":"cut sho)", R"({"token":"***)"},
         {R"(:":"token":)", R"(:":"token":)"},
     };

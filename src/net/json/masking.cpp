@@ -28,6 +28,16 @@ bool IsAccountMessage(std::string_view text) {
     });
 }
 
+// The developer's command that undoes the Facebook bindings of the test accounts names each id: "unbindfb <id>".
+void MaskUnbinding(std::string& text) {
+    constexpr std::string_view kCommand = "\"unbindfb ";
+    for (size_t at = text.find(kCommand); at != text.npos; at = text.find(kCommand, at + 1)) {
+        const size_t id = at + kCommand.size();
+        const size_t end = std::min(text.find_first_of("\"\\", id), text.size());
+        if (end > id) text.replace(id, end - id, "***");
+    }
+}
+
 // Whatever the letter case. Inside quoted JSON the key ends with the backslashes of its closing quote.
 bool IsOneOf(std::string_view key, std::span<const std::string_view> names) {
     key = key.substr(0, key.find_last_not_of('\\') + 1);
@@ -87,7 +97,9 @@ std::string MaskCredentials(std::string_view text, std::span<const std::string_v
             copied = secret->end;
         }
     }
-    return masked.append(text.substr(copied));
+    masked.append(text.substr(copied));
+    MaskUnbinding(masked);
+    return masked;
 }
 
 }  // namespace brannock::net
