@@ -114,30 +114,44 @@ TEST_F(LoginThread, TheLogHoldsNoIdentifierThatLogsIn) {
     Serve();
     Script(kHelpers + std::string(R"(
         await logins(1);
-        if (await bind(1) != 1) throw Error('not bound');
+        if (await bind(1) != 1 || await bind(0) != 1) throw Error('not bound');
         const uploads = client.LocalStorage.RemoteVersion;
         earn(1);
         await until(() => client.LocalStorage.RemoteVersion > uploads);)"));
     const auto result = Play(OnlineOptions());
     LinesOf(result);
-    const auto [identifier, appleId] = m_server->WithBackend([](Backend& backend) {
+    const auto [identifier, appleId, facebookId] = m_server->WithBackend([](Backend& backend) {
         const auto& account = backend.accounts.at(0);
-        return std::pair(account.identifier, account.bindings.ValueOr("apple"));
+        return std::tuple(account.identifier, account.bindings.ValueOr("apple"), account.bindings.ValueOr("facebook"));
     });
     const std::string upload(m_server->Requests("CSSyncPlayData").back()["playdata"].AsText());
     ASSERT_THAT(upload, HasSubstr(identifier));
     ASSERT_THAT(upload, HasSubstr(appleId));
+    ASSERT_THAT(upload, HasSubstr(facebookId));
 
     size_t saveTexts = 0, loginTexts = 0;
     for (const std::string& line : Split(result.log, '\n')) {
         EXPECT_THAT(line, Not(HasSubstr(identifier)));
         EXPECT_THAT(line, Not(HasSubstr(appleId)));
+        EXPECT_THAT(line, Not(HasSubstr(facebookId)));
         saveTexts += Contains(line, "m_UserServerIdentifilerDict");
         loginTexts += Contains(line, R"("id":"***")");
     }
     // The cloud save of the login, and the uploads; the login and the binding, sent and received.
     EXPECT_GE(saveTexts, 3u);
     EXPECT_GE(loginTexts, 4u);
+    EXPECT_THAT(result.log, HasSubstr("Facebook login: True ***"));
+
+    // Nor does the journal of the device services, though the analytics are sent the player's id.
+    size_t playerTexts = 0;
+    for (const std::string& line : Split(ReadFile(m_journal.File()), '\n')) {
+        EXPECT_THAT(line, Not(HasSubstr(identifier)));
+        EXPECT_THAT(line, Not(HasSubstr(appleId)));
+        EXPECT_THAT(line, Not(HasSubstr(facebookId)));
+        playerTexts += Contains(line, R"(userID\":\"***\")");
+    }
+    EXPECT_GE(playerTexts, 1u);
+    EXPECT_EQ(m_journal.ArgumentsOf("logEventRegist").at(0).Items().at(1).AsText(), "***");
 
     // A start that has the identifier already names it at once, masked.
     Script(kHelpers + std::string("await logins(1);"));

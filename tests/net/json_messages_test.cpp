@@ -128,6 +128,8 @@ TEST(Masking, HidesCredentialsAtAnyDepthOfQuoting) {
         {R"({"name":"SCBindUser","code":0,"Id":"f","type":"facebook"})",
          R"({"name":"SCBindUser","code":0,"Id":"***","type":"facebook"})"},
         {R"({"id":3,"name":"SCLoginReward","code":0})", R"({"id":3,"name":"SCLoginReward","code":0})"},
+        {R"({"gmContent":"unbindfb 100000000000001","name":"CSWsGM"})",
+         R"({"gmContent":"unbindfb ***","name":"CSWsGM"})"},
         {R"({"token":"cut sho)", R"({"token":"***)"},
         {R"(:":"token":)", R"(:":"token":)"},
     };
@@ -140,6 +142,10 @@ TEST(Masking, HidesCredentialsAtAnyDepthOfQuoting) {
             EXPECT_EQ(MaskCredentials(text), masked);
         }
     }
+    // A caller's own keys are masked besides those, not in their place.
+    constexpr std::string_view kPlayer[] = {"userID"};
+    EXPECT_EQ(MaskCredentials(R"({"name":"CSLogin","id":"g","userid":"u","token":"t","uid":1})", kPlayer),
+              R"({"name":"CSLogin","id":"***","userid":"***","token":"***","uid":1})");
 }
 
 }  // namespace

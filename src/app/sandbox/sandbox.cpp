@@ -2,6 +2,7 @@
 
 #include "app/sandbox/sandbox_file.h"
 #include "engine/device/sandbox.h"
+#include "platform/datasdk/data_sdk.h"
 
 namespace brannock::app {
 namespace {
@@ -53,7 +54,10 @@ void AddDataSink() {
         .On("getDeviceInfo", ReportDevice)
         .On("afValidateAndTrackInAppPurchase", ValidatePurchase)
         .Mask("afValidateAndTrackInAppPurchase", 0)
-        .Mask("afValidateAndTrackInAppPurchase", 1);
+        .Mask("afValidateAndTrackInAppPurchase", 1)
+        // The registration's name is the player's id.
+        .Mask("logEventRegist", 1)
+        .MaskTexts(platform::VekDSdk::MaskPlayer);
 
     // The bridge looks this one up and never calls it.
     SandboxObject::Class("com.vekdsdk.www.VekDSDK");

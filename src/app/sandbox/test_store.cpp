@@ -128,6 +128,8 @@ void AddTestStore() {
     const auto store = MakeRef<TestStore>();
     const auto sdk = MakeRef<SandboxObject>(kStoreClass);
     sdk->On("updateUserId", store, &TestStore::SetUser)
+        // The player's id, which logs the player in alone.
+        .Mask("updateUserId", 0)
         .On("pay", store, &TestStore::Pay)
         .On("finishProduct", store, &TestStore::Finish)
         .On("consumeProduct", store, &TestStore::Finish)

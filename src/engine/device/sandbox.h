@@ -65,6 +65,8 @@ public:
     SandboxObject& Accept(std::initializer_list<const char*> methods);
     // Keeps a credential out of the journal.
     SandboxObject& Mask(const std::string& method, size_t argument);
+    // Keeps the credentials within the texts of every argument out of the journal; the call is given them as they are.
+    SandboxObject& MaskTexts(Delegate<std::string(std::string_view)> mask);
 
     JavaValue Call(const std::string& method, const JavaArguments& arguments) override;
 
@@ -79,6 +81,7 @@ private:
     };
 
     OrderedMap<std::string, Method> m_methods;
+    Delegate<std::string(std::string_view)> m_maskTexts;
 };
 
 // The steps of `Sandbox::Install`.

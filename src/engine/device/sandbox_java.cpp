@@ -89,6 +89,11 @@ SandboxObject& SandboxObject::Mask(const std::string& method, size_t argument) {
     return *this;
 }
 
+SandboxObject& SandboxObject::MaskTexts(Delegate<std::string(std::string_view)> mask) {
+    m_maskTexts = std::move(mask);
+    return *this;
+}
+
 JavaValue SandboxObject::Call(const std::string& method, const JavaArguments& arguments) {
     // Proxies ask for this on the worker, so it must stay clear of the journal.
     if (method == "toString") return text.value_or(ClassName());
@@ -97,7 +102,16 @@ JavaValue SandboxObject::Call(const std::string& method, const JavaArguments& ar
     if (!found) throw Error(fmt::format("java.lang.NoSuchMethodError: {}.{}", ClassName(), method));
     Sandbox::Record(ClassName(), method, [&](JsonWriter& writer) {
         for (size_t i = 0; i < arguments.size(); ++i) {
-            WriteArgument(writer, Contains(found->maskedArguments, i) ? JavaValue("***") : arguments[i]);
+            if (Contains(found->maskedArguments, i)) {
+                WriteArgument(writer, "***");
+            } else if (const auto* text = std::get_if<std::string>(&arguments[i].Get()); text && m_maskTexts) {
+                WriteArgument(writer, m_maskTexts(*text));
+            } else if (const auto* object = std::get_if<Ref<JavaObject>>(&arguments[i].Get());
+                       object && m_maskTexts && object->As<SandboxObject>() && object->As<SandboxObject>()->text) {
+                WriteArgument(writer, m_maskTexts(*object->As<SandboxObject>()->text));
+            } else {
+                WriteArgument(writer, arguments[i]);
+            }
         }
     });
     const std::string fullName = ClassName() + "." + method;

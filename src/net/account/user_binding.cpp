@@ -1,4 +1,5 @@
 // Binding the account to a Facebook or an Apple login, so that another device finds the same save.
+#include "base/credentials.h"
 #include "core/config/config_base.h"
 #include "core/tools/public_tools.h"
 #include "core/utils/debug_util.h"
@@ -49,7 +50,8 @@ void BindFacebook(const OptionalText& storedId, const Action& onFailure) {
         return BindThirdAccountSys(kType, *storedId, AccountBinding::Instance().facebookMarker);
     }
     platform::FaceBookSdkTools::Login([=](bool isSuc, const engine::FacebookLoginResult& result) {
-        core::Qel_Test::Log(fmt::format("Facebook login: {} {}", ToText(isSuc), isSuc ? result.userId : ""));
+        core::Qel_Test::Log(
+            fmt::format("Facebook login: {} {}", ToText(isSuc), isSuc ? MaskSecret(result.userId) : ""));
         const bool isSignedIn = isSuc && result.error.empty();
         isSignedIn ? BindThirdAccountSys(kType, result.userId, result.accessToken) : onFailure();
     });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "base/credentials.h"
 #include "base/text.h"
@@ -25,6 +26,16 @@ bool IsAccountMessage(std::string_view text) {
         }
         return false;
     });
+}
+
+// The developer's command that undoes the Facebook bindings of the test accounts names each id: "unbindfb <id>".
+void MaskUnbinding(std::string& text) {
+    constexpr std::string_view kCommand = "\"unbindfb ";
+    for (size_t at = text.find(kCommand); at != text.npos; at = text.find(kCommand, at + 1)) {
+        const size_t id = at + kCommand.size();
+        const size_t end = std::min(text.find_first_of("\"\\", id), text.size());
+        if (end > id) text.replace(id, end - id, "***");
+    }
 }
 
 // Whatever the letter case. Inside quoted JSON the key ends with the backslashes of its closing quote.
@@ -76,17 +87,19 @@ std::optional<Span> FindSecret(std::string_view text, size_t colon, std::span<co
 }  // namespace
 
 std::string MaskCredentials(std::string_view text, std::span<const std::string_view> alsoKeys) {
-    constexpr std::string_view kId[] = {"id"};
-    if (alsoKeys.empty() && IsAccountMessage(text)) alsoKeys = kId;
+    std::vector<std::string_view> keys(alsoKeys.begin(), alsoKeys.end());
+    if (IsAccountMessage(text)) keys.emplace_back("id");
     std::string masked;
     size_t copied = 0;
     for (size_t colon = text.find(':', 1); colon != text.npos; colon = text.find(':', std::max(colon + 1, copied))) {
-        if (const auto secret = FindSecret(text, colon, alsoKeys)) {
+        if (const auto secret = FindSecret(text, colon, keys)) {
             masked.append(text.substr(copied, secret->begin - copied)).append("***");
             copied = secret->end;
         }
     }
-    return masked.append(text.substr(copied));
+    masked.append(text.substr(copied));
+    MaskUnbinding(masked);
+    return masked;
 }
 
 }  // namespace brannock::net

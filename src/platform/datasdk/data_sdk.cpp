@@ -23,13 +23,6 @@ void PrintFailure(const std::exception& error) {
     Utils::Log(error.what() + (ours ? ours->Trace().ToString() : ""));
 }
 
-// The parameters for the log line: the SDK is sent the player's id, which logs the player in alone (the guest
-// identifier or a sign-in id), but the log says only that there is one.
-std::string MaskPlayer(std::string_view json) {
-    constexpr std::string_view kPlayerKeys[] = {"userID", "playerid"};
-    return net::MaskCredentials(json, kPlayerKeys);
-}
-
 SdkFrame g_frame({"VekDSdk", Utils::Log, PrintFailure, nullptr, true});
 // The SDK's Java object: fetched by the first init, or by the first call that needs it before then.
 Ref<JavaObject> vekdSdk;
@@ -86,7 +79,7 @@ public:
             if (m_names[i]) pairs.push_back(fmt::format("{}={}", m_names[i], m_arguments[i].ToString()));
         }
         Log::Info("{} . >>>>>{} || customParams={}", operation, Join(pairs, separator),
-                  MaskPlayer(m_arguments.back().AsText()));
+                  VekDSdk::MaskPlayer(m_arguments.back().AsText()));
         return *this;
     }
     SdkEvent& Swap(size_t first, size_t second) {
@@ -123,6 +116,11 @@ void Utils::null2Empty(std::vector<OptionalText>& strs) {
 }
 
 // Control characters too as four hexadecimal digits, not as their short escapes.
+std::string VekDSdk::MaskPlayer(std::string_view json) {
+    constexpr std::string_view kPlayerKeys[] = {"userID", "playerid"};
+    return net::MaskCredentials(json, kPlayerKeys);
+}
+
 std::string VekDSdk::dic2json(Params dictionary) {
     return dictionary ? ToJson(*dictionary, {.asciiOnly = true, .alsoEscape = "\b\f\n\r\t"}) : "";
 }

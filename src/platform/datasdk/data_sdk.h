@@ -51,6 +51,9 @@ using Params = const std::optional<EventParams>&;
 
 // A JSON object in ASCII. An absent map is the empty text.
 std::string dic2json(Params dictionary);
+// The parameters for the log line and the journal: the SDK is sent the player's id, which logs the player in alone
+// (the guest identifier or a sign-in id), but they say only that there is one.
+std::string MaskPlayer(std::string_view json);
 
 // Makes sure of the facade's scene object, which drains the answers each frame.
 engine::Behaviour& getInstance();
