@@ -165,6 +165,10 @@ TEST_F(SdkThreads, PaymentStartsFromItsSettingsAndKeepsItsFirstObject) {
     EXPECT_THAT(m_journal.Calls()[1],
                 testing::StartsWith(R"(init["<android.app.Activity>","huawei","7","***","user",false,)"));
     EXPECT_EQ(m_journal.ArgumentsOf("getSDKApi").size(), 1u);
+
+    VekPSDK::updateUser("guest-7");
+    EXPECT_EQ(m_log.Count("guest-7"), 0);
+    EXPECT_EQ(m_log.Count("[VekP]: userId=***"), 1);
 }
 
 // The empty text is a present parameter: a store that needs no key starts without one.

@@ -1,5 +1,6 @@
 #include "platform/payment/payment_sdk.h"
 
+#include "base/credentials.h"
 #include "base/log.h"
 #include "base/reflection/type_registry.h"
 #include "engine/device/java.h"
@@ -142,7 +143,8 @@ void VekPSDK::initIOS(const OptionalText&, const OptionalText&, bool) {
 void VekPSDK::setLoseOrderIOS(const OptionalText&) {}
 
 void VekPSDK::updateUser(const OptionalText& userId) {
-    VekPLogger::Log("userId=" + userId.value_or(""));
+    // The guest identifier logs a player in on its own: the log keeps it masked, as it keeps the other credentials.
+    VekPLogger::Log("userId=" + MaskSecret(userId.value_or("")));
     CallSdk("updateUserId", {userId});
 }
 
