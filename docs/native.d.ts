@@ -935,13 +935,13 @@ declare module 'native' {
         static readonly Sound: SoundComponent;
         static readonly UI: FrameworkComponent;
         static readonly WebRequest: FrameworkComponent;
-        static readonly BuiltinData: FrameworkComponent;
         static readonly HotFix: HotFixComponent;
         static readonly Input: InputComponent;
-        static readonly User: UserComponent;
-        static readonly LocalStorage: StorageComponent;
+        static readonly BuiltinData: FrameworkComponent;
         static readonly NetworkConnection: FrameworkComponent;
+        static readonly User: UserComponent;
         static readonly SystemClock: SystemClock;
+        static readonly LocalStorage: StorageComponent;
         static readonly ConfComponent: FrameworkComponent;
         static readonly NewLocalNotification: FrameworkComponent;
         static readonly Haptics: FrameworkComponent;

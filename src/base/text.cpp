@@ -1,6 +1,7 @@
 #include "base/text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <fmt/format.h>
@@ -93,10 +94,56 @@ std::string Exponential(double value, int precision, char letter) {
     return text.substr(0, e) + letter + (exponent < 0 ? '-' : '+') + fmt::format("{:03}", std::abs(exponent));
 }
 
+// The digits of a non-negative value with the given number of decimals, a half rounded away from zero as the
+// invariant culture writes numbers. The custom formats first take the value to fifteen significant digits, as
+// that culture does; the standard ones round its exact decimal expansion.
+std::string Fixed(double value, int decimals, bool isCustom = false) {
+    if (!std::isfinite(value)) return fmt::format("{:.{}f}", value, decimals);
+    std::string digits;
+    int wholeDigits = 0;
+    if (isCustom) {
+        const std::string text = fmt::format("{:.14e}", value);
+        const size_t e = text.find('e');
+        digits = text.substr(0, 1) + text.substr(2, e - 2);
+        wholeDigits = std::stoi(text.substr(e + 1)) + 1;
+    } else {
+        int exponent = 0;
+        std::frexp(value, &exponent);
+        // A double's expansion ends within 53 - exponent decimals.
+        const std::string text = fmt::format("{:.{}f}", value, std::clamp(53 - exponent, 0, 1100));
+        const size_t point = std::min(text.find('.'), text.size());
+        digits = text.substr(0, point) + (point < text.size() ? text.substr(point + 1) : "");
+        wholeDigits = static_cast<int>(point);
+    }
+    if (wholeDigits < 1) {
+        digits.insert(0, 1 - wholeDigits, '0');
+        wholeDigits = 1;
+    }
+    const size_t kept = wholeDigits + decimals;
+    if (digits.size() <= kept) digits.resize(kept + 1, '0');
+    const bool roundsUp = digits[kept] >= '5';
+    digits.resize(kept);
+    for (size_t at = kept; roundsUp && at-- > 0;) {
+        if (digits[at] != '9') {
+            ++digits[at];
+            break;
+        }
+        digits[at] = '0';
+        if (at == 0) {
+            digits.insert(0, 1, '1');
+            ++wholeDigits;
+        }
+    }
+    std::string whole = digits.substr(0, wholeDigits);
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    return decimals > 0 ? whole + "." + digits.substr(wholeDigits) : whole;
+}
+
 // A custom numeric format: "0" is a digit always written, "#" one written when it counts, "." the decimal point,
 // "," between digits a group separator, "%" a hundredfold value; text in quotes and a character after a backslash
-// are literal, as is any other character; a second section after ";" is for negative values. Literal text goes
-// before the number when it stands before every digit, and after it otherwise.
+// are literal, as is any other character; a second section after ";" is for negative values. Literal text stays
+// where it stands among the digit placeholders: the integer digits fill the placeholders from the right, and the
+// digits beyond them all go to the first one.
 std::string CustomFormat(std::string_view format, double value) {
     std::string_view section = format.substr(0, format.find(';'));
     bool hasOwnSign = false;
@@ -107,30 +154,38 @@ std::string CustomFormat(std::string_view format, double value) {
             hasOwnSign = true;
         }
     }
-    std::string prefix, suffix;
-    int minInteger = 0, minDecimals = 0, maxDecimals = 0;
-    bool hasDigit = false, hasPoint = false, isGrouped = false, isPercent = false;
+    // The section as pieces: a placeholder ('0' or '#'), the point ('.') or literal text (any other first letter
+    // stands for text, held in `literal`).
+    struct Piece {
+        char kind;
+        std::string literal;
+    };
+    std::vector<Piece> pieces;
+    int placeholders = 0, minInteger = 0, minDecimals = 0, maxDecimals = 0;
+    bool hasPoint = false, isGrouped = false, isPercent = false;
     for (size_t i = 0; i < section.size(); ++i) {
         const char c = section[i];
-        std::string literal;
         if (c == '0' || c == '#') {
-            hasDigit = true;
             if (hasPoint) {
                 ++maxDecimals;
                 if (c == '0') minDecimals = maxDecimals;
-            } else if (c == '0') {
-                ++minInteger;
+            } else {
+                ++placeholders;
+                if (c == '0' && minInteger == 0) minInteger = -placeholders;
             }
+            pieces.push_back({c, ""});
             continue;
         }
         if (c == '.' && !hasPoint) {
             hasPoint = true;
+            pieces.push_back({c, ""});
             continue;
         }
         if (c == ',') {
-            isGrouped = isGrouped || (hasDigit && !hasPoint);
+            isGrouped = isGrouped || (placeholders > 0 && !hasPoint);
             continue;
         }
+        std::string literal;
         if (c == '\'' || c == '"') {
             const size_t close = std::min(section.find(c, i + 1), section.size());
             literal = section.substr(i + 1, close - i - 1);
@@ -141,18 +196,44 @@ std::string CustomFormat(std::string_view format, double value) {
             isPercent = isPercent || c == '%';
             literal = c;
         }
-        (hasDigit ? suffix : prefix) += literal;
+        pieces.push_back({'\'', std::move(literal)});
     }
-    const std::string fixed = fmt::format("{:.{}f}", std::abs(value) * (isPercent ? 100 : 1), maxDecimals);
+    // Every integer placeholder from the first '0' on writes a digit.
+    if (minInteger < 0) minInteger = placeholders + minInteger + 1;
+    const std::string fixed = Fixed(std::abs(value) * (isPercent ? 100 : 1), maxDecimals, true);
     const size_t point = std::min(fixed.find('.'), fixed.size());
     std::string whole = fixed.substr(0, point), decimals = point < fixed.size() ? fixed.substr(point + 1) : "";
     while (std::ssize(decimals) > minDecimals && decimals.back() == '0') decimals.pop_back();
     if (whole == "0" && minInteger == 0) whole.clear();
     if (std::ssize(whole) < minInteger) whole.insert(0, minInteger - whole.size(), '0');
     const bool isZero = std::ranges::all_of(fixed, [](char digit) { return digit == '0' || digit == '.'; });
-    const std::string sign = value < 0 && !hasOwnSign && !isZero ? "-" : "";
-    if (!hasDigit) return sign + prefix;
-    return sign + prefix + (isGrouped ? Grouped(whole) : whole) + (decimals.empty() ? "" : "." + decimals) + suffix;
+    std::string result = value < 0 && !hasOwnSign && !isZero ? "-" : "";
+    const int length = static_cast<int>(whole.size());
+    const auto wholeDigits = [&](int from, int to) {
+        for (int at = std::max(from, 0); at < to; ++at) {
+            result += whole[at];
+            if (const int fromRight = length - 1 - at; isGrouped && fromRight > 0 && fromRight % 3 == 0) result += ',';
+        }
+    };
+    int integerAt = 0, decimalAt = 0;
+    bool pointSeen = false;
+    for (const Piece& piece : pieces) {
+        if (piece.kind == '.') {
+            if (placeholders == 0) wholeDigits(0, length);
+            if (!decimals.empty()) result += '.';
+            pointSeen = true;
+        } else if (piece.kind != '\'' && pointSeen) {
+            if (decimalAt < std::ssize(decimals)) result += decimals[decimalAt];
+            ++decimalAt;
+        } else if (piece.kind != '\'') {
+            // The placeholder stands for the digit this far from the right; the first one takes all the higher ones.
+            const int fromRight = placeholders - 1 - integerAt++;
+            wholeDigits(integerAt == 1 ? 0 : length - 1 - fromRight, length - fromRight);
+        } else {
+            result += piece.literal;
+        }
+    }
+    return result;
 }
 
 // The standard numeric formats, as the invariant culture writes them, and the custom ones.
@@ -184,13 +265,13 @@ std::optional<std::string> FormatNumber(std::string_view format, const std::vari
                 std::in_range<int32_t>(*integer) ? static_cast<uint32_t>(*integer) : static_cast<uint64_t>(*integer);
             return letter == 'X' ? fmt::format("{:0{}X}", bits, digits(1)) : fmt::format("{:0{}x}", bits, digits(1));
         }
-        case 'F': return fmt::format("{:.{}f}", real, digits(2));
-        case 'N': return sign(Grouped(fmt::format("{:.{}f}", std::abs(real), digits(2))));
+        case 'F': return sign(Fixed(std::abs(real), digits(2)));
+        case 'N': return sign(Grouped(Fixed(std::abs(real), digits(2))));
         case 'C': {
-            const std::string amount = "\u00a4" + Grouped(fmt::format("{:.{}f}", std::abs(real), digits(2)));
+            const std::string amount = "\u00a4" + Grouped(Fixed(std::abs(real), digits(2)));
             return real < 0 ? "(" + amount + ")" : amount;
         }
-        case 'P': return sign(Grouped(fmt::format("{:.{}f}", std::abs(real) * 100, digits(2))) + " %");
+        case 'P': return sign(Grouped(Fixed(std::abs(real) * 100, digits(2))) + " %");
         case 'E': return Exponential(real, digits(6), letter);
         case 'G':
             if (!precision || *precision == 0) return std::nullopt;

@@ -29,7 +29,8 @@ using Client = BrannockGameClient;
 // The entry object that woke first and lives on.
 Ref<Client> _instance;
 
-void ForEachHandle(auto&& visit) {
+// The framework handles, in the order of their declaration, which is also the order they are filled in.
+void ForEachFrameworkHandle(auto&& visit) {
     visit("Base", Client::Base);
     visit("Config", Client::Config);
     visit("DataNode", Client::DataNode);
@@ -50,17 +51,36 @@ void ForEachHandle(auto&& visit) {
     visit("Sound", Client::Sound);
     visit("UI", Client::UI);
     visit("WebRequest", Client::WebRequest);
-    visit("BuiltinData", Client::BuiltinData);
+}
+
+// The game handles, in the order of their declaration.
+void ForEachGameHandle(auto&& visit) {
     visit("HotFix", Client::HotFix);
     visit("Input", Client::Input);
-    visit("User", Client::User);
-    visit("LocalStorage", Client::LocalStorage);
+    visit("BuiltinData", Client::BuiltinData);
     visit("NetworkConnection", Client::NetworkConnection);
+    visit("User", Client::User);
     visit("SystemClock", Client::SystemClock);
+    visit("LocalStorage", Client::LocalStorage);
     visit("ConfComponent", Client::ConfComponent);
     visit("NewLocalNotification", Client::NewLocalNotification);
     visit("Haptics", Client::Haptics);
     visit("ClansComponent", Client::ClansComponent);
+}
+
+// The game handles in the order the entry object fills them when it starts.
+void ForEachGameHandleInFillOrder(auto&& visit) {
+    visit(Client::BuiltinData);
+    visit(Client::HotFix);
+    visit(Client::Input);
+    visit(Client::User);
+    visit(Client::LocalStorage);
+    visit(Client::NetworkConnection);
+    visit(Client::SystemClock);
+    visit(Client::ConfComponent);
+    visit(Client::NewLocalNotification);
+    visit(Client::Haptics);
+    visit(Client::ClansComponent);
 }
 
 Action InitializedListeners() {
@@ -83,10 +103,12 @@ void BrannockGameClient::Awake() {
 
 void BrannockGameClient::Start() {
     DatetimeHelper::SetLogTimeBegin();
-    ForEachHandle([]<class T>(const char*, Ref<T>& handle) {
+    const auto fill = []<class T>(Ref<T>& handle) {
         // A kind that the framework does not build has no registration to find.
         if constexpr (!std::same_as<T, framework::FrameworkComponent>) handle = framework::GetFrameworkComponent<T>();
-    });
+    };
+    ForEachFrameworkHandle([&](const char*, auto& handle) { fill(handle); });
+    ForEachGameHandleInFillOrder(fill);
     DatetimeHelper::SetLogTimeEnd("Orv InitialCustomComponents end : ");
     StartRoutine(AnnounceNextFrame());
 }
@@ -99,7 +121,9 @@ engine::Routine BrannockGameClient::AnnounceNextFrame() {
 void DescribeGameClient(TypeRegistry& types) {
     auto client = types.Class<Client, engine::Behaviour>("BrannockGameClient");
     client.StaticProperty("OnGameClientComponentInitializedEvent", &InitializedListeners, &ReplaceInitializedListeners);
-    ForEachHandle([&](const char* name, auto& handle) { client.StaticProperty(name, &handle).ReadOnly(); });
+    const auto describe = [&](const char* name, auto& handle) { client.StaticProperty(name, &handle).ReadOnly(); };
+    ForEachFrameworkHandle(describe);
+    ForEachGameHandle(describe);
 }
 
 }  // namespace brannock::core

@@ -65,13 +65,13 @@ public:
     static inline Ref<framework::FrameworkComponent> UI;
     static inline Ref<framework::FrameworkComponent> WebRequest;
 
-    static inline Ref<BuiltinDataComponent> BuiltinData;
     static inline Ref<HotFixComponent> HotFix;
     static inline Ref<InputComponent> Input;
-    static inline Ref<net::UserComponent> User;
-    static inline Ref<data::StorageComponent> LocalStorage;
+    static inline Ref<BuiltinDataComponent> BuiltinData;
     static inline Ref<net::NetworkConnectionComponent> NetworkConnection;
+    static inline Ref<net::UserComponent> User;
     static inline Ref<net::SystemClock> SystemClock;
+    static inline Ref<data::StorageComponent> LocalStorage;
     static inline Ref<data::ConfigDataComponent> ConfComponent;
     static inline Ref<platform::NewLocalNotificationComponent> NewLocalNotification;
     static inline Ref<platform::HapticsComponent> Haptics;

@@ -57,14 +57,21 @@ TEST(Text, CompositeFormat) {
     EXPECT_EQ(FormatComposite("{0,3}|{1,-3:D2}|{0,0}|{0, -1}", arguments), "  x|y  |x|x");
     EXPECT_EQ(FormatComposite("{0,-999999}", arguments).size(), 999999);
 
-    const FormatArgument numbers[] = {{"3.14159", 3.14159}, {"-42", int64_t{-42}}, {"1234567.891", 1234567.891}};
+    const FormatArgument numbers[] = {{"3.14159", 3.14159},    {"-42", int64_t{-42}}, {"1234567.891", 1234567.891},
+                                      {"1234", int64_t{1234}}, {"5", int64_t{5}},     {"2.5", 2.5},
+                                      {"0.125", 0.125},        {"1.005", 1.005},      {"-3.5", -3.5}};
     const std::pair<const char*, const char*> formatted[] = {
         {"{0:F2}|{0:F0}|{0:E}|{0:G3}|{0:R}", "3.14|3|3.141590E+000|3.14|3.14159"},
         {"{1:D4}|{1:x}|{1:X8}|{1:N1}|{1:P0}|{1:C}|{1,6:D3}",
          "-0042|ffffffd6|FFFFFFD6|-42.0|-4,200 %|(\u00a442.00)|  -042"},
         {"{2:N}|{2:e2}|{2:C0}", "1,234,567.89|1.23e+006|\u00a41,234,568"},
         {"{0:0.00}|{0:#.#}|{0:000}|{1:#,##0.0}|{1:0;(0)}|{2:#,##0}|{0:0%}|{0:'x'0.0' m'}",
-         "3.14|3.1|003|-42.0|(42)|1,234,568|314%|x3.1 m"}};
+         "3.14|3.1|003|-42.0|(42)|1,234,568|314%|x3.1 m"},
+        // Literals stay among the placeholders, the digits filling them from the right.
+        {"{3:00-00}|{3:0-0}|{3:(###) #}|{3:0'h'0\\m}|{4:00-00}|{1:#-#}|{3:#,#-00}|{0:#0.0-0}",
+         "12-34|123-4|(123) 4|123h4m|00-05|-4-2|1,2-34|3.1-4"},
+        // A half is rounded away from zero, by the custom formats after fifteen significant digits.
+        {"{5:0}|{5:F0}|{6:0.00}|{6:F2}|{7:F2}|{7:0.00}|{8:0}|{8:N0}|{5:P0}", "3|3|0.13|0.13|1.00|1.01|-4|-4|250 %"}};
     for (const auto& [pattern, text] : formatted) EXPECT_EQ(FormatComposite(pattern, numbers), text) << pattern;
     for (const char* bad : {"{0:D2}", "{0:X}", "{1:Q}", "{0:F1000000}"}) {
         EXPECT_EQ(ErrorOf([&] { FormatComposite(bad, numbers); }), ErrorKind::Format) << bad;

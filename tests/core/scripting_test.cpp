@@ -155,7 +155,8 @@ TEST_F(Scripting, TheDebugLogIsGatedAndFormatsOnlyWithArguments) {
     const std::string calls =
         "native.DebugUtil.Log('a {0} {1}', 5, true); native.DebugUtil.LogError('{0}'); native.DebugUtil.Log(4, "
         "'always');"
-        "native.DebugUtil.LogWarning('{0}{1}{2}{3}{4}{5}', 1, 2, 3, 4, 5, 6); native.DebugUtil.Log('{1}', [7, 8]);";
+        "native.DebugUtil.LogWarning('{0}{1}{2}{3}{4}{5}', 1, 2, 3, 4, 5, 6); native.DebugUtil.Log('{1}', [7, 8]);"
+        "native.DebugUtil.Log('x {0}', null); native.DebugUtil.Log('y {0}', null, 1);";
     Eval(calls);
     EXPECT_EQ(m_log.Count("123456"), 0);
     GameConfig::Instance().SetDebugEnable(true);
@@ -165,6 +166,8 @@ TEST_F(Scripting, TheDebugLogIsGatedAndFormatsOnlyWithArguments) {
     EXPECT_EQ(m_log.Count("always"), 2);
     EXPECT_EQ(m_log.Count("[W]> 123456"), 1);
     EXPECT_EQ(m_log.Count("[I]> 8"), 1);
+    EXPECT_EQ(m_log.Count("[I]> x {0}"), 1);
+    EXPECT_EQ(m_log.Count("[I]> y "), 1);
 }
 
 TEST_F(Scripting, ATableClassWithoutALoaderIsCheckedWithoutAnError) {

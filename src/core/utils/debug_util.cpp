@@ -16,14 +16,16 @@ void LogFromScript(const std::string& text, const Value::Items& arguments) {
     DebugUtil::Write(kType, texts.empty() ? text : FormatComposite(text, texts));
 }
 
-// Scripts give the arguments of the format one by one, any number of them, or as one array.
+// Scripts give the arguments of the format one by one, any number of them, or as one array; a lone null stands for
+// that array left out, so the text is written as it stands.
 template <LogType kType>
 void DescribeLogger(TypeBuilder<void>& debug, const char* name) {
     debug
         .Static(name,
                 [](const std::string& text, const Value::Items& arguments) {
                     const bool isArray = arguments.size() == 1 && arguments[0].GetKind() == Kind::Array;
-                    LogFromScript<kType>(text, isArray ? arguments[0].AsArray() : arguments);
+                    const bool isNone = arguments.size() == 1 && arguments[0].GetKind() == Kind::Null;
+                    LogFromScript<kType>(text, isArray ? arguments[0].AsArray() : isNone ? Value::Items() : arguments);
                 },
                 {"text", "args"})
         .Rest();
