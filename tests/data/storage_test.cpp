@@ -221,13 +221,20 @@ TEST_F(Storage, AnOverrideTakesATextThatReadsAndHoldsTheNewVersionRecord) {
     EXPECT_THAT(OnDisk("0"), HasSubstr(R"(StorageUserInfo:{"m_HasSetDefault":false,"m_NickName":null,"m_Level":11,)"));
 }
 
+// The save of account 42, with a module that no longer parses.
+void SeedAccountSave(const Path& data, const std::string& module) {
+    Prefs::Open(data / "prefs.db");
+    Prefs::SetString("StorageAccountInfo", R"({"m_Uid":42})");
+    Prefs::SetString("42", R"(StorageVersion:{"m_localStorageVersion":40,"m_localLastSavedVersion":40};)" + module +
+                               R"(:{"m_RoomSk;)");
+    Prefs::Save();
+}
+
 // Counters from zero let the cloud save win at the login, so the fresh module never replaces it.
 TEST_F(Storage, ADamagedModuleIsKeptAsideAndStartsAfreshFromZero) {
     const std::string stored =
         R"(StorageVersion:{"m_localStorageVersion":40,"m_localLastSavedVersion":40};StorageMapInfo:{"m_RoomSk;)";
-    Prefs::Open(m_data / "prefs.db");
-    Prefs::SetString("0", stored);
-    Prefs::Save();
+    SeedAccountSave(m_data.Root(), "StorageMapInfo");
     Boot();
     EXPECT_EQ(Saved<StorageMapInfo>().RoomSkinData().Count(), 0);
     EXPECT_LT(Save().LocalLastSavedVersion(), 40u);
@@ -235,12 +242,29 @@ TEST_F(Storage, ADamagedModuleIsKeptAsideAndStartsAfreshFromZero) {
 
     std::vector<std::string> kept;
     for (const auto& file : std::filesystem::directory_iterator(m_data.Root())) {
-        if (file.path().filename().string().starts_with("save-0.damaged-")) kept.push_back(ReadFile(file.path()));
+        if (file.path().filename().string().starts_with("save-42.damaged-")) kept.push_back(ReadFile(file.path()));
     }
     EXPECT_THAT(kept, testing::ElementsAre(stored));
     Save().ForceSave();
-    EXPECT_THAT(OnDisk("0"), Not(HasSubstr("m_RoomSk;")));
-    EXPECT_THAT(OnDisk("0"), HasSubstr("StorageUserInfo:"));
+    EXPECT_THAT(OnDisk("42"), Not(HasSubstr("m_RoomSk;")));
+    EXPECT_THAT(OnDisk("42"), HasSubstr("StorageUserInfo:"));
+}
+
+// Once the login has chosen against the cloud save, zero would not let it win; the repair is a change like any other.
+TEST_F(Storage, AModuleFirstReadAfterTheLoginChoseStartsAfreshAsAChange) {
+    SeedAccountSave(m_data.Root(), "StorageVisitInfo");
+    Boot();
+    net::LoginState& login = net::LoginState::Instance();
+    login.status = net::LoginStatus::LOGINSUCESS;
+    login.isCloudSaveUnread = false;
+    const uint64_t before = Save().LocalVersion();
+    ASSERT_GE(before, 40u);
+    EXPECT_FALSE(Saved<StorageVisitInfo>().NpcEduInfo());
+    login.status = net::LoginStatus::LOGOUT;
+    EXPECT_EQ(m_log.Count("StorageVisitInfo starts afresh"), 1);
+    EXPECT_EQ(Save().LocalVersion(), before + 1);
+    EXPECT_EQ(Save().LocalLastSavedVersion(), before + 1);
+    EXPECT_THAT(OnDisk("42"), Not(HasSubstr("m_RoomSk;")));
 }
 
 TEST_F(Storage, AFullDiskIsLoggedAndTriedAgain) {
