@@ -250,21 +250,36 @@ TEST_F(Storage, ADamagedModuleIsKeptAsideAndStartsAfreshFromZero) {
     EXPECT_THAT(OnDisk("42"), HasSubstr("StorageUserInfo:"));
 }
 
+class StorageAfterLogin : public Storage {
+protected:
+    // Reads a damaged module that the start left unread, while logged in: the counters that follow.
+    std::pair<uint64_t, uint64_t> RepairLoggedIn(bool isCloudSaveUnread) {
+        SeedAccountSave(m_data.Root(), "StorageVisitInfo");
+        Boot();
+        net::LoginState& login = net::LoginState::Instance();
+        login.status = net::LoginStatus::LOGINSUCESS;
+        login.isCloudSaveUnread = isCloudSaveUnread;
+        m_before = Save().LocalVersion();
+        EXPECT_FALSE(Saved<StorageVisitInfo>().NpcEduInfo());
+        login = {};
+        EXPECT_EQ(m_log.Count("StorageVisitInfo starts afresh"), 1);
+        EXPECT_THAT(OnDisk("42"), Not(HasSubstr("m_RoomSk;")));
+        return {Save().LocalVersion(), Save().LocalLastSavedVersion()};
+    }
+
+    uint64_t m_before = 0;
+};
+
 // Once the login has chosen against the cloud save, zero would not let it win; the repair is a change like any other.
-TEST_F(Storage, AModuleFirstReadAfterTheLoginChoseStartsAfreshAsAChange) {
-    SeedAccountSave(m_data.Root(), "StorageVisitInfo");
-    Boot();
-    net::LoginState& login = net::LoginState::Instance();
-    login.status = net::LoginStatus::LOGINSUCESS;
-    login.isCloudSaveUnread = false;
-    const uint64_t before = Save().LocalVersion();
-    ASSERT_GE(before, 40u);
-    EXPECT_FALSE(Saved<StorageVisitInfo>().NpcEduInfo());
-    login.status = net::LoginStatus::LOGOUT;
-    EXPECT_EQ(m_log.Count("StorageVisitInfo starts afresh"), 1);
-    EXPECT_EQ(Save().LocalVersion(), before + 1);
-    EXPECT_EQ(Save().LocalLastSavedVersion(), before + 1);
-    EXPECT_THAT(OnDisk("42"), Not(HasSubstr("m_RoomSk;")));
+TEST_F(StorageAfterLogin, AModuleFirstReadAfterTheLoginChoseStartsAfreshAsAChange) {
+    const auto counters = RepairLoggedIn(false);
+    ASSERT_GE(m_before, 40u);
+    EXPECT_EQ(counters, std::pair(m_before + 1, m_before + 1));
+}
+
+// A cloud save that is still to be read, or that was refused, can still win at the next login.
+TEST_F(StorageAfterLogin, AModuleFirstReadBeforeTheCloudSaveIsReadStartsAfreshFromZero) {
+    EXPECT_EQ(RepairLoggedIn(true), std::pair(uint64_t{0}, uint64_t{0}));
 }
 
 TEST_F(Storage, AFullDiskIsLoggedAndTriedAgain) {
