@@ -221,13 +221,20 @@ TEST_F(Storage, AnOverrideTakesATextThatReadsAndHoldsTheNewVersionRecord) {
     EXPECT_THAT(OnDisk("0"), HasSubstr(R"(StorageUserInfo:{"m_HasSetDefault":false,"m_NickName":null,"m_Level":11,)"));
 }
 
+// The save of account 42, with a module that no longer parses.
+void SeedAccountSave(const Path& data, const std::string& module) {
+    Prefs::Open(data / "prefs.db");
+    Prefs::SetString("StorageAccountInfo", R"({"m_Uid":42})");
+    Prefs::SetString("42", R"(StorageVersion:{"m_localStorageVersion":40,"m_localLastSavedVersion":40};)" + module +
+                               R"(:{"m_RoomSk;)");
+    Prefs::Save();
+}
+
 // Counters from zero let the cloud save win at the login, so the fresh module never replaces it.
 TEST_F(Storage, ADamagedModuleIsKeptAsideAndStartsAfreshFromZero) {
     const std::string stored =
         R"(StorageVersion:{"m_localStorageVersion":40,"m_localLastSavedVersion":40};StorageMapInfo:{"m_RoomSk;)";
-    Prefs::Open(m_data / "prefs.db");
-    Prefs::SetString("0", stored);
-    Prefs::Save();
+    SeedAccountSave(m_data.Root(), "StorageMapInfo");
     Boot();
     EXPECT_EQ(Saved<StorageMapInfo>().RoomSkinData().Count(), 0);
     EXPECT_LT(Save().LocalLastSavedVersion(), 40u);
@@ -235,12 +242,44 @@ TEST_F(Storage, ADamagedModuleIsKeptAsideAndStartsAfreshFromZero) {
 
     std::vector<std::string> kept;
     for (const auto& file : std::filesystem::directory_iterator(m_data.Root())) {
-        if (file.path().filename().string().starts_with("save-0.damaged-")) kept.push_back(ReadFile(file.path()));
+        if (file.path().filename().string().starts_with("save-42.damaged-")) kept.push_back(ReadFile(file.path()));
     }
     EXPECT_THAT(kept, testing::ElementsAre(stored));
     Save().ForceSave();
-    EXPECT_THAT(OnDisk("0"), Not(HasSubstr("m_RoomSk;")));
-    EXPECT_THAT(OnDisk("0"), HasSubstr("StorageUserInfo:"));
+    EXPECT_THAT(OnDisk("42"), Not(HasSubstr("m_RoomSk;")));
+    EXPECT_THAT(OnDisk("42"), HasSubstr("StorageUserInfo:"));
+}
+
+class StorageAfterLogin : public Storage {
+protected:
+    // Reads a damaged module that the start left unread, while logged in: the counters that follow.
+    std::pair<uint64_t, uint64_t> RepairLoggedIn(bool isCloudSaveUnread) {
+        SeedAccountSave(m_data.Root(), "StorageVisitInfo");
+        Boot();
+        net::LoginState& login = net::LoginState::Instance();
+        login.status = net::LoginStatus::LOGINSUCESS;
+        login.isCloudSaveUnread = isCloudSaveUnread;
+        m_before = Save().LocalVersion();
+        EXPECT_FALSE(Saved<StorageVisitInfo>().NpcEduInfo());
+        login = {};
+        EXPECT_EQ(m_log.Count("StorageVisitInfo starts afresh"), 1);
+        EXPECT_THAT(OnDisk("42"), Not(HasSubstr("m_RoomSk;")));
+        return {Save().LocalVersion(), Save().LocalLastSavedVersion()};
+    }
+
+    uint64_t m_before = 0;
+};
+
+// Once the login has chosen against the cloud save, zero would not let it win; the repair is a change like any other.
+TEST_F(StorageAfterLogin, AModuleFirstReadAfterTheLoginChoseStartsAfreshAsAChange) {
+    const auto counters = RepairLoggedIn(false);
+    ASSERT_GE(m_before, 40u);
+    EXPECT_EQ(counters, std::pair(m_before + 1, m_before + 1));
+}
+
+// A cloud save that is still to be read, or that was refused, can still win at the next login.
+TEST_F(StorageAfterLogin, AModuleFirstReadBeforeTheCloudSaveIsReadStartsAfreshFromZero) {
+    EXPECT_EQ(RepairLoggedIn(true), std::pair(uint64_t{0}, uint64_t{0}));
 }
 
 TEST_F(Storage, AFullDiskIsLoggedAndTriedAgain) {

@@ -142,15 +142,15 @@ void Seed(const Path& folder, int uid) {
     Prefs::Save();
 }
 
-enum class Zeroed { Never, ForAnAccount, Always };
-
 TEST_F(DamagedData, WhatASaveRowHoldsThatCannotBeReadIsKeptAsideOnceAndNamedAndTheRestPlays) {
     const std::string prelude = R"(
         const user = client.LocalStorage.GetStorageByStorageKey('StorageUserInfo');
+        const map = client.LocalStorage.GetStorageByStorageKey('StorageMapInfo');
         const report = () => print(user.Level, user.NickName);)";
     TempFolder seed;
     ASSERT_THAT(
-        Lines(prelude + "report(); user.Level = 17; user.NickName = 'Wren'; report();", {"--data", seed.Root()}),
+        Lines(prelude + "report(); user.Level = 17; user.NickName = 'Wren'; map.IsMapObjSplitSync = true; report();",
+              {"--data", seed.Root()}),
         ElementsAre("1 null", "17 Wren"));
     std::string saved;
     {
@@ -159,6 +159,7 @@ TEST_F(DamagedData, WhatASaveRowHoldsThatCannotBeReadIsKeptAsideOnceAndNamedAndT
     }
     ASSERT_THAT(saved, HasSubstr(R"("m_Level":17)"));
     ASSERT_THAT(saved, HasSubstr("StorageVersion:{"));
+    ASSERT_THAT(saved, HasSubstr("StorageMapInfo:{"));
     const std::string brokenUser = ReplaceAll(saved, R"("m_Level":17)", R"("m_Level":17,)");
 
     const struct {
@@ -167,27 +168,32 @@ TEST_F(DamagedData, WhatASaveRowHoldsThatCannotBeReadIsKeptAsideOnceAndNamedAndT
         // What the player then finds.
         const char* found;
         const char* named;
-        // Whose version counters start from zero, so that at the login the cloud save wins or is offered: where a
-        // module was lost, and for an account where a field was; before the first login they would make a new player
-        // of one whose save was read in part. A part that is no module's costs nothing.
-        Zeroed zeroed;
+        // Whether an account's version counters start from zero, so that at the login the cloud save wins or is
+        // offered: where a module or a field was lost, not for a part that is no module's. Before the first login
+        // there is no cloud save, and zero would make a new player of one whose save exists: the repair counts.
+        bool zeroed;
     } cases[] = {
-        {"a row that is no list of modules", R"([["wrong", "kind"]])", "1 null", "save of user", Zeroed::Always},
-        {"a row that is one JSON object", R"({"m_Level":17})", "1 null", "save of user", Zeroed::Always},
-        {"a part of the row that is no module's", saved + "garbage;", "17 Wren", "save of user", Zeroed::Never},
-        {"a module that does not parse", brokenUser, "1 null", "StorageUserInfo starts afresh", Zeroed::Always},
+        {"a row that is no list of modules", R"([["wrong", "kind"]])", "1 null", "save of user", true},
+        {"a row that is one JSON object", R"({"m_Level":17})", "1 null", "save of user", true},
+        {"a part of the row that is no module's", saved + "garbage;", "17 Wren", "save of user", false},
+        {"a module that does not parse", brokenUser, "1 null", "StorageUserInfo starts afresh", true},
         {"a field of a module that does not parse", ReplaceAll(saved, R"("m_NickName":"Wren")", R"("m_NickName":[7])"),
-         "17 null", "m_NickName of StorageUserInfo", Zeroed::ForAnAccount},
+         "17 null", "m_NickName of StorageUserInfo", true},
         {"a module whose only field does not parse",
          R"(StorageUserInfo:{"m_NickName":[7]};)" + saved.substr(saved.find("StorageAccountInfo:")), "1 null",
-         "StorageUserInfo starts afresh", Zeroed::Always},
+         "StorageUserInfo starts afresh", true},
         // The line shows the part's first bytes, never more, and never half a character.
         {"a part of the row that is no module's and no text", saved + std::string(100, '\x80') + ";", "17 Wren",
-         "the first \"…\"", Zeroed::Never},
+         "the first \"…\"", false},
         {"two modules that do not parse", ReplaceAll(brokenUser, "StorageVersion:{", "StorageVersion:{,"), "1 null",
-         "StorageVersion starts afresh", Zeroed::Always},
+         "StorageVersion starts afresh", true},
         {"a module that does not parse and a part that is no module's", brokenUser + "garbage;", "1 null",
-         "StorageUserInfo starts afresh", Zeroed::Always},
+         "StorageUserInfo starts afresh", true},
+        // Lost counters, or a lost module other than the player's, make no new player of one who has played.
+        {"the version record alone does not parse", ReplaceAll(saved, "StorageVersion:{", "StorageVersion:{,"),
+         "17 Wren", "StorageVersion starts afresh", true},
+        {"a module other than the player's does not parse", ReplaceAll(saved, "StorageMapInfo:{", "StorageMapInfo:{,"),
+         "17 Wren", "StorageMapInfo starts afresh", true},
     };
     for (const int uid : {0, 42}) {
         for (const auto& [damage, row, found, named, zeroed] : cases) {
@@ -205,8 +211,7 @@ TEST_F(DamagedData, WhatASaveRowHoldsThatCannotBeReadIsKeptAsideOnceAndNamedAndT
             EXPECT_THAT(result.lines, ElementsAre(found, testing::_)) << result.log;
             EXPECT_THAT(result.log, HasSubstr(named));
             EXPECT_THAT(DamagedCopies(data.Root()), ElementsAre(row));
-            const bool isZeroed = zeroed == Zeroed::Always || (zeroed == Zeroed::ForAnAccount && uid != 0);
-            EXPECT_EQ(result.lines.back(), isZeroed ? "false" : "true");
+            EXPECT_EQ(result.lines.back(), zeroed && uid != 0 ? "false" : "true");
             // The repaired save is in the store: the next start finds no damage, keeps nothing again, and the player
             // finds the same.
             const auto next = Play({"--data", data.Root()});

@@ -98,9 +98,9 @@ Ref<StorageBase> StorageComponent::GetStorageByStorageKey(const std::string& sto
 }
 
 // A module that cannot be read starts anew, as on a new device, once the stored text is safe in a file of its own;
-// when only some of its fields cannot be read, those start anew and the others are kept. Its version counters start
-// from zero too, so that at the login the cloud save wins or is offered, and this one never replaces it; only a
-// module read in part before the first login keeps them, as there is no cloud save yet to prefer.
+// when only some of its fields cannot be read, those start anew and the others are kept. For an account whose cloud
+// save is still to be compared, the version counters start from zero, so that at the login the cloud save wins or is
+// offered, and this one never replaces it. Otherwise the repair counts as a change.
 Ref<StorageBase> StorageComponent::StartAfresh(const std::string& storageKey, const std::string& text,
                                                const Error& damage) {
     const Ref<StorageBase> module = NewModule(storageKey);
@@ -125,7 +125,11 @@ Ref<StorageBase> StorageComponent::StartAfresh(const std::string& storageKey, co
     const Ref<StorageVersionData> version = storageKey == StorageVersionData::StorageModukeKey
                                                 ? module.As<StorageVersionData>()
                                                 : GetStorage<StorageVersionData>();
-    if (unread.empty() || HasAccount()) ZeroCounters(version);
+    if (IsCloudSaveToCome()) {
+        ZeroCounters(version);
+    } else {
+        CountRepair(version);
+    }
     SaveRepair();
     return module;
 }
@@ -192,13 +196,22 @@ void StorageComponent::KeepUnreadableSave() {
             m_localStorage->DeleteData(part.substr(0, colon));
         }
     }
-    // No module lost anything, so the counters stay: the save is still the one that the cloud save was compared with.
+    // No module lost anything, so an account's counters stay: the save is still the one that the cloud save was
+    // compared with.
+    if (!HasAccount()) CountRepair(m_localStorageVersionData);
     SaveRepair();
 }
 
 // Before the first login there is no cloud save to prefer, and counters of zero would make a new player of one whose
-// save was read in part: the defaults of a new player would replace what was read.
+// save exists: the defaults of a new player would replace what was read.
 bool StorageComponent::HasAccount() const { return m_userID != 0; }
+
+// Once the login has compared the cloud save with this one, counters of zero would not let the cloud save win in
+// this run; the next change would upload the repaired save over it all the same.
+bool StorageComponent::IsCloudSaveToCome() const {
+    const net::LoginState& login = net::LoginState::Instance();
+    return HasAccount() && (!login.IsLoggedIn() || login.isCloudSaveUnread);
+}
 
 // The repaired save is written at once, whatever the counters say, so that the next start does not find the damage
 // again; what is written is what was read, with the repair. Before the user's version record is held, that waits for
@@ -209,6 +222,12 @@ void StorageComponent::SaveRepair() {
     } else {
         m_isRepairUnsaved = true;
     }
+}
+
+// The save exists and now differs from what was stored, as after any change; a save whose version record was lost
+// then no longer looks like a new player's.
+void StorageComponent::CountRepair(const Ref<StorageVersionData>& version) {
+    if (version) version->LocalStorageVersion.Set(version->LocalStorageVersion() + 1);
 }
 
 void StorageComponent::ZeroCounters(const Ref<StorageVersionData>& version) {

@@ -79,6 +79,8 @@ private:
     Path KeepDamagedSave(const std::string& storageKey, bool isUserData, const std::string& text);
     void KeepUnreadableSave();
     bool HasAccount() const;
+    bool IsCloudSaveToCome() const;
+    void CountRepair(const Ref<StorageVersionData>& version);
     void ZeroCounters(const Ref<StorageVersionData>& version);
     void SaveRepair();
     void Host(StorageBase& module);
