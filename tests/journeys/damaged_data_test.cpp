@@ -119,16 +119,6 @@ TEST_F(DamagedData, AReturningPlayerStartsWithoutTheFirstTask) {
     ExpectToEndWithOneLine(Play({"--data", data.Root(), "--frames", "1500"}), "ConfTask");
 }
 
-// The store of a data folder, opened in this process while no client runs on it.
-class Store {
-public:
-    explicit Store(const Path& folder) { Prefs::Open(folder / "prefs.db"); }
-    ~Store() { Prefs::Open(m_elsewhere / "prefs.db"); }
-
-private:
-    TempFolder m_elsewhere;
-};
-
 // The save of a player, as a start leaves it: one who has never logged in (user 0), or one who has, whose account the
 // store then names and whose save is under the account's id.
 void Seed(const Path& folder, int uid) {

@@ -86,17 +86,6 @@ std::vector<Path> DamagedCopies(const Path& folder) {
     return copies;
 }
 
-// The store of a data folder, opened in this process while no client runs on it.
-class Store {
-public:
-    explicit Store(const Path& folder) { Prefs::Open(folder / "prefs.db"); }
-    // Lets go of the file, so that a client may use it, or move it aside.
-    ~Store() { Prefs::Open(m_elsewhere / "prefs.db"); }
-
-private:
-    TempFolder m_elsewhere;
-};
-
 class DamagedStart : public Journey, public testing::WithParamInterface<Input> {
 protected:
     static constexpr int kFrames = 1500;

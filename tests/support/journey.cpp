@@ -11,6 +11,7 @@
 #include "base/collections.h"
 #include "base/text.h"
 #include "core/scripting/hot_fix_component.h"
+#include "engine/prefs/prefs.h"
 
 namespace brannock {
 namespace {
@@ -162,5 +163,9 @@ std::vector<std::string> Journey::Lines(const std::string& main, Options options
                                                                             << result.log;
     return result.lines;
 }
+
+Store::Store(const Path& folder) { engine::Prefs::Open(folder / "prefs.db"); }
+
+Store::~Store() { engine::Prefs::Open(m_elsewhere / "prefs.db"); }
 
 }  // namespace brannock

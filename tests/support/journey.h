@@ -73,4 +73,15 @@ protected:
     TempFolder m_overlay, m_data;
 };
 
+// The store of a data folder, opened in this process while no client runs on it.
+class Store {
+public:
+    explicit Store(const Path& folder);
+    // Lets go of the file, so that a client may use it, or move it aside.
+    ~Store();
+
+private:
+    TempFolder m_elsewhere;
+};
+
 }  // namespace brannock
