@@ -41,10 +41,19 @@ void Prepare(script::Environment& environment) {
             .Static("Call", [](const Action& action) { action(); }, {"action"});
     }
     environment.Eval(R"(
-        const {Bench, BenchToken, SceneObject, TSEngineBridge, TSUIComponentExtension: ui} = require('native');
-        const id = TSEngineBridge.GetTransformIdBySceneObjectId(
-            TSEngineBridge.TSRegisterSceneObjectAndTransform(SceneObject.Create('Placed')));
-        const rectId = ui.GetGameUIComponentTransformId(ui.Make(SceneObject.Create('Anchored'), ui.GAME_UIROOT, ''));
+        const {Bench, BenchToken, EngineObject, SceneObject, TSEngineBridge, TSUIComponentExtension: ui} = require('native');
+        const placed = SceneObject.Create('Placed'), anchored = SceneObject.Create('Anchored');
+        const objectId = TSEngineBridge.TSRegisterSceneObjectAndTransform(placed);
+        const id = TSEngineBridge.GetTransformIdBySceneObjectId(objectId);
+        const uiId = ui.Make(anchored, ui.GAME_UIROOT, '');
+        const rectId = ui.GetGameUIComponentTransformId(uiId);
+        // Each benchmark makes its own objects: those of the one before would cost every later frame.
+        function release() {
+            ui.Destroy(uiId);
+            TSEngineBridge.FreeTSSceneObjectById(objectId);
+            EngineObject.Destroy(placed);
+            EngineObject.Destroy(anchored);
+        }
         Bench.DefineBarePlace();)");
 }
 
@@ -54,6 +63,7 @@ void ScriptCall(benchmark::State& state, const char* call) {
     environment.Eval(fmt::format("function run() {{ for (let i = 0; i < {}; ++i) {}; }}", kCallsPerIteration, call));
     for (auto _ : state) environment.Eval("run()");
     state.SetItemsProcessed(state.iterations() * kCallsPerIteration);
+    environment.Eval("release()");
 }
 BENCHMARK_CAPTURE(ScriptCall, bound, "TSEngineBridge.SetLocalPosition(id, i + 0.5, 2, 3.25)");
 BENCHMARK_CAPTURE(ScriptCall, bare, "BarePlace(id, i + 0.5, 2, 3.25)");
@@ -70,6 +80,7 @@ void ScriptChurn(benchmark::State& state) {
     const double before = bench::ResidentMegabytes();
     for (auto _ : state) environment.Eval("churn(1000000)");
     state.counters["growth"] = bench::ResidentMegabytes() - before;
+    environment.Eval("release()");
 }
 BENCHMARK(ScriptChurn)->Iterations(1)->Unit(benchmark::kMillisecond);
 const bench::Limit kChurn("megabytes kept of a million wrappers and callbacks", "ScriptChurn", "growth", 8);
