@@ -581,6 +581,25 @@ TEST_F(HouseThreadTest, AnEntryWhoseRoomsAndTheirEndBothFailStillEndsItsLoad) {
     EXPECT_EQ(passes, 1);
 }
 
+// The rooms come in, and then setting the camera fails (a camera without its target): the load still ends.
+TEST_F(HouseThreadTest, AnEntryWhoseRoomsComeButWhoseEndFailsStillEndsItsLoad) {
+    AddAreas();
+    Boot();
+    bool isLoaded = false;
+    Areas().LoadScene(
+        2, false, {}, [&](bool) { isLoaded = true; }, nullptr, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return isLoaded; }));
+    core::GameConfig::Instance().ZeraruMapRootConfId = 2;
+    int passes = 0;
+    MapManager::SetOnMapAndActorLoadDone([&] { ++passes; });
+    Areas().RefreshActiveSceneState(2);
+    const Ref<Transform> target = std::exchange(Areas().mapCamera->target, nullptr);
+    EXPECT_EQ(passes, 0);
+    Seconds(1);
+    Areas().mapCamera->target = target;
+    EXPECT_EQ(passes, 1);
+}
+
 // A house entered again while its rooms load finishes its pass at once; its rooms' arrival must not finish the next.
 TEST_F(HouseThreadTest, AHouseIsReportedLoadedOnlyOnceItsOwnRoomsAreIn) {
     AddAreas();
