@@ -507,6 +507,36 @@ TEST_F(HouseThreadTest, TheNewerOfTwoZoomsRunsToItsEndAndSetsTheControl) {
     EXPECT_FALSE(view.CanControl());
 }
 
+// The big map takes no pinch, but it settles into its zoom range when the fingers lift.
+TEST_F(HouseThreadTest, TheBigMapSettlesIntoItsZoomRangeAtTheEndOfAPinch) {
+    Boot();
+    MapCamera& view = *Areas().mapCamera;
+    const auto bigMap = SceneObject::Create("BigMapCamera");
+    view.SetCameraForBigMap(bigMap->AddComponent<Camera>(), bigMap->GetTransform());
+    view.ZoomRang = {3, 8};
+    view.SetOrthographicSize(2.6f, 0);
+    MapManager::SetCamControl(true);
+    Frames(1);
+    Pinch({540, 960}, 200, 400);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(view.OrthographicSize(), 3);
+}
+
+// What the editor's camera writes back is what the area manager gives it again, on a screen of any shape.
+TEST_F(HouseThreadTest, TheEditorsCameraWritesBackTheSizeThatItWasGiven) {
+    Boot();
+    Screen::SetSize(1440, 1920);
+    const auto holder = SceneObject::Create("EditorCamera");
+    SceneObject::Create("Lens", holder->GetTransform())->AddComponent<Camera>();
+    StoryEditorCamera& editor = *holder->AddComponent<StoryEditorCamera>();
+    MapViewConfig& config = *MapManager::ViewRoot()->GetComponent<MapViewConfig>();
+    config.camSize = 5;
+    editor.SetUpBefore();
+    EXPECT_FLOAT_EQ(editor.camera->orthographicSize, 3.75f);
+    editor.SetUp();
+    EXPECT_FLOAT_EQ(config.camSize, 5);
+}
+
 TEST_F(HouseThreadTest, AMapCameraThatIsDestroyedStopsListeningForTheMapRoot) {
     Boot();
     const auto listeners = [] {
