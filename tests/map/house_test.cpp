@@ -750,7 +750,7 @@ TEST_F(HouseThreadTest, ABigMapThatIsLoadedAgainReplacesItsHouses) {
     Scenes::GetByName("BigmapNew")->Unload();
     EXPECT_EQ(Eval("native.MapManager.GetBigMapRoomPosition(1).y"), "10001");
     Go(100);
-    ASSERT_EQ(MapHouseManager::Instance().HouseData().size(), 2u);
+    ASSERT_EQ(MapHouseManager::Instance().HouseData()->size(), 2u);
     MapHouseManager::Instance().ChangeHouseState(1, MapHouseStateType::old_house);
     EXPECT_TRUE(Scenes::Find("Orchard_2/Shabby"));
     EXPECT_FALSE(Scenes::Find("Orchard_2/Restored"));
