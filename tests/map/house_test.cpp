@@ -7,6 +7,7 @@
 #include "core/scenes/scene_manager.h"
 #include "core/scenes/transitions.h"
 #include "data/storage/storage_component.h"
+#include "engine/animation/particles.h"
 #include "engine/input/input.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/scene/instantiate.h"
@@ -260,7 +261,7 @@ TEST_F(HouseThreadTest, ASkinThatIsStillToLoadFadesInOrBlinksWhenItComes) {
     EXPECT_TRUE(hasAppeared);
 }
 
-TEST_F(HouseThreadTest, ABlinkGivesEachSpriteBackTheMaterialItHad) {
+TEST_F(HouseThreadTest, ABlinkGivesEachSpriteBackTheMaterialItHadAndDrivesTheMeshesOfTheSkin) {
     const auto skin = SceneObject::Create("Skin"), trimmings = SceneObject::Create("Trimmings");
     trimmings->GetTransform().SetParent(skin->GetTransform());
     const Ref<Material> plain = MakeRef<Material>(Shader::Find("Sprite")),
@@ -269,7 +270,14 @@ TEST_F(HouseThreadTest, ABlinkGivesEachSpriteBackTheMaterialItHad) {
                               trim = trimmings->AddComponent<SpriteRenderer>();
     body->SetSharedMaterial(plain);
     trim->SetSharedMaterial(own);
+    // Meshes blink through the block, hidden ones too; a trail beside them is no skin's.
+    const auto mesh = SceneObject::Create("Mesh", skin->GetTransform())->AddComponent<MeshRenderer>();
+    const auto trail = SceneObject::Create("Trail", skin->GetTransform())->AddComponent<TrailRenderer>();
+    mesh->GetSceneObject().SetActive(false);
     MapObjectSeletedEffect::Selected(*skin);
+    Seconds(0.1);
+    EXPECT_TRUE(mesh->PropertyBlock().HasProperty("_BlinkFactor"));
+    EXPECT_FALSE(trail->PropertyBlock().HasProperty("_BlinkFactor"));
     EXPECT_EQ(trim->SharedMaterial(), body->SharedMaterial());
     MapObjectSeletedEffect::CancelSelect(skin);
     EXPECT_EQ(body->SharedMaterial(), plain);
