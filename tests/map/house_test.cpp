@@ -530,7 +530,8 @@ TEST_F(HouseThreadTest, TheBigMapSettlesIntoItsZoomRangeAtTheEndOfAPinch) {
     EXPECT_FLOAT_EQ(view.OrthographicSize(), 3);
 }
 
-// What the editor's camera writes back is what the area manager gives it again, on a screen of any shape.
+// What the editor's camera writes back is what the area manager gives it again, on a screen of any shape; it takes
+// the big map's settings first.
 TEST_F(HouseThreadTest, TheEditorsCameraWritesBackTheSizeThatItWasGiven) {
     Boot();
     Screen::SetSize(1440, 1920);
@@ -543,6 +544,14 @@ TEST_F(HouseThreadTest, TheEditorsCameraWritesBackTheSizeThatItWasGiven) {
     EXPECT_FLOAT_EQ(editor.camera->orthographicSize, 3.75f);
     editor.SetUp();
     EXPECT_FLOAT_EQ(config.camSize, 5);
+
+    // A big map's root comes before a house's, wherever it lies among the roots.
+    const auto bigMap = SceneObject::Create("BigMapRoot");
+    bigMap->AddComponent<MapViewConfig>()->camSize = 7;
+    bigMap->AddComponent<TestBigMapRoot>();
+    MapManager::ViewRoot()->GetSceneObject().SetActive(true);
+    editor.SetUpBefore();
+    EXPECT_FLOAT_EQ(editor.OrthographicSize(), 7);
 }
 
 TEST_F(HouseThreadTest, AMapCameraThatIsDestroyedStopsListeningForTheMapRoot) {
