@@ -17,6 +17,8 @@ namespace {
 
 namespace CameraEvents = core::GameEvents::CameraEvents;
 using engine::EventTrigger;
+using engine::Gesture;
+using engine::TouchGestures;
 
 template <class Root>
 Ref<engine::SceneObject> FirstCarrying(const std::vector<Ref<engine::SceneObject>>& roots) {
@@ -25,8 +27,6 @@ Ref<engine::SceneObject> FirstCarrying(const std::vector<Ref<engine::SceneObject
     }
     return nullptr;
 }
-using engine::Gesture;
-using engine::TouchGestures;
 
 constexpr float kDesignTallness = 1.7777778f;
 constexpr float kShortestTween = 0.01f, kShortestLook = 0.5f, kZoomSettleSeconds = 0.2f;
