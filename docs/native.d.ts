@@ -299,6 +299,7 @@ declare module 'native' {
         TSMapExtensions: TSMapExtensions;
         DynamicMapManager: DynamicMapManager;
         TestBigMapRoot: TestBigMapRoot;
+        IMapHouse: IMapHouse;
         MapHouse: MapHouse;
         MapHouseManager: MapHouseManager;
         AreaBlockClickEvent: AreaBlockClickEvent;
@@ -3237,18 +3238,20 @@ declare module 'native' {
         ReSetCamera(camera: MapCamera): void;
         UpdateNavMesh(asyncUpdate: boolean): void;
     }
-    class MapHouse extends Behaviour {
-        mapHouseStateType: MapHouseStateType;
+    class IMapHouse extends Behaviour {
         GetHouseId(): number;
         RegisterToManager(): void;
         GetTransformPos(): Vector3;
         ChangeHouseState(state: MapHouseStateType): void;
     }
+    class MapHouse extends IMapHouse {
+        mapHouseStateType: MapHouseStateType;
+    }
     class MapHouseManager extends Object {
         static readonly Instance: MapHouseManager;
-        readonly HouseData: NativeList<MapHouse>;
-        RegisterHouesData(house: MapHouse): void;
-        GetHouseDataBaseConfId(id: number): MapHouse;
+        readonly HouseData: NativeList<IMapHouse>;
+        RegisterHouesData(house: IMapHouse): void;
+        GetHouseDataBaseConfId(id: number): IMapHouse;
         ChangeHouseState(houseID: number, state: MapHouseStateType): void;
     }
     class AreaBlockClickEvent extends Object {
@@ -3270,7 +3273,7 @@ declare module 'native' {
         EnterHouse(houseId: number): void;
         CalculateEnterRoomId(): number;
         Init(): void;
-        IsPointReasonable(house: MapHouse, length: number): boolean;
+        IsPointReasonable(house: IMapHouse, length: number): boolean;
     }
     class OpenSetSkinUIEventArgs extends GameEventArgs {
         static readonly EventId: -1756481200;

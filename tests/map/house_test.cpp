@@ -7,6 +7,7 @@
 #include "core/scenes/scene_manager.h"
 #include "core/scenes/transitions.h"
 #include "data/storage/storage_component.h"
+#include "engine/animation/particles.h"
 #include "engine/input/input.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/scene/instantiate.h"
@@ -260,7 +261,7 @@ TEST_F(HouseThreadTest, ASkinThatIsStillToLoadFadesInOrBlinksWhenItComes) {
     EXPECT_TRUE(hasAppeared);
 }
 
-TEST_F(HouseThreadTest, ABlinkGivesEachSpriteBackTheMaterialItHad) {
+TEST_F(HouseThreadTest, ABlinkGivesEachSpriteBackTheMaterialItHadAndDrivesTheMeshesOfTheSkin) {
     const auto skin = SceneObject::Create("Skin"), trimmings = SceneObject::Create("Trimmings");
     trimmings->GetTransform().SetParent(skin->GetTransform());
     const Ref<Material> plain = MakeRef<Material>(Shader::Find("Sprite")),
@@ -269,7 +270,14 @@ TEST_F(HouseThreadTest, ABlinkGivesEachSpriteBackTheMaterialItHad) {
                               trim = trimmings->AddComponent<SpriteRenderer>();
     body->SetSharedMaterial(plain);
     trim->SetSharedMaterial(own);
+    // Meshes blink through the block, hidden ones too; a trail beside them is no skin's.
+    const auto mesh = SceneObject::Create("Mesh", skin->GetTransform())->AddComponent<MeshRenderer>();
+    const auto trail = SceneObject::Create("Trail", skin->GetTransform())->AddComponent<TrailRenderer>();
+    mesh->GetSceneObject().SetActive(false);
     MapObjectSeletedEffect::Selected(*skin);
+    Seconds(0.1);
+    EXPECT_TRUE(mesh->PropertyBlock().HasProperty("_BlinkFactor"));
+    EXPECT_FALSE(trail->PropertyBlock().HasProperty("_BlinkFactor"));
     EXPECT_EQ(trim->SharedMaterial(), body->SharedMaterial());
     MapObjectSeletedEffect::CancelSelect(skin);
     EXPECT_EQ(body->SharedMaterial(), plain);
@@ -507,6 +515,45 @@ TEST_F(HouseThreadTest, TheNewerOfTwoZoomsRunsToItsEndAndSetsTheControl) {
     EXPECT_FALSE(view.CanControl());
 }
 
+// The big map takes no pinch, but it settles into its zoom range when the fingers lift.
+TEST_F(HouseThreadTest, TheBigMapSettlesIntoItsZoomRangeAtTheEndOfAPinch) {
+    Boot();
+    MapCamera& view = *Areas().mapCamera;
+    const auto bigMap = SceneObject::Create("BigMapCamera");
+    view.SetCameraForBigMap(bigMap->AddComponent<Camera>(), bigMap->GetTransform());
+    view.ZoomRang = {3, 8};
+    view.SetOrthographicSize(2.6f, 0);
+    MapManager::SetCamControl(true);
+    Frames(1);
+    Pinch({540, 960}, 200, 400);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(view.OrthographicSize(), 3);
+}
+
+// What the editor's camera writes back is what the area manager gives it again, on a screen of any shape; it takes
+// the big map's settings first.
+TEST_F(HouseThreadTest, TheEditorsCameraWritesBackTheSizeThatItWasGiven) {
+    Boot();
+    Screen::SetSize(1440, 1920);
+    const auto holder = SceneObject::Create("EditorCamera");
+    SceneObject::Create("Lens", holder->GetTransform())->AddComponent<Camera>();
+    StoryEditorCamera& editor = *holder->AddComponent<StoryEditorCamera>();
+    MapViewConfig& config = *MapManager::ViewRoot()->GetComponent<MapViewConfig>();
+    config.camSize = 5;
+    editor.SetUpBefore();
+    EXPECT_FLOAT_EQ(editor.camera->orthographicSize, 3.75f);
+    editor.SetUp();
+    EXPECT_FLOAT_EQ(config.camSize, 5);
+
+    // A big map's root comes before a house's, wherever it lies among the roots.
+    const auto bigMap = SceneObject::Create("BigMapRoot");
+    bigMap->AddComponent<MapViewConfig>()->camSize = 7;
+    bigMap->AddComponent<TestBigMapRoot>();
+    MapManager::ViewRoot()->GetSceneObject().SetActive(true);
+    editor.SetUpBefore();
+    EXPECT_FLOAT_EQ(editor.OrthographicSize(), 7);
+}
+
 TEST_F(HouseThreadTest, AMapCameraThatIsDestroyedStopsListeningForTheMapRoot) {
     Boot();
     const auto listeners = [] {
@@ -578,6 +625,25 @@ TEST_F(HouseThreadTest, AnEntryWhoseRoomsAndTheirEndBothFailStillEndsItsLoad) {
     MapManager::SetOnMapAndActorLoadDone([&] { ++passes; });
     MapManager::EntryMap(nullptr);
     root->mapCamera->target = target;
+    EXPECT_EQ(passes, 1);
+}
+
+// The rooms come in, and then setting the camera fails (a camera without its target): the load still ends.
+TEST_F(HouseThreadTest, AnEntryWhoseRoomsComeButWhoseEndFailsStillEndsItsLoad) {
+    AddAreas();
+    Boot();
+    bool isLoaded = false;
+    Areas().LoadScene(
+        2, false, {}, [&](bool) { isLoaded = true; }, nullptr, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return isLoaded; }));
+    core::GameConfig::Instance().ZeraruMapRootConfId = 2;
+    int passes = 0;
+    MapManager::SetOnMapAndActorLoadDone([&] { ++passes; });
+    Areas().RefreshActiveSceneState(2);
+    const Ref<Transform> target = std::exchange(Areas().mapCamera->target, nullptr);
+    EXPECT_EQ(passes, 0);
+    Seconds(1);
+    Areas().mapCamera->target = target;
     EXPECT_EQ(passes, 1);
 }
 
@@ -701,7 +767,7 @@ TEST_F(HouseThreadTest, ABigMapThatIsLoadedAgainReplacesItsHouses) {
     Scenes::GetByName("BigmapNew")->Unload();
     EXPECT_EQ(Eval("native.MapManager.GetBigMapRoomPosition(1).y"), "10001");
     Go(100);
-    ASSERT_EQ(MapHouseManager::Instance().HouseData().size(), 2u);
+    ASSERT_EQ(MapHouseManager::Instance().HouseData()->size(), 2u);
     MapHouseManager::Instance().ChangeHouseState(1, MapHouseStateType::old_house);
     EXPECT_TRUE(Scenes::Find("Orchard_2/Shabby"));
     EXPECT_FALSE(Scenes::Find("Orchard_2/Restored"));

@@ -3,8 +3,11 @@
 #include "core/scenes/scene_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "map/camera/area_manager.h"
 #include "map/camera/area_operations.h"
+#include "map/characters/avatar.h"
 #include "map/characters/map_actor.h"
 #include "map/cutscene/cutscene.h"
 #include "map/cutscene/cutscene_manager.h"
@@ -330,6 +333,35 @@ TEST_F(Stage, AWalkWhoseCharacterIsHiddenNoLongerHoldsItsCutscene) {
     ASSERT_EQ(walk->State(), CutsceneState::Paused);
     Root().GetActor("2")->GetSceneObject().SetActive(false);
     EXPECT_TRUE(RunUntil([&] { return !walk; }));
+}
+
+// The sample's characters have no shader switch: they fade without an error (one for every new player's first
+// cut-scene); one that has it is given its second shader.
+TEST_F(Stage, AFadeSwitchesTheShaderOfACharacterThatHasASwitchAndFadesEveryCharacter) {
+    WriteCutscene(m_resources, "T_fade", R"("duration": 1, "MapActors": ["2"])", "",
+                  R"("FadeTransparent": {"firetime": 0, "duration": 0.4, "From": 0, "To": 1})");
+    BootToIdle();
+    const Ref<Cutscene> cast = Started("T_fade");
+    ASSERT_TRUE(RunUntil([&] { return !cast; }));
+    engine::SceneObject& actor = Root().GetActor("2")->GetSceneObject();
+    const auto body = engine::SceneObject::Create("Body", actor.GetTransform())->AddComponent<engine::SpriteRenderer>();
+    body->SetSharedMaterial(MakeRef<engine::Material>(engine::Shader::Find("Sprite")));
+    const Ref<engine::Shader> transparent = engine::Shader::Find("Brannock/Transparent");
+    for (const bool hasSwitch : {false, true}) {
+        if (hasSwitch) {
+            const auto shaders = actor.AddComponent<SwitchShader>();
+            shaders->renderer = body;
+            shaders->shaderB = transparent;
+        }
+        body->SetColor(body->GetColor().WithAlpha(0.5f));
+        const Ref<Cutscene> fade = Started("T_fade");
+        Seconds(0.2f);
+        EXPECT_NEAR(body->GetColor().a, 0.5f, 0.1f) << hasSwitch;
+        ASSERT_TRUE(RunUntil([&] { return !fade; }));
+        EXPECT_FLOAT_EQ(body->GetColor().a, 1) << hasSwitch;
+        EXPECT_EQ(body->SharedMaterial()->GetShader() == transparent, hasSwitch);
+    }
+    EXPECT_EQ(m_log.Count("Null reference"), 0);
 }
 
 TEST_F(Stage, IdleCutscenesLookAheadFromTheLastRewardedTask) {

@@ -8,7 +8,9 @@
 #include "engine/application.h"
 #include "engine/input/event_system.h"
 #include "engine/render/material.h"
+#include "map/view/big_map.h"
 #include "map/view/map_view.h"
+#include "map/view/map_view_root.h"
 
 namespace brannock::map {
 namespace {
@@ -17,6 +19,14 @@ namespace CameraEvents = core::GameEvents::CameraEvents;
 using engine::EventTrigger;
 using engine::Gesture;
 using engine::TouchGestures;
+
+template <class Root>
+Ref<engine::SceneObject> FirstCarrying(const std::vector<Ref<engine::SceneObject>>& roots) {
+    for (const Ref<engine::SceneObject>& root : roots) {
+        if (root->GetComponent<Root>()) return root;
+    }
+    return nullptr;
+}
 
 constexpr float kDesignTallness = 1.7777778f;
 constexpr float kShortestTween = 0.01f, kShortestLook = 0.5f, kZoomSettleSeconds = 0.2f;
@@ -245,7 +255,6 @@ void MapCamera::On_Pinch(const Gesture& gesture) {
 }
 
 void MapCamera::On_PinchEnd(const Gesture&) {
-    if (IsBigmapNew) return;
     refreshBorder();
     const float settled = Clamp(OrthographicSize(), ZoomRang.x, ZoomRang.y);
     if (settled != OrthographicSize()) SetOrthographicSize(settled, kZoomSettleSeconds);
@@ -259,11 +268,10 @@ void StoryEditorCamera::OnEnable() {
 }
 
 void StoryEditorCamera::SetUpBefore() {
-    for (const Ref<engine::SceneObject>& root : engine::Scenes::Active().Roots()) {
-        if (!root->GetComponent<AreaRoot>()) continue;
-        m_MapRoot = root;
-        return BeforeSetData(*this, *root->GetComponent<MapViewConfig>());
-    }
+    const std::vector<Ref<engine::SceneObject>> roots = engine::Scenes::Active().Roots();
+    m_MapRoot = FirstCarrying<TestBigMapRoot>(roots);
+    if (!m_MapRoot) m_MapRoot = FirstCarrying<MapViewRoot>(roots);
+    if (m_MapRoot) BeforeSetData(*this, *m_MapRoot->GetComponent<MapViewConfig>());
 }
 
 void StoryEditorCamera::BeforeSetData(MapCamera& camera, const MapViewConfig& configuration) {
@@ -280,6 +288,8 @@ void StoryEditorCamera::SetUp() {
     MapViewConfig& config = *m_MapRoot->GetComponent<MapViewConfig>();
     config.dragSpeed = Zooming;
     config.camPos = target->LocalPosition();
+    // In the units that `SetOrthographicSize` takes, which is how the area manager gives it back: the lens's own size
+    // differs from it by `screenAdjust`, and the root's size would grow or shrink by that at every round.
     config.camSize = OrthographicSize();
     config.zoomRange = ZoomRang;
     config.zoomBorder = ZoomBorder;

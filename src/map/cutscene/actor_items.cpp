@@ -4,7 +4,6 @@
 #include "base/reflection/type_registry.h"
 #include "core/utils/scene_object_util.h"
 #include "core/utils/singleton.h"
-#include "engine/animation/animator.h"
 #include "map/characters/avatar.h"
 #include "map/characters/locomotion.h"
 #include "map/characters/map_actor.h"
@@ -32,13 +31,11 @@ std::string AnyOf(const std::vector<std::string>& texts) {
 
 Quaternion YawOf(const Transform& transform) { return FromEuler({0, transform.EulerAngles().y, 0}); }
 
-// Through the character's player, or else the animator. Without a name, a character returns to its default clip.
+// Through the character's animation player. Without a name, a character returns to its default clip.
 void PlayClip(SceneObject& actor, const std::string& name, float fadeTime) {
     const auto* character = actor.FindComponent<AnimatedCharacter>();
-    if (const auto player = character ? character->AnimationPlayer() : nullptr)
-        return name.empty() ? player->PlayDefault() : player->PlayAnimation(name, fadeTime);
-    const auto animator = actor.GetComponent<engine::Animator>();
-    if (animator && !name.empty()) animator->Play(name, engine::Animator::kAnyLayer, 0);
+    const auto player = character ? character->AnimationPlayer() : nullptr;
+    name.empty() ? player->PlayDefault() : player->PlayAnimation(name, fadeTime);
 }
 
 void Halt(AICharacterControl& control) {
@@ -171,15 +168,13 @@ struct TurnToTransfromEvent : TimelineItem {
 
 // The same walk for an actor with a `MapAgent`, which is put there if the time runs out first.
 struct SetDestinationAction : TimelineAction {
-    static constexpr float kFade = 0.1f;
-
     void Initialize() override {
         position = GetTransform().Position();
         rotation = GetTransform().Rotation();
     }
     void Trigger() override {
         Agent().SetDestination(position);
-        PlayClip(*Actor(), MoveName, kFade);
+        PlayClip(*Actor(), MoveName, 0);
         hasArrived = false;
     }
     void UpdateTime(float, float) override {
@@ -194,7 +189,7 @@ struct SetDestinationAction : TimelineAction {
         Actor()->GetTransform().SetPosition(position);
         Actor()->GetTransform().SetRotation(rotation);
         Agent().SetStopped(true);
-        PlayClip(*Actor(), ArriveName, kFade);
+        PlayClip(*Actor(), ArriveName, 0);
     }
     MapAgent& Agent() const { return *Actor()->GetComponent<MapAgent>(); }
 
@@ -221,7 +216,9 @@ struct ActorCrossFadeEvent : TimelineItem {
 struct FadeTransparent : TimelineAction {
     void Trigger() override {
         isMainRole = Actor()->Name() == MapViewActor::kHeroine;
-        if (const auto shaders = switchShader ? Actor()->GetComponent<SwitchShader>() : nullptr) shaders->SwitchToB();
+        // A character without a shader switch, as the sample's are, still fades.
+        switchShader = Actor()->GetComponent<SwitchShader>();
+        if (switchShader) switchShader->SwitchToB();
         SetTime(0);
     }
     void UpdateTime(float time, float) override { SetTime(time); }
@@ -242,7 +239,8 @@ struct FadeTransparent : TimelineAction {
     }
 
     float From = 0, To = 0;
-    bool switchShader = true, isMainRole = false;
+    Ref<SwitchShader> switchShader;
+    bool isMainRole = false;
 };
 
 struct PalySpineActionGroup : Awaiting<TimelineItem> {
@@ -258,10 +256,7 @@ struct PalySpineActionGroup : Awaiting<TimelineItem> {
 };
 
 struct SpineActionPlayEvent : TimelineItem {
-    void Trigger() override {
-        if (const auto group = ShowActor().GetComponentInChildren<SpineActionGroup>()) return group->PlayAnim();
-        Actor()->GetComponentInChildren<SpineAction>()->PlayAnim();
-    }
+    void Trigger() override { ShowActor().GetComponentInChildren<SpineActionGroup>()->PlayAnim(); }
 };
 
 struct SkeletonAnimationPlayEvent : TimelineItem {

@@ -61,15 +61,18 @@ void OnAllActorLoaded() {
 
 void OnAllRoomLoaded() {
     if (isAllRoomLoadedDone) return;
-    // A house left by force while its rooms load has no root to set the camera of; its load still ends, so that
-    // whoever waits for it hears so.
-    if (viewRoot && viewRoot->mapCamera) {
-        viewRoot->ResetCameraPos();
-        View().SetCanControl(true);
-    }
-    core::GameEvents::LoadingEvents::EndLoadingSceneEvent.SafeInvoke();
-    if (AreaManager::Instance().isSwitching() && AreaManager::Instance().hasAreaOP())
-        AreaManager::Instance().excuteAreaOP();
+    // The rooms' end is the load's end even when a step before it fails (a camera without its target, say), so that
+    // whoever waits for the house hears of it.
+    Guarded([] {
+        // A house left by force while its rooms load has no root to set the camera of.
+        if (viewRoot && viewRoot->mapCamera) {
+            viewRoot->ResetCameraPos();
+            View().SetCanControl(true);
+        }
+        core::GameEvents::LoadingEvents::EndLoadingSceneEvent.SafeInvoke();
+        if (AreaManager::Instance().isSwitching() && AreaManager::Instance().hasAreaOP())
+            AreaManager::Instance().excuteAreaOP();
+    });
     MapViewRoot::OnAllRoomLoadedCallback.Clear();
     isAllRoomLoadedDone = true;
     CheckMapAndActorLoadDone();
@@ -122,7 +125,7 @@ Vector3 GetPosBaseObjId(int taskId, const std::string& objId) {
 }
 
 Vector3 GetBigMapRoomPosition(int roomId) {
-    const Ref<MapHouse> house = MapHouseManager::Instance().GetHouseDataBaseConfId(roomId);
+    const Ref<IMapHouse> house = MapHouseManager::Instance().GetHouseDataBaseConfId(roomId);
     return house ? house->GetTransformPos() : kNoPosition;
 }
 
@@ -153,13 +156,7 @@ void EntryMap(const Ref<MapViewRoot>& root) {
     // A first entry waits for its own rooms, whatever the late rooms of a house entered before have left behind.
     isAllRoomLoadedDone = !viewRoot->isFirst;
     // A house whose parts were left out is entered without the rooms that it cannot load, and the entry goes on.
-    // Its rooms' end is the load's end even when a step of it fails there too (a camera without its target, say), so
-    // that whoever waits for the house hears of it.
-    if (!Guarded([] { viewRoot->isFirst ? LoadRooms(*viewRoot) : viewRoot->switchOldToNew(); }) &&
-        !Guarded(OnAllRoomLoaded)) {
-        MapViewRoot::OnAllRoomLoadedCallback.Clear();
-        isAllRoomLoadedDone = true;
-    }
+    if (!Guarded([] { viewRoot->isFirst ? LoadRooms(*viewRoot) : viewRoot->switchOldToNew(); })) OnAllRoomLoaded();
     Guarded(OnMainMapLoaded);
 }
 

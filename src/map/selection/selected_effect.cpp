@@ -1,6 +1,7 @@
 #include "map/selection/selected_effect.h"
 
 #include "base/reflection/type_registry.h"
+#include "engine/animation/skeleton.h"
 
 namespace brannock::map {
 namespace {
@@ -35,8 +36,9 @@ void MapObjectSeletedEffect::Blink() {
         sprite->SetSharedMaterial(SelectionMaterial());
     }
     m_meshes = GetSceneObject().GetComponentsInChildren<engine::Renderer>(true);
-    std::erase_if(m_meshes,
-                  [](const Ref<engine::Renderer>& renderer) { return !!renderer.As<engine::SpriteRenderer>(); });
+    std::erase_if(m_meshes, [](const Ref<engine::Renderer>& renderer) {
+        return !renderer.As<engine::MeshRenderer>() && !renderer.As<engine::SkeletonAnimation>();
+    });
     m_tween = engine::Tween::Start(Speed, {this, &MapObjectSeletedEffect::SetFactor})
                   .SetLoops(kBlinkLegs, engine::LoopType::Yoyo)
                   .SetOwner(this);

@@ -26,7 +26,7 @@ private:
     // `m_spriteRenders`, each with the material that it had, which it gets back: skins differ in their materials, so
     // one `SpriteDefaultMaterial` for all would change the look of some.
     std::vector<std::pair<Ref<engine::Renderer>, Ref<engine::Material>>> m_sprites;
-    // `m_skeletonMeshRenders`: every other renderer, inactive ones too.
+    // `m_skeletonMeshRenders`: the mesh renderers and the skeletons, which draw their own meshes, inactive ones too.
     std::vector<Ref<engine::Renderer>> m_meshes;
     // `m_blinkTweener`.
     Ref<engine::Tween> m_tween;

@@ -58,19 +58,25 @@ void MapHouse::ChangeHouseState(MapHouseStateType state) {
     newHouse->GetSceneObject().SetActive(state == new_house);
 }
 
-std::vector<Ref<MapHouse>> MapHouseManager::HouseData() const {
-    std::vector<Ref<MapHouse>> houses = m_houses.Values();
-    std::erase_if(houses, [](const Ref<MapHouse>& house) { return !house; });
+void MapHouseManager::RegisterHouesData(IMapHouse& house) {
+    const int id = house.GetHouseId();
+    std::erase_if(*houses, [id](const Ref<IMapHouse>& known) { return !known || known->GetHouseId() == id; });
+    houses->push_back(house);
+    confid_houseData->Set(id, house);
+}
+
+const Ref<List<Ref<IMapHouse>>>& MapHouseManager::HouseData() const {
+    std::erase_if(*houses, [](const Ref<IMapHouse>& house) { return !house; });
     return houses;
 }
 
-Ref<MapHouse> MapHouseManager::GetHouseDataBaseConfId(int id) const {
-    const Ref<MapHouse> house = m_houses.ValueOr(id);
+Ref<IMapHouse> MapHouseManager::GetHouseDataBaseConfId(int id) const {
+    const Ref<IMapHouse> house = confid_houseData->ValueOr(id);
     return house ? house : nullptr;
 }
 
-void MapHouseManager::ChangeHouseState(int houseId, MapHouseStateType state) {
-    if (const Ref<MapHouse> house = GetHouseDataBaseConfId(houseId)) house->ChangeHouseState(state);
+void MapHouseManager::ChangeHouseState(int houseID, MapHouseStateType state) {
+    if (const Ref<IMapHouse> house = GetHouseDataBaseConfId(houseID)) house->ChangeHouseState(state);
 }
 
 void AreaBlock::Awake() {
@@ -135,7 +141,7 @@ int CameraSceneMapManager::CalculateEnterRoomId() const {
     const Vector2 middle(engine::Screen::Width() / 2, engine::Screen::Height() / 2);
     float least = kFarthestHouse;
     int nearest = -1;
-    for (const Ref<MapHouse>& house : MapHouseManager::Instance().HouseData()) {
+    for (const Ref<IMapHouse>& house : *MapHouseManager::Instance().HouseData()) {
         const Vector2 onScreen = engine::Camera::Main()->WorldToScreenPoint(house->GetTransformPos());
         const float distance = glm::distance(onScreen, middle);
         if (distance < least) {
@@ -151,17 +157,18 @@ void DescribeBigMap(TypeRegistry& types) {
     types.Enum<MapHouseStateType>("MapHouseStateType",
                                   {{"None", None}, {"old_house", old_house}, {"new_house", new_house}});
     types.Class<TestBigMapRoot, AreaRoot>("TestBigMapRoot");
-    types.Class<MapHouse, engine::Behaviour>("MapHouse")
+    types.Class<IMapHouse, engine::Behaviour>("IMapHouse")
+        .Method("GetHouseId", &IMapHouse::GetHouseId)
+        .Method("RegisterToManager", &IMapHouse::RegisterToManager)
+        .Method("GetTransformPos", &IMapHouse::GetTransformPos)
+        .Method("ChangeHouseState", &IMapHouse::ChangeHouseState, {"state"});
+    types.Class<MapHouse, IMapHouse>("MapHouse")
         .Field("areaID", &MapHouse::areaID)
         .Field("trs_houses", &MapHouse::trs_houses)
-        .Property("mapHouseStateType", &MapHouse::mapHouseStateType)
-        .Method("GetHouseId", &MapHouse::GetHouseId)
-        .Method("RegisterToManager", &MapHouse::RegisterToManager)
-        .Method("GetTransformPos", &MapHouse::GetTransformPos)
-        .Method("ChangeHouseState", &MapHouse::ChangeHouseState, {"state"});
+        .Property("mapHouseStateType", &MapHouse::mapHouseStateType);
     types.Class<MapHouseManager>("MapHouseManager")
         .StaticProperty("Instance", &MapHouseManager::Instance)
-        .Property("HouseData", [](MapHouseManager& self) { return MakeRef<List<Ref<MapHouse>>>(self.HouseData()); })
+        .Property("HouseData", &MapHouseManager::HouseData)
         .Method("RegisterHouesData", &MapHouseManager::RegisterHouesData, {"house"})
         .Method("GetHouseDataBaseConfId", &MapHouseManager::GetHouseDataBaseConfId, {"id"})
         .Method("ChangeHouseState", &MapHouseManager::ChangeHouseState, {"houseID", "state"});
@@ -191,7 +198,7 @@ void DescribeBigMap(TypeRegistry& types) {
         .Method("CalculateEnterRoomId", &Chooser::CalculateEnterRoomId)
         // Scripts in the field still call these.
         .Method("Init", [](Chooser&) {})
-        .Method("IsPointReasonable", [](Chooser&, const Ref<MapHouse>&, float /*length*/) { return true; },
+        .Method("IsPointReasonable", [](Chooser&, const Ref<IMapHouse>&, float /*length*/) { return true; },
                 {"house", "length"});
 }
 

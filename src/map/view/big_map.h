@@ -17,20 +17,17 @@ class TestBigMapRoot : public AreaRoot {
     void Start() override { config = GetComponent<MapViewConfig>(); }
 };
 
-// A house on the big map.
-class IMapHouse {
+// A house on the big map. The registry and the scripts hold houses by this kind.
+class IMapHouse : public engine::Behaviour {
 public:
     virtual int GetHouseId() = 0;
     virtual void RegisterToManager() = 0;
     virtual Vector3 GetTransformPos() const = 0;
     virtual void ChangeHouseState(MapHouseStateType state) = 0;
-
-protected:
-    ~IMapHouse() = default;
 };
 
-// Registers itself when it starts. The only kind of house, so the registry holds it by this class.
-class MapHouse : public engine::Behaviour, public IMapHouse {
+// Registers itself when it starts.
+class MapHouse : public IMapHouse {
 public:
     // Its area: as the scene gives it, or else that of the bubble beside it.
     int GetHouseId() override;
@@ -53,17 +50,18 @@ private:
 class MapHouseManager : public core::LazySingleton<MapHouseManager> {
 public:
     // Takes the place of a house with the same id.
-    void RegisterHouesData(MapHouse& house) { m_houses.Set(house.GetHouseId(), house); }
-    // In the order of registration, without those whose scene is gone.
-    std::vector<Ref<MapHouse>> HouseData() const;
+    void RegisterHouesData(IMapHouse& house);
+    // `houses`, without those whose scene is gone.
+    const Ref<List<Ref<IMapHouse>>>& HouseData() const;
     // Null for an id without a house.
-    Ref<MapHouse> GetHouseDataBaseConfId(int id) const;
-    void ChangeHouseState(int houseId, MapHouseStateType state);
+    Ref<IMapHouse> GetHouseDataBaseConfId(int id) const;
+    void ChangeHouseState(int houseID, MapHouseStateType state);
 
-private:
-    // `houses` and `confid_houseData` in one: a big map that is loaded again brings new houses for the same ids, and
-    // the old ones, gone with their scene, would otherwise stay listed.
-    OrderedMap<int, Ref<MapHouse>> m_houses;
+    // In the order of registration, and by id. A big map that is loaded again brings new houses for the same ids: the
+    // old ones, gone with their scene, are let go as it registers them, or both would stay listed for ever.
+    static inline const Ref<List<Ref<IMapHouse>>> houses = MakeRef<List<Ref<IMapHouse>>>();
+    static inline const Ref<Dictionary<int, Ref<IMapHouse>>> confid_houseData =
+        MakeRef<Dictionary<int, Ref<IMapHouse>>>();
 };
 
 // An area's marker, which reports taps on its buttons.
