@@ -277,6 +277,8 @@ struct LoginCase {
     bool isChange;
 };
 
+void PrintTo(const LoginCase& login, std::ostream* out) { *out << login.state; }
+
 class AccountStorage : public Storage {
 protected:
     ~AccountStorage() override { net::LoginState::Instance() = {}; }
