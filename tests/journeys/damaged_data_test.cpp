@@ -174,6 +174,8 @@ TEST_F(DamagedData, WhatASaveRowHoldsThatCannotBeReadIsKeptAsideOnceAndNamedAndT
         {"a row that is one JSON object", R"({"m_Level":17})", "1 null new", "save of user", true},
         {"a part of the row that is no module's", saved + "garbage;", "17 Wren stored", "save of user", false},
         {"a module that does not parse", brokenUser, "1 null 0", "StorageUserInfo starts afresh", true},
+        {"a row whose only module does not parse", R"(StorageUserInfo:{"m_Level":17,};)", "1 null new",
+         "StorageUserInfo starts afresh", true},
         {"a field of a module that does not parse", ReplaceAll(saved, R"("m_NickName":"Wren")", R"("m_NickName":[7])"),
          "17 null stored", "m_NickName of StorageUserInfo", true},
         {"a module whose only field does not parse",

@@ -166,13 +166,15 @@ std::vector<std::string> StorageComponent::ReadFieldByField(StorageBase& module,
     return unread;
 }
 
-// Whether some entry of a stored save text is a module's and reads, at least in part.
+// Whether some entry of a stored save text is a per-user module's and reads, at least in part. A global module's
+// entry there is a copy; the module is read from its own.
 bool StorageComponent::IsAnyModuleReadable(const std::string& saveText) const {
     for (const std::string& part : Split(saveText, ';', EmptyPieces::Drop)) {
         const size_t colon = part.find(':');
         if (colon == part.npos || colon + 1 == part.size()) continue;
         const std::string name = part.substr(0, colon), json = part.substr(colon + 1);
-        if (!m_storageModuleTypeDict.Contains(name)) continue;
+        const StorageModuleAttribute* attribute = m_storageModuleAttributeDict.Find(name);
+        if (!attribute || !attribute->IsUserData()) continue;
         const Ref<StorageBase> module = NewModule(name);
         try {
             Fill(*module, json);
