@@ -250,37 +250,102 @@ TEST_F(Storage, ADamagedModuleIsKeptAsideAndStartsAfreshFromZero) {
     EXPECT_THAT(OnDisk("42"), HasSubstr("StorageUserInfo:"));
 }
 
-class StorageAfterLogin : public Storage {
-protected:
-    // Reads a damaged module that the start left unread, while logged in: the counters that follow.
-    std::pair<uint64_t, uint64_t> RepairLoggedIn(bool isCloudSaveUnread) {
-        SeedAccountSave(m_data.Root(), "StorageVisitInfo");
-        Boot();
-        net::LoginState& login = net::LoginState::Instance();
-        login.status = net::LoginStatus::LOGINSUCESS;
-        login.isCloudSaveUnread = isCloudSaveUnread;
-        m_before = Save().LocalVersion();
-        EXPECT_FALSE(Saved<StorageVisitInfo>().NpcEduInfo());
-        login = {};
-        EXPECT_EQ(m_log.Count("StorageVisitInfo starts afresh"), 1);
-        EXPECT_THAT(OnDisk("42"), Not(HasSubstr("m_RoomSk;")));
-        return {Save().LocalVersion(), Save().LocalLastSavedVersion()};
+// A start whose repair could not be written finds the same damage at the next start: one copy is enough.
+TEST_F(Storage, ADamagedTextThatAnEarlierStartKeptIsNotKeptAgain) {
+    const std::string stored =
+        R"(StorageVersion:{"m_localStorageVersion":40,"m_localLastSavedVersion":40};StorageMapInfo:{"m_RoomSk;)";
+    SeedAccountSave(m_data.Root(), "StorageMapInfo");
+    const Path earlier = m_data.Root() / "save-42.damaged-20261229T000000";
+    WriteFile(earlier, stored);
+    WriteFile(m_data.Root() / "save-42.damaged-20261228T000000", stored + "another;");
+    Boot();
+    EXPECT_EQ(m_log.Count("The save is kept as '" + earlier.string() + "'"), 1);
+    size_t copies = 0;
+    for (const auto& file : std::filesystem::directory_iterator(m_data.Root())) {
+        copies += file.path().filename().string().starts_with("save-42.damaged-");
     }
+    EXPECT_EQ(copies, 2u);
+}
 
-    uint64_t m_before = 0;
+// The login state in which a damaged module of account 42 is repaired.
+struct LoginCase {
+    const char* state;
+    int chosenUid;
+    net::LoginStatus status;
+    bool isCloudSaveUnread;
+    // Whether the repair counts as a change; else the counters start from zero.
+    bool isChange;
 };
 
-// Once the login has chosen against the cloud save, zero would not let it win; the repair is a change like any other.
-TEST_F(StorageAfterLogin, AModuleFirstReadAfterTheLoginChoseStartsAfreshAsAChange) {
-    const auto counters = RepairLoggedIn(false);
-    ASSERT_GE(m_before, 40u);
-    EXPECT_EQ(counters, std::pair(m_before + 1, m_before + 1));
+void PrintTo(const LoginCase& login, std::ostream* out) { *out << login.state; }
+
+class AccountStorage : public Storage {
+protected:
+    ~AccountStorage() override { net::LoginState::Instance() = {}; }
+
+    // Starts account 42 with a save that holds the text; the login has chosen the save of `chosenUid`, if any.
+    void BootWith(const std::string& damage, int chosenUid) {
+        Prefs::Open(m_data.Root() / "prefs.db");
+        Prefs::SetString("StorageAccountInfo", R"({"m_Uid":42})");
+        Prefs::SetString("42", R"(StorageVersion:{"m_localStorageVersion":40,"m_localLastSavedVersion":40};)" + damage);
+        Prefs::Save();
+        net::LoginState::Instance().saveChosenUid = chosenUid;
+        Boot();
+    }
+};
+
+class StorageAfterLogin : public AccountStorage, public testing::WithParamInterface<LoginCase> {};
+
+// Once this run's login has chosen, zero would not let the cloud save win in this run, and at the login after a
+// dropped connection it would win over the changes made since: the repair is a change like any other. A cloud save
+// that is still to be read, or that was refused, can still win at the next login.
+TEST_P(StorageAfterLogin, AModuleFirstReadStartsAfreshFromZeroOnlyUntilTheLoginHasChosen) {
+    const LoginCase& login = GetParam();
+    BootWith(R"(StorageVisitInfo:{"m_RoomSk;)", 0);
+    net::LoginState& state = net::LoginState::Instance();
+    state.saveChosenUid = login.chosenUid;
+    state.status = login.status;
+    state.isCloudSaveUnread = login.isCloudSaveUnread;
+    const uint64_t before = Save().LocalVersion();
+    EXPECT_FALSE(Saved<StorageVisitInfo>().NpcEduInfo());
+    state = {};
+    EXPECT_EQ(m_log.Count("StorageVisitInfo starts afresh"), 1);
+    EXPECT_THAT(OnDisk("42"), Not(HasSubstr("m_RoomSk;")));
+    const auto counters = std::pair(Save().LocalVersion(), Save().LocalLastSavedVersion());
+    if (login.isChange) {
+        ASSERT_GE(before, 40u);
+        EXPECT_EQ(counters, std::pair(before + 1, before + 1));
+    } else {
+        EXPECT_EQ(counters, std::pair(uint64_t{0}, uint64_t{0}));
+    }
 }
 
-// A cloud save that is still to be read, or that was refused, can still win at the next login.
-TEST_F(StorageAfterLogin, AModuleFirstReadBeforeTheCloudSaveIsReadStartsAfreshFromZero) {
-    EXPECT_EQ(RepairLoggedIn(true), std::pair(uint64_t{0}, uint64_t{0}));
+INSTANTIATE_TEST_SUITE_P(
+    States, StorageAfterLogin,
+    testing::Values(LoginCase{"LoggedInTheSaveChosen", 42, net::LoginStatus::LOGINSUCESS, false, true},
+                    LoginCase{"TheConnectionDroppedAfterTheChoice", 42, net::LoginStatus::LOGOUT, false, true},
+                    LoginCase{"ASessionRenewedAfterTheChoiceTheSocketStillDown", 42, net::LoginStatus::LOGOUT, true,
+                              true},
+                    LoginCase{"LoggedInTheCloudSaveNotYetRead", 0, net::LoginStatus::LOGINSUCESS, true, false},
+                    LoginCase{"NotYetLoggedIn", 0, net::LoginStatus::LOGOUT, false, false},
+                    LoginCase{"TheSaveOfAnotherAccountChosen", 7, net::LoginStatus::LOGINSUCESS, false, false}),
+    [](const testing::TestParamInfo<LoginCase>& info) { return std::string(info.param.state); });
+
+// A part that is no module's costs no module anything: until the cloud save is read the login compares the same
+// save; once it has chosen, the save without the part is a change, which the next upload carries.
+class StrayPartAfterLogin : public AccountStorage, public testing::WithParamInterface<int> {};
+
+TEST_P(StrayPartAfterLogin, IsAChangeOnceTheLoginHasChosen) {
+    const int chosenUid = GetParam();
+    BootWith("garbage;", chosenUid);
+    EXPECT_EQ(m_log.Count("holds 1 part(s) that are no module's"), 1);
+    EXPECT_THAT(OnDisk("42"), Not(HasSubstr("garbage")));
+    // The repair is written at once, with its counter.
+    EXPECT_EQ(m_log.Count(chosenUid == 42 ? "save local data :41" : "save local data :40"), 1);
+    EXPECT_EQ(m_log.Count(chosenUid == 42 ? "save local data :40" : "save local data :41"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(ChosenSaves, StrayPartAfterLogin, testing::Values(42, 0));
 
 TEST_F(Storage, AFullDiskIsLoggedAndTriedAgain) {
     Boot();

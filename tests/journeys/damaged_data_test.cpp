@@ -136,12 +136,17 @@ TEST_F(DamagedData, WhatASaveRowHoldsThatCannotBeReadIsKeptAsideOnceAndNamedAndT
     const std::string prelude = R"(
         const user = client.LocalStorage.GetStorageByStorageKey('StorageUserInfo');
         const map = client.LocalStorage.GetStorageByStorageKey('StorageMapInfo');
-        const report = () => print(user.Level, user.NickName);)";
+        const player = native.TSDataExtensions.UserInfo();
+        const report = () => print(user.Level, user.NickName, player.Coins);)";
     TempFolder seed;
-    ASSERT_THAT(
+    const auto seeded =
         Lines(prelude + "report(); user.Level = 17; user.NickName = 'Wren'; map.IsMapObjSplitSync = true; report();",
-              {"--data", seed.Root()}),
-        ElementsAre("1 null", "17 Wren"));
+              {"--data", seed.Root()});
+    ASSERT_EQ(seeded.size(), 2u);
+    // A new player's, and so the save's.
+    const std::string coins = Split(seeded[0], ' ').back();
+    ASSERT_NE(coins, "0");
+    ASSERT_THAT(seeded, ElementsAre("1 null " + coins, "17 Wren " + coins));
     std::string saved;
     {
         const Store store(seed.Root());
@@ -155,35 +160,39 @@ TEST_F(DamagedData, WhatASaveRowHoldsThatCannotBeReadIsKeptAsideOnceAndNamedAndT
     const struct {
         const char* damage;
         std::string row;
-        // What the player then finds.
-        const char* found;
+        // What the player then finds: level, name and coins, where "stored" stands for the coins of the save and "new"
+        // for a new player's, which only a player who never logged in gets: an account's cloud save is to come.
+        std::string found;
         const char* named;
         // Whether an account's version counters start from zero, so that at the login the cloud save wins or is
         // offered: where a module or a field was lost, not for a part that is no module's. Before the first login
-        // there is no cloud save, and zero would make a new player of one whose save exists: the repair counts.
+        // there is no cloud save, and zero would make a new player of one whose save exists: the repair counts,
+        // unless nothing of the save could be read.
         bool zeroed;
     } cases[] = {
-        {"a row that is no list of modules", R"([["wrong", "kind"]])", "1 null", "save of user", true},
-        {"a row that is one JSON object", R"({"m_Level":17})", "1 null", "save of user", true},
-        {"a part of the row that is no module's", saved + "garbage;", "17 Wren", "save of user", false},
-        {"a module that does not parse", brokenUser, "1 null", "StorageUserInfo starts afresh", true},
+        {"a row that is no list of modules", R"([["wrong", "kind"]])", "1 null new", "save of user", true},
+        {"a row that is one JSON object", R"({"m_Level":17})", "1 null new", "save of user", true},
+        {"a part of the row that is no module's", saved + "garbage;", "17 Wren stored", "save of user", false},
+        {"a module that does not parse", brokenUser, "1 null 0", "StorageUserInfo starts afresh", true},
+        {"a row whose only module does not parse", R"(StorageUserInfo:{"m_Level":17,};)", "1 null new",
+         "StorageUserInfo starts afresh", true},
         {"a field of a module that does not parse", ReplaceAll(saved, R"("m_NickName":"Wren")", R"("m_NickName":[7])"),
-         "17 null", "m_NickName of StorageUserInfo", true},
+         "17 null stored", "m_NickName of StorageUserInfo", true},
         {"a module whose only field does not parse",
-         R"(StorageUserInfo:{"m_NickName":[7]};)" + saved.substr(saved.find("StorageAccountInfo:")), "1 null",
+         R"(StorageUserInfo:{"m_NickName":[7]};)" + saved.substr(saved.find("StorageAccountInfo:")), "1 null 0",
          "StorageUserInfo starts afresh", true},
         // The line shows the part's first bytes, never more, and never half a character.
-        {"a part of the row that is no module's and no text", saved + std::string(100, '\x80') + ";", "17 Wren",
+        {"a part of the row that is no module's and no text", saved + std::string(100, '\x80') + ";", "17 Wren stored",
          "the first \"…\"", false},
-        {"two modules that do not parse", ReplaceAll(brokenUser, "StorageVersion:{", "StorageVersion:{,"), "1 null",
+        {"two modules that do not parse", ReplaceAll(brokenUser, "StorageVersion:{", "StorageVersion:{,"), "1 null 0",
          "StorageVersion starts afresh", true},
-        {"a module that does not parse and a part that is no module's", brokenUser + "garbage;", "1 null",
+        {"a module that does not parse and a part that is no module's", brokenUser + "garbage;", "1 null 0",
          "StorageUserInfo starts afresh", true},
         // Lost counters, or a lost module other than the player's, make no new player of one who has played.
         {"the version record alone does not parse", ReplaceAll(saved, "StorageVersion:{", "StorageVersion:{,"),
-         "17 Wren", "StorageVersion starts afresh", true},
+         "17 Wren stored", "StorageVersion starts afresh", true},
         {"a module other than the player's does not parse", ReplaceAll(saved, "StorageMapInfo:{", "StorageMapInfo:{,"),
-         "17 Wren", "StorageMapInfo starts afresh", true},
+         "17 Wren stored", "StorageMapInfo starts afresh", true},
     };
     for (const int uid : {0, 42}) {
         for (const auto& [damage, row, found, named, zeroed] : cases) {
@@ -198,14 +207,20 @@ TEST_F(DamagedData, WhatASaveRowHoldsThatCannotBeReadIsKeptAsideOnceAndNamedAndT
             }
             Script(prelude + "report(); print(client.LocalStorage.LocalLastSavedVersion > 0);");
             const auto result = Play({"--data", data.Root()});
-            EXPECT_THAT(result.lines, ElementsAre(found, testing::_)) << result.log;
+            const std::string finds =
+                ReplaceAll(ReplaceAll(found, "stored", coins), "new", uid == 0 ? coins : std::string("0"));
+            EXPECT_THAT(result.lines, ElementsAre(finds, testing::_)) << result.log;
             EXPECT_THAT(result.log, HasSubstr(named));
             EXPECT_THAT(DamagedCopies(data.Root()), ElementsAre(row));
-            EXPECT_EQ(result.lines.back(), zeroed && uid != 0 ? "false" : "true");
+            // A new player's counters are those of a fresh install.
+            const bool isNewPlayer = uid == 0 && found.ends_with("new");
+            if (!isNewPlayer) {
+                EXPECT_EQ(result.lines.back(), zeroed && uid != 0 ? "false" : "true");
+            }
             // The repaired save is in the store: the next start finds no damage, keeps nothing again, and the player
             // finds the same.
             const auto next = Play({"--data", data.Root()});
-            EXPECT_THAT(next.lines, ElementsAre(found, testing::_)) << next.log;
+            EXPECT_THAT(next.lines, ElementsAre(finds, testing::_)) << next.log;
             EXPECT_THAT(next.log, testing::Not(HasSubstr("is kept as")));
             EXPECT_THAT(DamagedCopies(data.Root()), ElementsAre(row));
         }

@@ -92,6 +92,22 @@ TEST_F(LoginThreadTest, ABadCloudSaveIsNeitherAdoptedNorReplaced) {
     EXPECT_EQ(UploadsSent(), 1);
 }
 
+// A connection that drops once the login has chosen the save leaves the choice made: a module first read then is
+// repaired as a change, so that the next login does not prefer the cloud save to what was played since.
+TEST_F(LoginThreadTest, AModuleRepairedAfterADroppedConnectionCountsAsAChange) {
+    engine::Prefs::SetString("10001", R"(StorageVisitInfo:{"m_RoomSk;)");
+    Connect();
+    ASSERT_TRUE(Until([] { return User().m_nLoginTimes == 1; }));
+    ASSERT_EQ(User().GetUID(), 10001);
+    m_server.DropConnections();
+    ASSERT_TRUE(Until([] { return !LoginState::Instance().IsLoggedIn(); }));
+    const uint64_t before = Client::LocalStorage->LocalVersion();
+    ASSERT_GT(before, 0u);
+    EXPECT_FALSE(data::Saved<data::StorageVisitInfo>().NpcEduInfo());
+    EXPECT_EQ(m_log.Count("StorageVisitInfo starts afresh"), 1);
+    EXPECT_EQ(Client::LocalStorage->LocalVersion(), before + 1);
+}
+
 // A script may have supplied the session, so that no HTTPS reply is held when the game login holds.
 TEST_F(LoginThreadTest, AGameLoginWithoutAnHttpsReplyStillCountsAndGoesOn) {
     const int logins = User().m_nLoginTimes;

@@ -76,6 +76,8 @@ void StorageComponent::InitializeUserStorage(int userID) {
     Log::Info("初始化玩家数据:       {}", userID);
     m_userID = userID;
     m_localStorage->IniUserData(ToText(userID));
+    const std::string stored = HasAccount() ? "" : m_localStorage->ReadAllData();
+    m_isSaveLost = !stored.empty() && !IsAnyModuleReadable(stored);
     HoldVersion(GetStorage<StorageVersionData>());
     KeepUnreadableSave();
     if (std::exchange(m_isRepairUnsaved, false)) SaveDataToLocal(true);
@@ -164,14 +166,44 @@ std::vector<std::string> StorageComponent::ReadFieldByField(StorageBase& module,
     return unread;
 }
 
+// Whether some entry of a stored save text is a per-user module's and reads, at least in part. A global module's
+// entry there is a copy; the module is read from its own.
+bool StorageComponent::IsAnyModuleReadable(const std::string& saveText) const {
+    for (const std::string& part : Split(saveText, ';', EmptyPieces::Drop)) {
+        const size_t colon = part.find(':');
+        if (colon == part.npos || colon + 1 == part.size()) continue;
+        const std::string name = part.substr(0, colon), json = part.substr(colon + 1);
+        const StorageModuleAttribute* attribute = m_storageModuleAttributeDict.Find(name);
+        if (!attribute || !attribute->IsUserData()) continue;
+        const Ref<StorageBase> module = NewModule(name);
+        try {
+            Fill(*module, json);
+            return true;
+        } catch (const Error&) {
+            // Some fields failed and the others read.
+            if (!ReadFieldByField(*module, json).empty()) return true;
+        }
+    }
+    return false;
+}
+
 // The whole of the user's stored text for a per-user module, else the module's own entry. Kept once in a run: a
-// second damage of the same text is in the copy already, and the store then holds the first repair.
+// second damage of the same text is in the copy already, and the store then holds the first repair. Nor is a text
+// kept again that an earlier run kept already, when that run could not write its repair.
 Path StorageComponent::KeepDamagedSave(const std::string& storageKey, bool isUserData, const std::string& text) {
     const std::string name = isUserData ? "save-" + ToText(m_userID) : storageKey;
     if (const Path* kept = m_keptSaves.Find(name)) return *kept;
     std::string stored = isUserData ? m_localStorage->ReadAllData() : text;
     if (stored.empty()) stored = storageKey + ":" + text + ";";
-    const Path kept = DamagedName(engine::Application::DataFolder() / name);
+    const Path folder = engine::Application::DataFolder();
+    std::error_code failure;
+    for (const auto& file : std::filesystem::directory_iterator(folder, failure)) {
+        if (file.path().filename().string().starts_with(name + ".damaged-") && file.is_regular_file(failure) &&
+            file.file_size(failure) == stored.size() && ReadFile(file.path()) == stored) {
+            return m_keptSaves.Add(name, file.path());
+        }
+    }
+    const Path kept = DamagedName(folder / name);
     WriteFile(kept, stored);
     return m_keptSaves.Add(name, kept);
 }
@@ -196,9 +228,9 @@ void StorageComponent::KeepUnreadableSave() {
             m_localStorage->DeleteData(part.substr(0, colon));
         }
     }
-    // No module lost anything, so an account's counters stay: the save is still the one that the cloud save was
-    // compared with.
-    if (!HasAccount()) CountRepair(m_localStorageVersionData);
+    // No module lost anything, so while an account's cloud save is still to come its counters stay, and the login
+    // compares the same save as without the parts. Otherwise the save now differs from what was stored and uploaded.
+    if (!IsCloudSaveToCome()) CountRepair(m_localStorageVersionData);
     SaveRepair();
 }
 
@@ -206,11 +238,10 @@ void StorageComponent::KeepUnreadableSave() {
 // save exists: the defaults of a new player would replace what was read.
 bool StorageComponent::HasAccount() const { return m_userID != 0; }
 
-// Once the login has compared the cloud save with this one, counters of zero would not let the cloud save win in
-// this run; the next change would upload the repaired save over it all the same.
+// Once this run's login has compared the cloud save with this one, counters of zero would not let the cloud save win
+// in this run, and at the next login, after a dropped connection, it would win over the changes made since.
 bool StorageComponent::IsCloudSaveToCome() const {
-    const net::LoginState& login = net::LoginState::Instance();
-    return HasAccount() && (!login.IsLoggedIn() || login.isCloudSaveUnread);
+    return HasAccount() && net::LoginState::Instance().saveChosenUid != m_userID;
 }
 
 // The repaired save is written at once, whatever the counters say, so that the next start does not find the damage
@@ -225,9 +256,10 @@ void StorageComponent::SaveRepair() {
 }
 
 // The save exists and now differs from what was stored, as after any change; a save whose version record was lost
-// then no longer looks like a new player's.
+// then no longer looks like a new player's. A save of which nothing could be read has no player to keep: it stays
+// a new player's, who then gets a new player's goods.
 void StorageComponent::CountRepair(const Ref<StorageVersionData>& version) {
-    if (version) version->LocalStorageVersion.Set(version->LocalStorageVersion() + 1);
+    if (version && !m_isSaveLost) version->LocalStorageVersion.Set(version->LocalStorageVersion() + 1);
 }
 
 void StorageComponent::ZeroCounters(const Ref<StorageVersionData>& version) {

@@ -78,6 +78,7 @@ private:
     std::vector<std::string> ReadFieldByField(StorageBase& module, const std::string& text) const;
     Path KeepDamagedSave(const std::string& storageKey, bool isUserData, const std::string& text);
     void KeepUnreadableSave();
+    bool IsAnyModuleReadable(const std::string& saveText) const;
     bool HasAccount() const;
     bool IsCloudSaveToCome() const;
     void CountRepair(const Ref<StorageVersionData>& version);
@@ -113,6 +114,8 @@ private:
     OrderedMap<std::string, Path> m_keptSaves;
     // A repair made before the version record was held, which the user's set-up then writes.
     bool m_isRepairUnsaved = false;
+    // Before the first login, a stored save of which no module could be read.
+    bool m_isSaveLost = false;
 
     // Kept for the scripts.
     std::string m_moduleLibrary = "BrannockStorageModule";

@@ -38,6 +38,7 @@ private:
 //   userIdentifier                the user component, from the account and from each HTTPS login reply
 //   isCloudSaveUnread             set by the user component's HTTPS login and by a cloud save it refuses; cleared
 //                                 when a login brings the cloud save and it is read (user_save_choice.cpp)
+//   saveChosenUid                 the user component, when a login's cloud save is read (user_save_choice.cpp)
 //   archiveId                     the clan connection's login reply (clan_connection.cpp)
 // Scripts may also write status, httpState, channel, archiveId and session through the user component's properties.
 // The HTTPS transport and the save only read it.
@@ -60,6 +61,9 @@ struct LoginState {
     std::string userIdentifier;
     // From a new session until its cloud save has been read and compared. Nothing is uploaded meanwhile.
     bool isCloudSaveUnread = false;
+    // The account whose save a login of this run has chosen, from its cloud save or its lack of one; 0 before. A
+    // dropped connection leaves it: the save in play stays the chosen one.
+    int saveChosenUid = 0;
     // From the clan login.
     std::string archiveId;
 };

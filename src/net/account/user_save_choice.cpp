@@ -53,6 +53,7 @@ void UserComponent::OnReceiveUserDataHandler(const std::string& userData, bool i
     LoginState::Instance().isCloudSaveUnread = false;
     tools.isShowCG = userData.empty();
     if (userData.empty()) {
+        LoginState::Instance().saveChosenUid = AccountInfo().Uid();
         Storage().InitializeUserStorage(AccountInfo().Uid());
         return TakeNoticeStateFromDevice();
     }
@@ -63,6 +64,7 @@ void UserComponent::OnReceiveUserDataHandler(const std::string& userData, bool i
     } catch (const Error& error) {
         return RefuseCloudSave(error);
     }
+    LoginState::Instance().saveChosenUid = AccountInfo().Uid();
     const auto& version = save.version.module;
     const bool cloudWins =
         version && GetVersionCompareRes(version->LocalStorageVersion(), version->LocalLastSavedVersion()) == 1;
