@@ -1289,7 +1289,7 @@ declare module 'native' {
         WorldPosToUiPos(position: Vector3): void;
         CheckLoginATT(): void;
         SetUseNewDataAndReloginCallBack(action: (() => void) | null): void;
-        static OpenGameBI(progress: any): void;
+        static OpenGameBI(progress: number): void;
         loginChannel: string;
         targetAccountUserID: string;
         chapterID: number;
