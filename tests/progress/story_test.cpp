@@ -107,6 +107,18 @@ TEST_F(StoryRules, RebuiltDoneListsHoldNeitherTriggerTasksNorTasksAhead) {
     EXPECT_FALSE(m_tasks.SetNowTaskId(5, 203));
 }
 
+TEST_F(StoryRules, ARebuiltDoneListStopsAtATaskInHandOnEveryBranchThatReachesIt) {
+    BootWith(R"({"ConfChapter_0": [{"id": 1001, "firstTaskID": [941], "TotleTaskCounts": 5}],
+                 "ConfTask": [{"id": 941, "Type": 1, "Chapter": 1001, "RearTaskIDs": [942, 943]},
+                              {"id": 942, "Type": 1, "Chapter": 1001, "RearTaskIDs": [944]},
+                              {"id": 943, "Type": 1, "Chapter": 1001, "RearTaskIDs": [944]},
+                              {"id": 944, "Type": 1, "Chapter": 1001, "RearTaskIDs": [945]},
+                              {"id": 945, "Type": 1, "Chapter": 1001}]})");
+    m_tasks.Init(1001, {944}, {}, {}, {}, false, nullptr);
+    m_tasks.ResetDoneTaskBaseNowTaskID();
+    EXPECT_EQ(Ids(*m_tasks.doneTaskInfo), (Ids{941, 942, 943}));
+}
+
 TEST_F(StoryRules, AJumpAlongALineThatCirclesPastItsTaskEnds) {
     // The first task's chain is the one that the jump replaces.
     BootWith(R"({"ConfTask": [{"id": 29999, "AreaID": 7},
