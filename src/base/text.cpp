@@ -87,11 +87,32 @@ std::string Grouped(std::string digits) {
     return digits;
 }
 
+// Like the fixed form, the significant digits are cut from the value's exact decimal expansion, which a double ends
+// within 767 digits, and a half is rounded away from zero.
 std::string Exponential(double value, int precision, char letter) {
-    std::string text = fmt::format("{:.{}e}", value, precision);
+    if (!std::isfinite(value)) return fmt::format("{:.{}e}", value, precision);
+    const std::string text = fmt::format("{:.{}e}", std::abs(value), std::max(precision + 1, 770));
     const size_t e = text.find('e');
-    const int exponent = std::stoi(text.substr(e + 1));
-    return text.substr(0, e) + letter + (exponent < 0 ? '-' : '+') + fmt::format("{:03}", std::abs(exponent));
+    int exponent = std::stoi(text.substr(e + 1));
+    std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+    const size_t kept = precision + 1;
+    const bool roundsUp = digits[kept] >= '5';
+    digits.resize(kept);
+    for (size_t at = kept; roundsUp && at-- > 0;) {
+        if (digits[at] != '9') {
+            ++digits[at];
+            break;
+        }
+        digits[at] = '0';
+        if (at == 0) {
+            digits.insert(0, 1, '1');
+            digits.pop_back();
+            ++exponent;
+        }
+    }
+    const std::string mantissa = precision > 0 ? digits.substr(0, 1) + "." + digits.substr(1) : digits;
+    return (std::signbit(value) ? "-" : "") + mantissa + letter + (exponent < 0 ? '-' : '+') +
+           fmt::format("{:03}", std::abs(exponent));
 }
 
 // The digits of a non-negative value with the given number of decimals, a half rounded away from zero as the

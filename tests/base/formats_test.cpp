@@ -57,9 +57,17 @@ TEST(Text, CompositeFormat) {
     EXPECT_EQ(FormatComposite("{0,3}|{1,-3:D2}|{0,0}|{0, -1}", arguments), "  x|y  |x|x");
     EXPECT_EQ(FormatComposite("{0,-999999}", arguments).size(), 999999);
 
-    const FormatArgument numbers[] = {{"3.14159", 3.14159},    {"-42", int64_t{-42}}, {"1234567.891", 1234567.891},
-                                      {"1234", int64_t{1234}}, {"5", int64_t{5}},     {"2.5", 2.5},
-                                      {"0.125", 0.125},        {"1.005", 1.005},      {"-3.5", -3.5}};
+    const FormatArgument numbers[] = {{"3.14159", 3.14159},
+                                      {"-42", int64_t{-42}},
+                                      {"1234567.891", 1234567.891},
+                                      {"1234", int64_t{1234}},
+                                      {"5", int64_t{5}},
+                                      {"2.5", 2.5},
+                                      {"0.125", 0.125},
+                                      {"1.005", 1.005},
+                                      {"-3.5", -3.5},
+                                      {"9.5", 9.5},
+                                      {"0.0000985", 0.0000985}};
     const std::pair<const char*, const char*> formatted[] = {
         {"{0:F2}|{0:F0}|{0:E}|{0:G3}|{0:R}", "3.14|3|3.141590E+000|3.14|3.14159"},
         {"{1:D4}|{1:x}|{1:X8}|{1:N1}|{1:P0}|{1:C}|{1,6:D3}",
@@ -71,7 +79,8 @@ TEST(Text, CompositeFormat) {
         {"{3:00-00}|{3:0-0}|{3:(###) #}|{3:0'h'0\\m}|{4:00-00}|{1:#-#}|{3:#,#-00}|{0:#0.0-0}",
          "12-34|123-4|(123) 4|123h4m|00-05|-4-2|1,2-34|3.1-4"},
         // A half is rounded away from zero, by the custom formats after fifteen significant digits.
-        {"{5:0}|{5:F0}|{6:0.00}|{6:F2}|{7:F2}|{7:0.00}|{8:0}|{8:N0}|{5:P0}", "3|3|0.13|0.13|1.00|1.01|-4|-4|250 %"}};
+        {"{5:0}|{5:F0}|{6:0.00}|{6:F2}|{7:F2}|{7:0.00}|{8:0}|{8:N0}|{5:P0}", "3|3|0.13|0.13|1.00|1.01|-4|-4|250 %"},
+        {"{5:E0}|{6:E1}|{8:e0}|{7:E2}|{9:E0}|{10:E1}", "3E+000|1.3E-001|-4e+000|1.00E+000|1E+001|9.8E-005"}};
     for (const auto& [pattern, text] : formatted) EXPECT_EQ(FormatComposite(pattern, numbers), text) << pattern;
     for (const char* bad : {"{0:D2}", "{0:X}", "{1:Q}", "{0:F1000000}"}) {
         EXPECT_EQ(ErrorOf([&] { FormatComposite(bad, numbers); }), ErrorKind::Format) << bad;

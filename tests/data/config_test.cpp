@@ -62,8 +62,14 @@ TEST(DataRow, DecodesPositionsAndPairs) {
     EXPECT_EQ(GetVector3(Row(Bytes{0, 0, 0x80, 0x3F, 0, 0, 0, 0x40, 0, 0, 0, 0x3F}), 1), Vector3(1, 2, 0.5f));
     EXPECT_EQ(MessageOf([] { GetVector3(Row(Bytes(11)), 1); }), " 解析Vector3数据失败，源数据长度 != 12 ,rowID:7");
 
-    using Named = Pair<std::string, bool>;
+    using Named = PairStringBool;
     EXPECT_EQ(GetPair<Named>(Row("a:True"), 1, 61), (Named{"a", true}));
+    // The untyped fields may be written; the typed getters convert what they hold.
+    Named written{"a", true};
+    written.Pair::Key = 7;
+    written.Pair::Value = std::string("False");
+    EXPECT_EQ(written.Key(), "7");
+    EXPECT_FALSE(written.Value());
     EXPECT_EQ(MessageOf([] { GetPair<PairIntInt>(Row("3:4:5"), 1, 22); }), "数据：3:4:5不是一个有效的Pair数据");
     EXPECT_EQ(MessageOf([] { GetPair<PairIntInt>(Row("3:4"), 1, 122); }), "不支持Universal数据类型：12");
     EXPECT_EQ(ErrorOf([] { GetPair<PairIntInt>(Row("3:4"), 1, 62); }), ErrorKind::Cast);

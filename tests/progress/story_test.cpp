@@ -107,6 +107,28 @@ TEST_F(StoryRules, RebuiltDoneListsHoldNeitherTriggerTasksNorTasksAhead) {
     EXPECT_FALSE(m_tasks.SetNowTaskId(5, 203));
 }
 
+TEST_F(StoryRules, ARebuiltDoneListStopsAtATaskInHandOnEveryBranchThatReachesIt) {
+    BootWith(R"({"ConfChapter_0": [{"id": 1001, "firstTaskID": [941], "TotleTaskCounts": 5}],
+                 "ConfTask": [{"id": 941, "Type": 1, "Chapter": 1001, "RearTaskIDs": [942, 943]},
+                              {"id": 942, "Type": 1, "Chapter": 1001, "RearTaskIDs": [944]},
+                              {"id": 943, "Type": 1, "Chapter": 1001, "RearTaskIDs": [944]},
+                              {"id": 944, "Type": 1, "Chapter": 1001, "RearTaskIDs": [945]},
+                              {"id": 945, "Type": 1, "Chapter": 1001}]})");
+    m_tasks.Init(1001, {944}, {}, {}, {}, false, nullptr);
+    m_tasks.ResetDoneTaskBaseNowTaskID();
+    EXPECT_EQ(Ids(*m_tasks.doneTaskInfo), (Ids{941, 942, 943}));
+}
+
+TEST_F(StoryRules, AJumpAlongALineThatCirclesPastItsTaskEnds) {
+    // The first task's chain is the one that the jump replaces.
+    BootWith(R"({"ConfTask": [{"id": 29999, "AreaID": 7},
+                              {"id": 931, "Type": 4, "Chapter": 1, "triggerAreaId": 7, "RearTaskIDs": [932]},
+                              {"id": 932, "Type": 4, "Chapter": 1, "triggerAreaId": 7, "RearTaskIDs": [931, 933]},
+                              {"id": 933, "Type": 4, "Chapter": 1, "triggerAreaId": 7}]})");
+    ASSERT_TRUE(m_tasks.SetNowTaskId(7, 933));
+    EXPECT_EQ(Ids(*m_tasks.triggerDoneTaskInfo), (Ids{931, 932}));
+}
+
 TEST_F(StoryRules, RepairedTriggerListsGainThePassedTasksUpToTheChapterCount) {
     BootWith(R"({"ConfChapter_0": [{"id": 1001, "firstTaskID": [911], "TotleTaskCounts": 2},
                                    {"id": 1002, "firstTaskID": [921], "TotleTaskCounts": 0}],

@@ -206,8 +206,8 @@ void ProcedureChangeScene::OnUpdate(float, float) {
     if (m_IsChangeSceneComplete) Mode == 1 ? ChangeState<ProcedureMenu>() : ChangeState<ProcedureMain>();
 }
 
-void ProcedureChangeScene::OnLeave(bool isShutdown) {
-    if (!isShutdown) UILoadingLogic::Instance()->NextStep();
+void ProcedureChangeScene::OnLeave(bool /*isShutdown*/) {
+    UILoadingLogic::Instance()->NextStep();
     LogTiming();
 }
 

@@ -24,11 +24,9 @@ void ProcedureBase::OnEnter() {
     Enter();
 }
 
-// The timing line is written at quit too; the leave steps are not: they move the loading bar on and hand the
-// connections new callbacks, which mean nothing once the client quits.
-void ProcedureBase::OnLeave(bool isShutdown) {
+// The machine leaves the current procedure at quit as at any change, so its leave step runs then too.
+void ProcedureBase::OnLeave(bool /*isShutdown*/) {
     LogTiming();
-    if (isShutdown) return;
     Leave();
 }
 

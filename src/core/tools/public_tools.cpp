@@ -45,31 +45,6 @@ Ref<net::CSWsChangeItem> MergeStoredChanges() {
     return merged;
 }
 
-std::string FormatValues(const std::string& format, const std::vector<Value>& values) {
-    std::vector<FormatArgument> texts;
-    for (const Value& value : values) texts.push_back(value.AsFormatArgument(value.IsNull() ? "" : value.ToString()));
-    return FormatComposite(format, texts);
-}
-
-template <class... Values>
-std::string StringFormat(const std::string& format, const Values&... values) {
-    return FormatValues(format, {values...});
-}
-
-Ref<List<progress::Triangle<>>> ParseTriangles(const OptionalText& text) {
-    if (IsNullOrEmpty(text)) return nullptr;
-    return MakeRef<List<progress::Triangle<>>>(progress::Triangle<>::ParseList(*text));
-}
-
-// Leaves the object on the clip's first frame.
-void RestAAnimation(PublicTools&, engine::Animation& animation, const std::string& clip) {
-    if (!animation.Play(clip)) Throw(ErrorKind::NullReference);
-    const Ref<engine::ClipState> state = animation.CurrentState();
-    state->SetTime(0);
-    state->Advance(0);
-    animation.Stop();
-}
-
 void DescribeGoodsMessages(TypeRegistry& types) {
     using net::CSWsChangeItem, net::Item, net::SCWsItemChanged;
     types.Class<Item>("Item")
@@ -90,35 +65,108 @@ void DescribeGoodsMessages(TypeRegistry& types) {
 
 void DescribeUtilities(TypeBuilder<PublicTools>& tools) {
     using Self = PublicTools;
-    tools.Static("StringFormat", &FormatValues, {"format", "args"})
-        .Static("StringFormat", &StringFormat<Value>, {"format", "a0"})
-        .Static("StringFormat", &StringFormat<Value, Value>, {"format", "a0", "a1"})
-        .Static("StringFormat", &StringFormat<Value, Value, Value>, {"format", "a0", "a1", "a2"})
-        .Static("StringFormat", &StringFormat<Value, Value, Value, Value>, {"format", "a0", "a1", "a2", "a3"})
-        .Static("string2List_Triangle_int_int_int", &ParseTriangles, {"text"})
-        .Static("string2_Triangle_int_int_int",
-                [](const std::string& text) { return progress::Triangle<>::Parse(text); }, {"text"})
-        .Static("GetTimeStamp", &DeviceClock::UnixMilliseconds)
-        .Static("GameVersion", &engine::Application::Version)
-        .Static("AssetVersion", [] { return ToText(Client::Resource->InternalResourceVersion()); })
-        .Method("GetTimeStr", [](Self&) { return LogTimestamp(); })
-        .Method("GetNetState", [](Self&) { return net::IsNetworkReachable(); })
-        .Method("QuitGame", [](Self&) { engine::Application::Quit(); })
-        .Method("RestAAnimation", &RestAAnimation, {"animation", "clip"})
-        .Method("SetAAnimationState",
-                [](Self&, engine::Animation& animation, const std::string& clip, bool) { animation.Freeze(clip); },
-                {"animation", "clip", "flag"})
-        .Method("EqualObjNull", [](Self&, const Value& object) { return object.IsNull(); }, {"object"})
-        // The scripts still call these, which have no effect.
-        .Method("GetIOSSystemVersion", [](Self&) { return std::string(); })
-        .Method("WorldPosToUiPos", [](Self&, Vector3) {}, {"position"})
-        .Method("CheckLoginATT", [](Self&) {})
-        .Method("SetUseNewDataAndReloginCallBack",
-                [](Self& self, const Action& action) { self.UseNewDataAndReloginCallBack = action; }, {"action"})
-        .Static("OpenGameBI", [](const Value& /*progress*/) {}, {"progress"});
+    using V = const Value&;
+    using S = const std::string&;
+    tools
+        .Static("StringFormat", static_cast<std::string (*)(S, const std::vector<Value>&)>(&Self::StringFormat),
+                {"format", "args"})
+        .Static("StringFormat", static_cast<std::string (*)(S, V)>(&Self::StringFormat), {"format", "a0"})
+        .Static("StringFormat", static_cast<std::string (*)(S, V, V)>(&Self::StringFormat), {"format", "a0", "a1"})
+        .Static("StringFormat", static_cast<std::string (*)(S, V, V, V)>(&Self::StringFormat),
+                {"format", "a0", "a1", "a2"})
+        .Static("StringFormat", static_cast<std::string (*)(S, V, V, V, V)>(&Self::StringFormat),
+                {"format", "a0", "a1", "a2", "a3"})
+        .Static("string2List_Triangle_int_int_int", &Self::string2List_Triangle_int_int_int, {"text"})
+        .Static("string2_Triangle_int_int_int", &Self::string2_Triangle_int_int_int, {"text"})
+        .Static("GetTimeStamp", &Self::GetTimeStamp)
+        .Static("GameVersion", &Self::GameVersion)
+        .Static("AssetVersion", &Self::AssetVersion)
+        .Method("GetTimeStr", &Self::GetTimeStr)
+        .Method("GetNetState", &Self::GetNetState)
+        .Method("QuitGame", &Self::QuitGame)
+        .Method("RestAAnimation", &Self::RestAAnimation, {"animation", "clip"})
+        .Method("SetAAnimationState", &Self::SetAAnimationState, {"animation", "clip", "flag"})
+        .Method("EqualObjNull", &Self::EqualObjNull, {"object"})
+        .Method("GetIOSSystemVersion", &Self::GetIOSSystemVersion)
+        .Method("WorldPosToUiPos", &Self::WorldPosToUiPos, {"position"})
+        .Method("CheckLoginATT", &Self::CheckLoginATT)
+        .Method("SetUseNewDataAndReloginCallBack", &Self::SetUseNewDataAndReloginCallBack, {"action"})
+        .Static("OpenGameBI", &Self::OpenGameBI, {"progress"});
 }
 
 }  // namespace
+
+std::string PublicTools::StringFormat(const std::string& format, const std::vector<Value>& args) {
+    std::vector<FormatArgument> texts;
+    for (const Value& value : args) texts.push_back(value.AsFormatArgument(value.IsNull() ? "" : value.ToString()));
+    return FormatComposite(format, texts);
+}
+
+std::string PublicTools::StringFormat(const std::string& format, const Value& a0) {
+    return StringFormat(format, std::vector{a0});
+}
+
+std::string PublicTools::StringFormat(const std::string& format, const Value& a0, const Value& a1) {
+    return StringFormat(format, std::vector{a0, a1});
+}
+
+std::string PublicTools::StringFormat(const std::string& format, const Value& a0, const Value& a1, const Value& a2) {
+    return StringFormat(format, std::vector{a0, a1, a2});
+}
+
+std::string PublicTools::StringFormat(const std::string& format, const Value& a0, const Value& a1, const Value& a2,
+                                      const Value& a3) {
+    return StringFormat(format, std::vector{a0, a1, a2, a3});
+}
+
+Ref<List<progress::Triangle<>>> PublicTools::string2List_Triangle_int_int_int(const OptionalText& text) {
+    if (IsNullOrEmpty(text)) return nullptr;
+    return MakeRef<List<progress::Triangle<>>>(progress::Triangle<>::ParseList(*text));
+}
+
+progress::Triangle<> PublicTools::string2_Triangle_int_int_int(const std::string& text) {
+    return progress::Triangle<>::Parse(text);
+}
+
+int64_t PublicTools::GetTimeStamp() { return DeviceClock::UnixMilliseconds(); }
+
+std::string PublicTools::GameVersion() { return engine::Application::Version(); }
+
+std::string PublicTools::AssetVersion() { return ToText(Client::Resource->InternalResourceVersion()); }
+
+std::string PublicTools::GetTimeStr() const { return LogTimestamp(); }
+
+bool PublicTools::GetNetState() const { return net::IsNetworkReachable(); }
+
+void PublicTools::QuitGame() { engine::Application::Quit(); }
+
+void PublicTools::RestAAnimation(engine::Animation& animation, const std::string& clip) {
+    if (!animation.Play(clip)) Throw(ErrorKind::NullReference);
+    const Ref<engine::ClipState> state = animation.CurrentState();
+    state->SetTime(0);
+    state->Advance(0);
+    animation.Stop();
+}
+
+void PublicTools::SetAAnimationState(engine::Animation& animation, const std::string& clip, bool /*flag*/) {
+    animation.Freeze(clip);
+}
+
+void PublicTools::WorldPosToUiPos(Vector3 /*position*/) {}
+
+std::string PublicTools::GetIOSSystemVersion() const { return {}; }
+
+void PublicTools::TweenPoisition(const Ref<engine::RectTransform>& tweenTrs,
+                                 const Ref<engine::RectTransform>& targetTrs, const Value& /*startPos*/, float during,
+                                 float delay, const Delegate<void(int)>& callBack, int id) {
+    tweens.emplace_back(tweenTrs, targetTrs, during, delay, callBack, Vector3(), id);
+}
+
+bool PublicTools::EqualObjNull(const Value& object) const { return object.IsNull(); }
+
+void PublicTools::SetUseNewDataAndReloginCallBack(const Action& action) { UseNewDataAndReloginCallBack = action; }
+
+void PublicTools::SetBackLoginProcedureLogin(const Action& action) { BackLoginProcedureLoginCallback = action; }
 
 void PublicTools::LaunchGameState(const std::string& progress, const std::string& state) {
     BIComponent::LogCustomEvent("LaunchGameState", "LaunchGameState",
@@ -239,19 +287,17 @@ void PublicTools::OnUpdate(float deltaTime) {
 
 void DescribePublicTools(TypeRegistry& types) {
     using Self = PublicTools;
-    using Rect = const Ref<engine::RectTransform>&;
     DescribeGoodsMessages(types);
     auto tools = types.Class<Self>("PublicTools");
     tools.StaticProperty("Instance", &Self::Instance)
         .StaticProperty("testid", &Self::testid)
-        .Property("TestFBID", &Self::m_testFBID)
-        .Property("TestAppleID", &Self::m_testAppleID)
+        .Property("TestFBID", &Self::TestFBID)
+        .Property("TestAppleID", &Self::TestAppleID)
         .Static("LaunchGameState", &Self::LaunchGameState, {"progress", "state"})
         .Method("LaunchEnterGame", &Self::LaunchEnterGame)
         .Method("OnEnterMainGame", &Self::OnEnterMainGame)
         .Property("BackLoginProcedureLoginCallback", &Self::BackLoginProcedureLoginCallback)
-        .Method("SetBackLoginProcedureLogin",
-                [](Self& self, const Action& action) { self.BackLoginProcedureLoginCallback = action; }, {"action"})
+        .Method("SetBackLoginProcedureLogin", &Self::SetBackLoginProcedureLogin, {"action"})
         .Method("BackLoginPro", &Self::BackLoginPro, {"wait"})
         .Property("mustloginTemp", &Self::mustloginTemp)
         .Property("mustloginresult", &Self::mustloginresult)
@@ -278,12 +324,7 @@ void DescribePublicTools(TypeRegistry& types) {
         .Method("SetNetBiLogState", &Self::SetNetBiLogState, {"text"})
         .Method("SetConnectTimeOut", &Self::SetConnectTimeOut, {"text"})
         .Method("SendNotSendMessage", &Self::SendNotSendMessage)
-        .Method("TweenPoisition",
-                [](Self& self, Rect tweenTrs, Rect targetTrs, const Value& /*startPos*/, float during, float delay,
-                   const Delegate<void(int)>& callBack, int id) {
-                    // The move keeps no start position, so the scripts' is not read.
-                    self.tweens.emplace_back(tweenTrs, targetTrs, during, delay, callBack, Vector3(), id);
-                },
+        .Method("TweenPoisition", &Self::TweenPoisition,
                 {"tweenTrs", "targetTrs", "startPos", "during", "delay", "callBack", "id"})
         .Method("OnUpdate", &Self::OnUpdate, {"deltaTime"});
     DescribeUtilities(tools);

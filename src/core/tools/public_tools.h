@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/collections.h"
+#include "base/reflection/value.h"
 #include "base/text.h"
 #include "core/utils/singleton.h"
 #include "core/utils/tween_data.h"
@@ -15,6 +16,16 @@ struct StorageTaskInfo;
 struct StorageUserInfo;
 struct StorageVersionData;
 }  // namespace brannock::data
+
+namespace brannock::engine {
+class Animation;
+class RectTransform;
+}  // namespace brannock::engine
+
+namespace brannock::progress {
+template <class T1, class T2, class T3>
+struct Triangle;
+}  // namespace brannock::progress
 
 namespace brannock::net {
 struct CloudSave;
@@ -47,6 +58,7 @@ public:
     void LaunchEnterGame();
     void OnEnterMainGame();
 
+    void SetBackLoginProcedureLogin(const Action& action);
     void BackLoginPro(bool wait);
     // Setting it lasts for this run only.
     bool isMustLogin();
@@ -61,11 +73,42 @@ public:
     void RemoveChangeGoodCountSave(const net::SCWsItemChanged& reply);
     // Sends the stored changes as one message, once a run.
     void CheckIsNeedSendItemChangeMessage();
+    void SaveData() const;
 
     // These two take a server constant. A bad one is logged and changes nothing.
     void SetNetBiLogState(const OptionalText& text);
     void SetConnectTimeOut(const OptionalText& text);
     void SendNotSendMessage();
+    bool GetNetState() const;
+
+    // Utilities for the scripts.
+    static std::string StringFormat(const std::string& format, const Value& a0);
+    static std::string StringFormat(const std::string& format, const Value& a0, const Value& a1);
+    static std::string StringFormat(const std::string& format, const Value& a0, const Value& a1, const Value& a2);
+    static std::string StringFormat(const std::string& format, const Value& a0, const Value& a1, const Value& a2,
+                                    const Value& a3);
+    static std::string StringFormat(const std::string& format, const std::vector<Value>& args);
+    // Null for an empty text.
+    static Ref<List<progress::Triangle<int, int, int>>> string2List_Triangle_int_int_int(const OptionalText& text);
+    static progress::Triangle<int, int, int> string2_Triangle_int_int_int(const std::string& text);
+    static int64_t GetTimeStamp();
+    static std::string GameVersion();
+    static std::string AssetVersion();
+    std::string GetTimeStr() const;
+    void QuitGame();
+    // Leaves the object on the clip's first frame; a null-reference error for a clip it lacks.
+    void RestAAnimation(engine::Animation& animation, const std::string& clip);
+    // Stops the clip whatever the flag.
+    void SetAAnimationState(engine::Animation& animation, const std::string& clip, bool flag);
+    // The scripts still call these, which have no effect.
+    void WorldPosToUiPos(Vector3 position);
+    void CheckLoginATT() {}
+    std::string GetIOSSystemVersion() const;
+    // The move keeps no start position, so `startPos` is not read.
+    void TweenPoisition(const Ref<engine::RectTransform>& tweenTrs, const Ref<engine::RectTransform>& targetTrs,
+                        const Value& startPos, float during, float delay, const Delegate<void(int)>& callBack, int id);
+    bool EqualObjNull(const Value& object) const;
+    void SetUseNewDataAndReloginCallBack(const Action& action);
 
     // Steps the queued moves.
     void OnUpdate(float deltaTime);
@@ -121,12 +164,13 @@ public:
     std::vector<TweenData> tweens;
 
     static inline std::string testid = "TEST_996";
+    // Test login ids for the scripts.
+    std::string TestFBID = testid + "_fb", TestAppleID = testid + "_apple";
 
 private:
     friend void DescribePublicTools(TypeRegistry& types);
     friend void DescribeSaveOffer(TypeRegistry& types);
 
-    void SaveData() const;
     void KeepModules(const net::CloudSave& save);
     void Relogin();
 
@@ -142,9 +186,6 @@ private:
     Ref<data::StorageMapInfo> m_storageMapInfo;
     Ref<data::StorageAccountInfo> m_storageAccountInfo;
     Ref<data::StorageChatInfo> m_storageChatInfo;
-
-    // Kept for the scripts.
-    std::string m_testFBID = testid + "_fb", m_testAppleID = testid + "_apple";
 };
 
 void DescribePublicTools(TypeRegistry& types);

@@ -107,43 +107,70 @@ std::vector<float> DataRow::GetFloatArray(int index) const { return ParseList<fl
 std::vector<double> DataRow::GetDoubleArray(int index) const { return ParseList<double>(GetString(index)); }
 std::vector<bool> DataRow::GetBooleanArray(int index) const { return ParseList<bool>(GetString(index)); }
 
+template <class T>
+T ConvertUniversal(const UniversalValue& value) {
+    const Cell cell = std::visit(
+        []<class V>(const V& kept) -> Cell {
+            if constexpr (std::same_as<V, std::string>) {
+                return kept;
+            } else if constexpr (std::floating_point<V>) {
+                return static_cast<double>(kept);
+            } else {
+                return static_cast<int64_t>(kept);
+            }
+        },
+        value);
+    if constexpr (std::same_as<T, std::string>) {
+        return CellToText(cell);
+    } else {
+        return ToNumber<T>(cell);
+    }
+}
+
+template bool ConvertUniversal<bool>(const UniversalValue&);
+template int ConvertUniversal<int>(const UniversalValue&);
+template int64_t ConvertUniversal<int64_t>(const UniversalValue&);
+template float ConvertUniversal<float>(const UniversalValue&);
+template double ConvertUniversal<double>(const UniversalValue&);
+template std::string ConvertUniversal<std::string>(const UniversalValue&);
+
 namespace DataTypeUtility {
 
-Vector3 GetVector3(const DataRow& row, int index) {
+Vector3 GetVector3(const DataRow& dataRow, int index) {
     static_assert(std::endian::native == std::endian::little);
-    const Bytes& bytes = row.GetBytes(index);
+    const Bytes& bytes = dataRow.GetBytes(index);
     // Stands for the shared `SQLITE_DATA_BUFFER` and its `BinaryReaderStream`: a copy on the stack needs no lock.
     float xyz[3];
     if (bytes.size() != sizeof xyz) {
-        throw Error(" 解析Vector3数据失败，源数据长度 != 12 ,rowID:" + CellToText(row.UniqueID()));
+        throw Error(" 解析Vector3数据失败，源数据长度 != 12 ,rowID:" + CellToText(dataRow.UniqueID()));
     }
     std::memcpy(xyz, bytes.data(), sizeof xyz);
     return {xyz[0], xyz[1], xyz[2]};
 }
 
-UniversalValue GetValueByUniversalDataType(const Cell& cell, int typeFlag) {
-    switch (typeFlag) {
-        case 1: return ToNumber<bool>(cell);
-        case 2: return ToNumber<int>(cell);
-        case 3: return ToNumber<float>(cell);
+UniversalValue GetValueByUniversalDataType(const Cell& rawDataValue, int universalDataTypeFlag) {
+    switch (universalDataTypeFlag) {
+        case 1: return ToNumber<bool>(rawDataValue);
+        case 2: return ToNumber<int>(rawDataValue);
+        case 3: return ToNumber<float>(rawDataValue);
         case 4:
-        case 5: return ToNumber<double>(cell);
-        case 6: return CellToText(cell);
-        default: throw Error(ErrorKind::NotSupported, "不支持Universal数据类型：" + ToText(typeFlag));
+        case 5: return ToNumber<double>(rawDataValue);
+        case 6: return CellToText(rawDataValue);
+        default: throw Error(ErrorKind::NotSupported, "不支持Universal数据类型：" + ToText(universalDataTypeFlag));
     }
 }
 
-UniversalPair GetUniversalPair(const DataRow& row, int index, int pairFlag) {
-    const std::string text = row.GetString(index);
+UniversalPair GetUniversalPair(const DataRow& dataRow, int index, int universalDataTypeFlag) {
+    const std::string text = dataRow.GetString(index);
     const auto pieces = Split(text, ':');
     if (pieces.size() != 2) throw Error("数据：" + text + "不是一个有效的Pair数据");
-    return ToPair(pieces, pairFlag);
+    return ToPair(pieces, universalDataTypeFlag);
 }
 
-std::vector<UniversalPair> GetUniversalPairs(const DataRow& row, int index, int pairFlag) {
+std::vector<UniversalPair> GetUniversalPairs(const DataRow& dataRow, int index, int universalDataTypeFlag) {
     std::vector<UniversalPair> pairs;
-    for (const std::string& pair : Split(AsText(row.GetBytes(index)), ',')) {
-        pairs.push_back(ToPair(Split(pair, ':'), pairFlag % 100));
+    for (const std::string& pair : Split(AsText(dataRow.GetBytes(index)), ',')) {
+        pairs.push_back(ToPair(Split(pair, ':'), universalDataTypeFlag % 100));
     }
     return pairs;
 }

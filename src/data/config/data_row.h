@@ -64,79 +64,99 @@ private:
 // What a type flag names: 1 a truth value, 2 an integer, 3 a float, 4 and 5 a double, 6 a text.
 using UniversalValue = std::variant<bool, int, int64_t, float, double, std::string>;
 
-template <class K, class V>
+// A key and a value of any kind that a type flag names. The typed pairs below derive from it.
 struct Pair {
-    K Key{};
-    V Value{};
+    Pair() = default;
+    Pair(UniversalValue key, UniversalValue value) : Key(std::move(key)), Value(std::move(value)) {}
 
-    // Fails unless the two are of the pair's own types.
-    static Pair CreatePair(const UniversalValue& key, const UniversalValue& value) {
-        if (!std::holds_alternative<K>(key) || !std::holds_alternative<V>(value)) Throw(ErrorKind::Cast);
-        return {std::get<K>(key), std::get<V>(value)};
+    // The typed pair `T`; fails unless the two are of its key's and its value's types.
+    template <class T>
+    static T CreatePair(const UniversalValue& pairKey, const UniversalValue& pairValue) {
+        using K = decltype(std::declval<T>().Key());
+        using V = decltype(std::declval<T>().Value());
+        if (!std::holds_alternative<K>(pairKey) || !std::holds_alternative<V>(pairValue)) Throw(ErrorKind::Cast);
+        return T(std::get<K>(pairKey), std::get<V>(pairValue));
     }
     bool operator==(const Pair&) const = default;
+
+    UniversalValue Key, Value;
+};
+
+// A value read back as the row's getters read a cell of that kind.
+template <class T>
+T ConvertUniversal(const UniversalValue& value);
+
+// The typed pairs add no fields: their getters convert the base's two values.
+template <class K, class V>
+struct TypedPair : Pair {
+    TypedPair() : Pair(K{}, V{}) {}
+    TypedPair(K key, V value) : Pair(std::move(key), std::move(value)) {}
+    K Key() const { return ConvertUniversal<K>(Pair::Key); }
+    V Value() const { return ConvertUniversal<V>(Pair::Value); }
 };
 // Every pair of the six kinds. No type flag names a 64-bit integer, so the Long ones cannot be read from a cell.
-using PairBoolBool = Pair<bool, bool>;
-using PairBoolInt = Pair<bool, int>;
-using PairBoolFloat = Pair<bool, float>;
-using PairBoolDouble = Pair<bool, double>;
-using PairBoolLong = Pair<bool, int64_t>;
-using PairBoolString = Pair<bool, std::string>;
-using PairIntBool = Pair<int, bool>;
-using PairIntInt = Pair<int, int>;
-using PairIntFloat = Pair<int, float>;
-using PairIntDouble = Pair<int, double>;
-using PairIntLong = Pair<int, int64_t>;
-using PairIntString = Pair<int, std::string>;
-using PairFloatBool = Pair<float, bool>;
-using PairFloatInt = Pair<float, int>;
-using PairFloatFloat = Pair<float, float>;
-using PairFloatDouble = Pair<float, double>;
-using PairFloatLong = Pair<float, int64_t>;
-using PairFloatString = Pair<float, std::string>;
-using PairDoubleBool = Pair<double, bool>;
-using PairDoubleInt = Pair<double, int>;
-using PairDoubleFloat = Pair<double, float>;
-using PairDoubleDouble = Pair<double, double>;
-using PairDoubleLong = Pair<double, int64_t>;
-using PairDoubleString = Pair<double, std::string>;
-using PairLongBool = Pair<int64_t, bool>;
-using PairLongInt = Pair<int64_t, int>;
-using PairLongFloat = Pair<int64_t, float>;
-using PairLongDouble = Pair<int64_t, double>;
-using PairLongLong = Pair<int64_t, int64_t>;
-using PairLongString = Pair<int64_t, std::string>;
-using PairStringBool = Pair<std::string, bool>;
-using PairStringInt = Pair<std::string, int>;
-using PairStringFloat = Pair<std::string, float>;
-using PairStringDouble = Pair<std::string, double>;
-using PairStringLong = Pair<std::string, int64_t>;
-using PairStringString = Pair<std::string, std::string>;
+using PairBoolBool = TypedPair<bool, bool>;
+using PairBoolInt = TypedPair<bool, int>;
+using PairBoolFloat = TypedPair<bool, float>;
+using PairBoolDouble = TypedPair<bool, double>;
+using PairBoolLong = TypedPair<bool, int64_t>;
+using PairBoolString = TypedPair<bool, std::string>;
+using PairIntBool = TypedPair<int, bool>;
+using PairIntInt = TypedPair<int, int>;
+using PairIntFloat = TypedPair<int, float>;
+using PairIntDouble = TypedPair<int, double>;
+using PairIntLong = TypedPair<int, int64_t>;
+using PairIntString = TypedPair<int, std::string>;
+using PairFloatBool = TypedPair<float, bool>;
+using PairFloatInt = TypedPair<float, int>;
+using PairFloatFloat = TypedPair<float, float>;
+using PairFloatDouble = TypedPair<float, double>;
+using PairFloatLong = TypedPair<float, int64_t>;
+using PairFloatString = TypedPair<float, std::string>;
+using PairDoubleBool = TypedPair<double, bool>;
+using PairDoubleInt = TypedPair<double, int>;
+using PairDoubleFloat = TypedPair<double, float>;
+using PairDoubleDouble = TypedPair<double, double>;
+using PairDoubleLong = TypedPair<double, int64_t>;
+using PairDoubleString = TypedPair<double, std::string>;
+using PairLongBool = TypedPair<int64_t, bool>;
+using PairLongInt = TypedPair<int64_t, int>;
+using PairLongFloat = TypedPair<int64_t, float>;
+using PairLongDouble = TypedPair<int64_t, double>;
+using PairLongLong = TypedPair<int64_t, int64_t>;
+using PairLongString = TypedPair<int64_t, std::string>;
+using PairStringBool = TypedPair<std::string, bool>;
+using PairStringInt = TypedPair<std::string, int>;
+using PairStringFloat = TypedPair<std::string, float>;
+using PairStringDouble = TypedPair<std::string, double>;
+using PairStringLong = TypedPair<std::string, int64_t>;
+using PairStringString = TypedPair<std::string, std::string>;
 
 namespace DataTypeUtility {
 
 // From a blob of three little-endian floats.
-Vector3 GetVector3(const DataRow& row, int index);
-UniversalValue GetValueByUniversalDataType(const Cell& cell, int typeFlag);
+Vector3 GetVector3(const DataRow& dataRow, int index);
+UniversalValue GetValueByUniversalDataType(const Cell& rawDataValue, int universalDataTypeFlag);
 
 // In a pair's flag, the tens are the key's type flag and the units the value's.
 using UniversalPair = std::pair<UniversalValue, UniversalValue>;
-UniversalPair GetUniversalPair(const DataRow& row, int index, int pairFlag);
-std::vector<UniversalPair> GetUniversalPairs(const DataRow& row, int index, int pairFlag);
+UniversalPair GetUniversalPair(const DataRow& dataRow, int index, int universalDataTypeFlag);
+std::vector<UniversalPair> GetUniversalPairs(const DataRow& dataRow, int index, int universalDataTypeFlag);
 
 // From a text "key:value".
 template <class T>
-T GetPair(const DataRow& row, int index, int pairFlag) {
-    const auto [key, value] = GetUniversalPair(row, index, pairFlag);
-    return T::CreatePair(key, value);
+T GetPair(const DataRow& dataRow, int index, int universalDataTypeFlag) {
+    const auto [key, value] = GetUniversalPair(dataRow, index, universalDataTypeFlag);
+    return Pair::CreatePair<T>(key, value);
 }
 
 // From a blob that holds "key:value,key:value". Only the flag's last two digits count.
 template <class T>
-std::vector<T> GetPairArray(const DataRow& row, int index, int pairFlag) {
+std::vector<T> GetPairArray(const DataRow& dataRow, int index, int universalDataTypeFlag) {
     std::vector<T> pairs;
-    for (const auto& [key, value] : GetUniversalPairs(row, index, pairFlag)) pairs.push_back(T::CreatePair(key, value));
+    for (const auto& [key, value] : GetUniversalPairs(dataRow, index, universalDataTypeFlag)) {
+        pairs.push_back(Pair::CreatePair<T>(key, value));
+    }
     return pairs;
 }
 

@@ -22,9 +22,9 @@ void SetUserGoodsData(int id, int count) {
     GoodsCountEventArgs::Announce(id, count);
 }
 
-void BagMananger::Init(const OrderedMap<int, int>& counts) {
+void BagMananger::Init(const OrderedMap<int, int>& goodsID_count) {
     m_counts.Clear();
-    for (const auto& [goodsID, count] : counts) SetGoodsCount(goodsID, count);
+    for (const auto& [goodsID, count] : goodsID_count) SetGoodsCount(goodsID, count);
 }
 
 void BagMananger::SetGoodsCount(int goodsID, int count) {

@@ -49,8 +49,8 @@ void SetUserGoodsData(int id, int count);
 class BagMananger : public core::LazySingleton<BagMananger> {
 public:
     // What the save holds beyond these counts stays there, and reads as 0 until the bag is filled from it again.
-    void Init(const OrderedMap<int, int>& counts);
-    int GetGoodsCount(int goodsID) const { return m_counts.ValueOr(goodsID); }
+    void Init(const OrderedMap<int, int>& goodsID_count);
+    int GetGoodsCount(int Goodsid) const { return m_counts.ValueOr(Goodsid); }
     void SetGoodsCount(int goodsID, int count);
 
 private:

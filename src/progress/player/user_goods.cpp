@@ -43,7 +43,7 @@ int C_UserInfo::GetGoodsCount(int goodsId) const {
     return goodsId == DataConst::Life ? Life() : BagMananger::Instance().GetGoodsCount(goodsId);
 }
 
-void C_UserInfo::SetGoodsCount(int goodsId, int count) {
+void C_UserInfo::SetGoodsCount(int goodsId, int count, bool /*isSendToSev*/) {
     if (count <= kSuspectCount) Log::Error("设置物品数量异常:    {}    {}", goodsId, count);
     if (const ConfGoods::Record goods = ConfGoods::Get(goodsId); goods && goods->ConsumeType == kTimeSpanGoods) {
         engine::Prefs::SetInt(fmt::format("GoodsChangeTime_{0}", goodsId), count == 0 ? 0 : Clock().ServerTime());
@@ -51,14 +51,14 @@ void C_UserInfo::SetGoodsCount(int goodsId, int count) {
     BagMananger::Instance().SetGoodsCount(goodsId, count);
 }
 
-void C_UserInfo::ChangeGoodsCount(int goodsId, int count, int nChangeType, const BIParams& biParams,
-                                  const SuccessCallback& onSuccess) {
+void C_UserInfo::ChangeGoodsCount(int goodsId, int count, int nChangeType, const BIParams& BIParams,
+                                  const SuccessCallback& pSuccessCallback, bool /*isSendToSev*/) {
     if (count == 0) return;
     const ConfGoods::Record goods = ConfGoods::Get(goodsId);
     if (!goods) return;
     count > 0 ? Gain(goodsId, goods->ConsumeType, count) : Spend(goodsId, goods->ConsumeType, count);
-    onSuccess.CallIfSet(true);
-    ReportGoods(goodsId, count, GetGoodsCount(goodsId), nChangeType, biParams);
+    pSuccessCallback.CallIfSet(true);
+    ReportGoods(goodsId, count, GetGoodsCount(goodsId), nChangeType, BIParams);
 }
 
 void C_UserInfo::Gain(int goodsId, int consumeType, int count) {
@@ -84,20 +84,27 @@ void C_UserInfo::Spend(int goodsId, int consumeType, int count) {
     SetGoodsCount(goodsId, left);
 }
 
-void C_UserInfo::ChangeGoodsCount(const std::string& goodsData, int nChangeType, const BIParams& biParams,
-                                  const SuccessCallback& onSuccess) {
+void C_UserInfo::ChangeGoodsCount(const std::string& goodsData, int nChangeType, const BIParams& BIParams,
+                                  const SuccessCallback& pSuccessCallback) {
     const std::vector<std::string> parts = Split(goodsData, ':');
     if (parts.size() < 2) throw Error(ErrorKind::Format, fmt::format("Expected \"id:count\", not \"{}\".", goodsData));
     const int goodsId = Parse<int>(parts[0]), units = Parse<int>(parts[1]);
     const ConfGoods::Record goods = ConfGoods::Get(goodsId);
     if (!goods) return;
     const int count = goods->ConsumeType == kTimeSpanGoods ? WrappingMultiply(units, goods->ConsumeNum) : units;
-    ChangeGoodsCount(goodsId, count, nChangeType, biParams, onSuccess);
+    ChangeGoodsCount(goodsId, count, nChangeType, BIParams, pSuccessCallback);
 }
 
 void C_UserInfo::ChangeGoodsCount(const std::vector<std::string>& goodsDataList, int nChangeType,
-                                  const BIParams& biParams, const SuccessCallback& onSuccess) {
-    for (const std::string& goodsData : goodsDataList) ChangeGoodsCount(goodsData, nChangeType, biParams, onSuccess);
+                                  const BIParams& BIParams, const SuccessCallback& pSuccessCallback) {
+    for (const std::string& goodsData : goodsDataList) {
+        ChangeGoodsCount(goodsData, nChangeType, BIParams, pSuccessCallback);
+    }
+}
+
+void C_UserInfo::ChangeGoodsCountNotSend(int goodsId, int count, int nChangeType, const BIParams& BIParams,
+                                         const SuccessCallback& pSuccessCallback) {
+    ChangeGoodsCount(goodsId, count, nChangeType, BIParams, pSuccessCallback, false);
 }
 
 void C_UserInfo::InitTimeLimitedInfo() { ConfGoods::GetAll(); }
@@ -135,7 +142,7 @@ void C_UserInfo::RemoveLimitOnceGoods(int goodsConfId, int timerSecond) {
     if (list && !list->Remove(timerSecond)) list->SendNotifyOnStorageContentChanged();
 }
 
-int C_UserInfo::UpdateLimitOnceGoodsCount(int goodsConfId, int nChangeType, const BIParams& biParams) {
+int C_UserInfo::UpdateLimitOnceGoodsCount(int goodsConfId, int nChangeType, const BIParams& BIParams) {
     const auto list = FindExpiryList(*this, goodsConfId);
     if (!list) return 0;
     std::vector<int> times = list->Items();
@@ -145,13 +152,13 @@ int C_UserInfo::UpdateLimitOnceGoodsCount(int goodsConfId, int nChangeType, cons
         list->Assign(std::move(times));
         SetGoodsCount(goodsConfId, list->Count());
         // The analytics count an expiry as a positive change.
-        ReportGoods(goodsConfId, expired, list->Count(), nChangeType, biParams);
+        ReportGoods(goodsConfId, expired, list->Count(), nChangeType, BIParams);
     }
     return list->Count();
 }
 
 int C_UserInfo::ChangeLimitOnceGoodsRemainTime(int goodsConfId, int changeTimeSeconds, int nChangeType,
-                                               const BIParams& biParams) {
+                                               const BIParams& BIParams) {
     const auto list = FindExpiryList(*this, goodsConfId);
     if (!list) return 0;
     UpdateLimitOnceGoodsCount(goodsConfId, kExpiredReason);
@@ -161,7 +168,7 @@ int C_UserInfo::ChangeLimitOnceGoodsRemainTime(int goodsConfId, int changeTimeSe
         // In place, as in `AddLimitOnceGoods`.
         list->Assign(std::move(times));
     }
-    return UpdateLimitOnceGoodsCount(goodsConfId, nChangeType, biParams);
+    return UpdateLimitOnceGoodsCount(goodsConfId, nChangeType, BIParams);
 }
 
 int C_UserInfo::TimerTicketCount() { return UpdateLimitOnceGoodsCount(DataConst::TimerTicket, kExpiredReason); }
@@ -212,18 +219,13 @@ void DescribeCounts(TypeBuilder<Self>& user) {
         .Property("CollectRocketMultiply", &SecondsOf<DataConst::CollectRocketMultiply>);
 }
 
-// `isSendToSev` is accepted and ignored: goods reach the server with the save.
 void DescribeChanges(TypeBuilder<Self>& user) {
     using Params = const BIParams&;
     using Callback = const SuccessCallback&;
     user.Method("GetGoodsCount", &Self::GetGoodsCount, {"goodsId"})
         .Method("IsEnough", &Self::IsEnough, {"goodsId", "count"})
-        .Method("SetGoodsCount",
-                [](Self& self, int goodsId, int count, bool /*isSendToSev*/) { self.SetGoodsCount(goodsId, count); },
-                {"goodsId", "count", "isSendToSev"}, {true})
-        .Method("ChangeGoodsCount",
-                [](Self& self, int goodsId, int count, int reason, Params params, Callback onSuccess,
-                   bool /*isSendToSev*/) { self.ChangeGoodsCount(goodsId, count, reason, params, onSuccess); },
+        .Method("SetGoodsCount", &Self::SetGoodsCount, {"goodsId", "count", "isSendToSev"}, {true})
+        .Method("ChangeGoodsCount", Overload<int, int, int, Params, Callback, bool>(&Self::ChangeGoodsCount),
                 {"goodsId", "count", "nChangeType", "BIParams", "pSuccessCallback", "isSendToSev"},
                 {nullptr, nullptr, true})
         .Method("ChangeGoodsCount", Overload<const std::string&, int, Params, Callback>(&Self::ChangeGoodsCount),
@@ -231,7 +233,7 @@ void DescribeChanges(TypeBuilder<Self>& user) {
         .Method("ChangeGoodsCount",
                 Overload<const std::vector<std::string>&, int, Params, Callback>(&Self::ChangeGoodsCount),
                 {"goodsDataList", "nChangeType", "BIParams", "pSuccessCallback"}, {nullptr, nullptr})
-        .Method("ChangeGoodsCountNotSend", Overload<int, int, int, Params, Callback>(&Self::ChangeGoodsCount),
+        .Method("ChangeGoodsCountNotSend", &Self::ChangeGoodsCountNotSend,
                 {"goodsId", "count", "nChangeType", "BIParams", "pSuccessCallback"}, {nullptr, nullptr});
 }
 

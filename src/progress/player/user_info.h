@@ -36,15 +36,18 @@ public:
     // Time-span goods have no count; see `GetLimitedTime`.
     int GetGoodsCount(int goodsId) const;
     bool IsEnough(int goodsId, int count) const { return GetGoodsCount(goodsId) >= count; }
-    void SetGoodsCount(int goodsId, int count);
+    // `isSendToSev` changes nothing here: goods reach the server with the save.
+    void SetGoodsCount(int goodsId, int count, bool isSendToSev = true);
     // Time-span goods count in seconds. `nChangeType` is the reason, for the analytics.
-    void ChangeGoodsCount(int goodsId, int count, int nChangeType, const BIParams& biParams = {},
-                          const SuccessCallback& onSuccess = {});
+    void ChangeGoodsCount(int goodsId, int count, int nChangeType, const BIParams& BIParams = {},
+                          const SuccessCallback& pSuccessCallback = {}, bool isSendToSev = true);
     // Takes "id:count". Here time-span goods count in units of their row's `ConsumeNum`.
-    void ChangeGoodsCount(const std::string& goodsData, int nChangeType, const BIParams& biParams = {},
-                          const SuccessCallback& onSuccess = {});
-    void ChangeGoodsCount(const std::vector<std::string>& goodsDataList, int nChangeType, const BIParams& biParams = {},
-                          const SuccessCallback& onSuccess = {});
+    void ChangeGoodsCount(const std::string& goodsData, int nChangeType, const BIParams& BIParams = {},
+                          const SuccessCallback& pSuccessCallback = {});
+    void ChangeGoodsCount(const std::vector<std::string>& goodsDataList, int nChangeType, const BIParams& BIParams = {},
+                          const SuccessCallback& pSuccessCallback = {});
+    void ChangeGoodsCountNotSend(int goodsId, int count, int nChangeType, const BIParams& BIParams = {},
+                                 const SuccessCallback& pSuccessCallback = {});
 
     int Life() const { return _lifeModule.GetCurLife(); }
     int LifeRecoverCD() const { return _lifeModule.TimeCountDown(); }
@@ -62,9 +65,9 @@ public:
     void RemoveLimitOnceGoodsByCount(int goodsConfId, int count);
     void RemoveLimitOnceGoods(int goodsConfId, int timerSecond);
     // These drop the units that have expired, and return how many are left.
-    int UpdateLimitOnceGoodsCount(int goodsConfId, int nChangeType, const BIParams& biParams = {});
+    int UpdateLimitOnceGoodsCount(int goodsConfId, int nChangeType, const BIParams& BIParams = {});
     int ChangeLimitOnceGoodsRemainTime(int goodsConfId, int changeTimeSeconds, int nChangeType,
-                                       const BIParams& biParams = {});
+                                       const BIParams& BIParams = {});
     int TimerTicketCount();
 
     // The profile. These two getters store 1 in place of a value that was never set.

@@ -27,7 +27,8 @@ boost::unordered_flat_set<int> UnfinishedTasks(const TaskChains& chains) {
     return ids;
 }
 
-// From `first` along first successors, up to but without `stop`.
+// From `first` along first successors, up to but without `stop`. A line that comes back to a task ends there, or a
+// jump in a chapter whose chains were never built would walk it for ever.
 std::vector<int> LineOfTasks(int first, int stop, int limit = INT_MAX) {
     std::vector<int> line;
     for (int id = first; id != 0 && id != stop && std::ssize(line) < limit && !Contains(line, id);) {

@@ -161,60 +161,64 @@ void HideEffect(Text group) {
 
 void DescribeEntityExtension(TypeRegistry& types) {
     types.Facade("EntityExtension")
-        .Static("PrewarmEffect", &PrewarmEffect, {"path", "group"}, {kGroup})
+        .Static("PrewarmEffect", &PrewarmEffect, {"effectAssetPath", "groupName"}, {kGroup})
         .Static("PreWarmCount", [] { return static_cast<int>(preWarmSet.size()); })
-        .Static("ReleaseAllUnused", [](Text group) { Client::Entity->ReleaseAllUnused(group); }, {"group"}, {kGroup})
-        .Static("ShowEffect", &ShowEffect, {"path", "position", "rotation", "scale", "lifeTime"})
+        .Static("ReleaseAllUnused", [](Text group) { Client::Entity->ReleaseAllUnused(group); }, {"groupName"},
+                {kGroup})
+        .Static("ShowEffect", &ShowEffect, {"effectAssetPath", "position", "rotation", "scale", "lifeTime"})
         .Static("ShowEffect",
                 [](Text path, float x, float y, float z, float lifeTime) {
                     return ShowEffect(path, {x, y, z}, kNoTurn, kFullSize, lifeTime);
                 },
-                {"path", "x", "y", "z", "lifeTime"})
+                {"effectAssetPath", "x", "y", "z", "lifeTime"})
         .Static("ShowEffect",
                 [](Text path, float x, float y, float z, float angleX, float angleY, float angleZ, float lifeTime) {
                     return ShowEffect(path, {x, y, z}, {angleX, angleY, angleZ}, kFullSize, lifeTime);
                 },
-                {"path", "x", "y", "z", "angleX", "angleY", "angleZ", "lifeTime"})
+                {"effectAssetPath", "x", "y", "z", "angleX", "angleY", "angleZ", "lifeTime"})
         .Static("ShowLockOnEffect", &ShowLockOnEffect,
-                {"path", "position", "rotation", "scale", "lifeTime", "delay", "target", "targetPos", "callback"})
+                {"effectAssetPath", "pos", "angle", "scale", "lifeTime", "delay", "target", "targetPos", "callback"})
         .Static("ShowLockOnEffect", &ShowTurnedLockOnEffect,
-                {"path", "x", "y", "z", "angleZ", "target", "lifeTime", "delay", "callback"})
+                {"effectAssetPath", "posX", "PosY", "PosZ", "angleZ", "target", "lifeTime", "delay", "callback"})
         .Static(
             "ShowLockOnEffect",
             [](Text path, float x, float y, float z, Target target, float lifeTime, float delay, Callback callback) {
                 return ShowTurnedLockOnEffect(path, x, y, z, 0, target, lifeTime, delay, callback);
             },
-            {"path", "x", "y", "z", "target", "lifeTime", "delay", "callback"})
+            {"effectAssetPath", "posX", "PosY", "PosZ", "target", "lifeTime", "delay", "callback"})
         .Static("ShowLockOnEffect",
                 [](Text path, float x, float y, float z, float tX, float tY, float tZ, float lifeTime, float delay,
                    Callback callback) {
                     return ShowLockOnEffect(path, {x, y, z}, kNoTurn, kFullSize, lifeTime, delay, nullptr, {tX, tY, tZ},
                                             callback);
                 },
-                {"path", "x", "y", "z", "tX", "tY", "tZ", "lifeTime", "delay", "callback"})
+                {"effectAssetPath", "posX", "PosY", "PosZ", "targetPosX", "targetPosY", "targetPosZ", "lifeTime",
+                 "delay", "callback"})
         .Static("ShowTrailEffect", &ShowTrail<TrailEntityLogic>,
-                {"path", "position", "rotation", "scale", "lifeTime", "targetPos", "flyTime"})
+                {"effectAssetPath", "position", "rotation", "scale", "lifeTime", "targetPos", "flyTime"})
         .Static("ShowTrailEffect", &ShowTrailByCoordinates<TrailEntityLogic>,
-                {"path", "sX", "sY", "sZ", "lifeTime", "tX", "tY", "tZ", "flyTime"})
+                {"effectAssetPath", "sX", "sY", "sZ", "lifeTime", "tX", "tY", "tZ", "flyTime"})
         .Static("ShowCommonTrailEffect", &ShowTrailByCoordinates<CommonTrailEntityLogic>,
-                {"path", "sX", "sY", "sZ", "lifeTime", "tX", "tY", "tZ", "flyTime"})
+                {"effectAssetPath", "sX", "sY", "sZ", "lifeTime", "tX", "tY", "tZ", "flyTime"})
         .Static("ShowCommonTrailEffect",
                 [](Text path, Vector3 position, Vector3 targetPos, float lifeTime, float flyTime) {
                     ShowTrail<CommonTrailEntityLogic>(path, position, kNoTurn, kFullSize, lifeTime, targetPos, flyTime);
                 },
-                {"path", "position", "targetPos", "lifeTime", "flyTime"})
+                {"effectAssetPath", "position", "targetPos", "lifeTime", "flyTime"})
         .Static("ShowTimingCollectionTrailEffect", &ShowTimingCollectionTrailEffect,
-                {"path", "sX", "sY", "sZ", "getTargetPos", "lifeTime", "flyTime", "onFlyDone", "onLifeDone"})
-        .Static("ShowBottleEffect", &ShowBottleEffect, {"path", "position", "rotation", "scale", "lifeTime"})
+                {"effectAssetPath", "sX", "sY", "sZ", "targetTrs", "lifeTime", "flyTime", "onFlyDoneCallBack",
+                 "onLiftDoneCallBack"})
+        .Static("ShowBottleEffect", &ShowBottleEffect, {"effectAssetPath", "position", "rotation", "scale", "lifeTime"})
         .Static("ShowBottleEffect",
                 [](Text path, float x, float y, float z, float lifeTime) {
                     return ShowBottleEffect(path, {x, y, z}, kNoTurn, kFullSize, lifeTime);
                 },
-                {"path", "x", "y", "z", "lifeTime"})
+                {"effectAssetPath", "x", "y", "z", "lifeTime"})
         .Static("CloseBottle", &CloseBottle, {"entityId"})
         .Static("FlyEntityCommon", &FlyEntityCommon,
-                {"path", "originPos", "targetPos", "flyTime", "mode", "onFinished", "rotation", "scale", "lifeTime"})
-        .Static("HideEffect", &HideEffect, {"group"})
+                {"assetPath", "originPos", "targetPos", "flyTime", "flyMode", "flyOverCall", "rotation", "scale",
+                 "lifeTime"})
+        .Static("HideEffect", &HideEffect, {"groupName"})
         .Static("HideEntity", [](int id) { Client::Entity->HideEntity(id); }, {"id"})
         .Static("GC", [] { core::RoutineManager::Instance().StartRoutine(CollectUnused()); });
 }

@@ -185,8 +185,7 @@ void DescribeProjectiles(TypeRegistry& types) {
         .Stored()
         .Property("EffectSceneObject", &PlaneComponent::EffectSceneObject)
         .Stored()
-        .Method("PlayAnim", [](PlaneComponent& plane, const std::string& name, int, float) { plane.PlayAnim(name); },
-                {"name", "layer", "normalizedTime"}, {0, 0.f})
+        .Method("PlayAnim", &PlaneComponent::PlayAnim, {"name", "layer", "normalizedTime"}, {0, 0.f})
         .Method("FireAnim", &PlaneComponent::FireAnim, {"name"});
 }
 

@@ -88,7 +88,8 @@ private:
 
 class PlaneComponent : public Projectile {
 public:
-    void PlayAnim(const std::string& name) { anim->Play(name); }
+    // The layer and the time are not read.
+    void PlayAnim(const std::string& name, int /*layer*/ = 0, float /*normalizedTime*/ = 0) { anim->Play(name); }
     // Also draws the plane above the board.
     void FireAnim(const std::string& name);
 
