@@ -93,30 +93,30 @@ struct SQLiteDatabase::Query {
     std::string_view logLabel = ",sqlCommand.ExecuteReader -> Exception:";
 };
 
-// Idle compiled statements. A statement is tied to its text, so one is reused only for the same text; when the pool
-// is full the oldest idle one makes room, so that the statements used last stay compiled.
+// Idle statements, oldest first. A compiled statement is tied to its text, so the oldest one serves a query of the
+// same text as it stands and any other query is compiled afresh in its place.
 class SQLiteDatabase::SQLiteCommandPool {
 public:
     SQLiteCommandPool(sqlite3* connection, int poolSize) : m_sqlConnection(connection), m_poolSize(poolSize) {}
     ~SQLiteCommandPool() { Dispose(); }
 
-    // The oldest idle statement of this text, or a new one. Any number may be in use at once.
+    // The oldest idle statement, or a new one. Any number may be in use at once.
     Command Acquire(const std::string& sql) {
-        const auto idle =
-            std::ranges::find_if(m_commandPool, [&](const Command& other) { return sql == sqlite3_sql(other.get()); });
-        if (idle == m_commandPool.end()) return Compile(sql);
-        Command command = std::move(*idle);
-        m_commandPool.erase(idle);
-        return command;
+        if (m_commandPool.empty()) return Compile(sql);
+        Command command = std::move(m_commandPool.front());
+        m_commandPool.pop_front();
+        if (sql == sqlite3_sql(command.get())) return command;
+        command.reset();
+        return Compile(sql);
     }
 
+    // Kept while fewer than the pool's size are idle, and otherwise finished.
     void Release(Command command) {
+        if (std::ssize(m_commandPool) >= m_poolSize) return;
         sqlite3_reset(command.get());
         sqlite3_clear_bindings(command.get());
-        if (std::ssize(m_commandPool) >= m_poolSize) m_commandPool.pop_front();
         m_commandPool.push_back(std::move(command));
     }
-
     // In queue order.
     void Dispose() {
         while (!m_commandPool.empty()) m_commandPool.pop_front();
@@ -197,6 +197,10 @@ void SQLiteDatabase::Close() {
 
 DataTable SQLiteDatabase::Run(const Query& query) {
     Command command;
+    // Back to the pool before returning, whether the statement ran, failed, or failed part-way through its rows.
+    const auto release = [&] {
+        if (command) m_commandPool->Release(std::move(command));
+    };
     try {
         if (!m_commandPool) throw Error(ErrorKind::InvalidOperation, "the database is not open");
         if (!query.hasValidTable) throw Error(ErrorKind::Argument, "a table name has only letters, digits and \"_\"");
@@ -206,11 +210,18 @@ DataTable SQLiteDatabase::Run(const Query& query) {
         }
         Step(command.get());
     } catch (const Error& error) {
+        release();
         Log::Error("sqlQuery:{}{}{}", query.sql, query.logLabel, error.what());
         return {};
     }
-    DataTable table = GetDataTableBySQLiteDataReader(command.get());
-    m_commandPool->Release(std::move(command));
+    DataTable table;
+    try {
+        table = GetDataTableBySQLiteDataReader(command.get());
+    } catch (...) {
+        release();
+        throw;
+    }
+    release();
     return table;
 }
 
