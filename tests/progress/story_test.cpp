@@ -132,6 +132,16 @@ TEST_F(StoryRules, AFailingListenerStopsNeitherTheOthersNorTheSave) {
     EXPECT_TRUE(Contains(*TaskText()(), "\"29999\":3"));
 }
 
+TEST_F(StoryRules, AOneShotListenerThatRaisesItsKindAgainLeavesEveryOneShotListenerHeardOnce) {
+    BootWith();
+    EXPECT_EQ(Eval(R"(const heard = [];
+        tasks.SetOnTaskCallBack(4, id => { heard.push('again ' + id); tasks.OnTaskStateChange(4, 'nested'); }, true);
+        tasks.SetOnTaskCallBack(4, id => heard.push('once ' + id), true);
+        tasks.SetOnTaskCallBack(4, id => heard.push('kept ' + id), false);
+        tasks.OnTaskStateChange(4, 'first'); heard.join())"),
+              "kept first,again first,kept nested,once first");
+}
+
 TEST_F(StoryRules, AFailingTaskHookStopsNeitherTheChangeNorTheSave) {
     BootWith();
     Eval(R"(const [task] = tasks.GetProcessingTaskIDs();
