@@ -248,6 +248,17 @@ TEST_F(StoryRules, DialoguesJoinBothTablesOfTheChosenHero) {
     EXPECT_EQ(Eval("native.DialogData.getDialogList(101) === null"), "true");
 }
 
+TEST_F(StoryRules, AHeroWithoutDialogueTablesIsAnErrorAskedAgainWhileAnEmptyTableIsNoLines) {
+    BootWith();
+    const std::string ask =
+        "try { native.DialogData.getDialogList(101) === null } catch (e) { e.message.split(',')[0] }";
+    Player().UserData().SelectingHeroId.Set(4);
+    EXPECT_EQ(Eval(ask), "no such table: ConfDialog14");
+    EXPECT_EQ(Eval(ask), "no such table: ConfDialog14");
+    Player().UserData().SelectingHeroId.Set(2);
+    EXPECT_EQ(Eval(ask), "true");
+}
+
 TEST_F(StoryRules, ADialogueLineThatCannotBeReadCostsOnlyThatLine) {
     BootWith(R"({"ConfDialog21": [{"id": 90, "GroupId": 101}, {"id": 91, "GroupId": 101, "Index": "x"},
                                   {"id": 92, "GroupId": 101}]})");
