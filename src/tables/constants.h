@@ -51,6 +51,7 @@ struct SystemConfigColumns : Columns {
     int TicketOutPutCoin = Column("TicketOutPutCoin");
     int TimingOutPutCoin = Column("TimingOutPutCoin");
 };
+// Its `m_` values (`m_Resolution_Low` and the others) are the row that the base keeps.
 struct ConstBrannockSystemConfig : ConstantTable<"ConstBrannockSystemConfig", SystemConfigColumns> {
     static int Resolution_Low() { return Value(&Layout::Resolution_Low); }
     static int FailedNumLimit() { return Value(&Layout::FailedNumLimit); }
@@ -111,6 +112,7 @@ struct GoodsIdColumns : Columns {
     int FiveStepTicket = Column("FiveStepTicket");
     int SlotCoin = Column("SlotCoin");
 };
+// Its `m_` values (`m_Coin` and the others) are the row that the base keeps.
 struct ConstBrannockGoodsId : ConstantTable<"ConstBrannockGoodsId", GoodsIdColumns> {
     static int Coin() { return Value(&Layout::Coin); }
     static int Life() { return Value(&Layout::Life); }
