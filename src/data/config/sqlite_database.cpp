@@ -93,21 +93,21 @@ struct SQLiteDatabase::Query {
     std::string_view logLabel = ",sqlCommand.ExecuteReader -> Exception:";
 };
 
-// Idle statements, oldest first. A compiled statement is tied to its text, so the oldest one serves a query of the
-// same text as it stands and any other query is compiled afresh in its place.
+// Idle statements, oldest first. A compiled statement is tied to its text, so the oldest idle one is taken among
+// those of the query's own text, and a query of another text is compiled afresh.
 class SQLiteDatabase::SQLiteCommandPool {
 public:
     SQLiteCommandPool(sqlite3* connection, int poolSize) : m_sqlConnection(connection), m_poolSize(poolSize) {}
     ~SQLiteCommandPool() { Dispose(); }
 
-    // The oldest idle statement, or a new one. Any number may be in use at once.
+    // The oldest idle statement of this text, or a new one. Any number may be in use at once.
     Command Acquire(const std::string& sql) {
-        if (m_commandPool.empty()) return Compile(sql);
-        Command command = std::move(m_commandPool.front());
-        m_commandPool.pop_front();
-        if (sql == sqlite3_sql(command.get())) return command;
-        command.reset();
-        return Compile(sql);
+        const auto idle =
+            std::ranges::find_if(m_commandPool, [&](const Command& other) { return sql == sqlite3_sql(other.get()); });
+        if (idle == m_commandPool.end()) return Compile(sql);
+        Command command = std::move(*idle);
+        m_commandPool.erase(idle);
+        return command;
     }
 
     // Kept while fewer than the pool's size are idle, and otherwise finished.
@@ -117,6 +117,7 @@ public:
         sqlite3_clear_bindings(command.get());
         m_commandPool.push_back(std::move(command));
     }
+
     // In queue order.
     void Dispose() {
         while (!m_commandPool.empty()) m_commandPool.pop_front();
