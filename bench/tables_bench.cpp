@@ -89,7 +89,7 @@ BENCHMARK(TableGet);
 
 void TableGetAll_Baseline(benchmark::State& state) {
     const GoodsTable table;
-    const auto columns = tables::ListColumns<ConfGoods::Layout>();
+    const auto columns = tables::ListColumns<tables::LayoutOf<ConfGoods>>();
     sqlite3* database = nullptr;
     sqlite3_stmt* select = nullptr;
     sqlite3_open_v2(table.file.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);

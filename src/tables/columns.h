@@ -64,19 +64,40 @@ private:
     int m_index = 0;
 };
 
-class Columns {
-public:
-    explicit Columns(ColumnReader& reader) : m_reader(&reader) {}
+// A table class's name, as a template argument.
+template <size_t N>
+struct ClassName {
+    constexpr ClassName(const char (&name)[N]) { std::char_traits<char>::copy(text, name, N); }
+    char text[N]{};
+};
 
+template <ClassName kClass, class L>
+class Table;
+template <ClassName kClass, class L>
+class ConstantTable;
+
+// The base of every layout. It holds nothing: the reader that a record is made from is known only while its members
+// are initialised, and only the table classes make one.
+class Columns {
 protected:
-    // Only for a member's initialiser: the reader is gone afterwards.
-    ColumnReader& Column(const char* name) const {
-        m_reader->m_name = name;
-        return *m_reader;
+    // Only for a member's initialiser.
+    static ColumnReader& Column(const char* name) {
+        s_reader->m_name = name;
+        return *s_reader;
     }
 
 private:
-    ColumnReader* m_reader;
+    template <ClassName kClass, class L>
+    friend class Table;
+    template <ClassName kClass, class L>
+    friend class ConstantTable;
+    template <class Layout>
+    friend std::vector<ColumnInfo> ListColumns();
+
+    explicit Columns(ColumnReader& reader) { s_reader = &reader; }
+
+    // Tables are read on the main thread only, one record at a time.
+    static inline ColumnReader* s_reader = nullptr;
 };
 
 template <class Layout>

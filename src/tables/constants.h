@@ -51,7 +51,53 @@ struct SystemConfigColumns : Columns {
     int TicketOutPutCoin = Column("TicketOutPutCoin");
     int TimingOutPutCoin = Column("TimingOutPutCoin");
 };
-using ConstBrannockSystemConfig = ConstantTable<"ConstBrannockSystemConfig", SystemConfigColumns>;
+// Its `m_` values (`m_Resolution_Low` and the others) are the row that the base keeps.
+struct ConstBrannockSystemConfig : ConstantTable<"ConstBrannockSystemConfig", SystemConfigColumns> {
+    static int Resolution_Low() { return Value(&Layout::Resolution_Low); }
+    static int FailedNumLimit() { return Value(&Layout::FailedNumLimit); }
+    static int ad_taskGoldMax() { return Value(&Layout::ad_taskGoldMax); }
+    static int ad_taskGoldMin() { return Value(&Layout::ad_taskGoldMin); }
+    static int FRIENDS_NUM_LIMIT() { return Value(&Layout::FRIENDS_NUM_LIMIT); }
+    static int FRIENDS_BLOCK_LIST_LIMIT() { return Value(&Layout::FRIENDS_BLOCK_LIST_LIMIT); }
+    static int FRIENDS_DAILY_GET_LIMIT() { return Value(&Layout::FRIENDS_DAILY_GET_LIMIT); }
+    static const std::string& FRIENDS_PRESENT_REWARD() { return Value(&Layout::FRIENDS_PRESENT_REWARD); }
+    static int Level_Victory_Reward_Goods() { return Value(&Layout::Level_Victory_Reward_Goods); }
+    static int Level_Consume_Reward_Goods() { return Value(&Layout::Level_Consume_Reward_Goods); }
+    static int Box_Everyday_Number() { return Value(&Layout::Box_Everyday_Number); }
+    static int Box_Everyday_Reset_Time() { return Value(&Layout::Box_Everyday_Reset_Time); }
+    static const IntList& Box_First_Default() { return Value(&Layout::Box_First_Default); }
+    static int GameTimes() { return Value(&Layout::GameTimes); }
+    static int MaxMailCount() { return Value(&Layout::MaxMailCount); }
+    static int BoyFriendInitialCollectLimit() { return Value(&Layout::BoyFriendInitialCollectLimit); }
+    static int TicketsPrice() { return Value(&Layout::TicketsPrice); }
+    static const TextList& GetSingGiftBagReward() { return Value(&Layout::GetSingGiftBagReward); }
+    static int User_EveryDayBox_Max() { return Value(&Layout::User_EveryDayBox_Max); }
+    static int ElementCollectAutoOpenRank() { return Value(&Layout::ElementCollectAutoOpenRank); }
+    static int LevelSettleAccountOpenRank() { return Value(&Layout::LevelSettleAccountOpenRank); }
+    static int AddMovesLimitCount() { return Value(&Layout::AddMovesLimitCount); }
+    static int AddMovesStartCount() { return Value(&Layout::AddMovesStartCount); }
+    static int TicketOnceBuyNum() { return Value(&Layout::TicketOnceBuyNum); }
+    static int TicketOriginalNum() { return Value(&Layout::TicketOriginalNum); }
+    static int AllianceRankContinueScoreMax() { return Value(&Layout::AllianceRankContinueScoreMax); }
+    static int AlliancePassLevelAddScroe() { return Value(&Layout::AlliancePassLevelAddScroe); }
+    static int CacheLifeSaveLimit() { return Value(&Layout::CacheLifeSaveLimit); }
+    static int GoldLevelMul() { return Value(&Layout::GoldLevelMul); }
+    static int RocketToGold() { return Value(&Layout::RocketToGold); }
+    static int BoomToGold() { return Value(&Layout::BoomToGold); }
+    static int RainbowToGold() { return Value(&Layout::RainbowToGold); }
+    static int HandbookOutputMaxCapacity() { return Value(&Layout::HandbookOutputMaxCapacity); }
+    static const IntList& SlotRollTime() { return Value(&Layout::SlotRollTime); }
+    static int SlotRollTweenTime() { return Value(&Layout::SlotRollTweenTime); }
+    static int SlotRollSpeed() { return Value(&Layout::SlotRollSpeed); }
+    static int CoinOriginalNum() { return Value(&Layout::CoinOriginalNum); }
+    static int LifeMaxNum() { return Value(&Layout::LifeMaxNum); }
+    static int OneMulMaxNTicket() { return Value(&Layout::OneMulMaxNTicket); }
+    static int OneTicketRecoverSeconds() { return Value(&Layout::OneTicketRecoverSeconds); }
+    static int EnterLevelBaseCostCoinNum() { return Value(&Layout::EnterLevelBaseCostCoinNum); }
+    static int LevelFinishCoin() { return Value(&Layout::LevelFinishCoin); }
+    static int TicketOutPutCoin() { return Value(&Layout::TicketOutPutCoin); }
+    static int TimingOutPutCoin() { return Value(&Layout::TimingOutPutCoin); }
+};
 
 struct GoodsIdColumns : Columns {
     int Coin = Column("Coin");
@@ -66,6 +112,19 @@ struct GoodsIdColumns : Columns {
     int FiveStepTicket = Column("FiveStepTicket");
     int SlotCoin = Column("SlotCoin");
 };
-using ConstBrannockGoodsId = ConstantTable<"ConstBrannockGoodsId", GoodsIdColumns>;
+// Its `m_` values (`m_Coin` and the others) are the row that the base keeps.
+struct ConstBrannockGoodsId : ConstantTable<"ConstBrannockGoodsId", GoodsIdColumns> {
+    static int Coin() { return Value(&Layout::Coin); }
+    static int Life() { return Value(&Layout::Life); }
+    static int Ullife() { return Value(&Layout::Ullife); }
+    static int Preline() { return Value(&Layout::Preline); }
+    static int Prebomb() { return Value(&Layout::Prebomb); }
+    static int Prerainbow() { return Value(&Layout::Prerainbow); }
+    static int Ulpreline() { return Value(&Layout::Ulpreline); }
+    static int Ulprebomb() { return Value(&Layout::Ulprebomb); }
+    static int Ulprerainbow() { return Value(&Layout::Ulprerainbow); }
+    static int FiveStepTicket() { return Value(&Layout::FiveStepTicket); }
+    static int SlotCoin() { return Value(&Layout::SlotCoin); }
+};
 
 }  // namespace brannock::tables

@@ -9,12 +9,6 @@
 
 namespace brannock::tables {
 
-template <size_t N>
-struct ClassName {
-    constexpr ClassName(const char (&name)[N]) { std::char_traits<char>::copy(text, name, N); }
-    char text[N]{};
-};
-
 // The half of `Table` that is the same for every class.
 class RecordCache {
 public:
@@ -87,15 +81,16 @@ private:
 // An object is one record, and the statics read the table. Records are shared, so they outlive a `reload`.
 template <ClassName kClass, class L>
 class Table final : public Object, public L {
-public:
-    using Layout = L;
     using Key = std::conditional_t<std::same_as<decltype(L::id), int>, int, std::string_view>;
+
+public:
+    // A record as callers keep it, and a list of them: records are shared, never copied.
     using Record = Ref<const Table>;
     using Records = std::vector<Record>;
 
+    // The class's own name, which the not-found line gives and from which callers build the names of variant tables.
     static constexpr const char* kName = kClass.text;
 
-    explicit Table(ColumnReader reader) : L{Columns(reader)} {}
     // One value per column, in column order.
     template <class... V>
     requires(!std::same_as<std::remove_cvref_t<V>, ColumnReader> && ...) explicit Table(V&&... values)
@@ -132,6 +127,10 @@ public:
     static std::string& TABLE_NAME() { return Cache().TableName(); }
 
 private:
+    friend Ref<Table> brannock::MakeRef<Table, tables::ColumnReader>(tables::ColumnReader&&);
+
+    explicit Table(ColumnReader reader) : L{Columns(reader)} {}
+
     static data::IConfigDataProvider& ConfigDataProvider() { return data::ConfigManager::Instance(); }
 
     static RecordCache& Cache() {
@@ -161,8 +160,6 @@ Ref<data::DataRow> FirstRow(data::IConfigDataProvider& provider, std::string_vie
 template <ClassName kClass, class L>
 class ConstantTable {
 public:
-    using Layout = L;
-
     static constexpr const char* TABLE_NAME = kClass.text;
     // As the record classes name it, for code that goes through both kinds.
     static constexpr const char* kName = TABLE_NAME;
@@ -181,6 +178,8 @@ public:
     static void reload() { m_isLoadAll = false; }
 
 protected:
+    using Layout = L;
+
     // What a property returns: the value, loaded first.
     template <class V>
     static const V& Value(V L::*value) {
@@ -194,5 +193,16 @@ private:
     static inline std::optional<L> s_values;
     static inline bool m_isLoadAll = false;
 };
+
+namespace detail {
+template <ClassName kClass, class L>
+L LayoutOf(const Table<kClass, L>*);
+template <ClassName kClass, class L>
+L LayoutOf(const ConstantTable<kClass, L>*);
+}  // namespace detail
+
+// The columns of a table class, for the tools that make a database of its layout.
+template <class T>
+using LayoutOf = decltype(detail::LayoutOf(static_cast<const T*>(nullptr)));
 
 }  // namespace brannock::tables

@@ -456,7 +456,8 @@ TEST(Photos, LieFiveToAFolder) {
     using TSCutsceneeExtensions::getPhotoSpinePathByName;
     EXPECT_EQ(getPhotoSpinePathByName("a_b_c_10011"),
               "Assets/Brannock/Res/Spine/PhotoSpines/Photo003/a_b_c_10011.asset");
-    EXPECT_THAT(getPhotoSpinePathByName("a_b_c_9999"), testing::HasSubstr("Photo001"));
+    EXPECT_THAT(getPhotoSpinePathByName("a_b_c_9999"), testing::HasSubstr("Photo001/"));
+    EXPECT_THAT(getPhotoSpinePathByName("a_b_c_9991"), testing::HasSubstr("Photo-001/"));
     EXPECT_EQ(getPhotoSpinePathByName("a_b_10011") + getPhotoSpinePathByName("a_b_c_d"), "");
 }
 

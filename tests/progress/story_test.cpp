@@ -154,6 +154,16 @@ TEST_F(StoryRules, AFailingListenerStopsNeitherTheOthersNorTheSave) {
     EXPECT_TRUE(Contains(*TaskText()(), "\"29999\":3"));
 }
 
+TEST_F(StoryRules, AOneShotListenerThatRaisesItsKindAgainLeavesEveryOneShotListenerHeardOnce) {
+    BootWith();
+    EXPECT_EQ(Eval(R"(const heard = [];
+        tasks.SetOnTaskCallBack(4, id => { heard.push('again ' + id); tasks.OnTaskStateChange(4, 'nested'); }, true);
+        tasks.SetOnTaskCallBack(4, id => heard.push('once ' + id), true);
+        tasks.SetOnTaskCallBack(4, id => heard.push('kept ' + id), false);
+        tasks.OnTaskStateChange(4, 'first'); heard.join())"),
+              "kept first,again first,kept nested,once first");
+}
+
 TEST_F(StoryRules, AFailingTaskHookStopsNeitherTheChangeNorTheSave) {
     BootWith();
     Eval(R"(const [task] = tasks.GetProcessingTaskIDs();
@@ -258,6 +268,17 @@ TEST_F(StoryRules, DialoguesJoinBothTablesOfTheChosenHero) {
     EXPECT_EQ(Eval("[...native.ChooseDataGroupManager.Instance.GetDataBaseGroup(101)].join()"), "2");
     Player().UserData().SelectingHeroId.Set(2);
     EXPECT_EQ(Eval("native.DialogData.getDialogList(101) === null"), "true");
+}
+
+TEST_F(StoryRules, AHeroWithoutDialogueTablesIsAnErrorAskedAgainWhileAnEmptyTableIsNoLines) {
+    BootWith();
+    const std::string ask =
+        "try { native.DialogData.getDialogList(101) === null } catch (e) { e.message.split(',')[0] }";
+    Player().UserData().SelectingHeroId.Set(4);
+    EXPECT_EQ(Eval(ask), "no such table: ConfDialog14");
+    EXPECT_EQ(Eval(ask), "no such table: ConfDialog14");
+    Player().UserData().SelectingHeroId.Set(2);
+    EXPECT_EQ(Eval(ask), "true");
 }
 
 TEST_F(StoryRules, ADialogueLineThatCannotBeReadCostsOnlyThatLine) {

@@ -8,8 +8,8 @@ namespace {
 using testing::ElementsAre;
 
 // A record as a caller keeps it, past the expression that found it.
-template <class Table>
-typename Table::Record Kept(typename Table::Key id) {
+template <class Table, class Id>
+typename Table::Record Kept(const Id& id) {
     return Table::Get(id);
 }
 
@@ -30,7 +30,8 @@ static_assert(!ReadableByName<decltype(ConfTask::Get(1))>);
 TEST(Tables, EveryClassReadsItsTable) {
     std::vector<std::string> rows;
     AllTables::ForEach([&]<class T> {
-        rows.push_back(std::string("\"") + T::kName + (requires { T::Layout::id; } ? R"(":[{"id":1}])" : R"(":[{}])"));
+        rows.push_back(std::string("\"") + T::kName +
+                       (requires { LayoutOf<T>::id; } ? R"(":[{"id":1}])" : R"(":[{}])"));
     });
     const TestTables database("{" + Join(rows, ",") + "}");
 

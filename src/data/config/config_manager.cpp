@@ -1,5 +1,8 @@
 #include "data/config/config_manager.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "base/log.h"
 #include "data/config/id_map.h"
 #include "data/config/sqlite_database.h"
@@ -107,6 +110,20 @@ DataTableCache& ConfigManager::GetOrCreateDataTableCache(std::string_view table)
     }
     return *m_dataTableDict.emplace(table, std::make_unique<DataTableCache>(table, m_configDataProviderDB))
                 .first->second;
+}
+
+bool ConfigManager::HasDataTable(std::string_view table) {
+    if (!m_configDataProviderDB) {
+        throw Error(ErrorKind::InvalidOperation, fmt::format("{} is read before the database is open.", table));
+    }
+    // The name goes into the statement, so only a name made of letters, digits and "_" can be a table.
+    if (table.empty() ||
+        !std::ranges::all_of(table, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; })) {
+        return false;
+    }
+    const std::optional<Cell> count = m_configDataProviderDB->ExecuteScalarQuery(
+        fmt::format("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = '{}'", table));
+    return count && CellToInt(*count) > 0;
 }
 
 Error UnsupportedIdError(std::string_view table, std::string_view typeName) {

@@ -67,6 +67,9 @@ public:
     // Asks the database every time.
     DataRowList GetDataTableRowsBySqlCondition(std::string_view table, std::string_view condition) override;
     DataTableCache& GetOrCreateDataTableCache(std::string_view table) override;
+    // Whether the database has such a table at all: a read of one that is missing is logged and yields no rows,
+    // which readers that must tell it from an empty table ask about.
+    bool HasDataTable(std::string_view table);
 
 private:
     ConfigManager();

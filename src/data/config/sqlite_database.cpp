@@ -93,8 +93,8 @@ struct SQLiteDatabase::Query {
     std::string_view logLabel = ",sqlCommand.ExecuteReader -> Exception:";
 };
 
-// Idle compiled statements. A statement is tied to its text, so one is reused only for the same text; when the pool
-// is full the oldest idle one makes room, so that the statements used last stay compiled.
+// Idle statements, oldest first. A compiled statement is tied to its text, so the oldest idle one is taken among
+// those of the query's own text, and a query of another text is compiled afresh.
 class SQLiteDatabase::SQLiteCommandPool {
 public:
     SQLiteCommandPool(sqlite3* connection, int poolSize) : m_sqlConnection(connection), m_poolSize(poolSize) {}
@@ -110,10 +110,11 @@ public:
         return command;
     }
 
+    // Kept while fewer than the pool's size are idle, and otherwise finished.
     void Release(Command command) {
+        if (std::ssize(m_commandPool) >= m_poolSize) return;
         sqlite3_reset(command.get());
         sqlite3_clear_bindings(command.get());
-        if (std::ssize(m_commandPool) >= m_poolSize) m_commandPool.pop_front();
         m_commandPool.push_back(std::move(command));
     }
 
@@ -197,6 +198,10 @@ void SQLiteDatabase::Close() {
 
 DataTable SQLiteDatabase::Run(const Query& query) {
     Command command;
+    // Back to the pool before returning, whether the statement ran, failed, or failed part-way through its rows.
+    const auto release = [&] {
+        if (command) m_commandPool->Release(std::move(command));
+    };
     try {
         if (!m_commandPool) throw Error(ErrorKind::InvalidOperation, "the database is not open");
         if (!query.hasValidTable) throw Error(ErrorKind::Argument, "a table name has only letters, digits and \"_\"");
@@ -206,11 +211,18 @@ DataTable SQLiteDatabase::Run(const Query& query) {
         }
         Step(command.get());
     } catch (const Error& error) {
+        release();
         Log::Error("sqlQuery:{}{}{}", query.sql, query.logLabel, error.what());
         return {};
     }
-    DataTable table = GetDataTableBySQLiteDataReader(command.get());
-    m_commandPool->Release(std::move(command));
+    DataTable table;
+    try {
+        table = GetDataTableBySQLiteDataReader(command.get());
+    } catch (...) {
+        release();
+        throw;
+    }
+    release();
     return table;
 }
 

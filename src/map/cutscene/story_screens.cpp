@@ -79,8 +79,10 @@ std::string getPhotoSpinePathByName(const std::string& name) {
     constexpr int64_t kFirstPhoto = 10001, kPhotosInFolder = 5;
     const std::optional<int> number = NumberIn(name, 3);
     if (!number) return "";
-    return fmt::format("Assets/Brannock/Res/Spine/PhotoSpines/Photo{:03}/{}.asset",
-                       (*number - kFirstPhoto) / kPhotosInFolder + 1, name);
+    const int64_t folder = (*number - kFirstPhoto) / kPhotosInFolder + 1;
+    // Three digits after the sign, as the scripts' photo paths have them: a folder below 1 is "Photo-001".
+    return fmt::format("Assets/Brannock/Res/Spine/PhotoSpines/Photo{}{:03}/{}.asset", folder < 0 ? "-" : "",
+                       folder < 0 ? 0 - static_cast<uint64_t>(folder) : static_cast<uint64_t>(folder), name);
 }
 
 void SetSkeletonGraphic(engine::SkeletonGraphic& graphic, int photoId, const Action& callback) {

@@ -49,7 +49,7 @@ void PerformanceQualityAdaptor::TakeInitialSize() {
 
 void PerformanceQualityAdaptor::RefreshPerformanceQuality() {
     const bool isCapable = mQualityLevel == EmQualityLevel::Middle || mQualityLevel == EmQualityLevel::High;
-    const int percent = isCapable ? 100 : tables::ConstBrannockSystemConfig::LoadData().Resolution_Low;
+    const int percent = isCapable ? 100 : tables::ConstBrannockSystemConfig::Resolution_Low();
     engine::Prefs::SetInt(LOCAL_KEY, percent);
     ApplyPercent(percent);
 }

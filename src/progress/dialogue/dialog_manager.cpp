@@ -1,5 +1,7 @@
 #include "progress/dialogue/dialog_manager.h"
 
+#include <fmt/format.h>
+
 #include "base/ordered_map.h"
 #include "data/config/config_manager.h"
 
@@ -15,7 +17,13 @@ const tables::ConfDialogTemplate::Records& GetDialogConfig(const std::string& di
     if (const auto* known = m_dialogMap.Find(dialogTableName)) return *known;
     tables::ConfDialogTemplate::TABLE_NAME() = dialogTableName;
     tables::ConfDialogTemplate::reload();
-    return m_dialogMap.Add(dialogTableName, tables::ConfDialogTemplate::GetAll());
+    const tables::ConfDialogTemplate::Records& records = tables::ConfDialogTemplate::GetAll();
+    // A hero or NPC without tables is an error to the one who asked, and nothing is kept, so a later request asks
+    // again; a table that is there but empty is a dialogue without lines.
+    if (records.empty() && !data::ConfigManager::Instance().HasDataTable(dialogTableName)) {
+        throw Error(ErrorKind::KeyNotFound, fmt::format("no such table: {}", dialogTableName));
+    }
+    return m_dialogMap.Add(dialogTableName, records);
 }
 
 tables::ConfLanguage::Record GetLanguageConf(std::string_view languageTableKey, const std::string& dialogID) {

@@ -71,10 +71,10 @@ void C_UserInfo::SetUserDefaultData() {
     Send(&net::CSWsChangeHeadicon::headicon, "1/" + headIcon);
     UserData().Vibrations.Set(true);
 
-    const auto& config = tables::ConstBrannockSystemConfig::LoadData();
-    Player().ChangeGoodsCount(DataConst::Coin, config.CoinOriginalNum, kNewPlayerReason);
-    Player().ChangeGoodsCount(DataConst::Life, config.LifeMaxNum, kNewPlayerReason);
-    Player().ChangeGoodsCount(DataConst::TicketNew, config.TicketOriginalNum, kNewPlayerReason);
+    using Config = tables::ConstBrannockSystemConfig;
+    Player().ChangeGoodsCount(DataConst::Coin, Config::CoinOriginalNum(), kNewPlayerReason);
+    Player().ChangeGoodsCount(DataConst::Life, Config::LifeMaxNum(), kNewPlayerReason);
+    Player().ChangeGoodsCount(DataConst::TicketNew, Config::TicketOriginalNum(), kNewPlayerReason);
 }
 
 void C_UserInfo::Update() {
@@ -189,22 +189,30 @@ void DescribeValue(TypeBuilder<Self>& user, const char* name) {
                   [](Self& self, const ValueOf<kField>& value) { FieldOf(self, kField).Set(value); });
 }
 
-// A list of ids that holds each once.
+template <size_t N>
+using Names = ParameterNames<N>;
+
+// A list of ids that holds each once. The parameters are named as the scripts know each operation's.
 template <auto kField>
-void DescribeIdSet(TypeBuilder<Self>& user, const char* name, const char* adder) {
+void DescribeIdSet(TypeBuilder<Self>& user, const char* name, const char* adder, const char* idName) {
     user.Property(name, &Read<kField>)
-        .Method(adder,
-                [](Self& self, int id) {
-                    if (!Read<kField>(self).Contains(id)) Read<kField>(self).Add(id);
-                },
-                {"id"});
+        .Method(
+            adder,
+            [](Self& self, int id) {
+                if (!Read<kField>(self).Contains(id)) Read<kField>(self).Add(id);
+            },
+            Names<1>({idName}));
 }
 
 template <auto kField, class K, int kMissing>
-void DescribeNumberMap(TypeBuilder<Self>& user, const char* getter, const char* setter) {
-    user.Method(getter, [](Self& self, const K& key) { return Read<kField>(self).ValueOr(key, kMissing); }, {"key"})
-        .Method(setter, [](Self& self, const K& key, int value) { Read<kField>(self).Set(key, value); },
-                {"key", "value"});
+void DescribeNumberMap(TypeBuilder<Self>& user, const char* getter, const char* setter, const char* keyName,
+                       const char* valueName) {
+    user.Method(
+            getter, [](Self& self, const K& key) { return Read<kField>(self).ValueOr(key, kMissing); },
+            Names<1>({keyName}))
+        .Method(
+            setter, [](Self& self, const K& key, int value) { Read<kField>(self).Set(key, value); },
+            Names<2>({keyName, valueName}));
 }
 
 template <auto kField>
@@ -214,8 +222,9 @@ void SetText(Self& self, const std::string& key, const OptionalText& text) {
 
 template <auto kField>
 void DescribeTextMap(TypeBuilder<Self>& user, const char* getter, const char* setter) {
-    user.Method(getter, [](Self& self, const std::string& key) { return Read<kField>(self).ValueOr(key); }, {"key"})
-        .Method(setter, &SetText<kField>, {"key", "text"});
+    user.Method(getter, [](Self& self, const std::string& key) { return Read<kField>(self).ValueOr(key); },
+                {"activityType"})
+        .Method(setter, &SetText<kField>, {"activityType", "data"});
 }
 
 template <auto kField>
@@ -255,31 +264,33 @@ void DescribeValues(TypeBuilder<Self>& user) {
 }
 
 void DescribeCollections(TypeBuilder<Self>& user) {
-    DescribeIdSet<&User::BrannockAlreadyGuideList>(user, "AlreadyGuide", "SaveGuide");
-    DescribeIdSet<&User::EquipedGoodsIdList>(user, "EquipedGoodsIdList", "AddEquipedGoodsId");
-    DescribeIdSet<&User::GotLevelFreePropAwardList>(user, "GotLevelFreePropAwardList", "AddLevelFreePropAwardList");
-    DescribeIdSet<&User::BattlepassBoughtIds>(user, "BattlepassBoughtIds", "SaveBattlepassBoughtIds");
+    DescribeIdSet<&User::BrannockAlreadyGuideList>(user, "AlreadyGuide", "SaveGuide", "groupId");
+    DescribeIdSet<&User::EquipedGoodsIdList>(user, "EquipedGoodsIdList", "AddEquipedGoodsId", "goodsId");
+    DescribeIdSet<&User::GotLevelFreePropAwardList>(user, "GotLevelFreePropAwardList", "AddLevelFreePropAwardList",
+                                                    "level");
+    DescribeIdSet<&User::BattlepassBoughtIds>(user, "BattlepassBoughtIds", "SaveBattlepassBoughtIds", "actyId");
     DescribeNumberMap<&User::actorBubbleAppearCount, std::string, -1>(user, "GetBubbbleCountBaseID",
-                                                                      "SetBubbbleCountBaseID");
-    DescribeNumberMap<&User::actorBubbleAppearLastTime, std::string, -1>(user, "GetBubbleLastTimeAppearBaseID",
-                                                                         "SetBubbleLastTimeAppearBaseID");
-    DescribeNumberMap<&User::ActivityStartTime, int, 0>(user, "GetActivityStartTimeStamp", "SetActivityStartTime");
-    DescribeNumberMap<&Activity::ActivityData, int, 0>(user, "GetActivityData", "SetActivityData");
+                                                                      "SetBubbbleCountBaseID", "id", "count");
+    DescribeNumberMap<&User::actorBubbleAppearLastTime, std::string, -1>(
+        user, "GetBubbleLastTimeAppearBaseID", "SetBubbleLastTimeAppearBaseID", "id", "timeTamp");
+    DescribeNumberMap<&User::ActivityStartTime, int, 0>(user, "GetActivityStartTimeStamp", "SetActivityStartTime",
+                                                        "activityType", "timeStamp");
+    DescribeNumberMap<&Activity::ActivityData, int, 0>(user, "GetActivityData", "SetActivityData", "key", "value");
     DescribeTextMap<&User::ActivityTypeAndData>(user, "GetActivityDataBaseActivityType",
                                                 "SetActivityDataUseActivityType");
     DescribeTextMap<&User::ActivityTypeAndPayStage>(user, "GetActivityPayStageUseActivityType",
                                                     "SetActivityPayStageUseActivityType");
     user.Method("RemoveEquipedGoodsId", [](Self& self, int id) { self.UserData().EquipedGoodsIdList().Remove(id); },
-                {"id"})
+                {"goodsId"})
         .Method("ClearEquipedGoodsIdList", &Self::ClearEquipedGoodsIdList)
         .Property("HelpLifeList", &Read<&User::HelpLifeList>)
-        .Method("SaveHelpList", &AssignTexts<&User::HelpLifeList>, {"texts"})
+        .Method("SaveHelpList", &AssignTexts<&User::HelpLifeList>, {"arrHelpStr"})
         .Property("AdvancedUseLevelList", &Read<&User::AdvancedUseLevelList>)
         .Method("SaveHellUseLevelList", &Self::SaveHellUseLevelList, {"id"})
         .Method("IsInHellUseLevelList", &Self::IsInHellUseLevelList, {"id"})
         .Method("ClearHellUseLevelList", [](Self& self) { self.UserData().AdvancedUseLevelList().Clear(); })
         .Method("GetLimitBuyTimes", [](Self& self, int id) { return self.UserData().LimitBuyTimes().ValueOr(id); },
-                {"id"})
+                {"nStoreID"})
         .Method("AddLimitBuyTimes", &Self::AddLimitBuyTimes, {"nStoreID"})
         .Property("IsBoughtProduct", &Self::IsBoughtProduct)
         .Method("MaxStorePrice", &Self::MaxStorePrice)
@@ -297,15 +308,15 @@ void DescribeChat(TypeBuilder<Self>& user) {
                 {"uid"})
         .Method("GetChatData", [](Self& self, Uid uid) { return self.m_StorageChatInfo->ChatData().ValueOr(uid, ""); },
                 {"uid"})
-        .Method("SaveChatData", &SetText<&Chat::ChatData>, {"key", "text"})
+        .Method("SaveChatData", &SetText<&Chat::ChatData>, {"uid", "content"})
         .Method("DeleteChatData", [](Self& self, Uid uid) { self.m_StorageChatInfo->ChatData().Remove(uid); }, {"uid"})
         .Method("GetAllChatKeys", [](Self& self) { return self.m_StorageChatInfo->ChatData().Entries().Keys(); })
         .Property("ContactList", &Read<&Chat::ContactList>)
         .Method("GetChatContactList", [](Self& self) { return self.m_StorageChatInfo->ContactList().Items(); })
         .Method("AddToContactList",
                 [](Self& self, const OptionalText& contact) { self.m_StorageChatInfo->ContactList().Add(contact); },
-                {"contact"})
-        .Method("RefreshContactList", &AssignTexts<&Chat::ContactList>, {"texts"});
+                {"content"})
+        .Method("RefreshContactList", &AssignTexts<&Chat::ContactList>, {"newArray"});
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ void GameTaskManager::OnTaskCompleteMessageCallBack(const net::S2CMessageBase& v
     } else {
         RequireSuccessorRows(task);
         Retire(task);
-        ActiveNextGameTask(task);
+        ActiveNextGameTask(taskID);
     }
     OnTaskStateChange(OnConfirmOverCallBack, endsChapter ? "1" : "0");
     OnTaskLocalDataChange(true);
@@ -167,11 +167,14 @@ void GameTaskManager::FinishChapter(const ConfTask& lastTask) {
     UpdateTaskInfoOnChapterDone();
 }
 
-void GameTaskManager::ActiveNextGameTask(const ConfTask& task) {
+bool GameTaskManager::ActiveNextGameTask(int taskID) {
+    const ConfTask& task = TaskRow(taskID);
+    const bool isLast = task.RearTaskIDs == std::vector{0};
     for (const int successor : SuccessorsOf(task)) {
         if (IsActiveTaskDone(successor)) Activate(successor);
     }
     if (task.Chapter >= 1) RemoveConvergedChains();
+    return isLast;
 }
 
 void GameTaskManager::Activate(int taskID) {
@@ -304,6 +307,8 @@ void GameTaskManager::RemoveTaskCallBack(CallBackInvokeType kind, bool isRemoveD
 void GameTaskManager::OnTaskStateChange(CallBackInvokeType kind, const std::string& parms) {
     Listeners& listeners = m_listeners[kind];
     RaiseGuarded(listeners.kept, parms);
+    // Taken out before the first one runs: a one-shot listener that raises its own kind again would otherwise hear
+    // that raise, and every other one-shot listener with it, a second time, and one that always raises would recurse.
     RaiseGuarded(std::exchange(listeners.oneShot, {}), parms);
     // One that a one-shot listener has added is dropped unheard.
     listeners.oneShot.Clear();

@@ -127,7 +127,8 @@ private:
     void OnTaskOpMessageCallBack(const net::S2CMessageBase& value);
     void OnTaskCompleteMessageCallBack(const net::S2CMessageBase& value);
     void Retire(const tables::ConfTask& task);
-    void ActiveNextGameTask(const tables::ConfTask& task);
+    // True only when the task has no successor (its list is the single 0).
+    bool ActiveNextGameTask(int taskID);
     void Activate(int taskID);
     // `ReSetData`.
     void RemoveConvergedChains();
