@@ -87,11 +87,11 @@ net::NetworkMonitor& NetworkConnectionComponent::NetworkMonitor() const { return
 void NetworkConnectionComponent::SendMessage(const Ref<MessageBase>& request) {
     // The class tells the transport, which stands for `m_wsMessageTypeSet`.
     const bool isForSocket = static_cast<bool>(request.As<C2SWSMessagebase>());
-    // One text goes to the wire and, masked, to the send trace.
-    std::string text = request->Serialize();
+    // The HTTPS body and the send trace share one text; a socket serialises the message when it queues it.
+    std::string text = isForSocket && !Log::IsEnabled() ? std::string() : request->Serialize();
     const std::optional<std::string> trace = Log::IsEnabled() ? std::optional(MaskCredentials(text)) : std::nullopt;
     if (isForSocket) {
-        m_webSockets->SendMessage(request, ConnectID::Game, std::move(text));
+        m_webSockets->SendMessage(request, ConnectID::Game);
     } else {
         m_https->SendMessage(*request.As<C2SMessageBase>(), std::move(text));
     }
