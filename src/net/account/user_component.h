@@ -70,8 +70,17 @@ public:
     int GetVersionCompareRes(uint64_t localVer, uint64_t localSavVer) const;
     // Restores the task manager from the save, or starts the story.
     void SetTaskData();
-    // For the debug panel: lowers the local save's version by `num`.
+    // Each reads a module's JSON and puts it in the save's cache in place of the module of that key.
+    void CoverTaskData(const std::string& json) const;
+    void CoverUserInfoData(const std::string& json) const;
+    void CoverStorageVersionData(const std::string& json) const;
+    void CoverStorageMapInfo(const std::string& json) const;
+    // Copies the current user's save to the key of account `id`.
+    void CoverAccountData(int id) const;
+    // The local save's two counters, for the debug panel and the account switch. Only the first does not save.
+    void SetLocalVerToZero() const;
     void ReduceLocalVersionData(uint64_t num) const;
+    void SetLocalVer(uint64_t num) const;
     // Writes nothing.
     void LogDataVersion() const {}
 
@@ -80,6 +89,10 @@ public:
     // Apple only; otherwise nothing is sent and nothing calls back.
     void UnBindThridAccountSys(ThirdAccountSysType type, const Delegate<void(bool)>& callback);
     void SetLoginTypeAndId(const OptionalText& channel, const OptionalText& id);
+    // A Facebook id is stored.
+    bool isBindFB();
+    // The stored Apple id is neither null nor "".
+    bool IsHasLoginAppleId();
 
     void OnApplicationQuit() override;
 
