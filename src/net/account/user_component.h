@@ -7,6 +7,8 @@
 
 namespace brannock::data {
 struct StorageAccountInfo;
+template <class T>
+class StorageList;
 }
 
 namespace brannock::platform {
@@ -48,6 +50,21 @@ public:
     // Also sets the log filter. False, and not settable, before a player is loaded.
     bool IsDebug() const;
     void SetIsDebug(bool isDebug);
+    // The user module's switches and marks. Setting the vibration switch also switches the haptics.
+    bool VibrationsState() const;
+    void SetVibrationsState(bool isOn) const;
+    float LevelPlayTimeScale() const;
+    void SetLevelPlayTimeScale(float scale) const;
+    // 0 before a player is loaded.
+    int HasPopTaskUi() const;
+    void SetHasPopTaskUi(int value) const;
+    Ref<data::StorageList<int>> HasPopBuildingDoneHouse() const;
+    // A house that is there already is added again.
+    void AddPopBuildingDoneHouse(int house) const;
+    void SetUserGoodsData(int id, int count) const;
+    // The user module's task JSON.
+    void SetTaskInfo(const OptionalText& text) const;
+    OptionalText GetTaskInfo() const;
     // Kept for the scripts; nothing calls it.
     void SetonHttpsLoginCallBack(Action callback) { onHttpsLoginCallBack = std::move(callback); }
     void OnReceivedUserCampaignHandler(const Ref<Object>& sender,
