@@ -1751,8 +1751,8 @@ declare module 'native' {
         OnPause(isPause: boolean): void;
         static LogCustomEvent(eventName: string | null, eventID: string | null, param?: string): void;
         static LogCustomEvent(eventName: string | null, eventID: string | null, customParams: Map<string, string | null> | NativeMap<string, string | null>): void;
-        static InitializeOnlimeTimeParams(params?: Map<string, string | null> | NativeMap<string, string | null>): void;
-        static LogAppsFlyerCustomEvent(name: string | null, param: string): void;
+        static InitializeOnlimeTimeParams(dic?: Map<string, string | null> | NativeMap<string, string | null>): void;
+        static LogAppsFlyerCustomEvent(eventName: string | null, param: string): void;
         static LogEventPurchase(channel: string | null, itemid: string | null, itemName: string | null, usdPrice: number, price: number, currency: string | null, isTest: boolean, isTrial: boolean, isScalp: boolean, param: string): void;
         static LogEventRegist(registChannel: string | null, name: string | null, customParams: Map<string, string | null> | NativeMap<string, string | null>): void;
         static TrackAd(type: string | null, adtype: string | null, entryid: string, adid: string | null, adplatform: string, positionid: string | null): void;

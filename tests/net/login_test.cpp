@@ -108,6 +108,19 @@ TEST_F(LoginThreadTest, AModuleRepairedAfterADroppedConnectionCountsAsAChange) {
     EXPECT_EQ(Client::LocalStorage->LocalVersion(), before + 1);
 }
 
+// Otherwise the task manager would go on with the device's tasks and write them over the adopted ones.
+TEST_F(LoginThreadTest, AnAdoptedCloudSaveBringsItsTasksToTheTaskManager) {
+    Tools().SetIshasPopDataDifferent(true);
+    const std::string tasks = R"({\"taskStates\":{\"29999\":5,\"101\":2},\"chapterID\":0})";
+    User().OnReceiveUserDataHandler(SaveText(999, 999, R"(StorageUserInfo:{"m_taskData":")" + tasks + R"("};)"), false);
+    progress::GameTaskManager& manager = progress::GameTaskManager::Instance();
+    std::vector<int> processing;
+    for (const auto& task : manager.GetProcessingTaskIDs()) processing.push_back(task->GameTaskID());
+    EXPECT_THAT(processing, ElementsAre(101));
+    manager.OnTaskLocalDataChange(false);
+    EXPECT_THAT(ToJson(progress::Player().UserData().taskData()), testing::HasSubstr(R"(\"101\":2)"));
+}
+
 // A script may have supplied the session, so that no HTTPS reply is held when the game login holds.
 TEST_F(LoginThreadTest, AGameLoginWithoutAnHttpsReplyStillCountsAndGoesOn) {
     const int logins = User().m_nLoginTimes;

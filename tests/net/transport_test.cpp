@@ -148,6 +148,10 @@ TEST_F(TransportThreadTest, HeldMessagesLeaveOnlyWhenAskedWithGoodsChangesMerged
     Network().SendMessage(MakeRef<CSWsGM>());
     Network().SendMessage(kChat, "held");
     Sockets().SendNotSendYetMessages();
+    // A script may write the status before any connection is made: what is held waits for the connections.
+    Login().status = LoginStatus::LOGINSUCESS;
+    Sockets().SendNotSendYetMessages();
+    Login().status = LoginStatus::LOGOUT;
     GoOnline();
     EXPECT_EQ(Count("CSWsGM") + m_server.ClanFrames(kChat).size(), 0);
 

@@ -363,25 +363,27 @@ TEST_F(SdkThreads, TheLoomsNinthWorkerWaitsForAFreeThread) {
     EXPECT_EQ(started, LoomUtil::maxThreads + 1);
 }
 
-// A worker still running when the process ends would run on into the teardown of what it uses.
-TEST_F(SdkThreads, ShutDownWaitsForTheLoomsRunningWorkers) {
-    std::atomic<bool> started = false, mayEnd = false, ended = false;
-    bool endedBeforeTheLaterListeners = false;
-    engine::Application::ShuttingDown().Add([&] {
-        mayEnd = true;
-        mayEnd.notify_all();
-    });
-    LoomUtil::Initialize();
-    engine::Application::ShuttingDown().Add([&] { endedBeforeTheLaterListeners = ended; });
+// A worker still running when the process ends would run on into the teardown of what it uses. One that does not
+// end keeps the process only a while.
+TEST_F(SdkThreads, ShutDownWaitsAWhileForTheLoomsWorkersBeforeItsFirstStep) {
+    std::atomic<bool> ended = false, mayEnd = false, released = false;
+    bool endedBeforeTheTeardown = false;
+    engine::Application::ShuttingDown().Add([&] { endedBeforeTheTeardown = ended; });
     LoomUtil::RunAsync([&] {
-        started = true;
-        started.notify_all();
-        mayEnd.wait(false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         ended = true;
     });
-    started.wait(false);
+    LoomUtil::RunAsync([&] {
+        mayEnd.wait(false);
+        released = true;
+    });
+    const auto start = std::chrono::steady_clock::now();
     engine::Application::Shutdown();
-    EXPECT_TRUE(endedBeforeTheLaterListeners);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_TRUE(endedBeforeTheTeardown);
+    mayEnd = true;
+    mayEnd.notify_all();
+    while (!released) std::this_thread::yield();
 }
 
 }  // namespace

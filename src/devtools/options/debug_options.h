@@ -73,6 +73,8 @@ public:
     void OnPropertyChanged(const std::string& propertyName);
     // Queues a script event on the bus, from the options as its sender. A refused (null) record fires nothing.
     void FireToTS(const Ref<core::TSEventArgs>& eventArgs);
+    // Not a row: sets a goods to `count` through the player's ordinary change of goods, so that everything hears of it.
+    static void SetGoodsCount(int goodsId, int count);
 
     // Raised when one option changes what another shows.
     SwappedEvent<const Ref<Object>&, const std::string&> PropertyChanged;

@@ -83,9 +83,6 @@ private:
 
 inline constexpr char kSkipGuideKey[] = "tmp_skip_guide", kOnlyPlayLevelKey[] = "Brannock_OnlyPlayLevel";
 
-// Through the player's ordinary change of goods, so that everything hears of it.
-void SetGoodsCount(int goodsId, int count);
-
 // Each in the file of its name.
 void DescribeSystemOptions(TypeRegistry& types);
 void DescribePlayerOptions(TypeRegistry& types);

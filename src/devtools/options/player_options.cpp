@@ -39,19 +39,19 @@ void AddGoods(DebugOptions& options) {
     if (!options.GoodsIDContent || !options.GoodsCountContent) return;
     const std::vector<int> ids = ParseGoodsIds(*options.GoodsIDContent);
     const int count = Parse<int>(*options.GoodsCountContent);
-    for (const int id : ids) SetGoodsCount(id, WrappingAdd(Player().GetGoodsCount(id), count));
+    for (const int id : ids) DebugOptions::SetGoodsCount(id, WrappingAdd(Player().GetGoodsCount(id), count));
 }
 
 template <int kGoods>
 void ToggleTimeSpan() {
-    SetGoodsCount(kGoods, Player().HasTimeLimitedGoods(kGoods) ? 0 : kFiveMinutes);
+    DebugOptions::SetGoodsCount(kGoods, Player().HasTimeLimitedGoods(kGoods) ? 0 : kFiveMinutes);
 }
 
 template <int kGoods>
 void AddGoodsRow(OptionList& list, const char* name, const char* label, int sort, int most, int step) {
     list.Row(
         name, {label, sort, {{0, most}}, step}, [] { return Player().GetGoodsCount(kGoods); },
-        [](int count) { SetGoodsCount(kGoods, count); });
+        [](int count) { DebugOptions::SetGoodsCount(kGoods, count); });
 }
 
 void SetIAPLayer(int layer) {
@@ -72,7 +72,7 @@ void DescribeGoodsOptions(TypeRegistry& types) {
         .Row("GoodsIDContent", {"Goods ID", 2}, &DebugOptions::GoodsIDContent)
         .Row("GoodsCountContent", {"Goods Count", 3}, &DebugOptions::GoodsCountContent)
         .Button("SetUnlimitTimerTicket", {"添加15min无限门票", 5},
-                [] { SetGoodsCount(DataConst::Ticket, kQuarterHour); })
+                [] { DebugOptions::SetGoodsCount(DataConst::Ticket, kQuarterHour); })
         .Button("ClearUnlimitTimerTicket", {"清零无限门票", 5}, [] { Player().ClearPropTimeSpan(DataConst::Ticket); })
         .Button("SetUnlimitPreline", {"添加5min无限火箭", 5}, &ToggleTimeSpan<DataConst::Ulpreline>)
         .Button("SetUnlimitPreBomb", {"添加5min无限炸弹", 6}, &ToggleTimeSpan<DataConst::Ulprebomb>)
@@ -121,7 +121,7 @@ void DescribeLevelOptions(TypeRegistry& types) {
 
 }  // namespace
 
-void SetGoodsCount(int goodsId, int count) {
+void DebugOptions::SetGoodsCount(int goodsId, int count) {
     const int difference = WrappingSubtract(count, Player().GetGoodsCount(goodsId));
     if (difference != 0) Player().ChangeGoodsCount(goodsId, difference, 0);
 }

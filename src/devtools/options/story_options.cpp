@@ -18,7 +18,7 @@ constexpr int kFirstTaskId = 10000, kLastTaskId = 99999;
 AutoPlotTools& AutoPlayer() { return *AutoPlotTools::Instance(); }
 
 void PrepareAutoPlay(std::initializer_list<int> goodsIds) {
-    for (const int id : goodsIds) SetGoodsCount(id, kAutoPlayFunds);
+    for (const int id : goodsIds) DebugOptions::SetGoodsCount(id, kAutoPlayFunds);
     DebugOptions::SetSkipGuide(true);
 }
 

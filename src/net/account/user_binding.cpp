@@ -136,6 +136,10 @@ void UserComponent::OnUnBoundUserDoneCallBack(S2CMessageBase& reply) {
     onOverUnBindCallBack.CallIfSet(reply.ResponseCode() == REQUEST_SUCCESS);
 }
 
+bool UserComponent::isBindFB() { return AccountInfo().FbId().has_value(); }
+
+bool UserComponent::IsHasLoginAppleId() { return !IsNullOrEmpty(AccountInfo().AppleID()); }
+
 void DescribeUserBinding(TypeRegistry& types) {
     using Self = UserComponent;
     types.NativeClass<AccountBinding>("AccountBinding")
@@ -148,8 +152,8 @@ void DescribeUserBinding(TypeRegistry& types) {
         .Method("BindAccountCallBack", &Self::BindAccountCallBack, {"reply"})
         .Method("UnBindThridAccountSys", &Self::UnBindThridAccountSys, {"type", "callback"})
         .Method("SetLoginTypeAndId", &Self::SetLoginTypeAndId, {"channel", "id"})
-        .Property("isBindFB", [](Self& self) { return self.AccountInfo().FbId().has_value(); })
-        .Method("IsHasLoginAppleId", [](Self& self) { return !IsNullOrEmpty(self.AccountInfo().AppleID()); });
+        .Property("isBindFB", &Self::isBindFB)
+        .Method("IsHasLoginAppleId", &Self::IsHasLoginAppleId);
 }
 
 }  // namespace brannock::net

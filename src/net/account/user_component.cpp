@@ -160,6 +160,33 @@ void UserComponent::DeleteDataAndQuit() {
     engine::Application::Quit();
 }
 
+bool UserComponent::VibrationsState() const { return UserData().Vibrations(); }
+
+void UserComponent::SetVibrationsState(bool isOn) const {
+    UserData().Vibrations.Set(isOn);
+    ApplyVibrationSetting();
+}
+
+float UserComponent::LevelPlayTimeScale() const { return UserData().levelPlayTimeScale(); }
+
+void UserComponent::SetLevelPlayTimeScale(float scale) const { UserData().levelPlayTimeScale.Set(scale); }
+
+int UserComponent::HasPopTaskUi() const { return IsPlayerLoaded() ? UserData().HasPopTaskUi() : 0; }
+
+void UserComponent::SetHasPopTaskUi(int value) const { UserData().HasPopTaskUi.Set(value); }
+
+Ref<data::StorageList<int>> UserComponent::HasPopBuildingDoneHouse() const {
+    return Ref(&UserData().HasPopBuildingDoneHouseId());
+}
+
+void UserComponent::AddPopBuildingDoneHouse(int house) const { UserData().HasPopBuildingDoneHouseId().Add(house); }
+
+void UserComponent::SetUserGoodsData(int id, int count) const { progress::SetUserGoodsData(id, count); }
+
+void UserComponent::SetTaskInfo(const OptionalText& text) const { UserData().taskData.Set(text); }
+
+OptionalText UserComponent::GetTaskInfo() const { return UserData().taskData(); }
+
 void DescribeUserComponent(TypeRegistry& types) {
     using Self = UserComponent;
     const auto account = [](Self& self) { return Ref(&self.AccountInfo()); };
@@ -176,25 +203,14 @@ void DescribeUserComponent(TypeRegistry& types) {
         .Method("GetUserServerIdentifier", &Self::GetUserServerIdentifier, {"serverType"})
         .Method("SaveUserServerIdentifier", &Self::SaveUserServerIdentifier, {"serverType", "identifier"})
         .Property("IsDebug", &Self::IsDebug, &Self::SetIsDebug)
-        .Property(
-            "VibrationsState", [](Self&) { return UserData().Vibrations(); },
-            [](Self&, bool isOn) {
-                UserData().Vibrations.Set(isOn);
-                Self::ApplyVibrationSetting();
-            })
-        .Property(
-            "LevelPlayTimeScale", [](Self&) { return UserData().levelPlayTimeScale(); },
-            [](Self&, float scale) { UserData().levelPlayTimeScale.Set(scale); })
-        .Property(
-            "HasPopTaskUi", [](Self&) { return IsPlayerLoaded() ? UserData().HasPopTaskUi() : 0; },
-            [](Self&, int value) { UserData().HasPopTaskUi.Set(value); })
-        .Property("HasPopBuildingDoneHouse", [](Self&) { return Ref(&UserData().HasPopBuildingDoneHouseId()); })
-        .Method("AddPopBuildingDoneHouse", [](Self&, int house) { UserData().HasPopBuildingDoneHouseId().Add(house); },
-                {"house"})
-        .Method("SetUserGoodsData", [](Self&, int id, int count) { progress::SetUserGoodsData(id, count); },
-                {"id", "count"})
-        .Method("SetTaskInfo", [](Self&, const OptionalText& text) { UserData().taskData.Set(text); }, {"text"})
-        .Method("GetTaskInfo", [](Self&) { return UserData().taskData(); })
+        .Property("VibrationsState", &Self::VibrationsState, &Self::SetVibrationsState)
+        .Property("LevelPlayTimeScale", &Self::LevelPlayTimeScale, &Self::SetLevelPlayTimeScale)
+        .Property("HasPopTaskUi", &Self::HasPopTaskUi, &Self::SetHasPopTaskUi)
+        .Property("HasPopBuildingDoneHouse", &Self::HasPopBuildingDoneHouse)
+        .Method("AddPopBuildingDoneHouse", &Self::AddPopBuildingDoneHouse, {"house"})
+        .Method("SetUserGoodsData", &Self::SetUserGoodsData, {"id", "count"})
+        .Method("SetTaskInfo", &Self::SetTaskInfo, {"text"})
+        .Method("GetTaskInfo", &Self::GetTaskInfo)
         .Property("UserCampaign", &Self::UserCampaign)
         .Property("IsGetUseCampaign", &Self::m_isGetUseCampaign)
         .ReadOnly()

@@ -7,6 +7,8 @@
 
 namespace brannock::data {
 struct StorageAccountInfo;
+template <class T>
+class StorageList;
 }
 
 namespace brannock::platform {
@@ -48,6 +50,21 @@ public:
     // Also sets the log filter. False, and not settable, before a player is loaded.
     bool IsDebug() const;
     void SetIsDebug(bool isDebug);
+    // The user module's switches and marks. Setting the vibration switch also switches the haptics.
+    bool VibrationsState() const;
+    void SetVibrationsState(bool isOn) const;
+    float LevelPlayTimeScale() const;
+    void SetLevelPlayTimeScale(float scale) const;
+    // 0 before a player is loaded.
+    int HasPopTaskUi() const;
+    void SetHasPopTaskUi(int value) const;
+    Ref<data::StorageList<int>> HasPopBuildingDoneHouse() const;
+    // A house that is there already is added again.
+    void AddPopBuildingDoneHouse(int house) const;
+    void SetUserGoodsData(int id, int count) const;
+    // The user module's task JSON.
+    void SetTaskInfo(const OptionalText& text) const;
+    OptionalText GetTaskInfo() const;
     // Kept for the scripts; nothing calls it.
     void SetonHttpsLoginCallBack(Action callback) { onHttpsLoginCallBack = std::move(callback); }
     void OnReceivedUserCampaignHandler(const Ref<Object>& sender,
@@ -70,8 +87,17 @@ public:
     int GetVersionCompareRes(uint64_t localVer, uint64_t localSavVer) const;
     // Restores the task manager from the save, or starts the story.
     void SetTaskData();
-    // For the debug panel: lowers the local save's version by `num`.
+    // Each reads a module's JSON and puts it in the save's cache in place of the module of that key.
+    void CoverTaskData(const std::string& json) const;
+    void CoverUserInfoData(const std::string& json) const;
+    void CoverStorageVersionData(const std::string& json) const;
+    void CoverStorageMapInfo(const std::string& json) const;
+    // Copies the current user's save to the key of account `id`.
+    void CoverAccountData(int id) const;
+    // The local save's two counters, for the debug panel and the account switch. Only the first does not save.
+    void SetLocalVerToZero() const;
     void ReduceLocalVersionData(uint64_t num) const;
+    void SetLocalVer(uint64_t num) const;
     // Writes nothing.
     void LogDataVersion() const {}
 
@@ -80,6 +106,10 @@ public:
     // Apple only; otherwise nothing is sent and nothing calls back.
     void UnBindThridAccountSys(ThirdAccountSysType type, const Delegate<void(bool)>& callback);
     void SetLoginTypeAndId(const OptionalText& channel, const OptionalText& id);
+    // A Facebook id is stored.
+    bool isBindFB();
+    // The stored Apple id is neither null nor "".
+    bool IsHasLoginAppleId();
 
     void OnApplicationQuit() override;
 

@@ -31,11 +31,6 @@ void Cover(const Ref<data::StorageBase>& module) {
     if (module) Storage().CoverData(*module);
 }
 
-template <class Module>
-void CoverFromJson(UserComponent&, const std::string& json) {
-    Cover(Module::Parse(json));
-}
-
 void TakeNoticeStateFromDevice() {
     progress::Player().SetNoticeState(platform::TSLocalNotificationExtension::GetNotificationEnabled());
 }
@@ -121,7 +116,23 @@ void UserComponent::SetTaskData() {
     }
 }
 
+void UserComponent::CoverTaskData(const std::string& json) const { Cover(data::StorageTaskInfo::Parse(json)); }
+
+void UserComponent::CoverUserInfoData(const std::string& json) const { Cover(data::StorageUserInfo::Parse(json)); }
+
+void UserComponent::CoverStorageVersionData(const std::string& json) const {
+    Cover(data::StorageVersionData::Parse(json));
+}
+
+void UserComponent::CoverStorageMapInfo(const std::string& json) const { Cover(data::StorageMapInfo::Parse(json)); }
+
+void UserComponent::CoverAccountData(int id) const { Storage().CoveDataUseNewAccountId(id); }
+
+void UserComponent::SetLocalVerToZero() const { Storage().SetLocalVerToZero(); }
+
 void UserComponent::ReduceLocalVersionData(uint64_t num) const { Storage().ReduceLocalVersionData(num); }
+
+void UserComponent::SetLocalVer(uint64_t num) const { Storage().SetLocalVer(num); }
 
 void UserComponent::GetUserData() {
     MessageHandler::RegisterMessageHandler(SCWsGetGoodCounts::MessageID, {this, &UserComponent::OnGetDataCallBack});
@@ -166,15 +177,15 @@ void DescribeUserSaveChoice(TypeRegistry& types) {
     using Self = UserComponent;
     types.Class<Self, framework::FrameworkComponent>("UserComponent")
         .Method("GetVersionCompareRes", &Self::GetVersionCompareRes, {"localVer", "localSavVer"})
-        .Method("CoverTaskData", &CoverFromJson<data::StorageTaskInfo>, {"json"})
-        .Method("CoverUserInfoData", &CoverFromJson<data::StorageUserInfo>, {"json"})
-        .Method("CoverStorageVersionData", &CoverFromJson<data::StorageVersionData>, {"json"})
-        .Method("CoverStorageMapInfo", &CoverFromJson<data::StorageMapInfo>, {"json"})
-        .Method("CoverAccountData", [](Self&, int id) { Storage().CoveDataUseNewAccountId(id); }, {"id"})
-        .Method("SetLocalVerToZero", [](Self&) { Storage().SetLocalVerToZero(); })
-        .Method("ReduceLocalVersionData", [](Self&, uint64_t num) { Storage().ReduceLocalVersionData(num); }, {"num"})
-        .Method("SetLocalVer", [](Self&, uint64_t num) { Storage().SetLocalVer(num); }, {"num"})
-        .Method("LogDataVersion", [](Self&) {})
+        .Method("CoverTaskData", &Self::CoverTaskData, {"json"})
+        .Method("CoverUserInfoData", &Self::CoverUserInfoData, {"json"})
+        .Method("CoverStorageVersionData", &Self::CoverStorageVersionData, {"json"})
+        .Method("CoverStorageMapInfo", &Self::CoverStorageMapInfo, {"json"})
+        .Method("CoverAccountData", &Self::CoverAccountData, {"id"})
+        .Method("SetLocalVerToZero", &Self::SetLocalVerToZero)
+        .Method("ReduceLocalVersionData", &Self::ReduceLocalVersionData, {"num"})
+        .Method("SetLocalVer", &Self::SetLocalVer, {"num"})
+        .Method("LogDataVersion", &Self::LogDataVersion)
         .Method("SetTaskData", &Self::SetTaskData)
         .Method("GetUserData", &Self::GetUserData)
         .Method("OnGetTaskDataMessageCallBack", &Self::OnGetTaskDataMessageCallBack, {"reply"});

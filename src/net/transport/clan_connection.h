@@ -36,8 +36,8 @@ private:
     bool IsHeartBeatEnable() override;
     void RunHeartBeat() override { Socket().SendBinary(m_heartBeatMessageBuffer); }
     void OnOpen(const engine::WebSocket& socket) override;
-    void OnBinaryReceived(const engine::WebSocket&, const std::string& data) override {
-        m_receiveMessageQueue.push_back(ClanFrame::Read(data));
+    void OnBinaryReceived(const engine::WebSocket&, const std::string& receiveBuffer) override {
+        m_receiveMessageQueue.push_back(ClanFrame::Read(receiveBuffer));
     }
     void OnClosed(const engine::WebSocket& socket) override;
     void OnError(const engine::WebSocket& socket, const std::string& error) override;

@@ -134,6 +134,8 @@ bool Connection::IsHeartBeatEnable() {
     return false;
 }
 
+void Connection::RunHeartBeat() { Log::Info("心跳线程检测：   ******  ({})    {}", LogTimestamp(), ToText(connectID)); }
+
 void Connection::StartHeartBeat() {
     m_enableHeartBeat = true;
     m_heartBeatThread = std::jthread([this, period = m_heartBeatMilliSeconds](const std::stop_token& stop) {

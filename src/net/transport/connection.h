@@ -70,7 +70,7 @@ protected:
     // The events of every socket this connection has opened; `IsCurrent` tells the present one from the others.
     virtual void OnOpen(const engine::WebSocket& socket);
     virtual void OnMessageReceived(const engine::WebSocket& socket, const std::string& text);
-    virtual void OnBinaryReceived(const engine::WebSocket&, const std::string&) {}
+    virtual void OnBinaryReceived(const engine::WebSocket& /*socket*/, const std::string& /*receiveBuffer*/) {}
     virtual void OnClosed(const engine::WebSocket& socket);
     virtual void OnError(const engine::WebSocket& socket, const std::string& error);
     bool IsCurrent(const engine::WebSocket& socket) const;
@@ -81,8 +81,8 @@ protected:
 
     // Read by the heartbeat thread before each beat: the socket is open. When it is not, the beats stop.
     virtual bool IsHeartBeatEnable();
-    // Sends one beat, from the heartbeat thread.
-    virtual void RunHeartBeat() = 0;
+    // Sends one beat, from the heartbeat thread. Both connections do; a connection that did not would only log.
+    virtual void RunHeartBeat();
     // Beats now and after every period while `IsHeartBeatEnable` and `m_enableHeartBeat` hold.
     void StartHeartBeat();
     // Ends the heartbeat thread at once, also out of its sleep.

@@ -38,9 +38,9 @@ const std::string& HTTPSNetworkComponent::url() {
     return *m_url;
 }
 
-void HTTPSNetworkComponent::SendMessage(const C2SMessageBase&, std::string body) {
+void HTTPSNetworkComponent::SendMessage(const C2SMessageBase& sendMessage) {
     const auto request = CreateHttpRequest(engine::HttpMethod::Post);
-    request->SetBody(std::move(body));
+    request->SetBody(sendMessage.Serialize());
     request->Send(engine::HttpRequest::Completion(this, &HTTPSNetworkComponent::OnReceivedMessage));
 }
 

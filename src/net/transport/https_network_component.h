@@ -29,8 +29,8 @@ public:
     void Destroy() override {}
     void OnPause(bool) override {}
 
-    // `body` is the message serialised.
-    void SendMessage(const C2SMessageBase& message, std::string body);
+    // Posts the request, serialised now, to `url`.
+    void SendMessage(const C2SMessageBase& sendMessage);
     // A request that ends without a response has no reply. A body is read whatever its status: one that is no reply
     // fails to parse, and the HTTP client has logged the status.
     void OnReceivedMessage(const std::optional<engine::HttpResponse>& response);

@@ -87,13 +87,13 @@ net::NetworkMonitor& NetworkConnectionComponent::NetworkMonitor() const { return
 void NetworkConnectionComponent::SendMessage(const Ref<MessageBase>& request) {
     // The class tells the transport, which stands for `m_wsMessageTypeSet`.
     const bool isForSocket = static_cast<bool>(request.As<C2SWSMessagebase>());
-    // One text goes to the wire and, masked, to the send trace.
-    std::string text = request->Serialize();
-    const std::optional<std::string> trace = Log::IsEnabled() ? std::optional(MaskCredentials(text)) : std::nullopt;
+    // The transports serialise the message when they queue it; the send trace, when there is one, reads it too.
+    const std::optional<std::string> trace =
+        Log::IsEnabled() ? std::optional(MaskCredentials(request->Serialize())) : std::nullopt;
     if (isForSocket) {
-        m_webSockets->SendMessage(request, ConnectID::Game, std::move(text));
+        m_webSockets->SendMessage(request, ConnectID::Game);
     } else {
-        m_https->SendMessage(*request.As<C2SMessageBase>(), std::move(text));
+        m_https->SendMessage(*request.As<C2SMessageBase>());
     }
     if (!trace) return;
     const char* label = isForSocket ? "发送ws消息；      (" : "发送http消息；      (";

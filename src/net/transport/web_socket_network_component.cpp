@@ -84,15 +84,15 @@ void WebSocketNetworkComponent::CloseService(ConnectID id, bool isAutoConnect) {
 
 Ref<ClanConnection> WebSocketNetworkComponent::Clan() const { return Find(ConnectID::Clan).As<ClanConnection>(); }
 
-void WebSocketNetworkComponent::SendMessage(const Ref<MessageBase>& message, ConnectID id, std::string text) {
-    if (CheckSocketIsActive(id)) return Find(id)->Enqueue(std::move(text));
+void WebSocketNetworkComponent::SendMessage(const Ref<MessageBase>& message, ConnectID id) {
+    if (CheckSocketIsActive(id)) return Find(id)->SendMessage(*message);
     m_heldMessages[id].push_back(message);
     LogHeld(id);
 }
 
-void WebSocketNetworkComponent::SendMessage(std::string clanFrame, ConnectID) {
-    if (CheckSocketIsActive(ConnectID::Clan)) return Clan()->SendMessageRaw(std::move(clanFrame));
-    m_heldFrames.push_back(std::move(clanFrame));
+void WebSocketNetworkComponent::SendMessage(std::string messageBuffer, ConnectID) {
+    if (CheckSocketIsActive(ConnectID::Clan)) return Clan()->SendMessageRaw(std::move(messageBuffer));
+    m_heldFrames.push_back(std::move(messageBuffer));
     LogHeld(ConnectID::Clan);
 }
 
@@ -127,10 +127,10 @@ void WebSocketNetworkComponent::SetConnectHeartFrequency(float frequency, bool i
     if (const Ref<Connection> connection = Find(id)) connection->SetHeartFrequency(frequency);
 }
 
-void WebSocketNetworkComponent::SetTimeOut(int seconds) {
-    if (seconds < 1) return Log::Error("A connect time-out of {} s is unusable.", seconds);
-    core::Qel_Test::Log("设置超时链接时间:     " + ToText(seconds));
-    engine::WebSettings::Instance().connectTimeout = std::chrono::seconds(seconds);
+void WebSocketNetworkComponent::SetTimeOut(int timeoutLimit) {
+    if (timeoutLimit < 1) return Log::Error("A connect time-out of {} s is unusable.", timeoutLimit);
+    core::Qel_Test::Log("设置超时链接时间:     " + ToText(timeoutLimit));
+    engine::WebSettings::Instance().connectTimeout = std::chrono::seconds(timeoutLimit);
 }
 
 Ref<Connection> WebSocketNetworkComponent::Find(ConnectID id) const {

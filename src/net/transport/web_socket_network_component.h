@@ -23,9 +23,9 @@ public:
     bool ConnectService(ConnectID id);
     void CloseService(ConnectID id, bool isAutoConnect);
 
-    // `text` is the message as serialised now. On a socket that is not open, the message is held until
-    // `SendNotSendYetMessages`, and serialised anew when it goes.
-    void SendMessage(const Ref<MessageBase>& message, ConnectID id, std::string text);
+    // Serialised now when the socket is open. Otherwise the message is held until `SendNotSendYetMessages`, and
+    // serialised when it goes.
+    void SendMessage(const Ref<MessageBase>& message, ConnectID id);
     // A finished clan frame goes to the clan connection, whichever connection is named.
     void SendMessage(std::string messageBuffer, ConnectID id);
     // Only once the game login holds. Held goods changes leave last, as one message.
@@ -38,7 +38,7 @@ public:
     // `isSetDefFre` also keeps the period as `heardFrequence`.
     void SetConnectHeartFrequency(float frequency, bool isSetDefFre, ConnectID id);
     // The time that new connections get to open, HTTP ones too. Less than a second is logged and refused.
-    void SetTimeOut(int seconds);
+    void SetTimeOut(int timeoutLimit);
 
     // A number that names no connection is a connection that is down.
     engine::WebSocketState GetSocketState(ConnectID id) const;

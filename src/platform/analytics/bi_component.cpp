@@ -71,24 +71,6 @@ void GeviceInfoCallBack(Text json) {
     FireToScripts(Events::GET_DEVICE_INFO, json);
 }
 
-void LogEventPurchase(Text channel, Text itemid, Text itemName, int usdPrice, int price, Text currency, bool isTest,
-                      bool isTrial, bool isScalp, const std::string& param) {
-    VekDSdk::logEventPurchase(channel, itemid, itemName, usdPrice, price, currency, isTest, isTrial, isScalp,
-                              ConvertCustomParams(Pairs(param)));
-}
-
-void TrackAd(Text type, Text adtype, const std::string& entryid, Text adid, const std::string& adplatform,
-             Text positionid) {
-    const Ref<net::UserComponent>& user = core::BrannockGameClient::User;
-    // The player's progress goes with the user component, as the common parameters do.
-    const Ref<progress::C_UserInfo> player = user ? data::DataManager::CUserInfo : nullptr;
-    const std::string level = player ? ToText(player->Level()) : "";
-    const int coins = player ? player->GetGoodsCount(progress::DataConst::Coin) : 0,
-              stars = player ? player->GetGoodsCount(progress::DataConst::Star) : 0;
-    VekDSdk::trackAd(type, adtype, entryid, adid, adplatform, positionid, level, "", level, coins, 0, stars,
-                     user ? ConvertCustomParams({}) : EventParams());
-}
-
 const char* ReportedTypeOf(LogType type) {
     switch (type) {
         case LogType::Error: return "Error";
@@ -108,11 +90,44 @@ void BIComponent::LogEventRegist(Text registChannel, Text name, const std::optio
     VekDSdk::logEventRegist(registChannel, name, customParams);
 }
 
-void BIComponent::InitializeOnlimeTimeParams(EventParams params) {
+void BIComponent::LogCustomEvent(Text eventName, Text eventID, const std::string& param) {
+    LogCustomEvent(eventName, eventID, Pairs(param));
+}
+
+void BIComponent::InitializeOnlimeTimeParams(EventParams dic) {
     if (m_initializedOnlineCommomParam) return;
-    VekDSdk::setOnlineTimeParams(ConvertCustomParams(std::move(params)));
+    VekDSdk::setOnlineTimeParams(ConvertCustomParams(std::move(dic)));
     m_initializedOnlineCommomParam = true;
 }
+
+void BIComponent::LogAppsFlyerCustomEvent(Text eventName, const std::string& param) {
+    VekDSdk::logAppsFlyerCustomEvent(eventName, ConvertCustomParams(Pairs(param)));
+}
+
+void BIComponent::LogEventPurchase(Text channel, Text itemid, Text itemName, int usdPrice, int price, Text currency,
+                                   bool isTest, bool isTrial, bool isScalp, const std::string& param) {
+    VekDSdk::logEventPurchase(channel, itemid, itemName, usdPrice, price, currency, isTest, isTrial, isScalp,
+                              ConvertCustomParams(Pairs(param)));
+}
+
+void BIComponent::TrackAd(Text type, Text adtype, const std::string& entryid, Text adid, const std::string& adplatform,
+                          Text positionid) {
+    const Ref<net::UserComponent>& user = core::BrannockGameClient::User;
+    const Ref<progress::C_UserInfo> player = user ? data::DataManager::CUserInfo : nullptr;
+    const std::string level = player ? ToText(player->Level()) : "";
+    const int coins = player ? player->GetGoodsCount(progress::DataConst::Coin) : 0,
+              stars = player ? player->GetGoodsCount(progress::DataConst::Star) : 0;
+    VekDSdk::trackAd(type, adtype, entryid, adid, adplatform, positionid, level, "", level, coins, 0, stars,
+                     user ? ConvertCustomParams({}) : EventParams());
+}
+
+void BIComponent::GetDeviceInfo() { VekDSdk::getDeviceInfo(GeviceInfoCallBack); }
+
+void BIComponent::TrackCCPA(bool isAgree, const std::string& param) { VekDSdk::trackCCPA(isAgree, Pairs(param)); }
+
+void BIComponent::SetAgreePrivatePolicyState(bool isAgree) { VekDSdk::setUserIsAgreePrivatePolicy(isAgree); }
+
+bool BIComponent::GetAgreePrivatePolicyState() { return VekDSdk::isUserAgreePrivatePolicy(); }
 
 // The scripts may call it again: each step is repeated, but the log hook and the campaign handler are added once.
 void BIComponent::Initialize() {
@@ -159,29 +174,23 @@ void BIComponent::EngineLogCallback(const std::string& message, const std::strin
 }
 
 void DescribeAnalytics(TypeRegistry& types) {
-    using Pieces = const std::string&;
+    using Self = BIComponent;
+    using Pieces = void (*)(Text, Text, const std::string&);
+    using Params = void (*)(Text, Text, EventParams);
     DescribeService<BIComponent>(types, "BIComponent")
-        .Static("LogCustomEvent",
-                [](Text eventName, Text eventID, Pieces param) {
-                    BIComponent::LogCustomEvent(eventName, eventID, Pairs(param));
-                },
-                {"eventName", "eventID", "param"}, {""})
-        .Static("LogCustomEvent", &BIComponent::LogCustomEvent, {"eventName", "eventID", "customParams"})
-        .Static("InitializeOnlimeTimeParams", &BIComponent::InitializeOnlimeTimeParams, {"params"}, {nullptr})
+        .Static("LogCustomEvent", static_cast<Pieces>(&Self::LogCustomEvent), {"eventName", "eventID", "param"}, {""})
+        .Static("LogCustomEvent", static_cast<Params>(&Self::LogCustomEvent), {"eventName", "eventID", "customParams"})
+        .Static("InitializeOnlimeTimeParams", &Self::InitializeOnlimeTimeParams, {"dic"}, {nullptr})
+        .Static("LogAppsFlyerCustomEvent", &Self::LogAppsFlyerCustomEvent, {"eventName", "param"})
         .Static(
-            "LogAppsFlyerCustomEvent",
-            [](Text name, Pieces param) { VekDSdk::logAppsFlyerCustomEvent(name, ConvertCustomParams(Pairs(param))); },
-            {"name", "param"})
-        .Static(
-            "LogEventPurchase", &LogEventPurchase,
+            "LogEventPurchase", &Self::LogEventPurchase,
             {"channel", "itemid", "itemName", "usdPrice", "price", "currency", "isTest", "isTrial", "isScalp", "param"})
-        .Static("LogEventRegist", &BIComponent::LogEventRegist, {"registChannel", "name", "customParams"})
-        .Static("TrackAd", &TrackAd, {"type", "adtype", "entryid", "adid", "adplatform", "positionid"})
-        .Static("GetDeviceInfo", [] { VekDSdk::getDeviceInfo(GeviceInfoCallBack); })
-        .Static("TrackCCPA", [](bool isAgree, Pieces param) { VekDSdk::trackCCPA(isAgree, Pairs(param)); },
-                {"isAgree", "param"})
-        .Static("SetAgreePrivatePolicyState", &VekDSdk::setUserIsAgreePrivatePolicy, {"isAgree"})
-        .Static("GetAgreePrivatePolicyState", &VekDSdk::isUserAgreePrivatePolicy);
+        .Static("LogEventRegist", &Self::LogEventRegist, {"registChannel", "name", "customParams"})
+        .Static("TrackAd", &Self::TrackAd, {"type", "adtype", "entryid", "adid", "adplatform", "positionid"})
+        .Static("GetDeviceInfo", &Self::GetDeviceInfo)
+        .Static("TrackCCPA", &Self::TrackCCPA, {"isAgree", "param"})
+        .Static("SetAgreePrivatePolicyState", &Self::SetAgreePrivatePolicyState, {"isAgree"})
+        .Static("GetAgreePrivatePolicyState", &Self::GetAgreePrivatePolicyState);
 }
 
 }  // namespace brannock::platform

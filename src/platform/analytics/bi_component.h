@@ -22,8 +22,23 @@ public:
     // Sent as it is.
     static void LogEventRegist(const OptionalText& registChannel, const OptionalText& name,
                                const std::optional<EventParams>& customParams);
+    // The scripts' form: keys and values in turn, with "|" between them. An odd number of pieces adds none.
+    static void LogCustomEvent(const OptionalText& eventName, const OptionalText& eventID, const std::string& param);
     // Only the first call of a run counts.
-    static void InitializeOnlimeTimeParams(EventParams params = {});
+    static void InitializeOnlimeTimeParams(EventParams dic = {});
+    static void LogAppsFlyerCustomEvent(const OptionalText& eventName, const std::string& param);
+    static void LogEventPurchase(const OptionalText& channel, const OptionalText& itemid, const OptionalText& itemName,
+                                 int usdPrice, int price, const OptionalText& currency, bool isTest, bool isTrial,
+                                 bool isScalp, const std::string& param);
+    // The player's level and goods go with the user component, as the common parameters do.
+    static void TrackAd(const OptionalText& type, const OptionalText& adtype, const std::string& entryid,
+                        const OptionalText& adid, const std::string& adplatform, const OptionalText& positionid);
+    static void GetDeviceInfo();
+    // Without the common parameters.
+    static void TrackCCPA(bool isAgree, const std::string& param);
+    // Both work before `Initialize`.
+    static void SetAgreePrivatePolicyState(bool isAgree);
+    static bool GetAgreePrivatePolicyState();
 
     void Initialize() override;
     void Start() override;

@@ -16,6 +16,8 @@ struct DelayedQueueItem {
 };
 
 std::atomic<bool> initialized = false;
+// From the first step of the shut-down to its end the application is not running, and no dispatcher is made.
+std::atomic<bool> g_isQuitting = false;
 // The engine's clock is for the main thread; the others read this copy.
 std::atomic<float> g_gameTime = 0;
 Ref<LoomUtil> _current;
@@ -25,10 +27,11 @@ std::atomic<int> numThreads = 0;
 
 // Each list has its lock. A step takes `_actions` whole, which stands for `_currentActions`, and the due items of
 // `_delayed`, which stand for `_currentDelayed`.
-std::mutex g_actionsLock, g_delayedLock, g_workersLock;
+std::mutex g_actionsLock, g_delayedLock;
 std::vector<Action> _actions;
 std::vector<DelayedQueueItem> _delayed;
-std::vector<std::future<void>> g_workers;
+// The shut-down waits this long for the workers; one that is still running then is left to the end of the process.
+constexpr auto kLongestWaitForWorkers = std::chrono::seconds(2);
 
 template <class T>
 T Take(T& shared, std::mutex& guard) {
@@ -60,9 +63,19 @@ void Work(const Action& action) {
     --numThreads;
 }
 
+// A worker that starts another is still counted, so the wait covers both.
 void JoinWorkers() {
-    // A worker may start another.
-    while (!Take(g_workers, g_workersLock).empty()) continue;
+    const auto deadline = std::chrono::steady_clock::now() + kLongestWaitForWorkers;
+    while (numThreads > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void EndQuitting() { g_isQuitting = false; }
+
+// For workers that no dispatcher saw quit.
+void JoinWorkersUnlessJoined() {
+    if (!g_isQuitting) JoinWorkers();
 }
 
 engine::Routine Once(Action action) {
@@ -83,7 +96,7 @@ Ref<LoomUtil> LoomUtil::Current() {
 }
 
 void LoomUtil::Initialize() {
-    if (initialized) return;
+    if (initialized || g_isQuitting) return;
     if (!IsMainThread()) return engine::Post(&Initialize);
     const auto object = engine::SceneObject::Create("VekLoom");
     object->AddComponent<LoomUtil>();
@@ -113,11 +126,7 @@ void LoomUtil::RunAsync(Action action) {
          running = numThreads) {
         if (running >= maxThreads) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    const std::scoped_lock lock(g_workersLock);
-    std::erase_if(g_workers, [](const std::future<void>& worker) {
-        return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    g_workers.push_back(std::async(std::launch::async, Work, std::move(action)));
+    std::thread(Work, std::move(action)).detach();
 }
 
 std::future<bool> LoomUtil::RunUITask(const Action& action) { return RunUITask(Once(action)); }
@@ -139,8 +148,8 @@ void LoomUtil::Awake() {
     g_gameTime = engine::Time::Now();
     initialized = true;
     // Once, however many dispatchers are made.
-    if (!engine::Application::ShuttingDown().Contains(&JoinWorkers))
-        engine::Application::ShuttingDown().Add(&JoinWorkers);
+    if (!engine::Application::ShuttingDown().Contains(&JoinWorkersUnlessJoined))
+        engine::Application::ShuttingDown().Add(&JoinWorkersUnlessJoined);
 }
 
 void LoomUtil::OnEnable() {
@@ -158,6 +167,13 @@ void LoomUtil::Update() {
     const Action next = std::move(frameQueue.front());
     frameQueue.pop_front();
     next();
+}
+
+// The workers end before the scenes, the assets and the systems that they may use are torn down.
+void LoomUtil::OnApplicationQuit() {
+    g_isQuitting = true;
+    JoinWorkers();
+    engine::Application::ShuttingDown().Add(&EndQuitting);
 }
 
 // The next use makes a dispatcher again, so that what is posted after this one has gone still runs.

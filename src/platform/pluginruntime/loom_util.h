@@ -11,7 +11,8 @@ class LoomUtil final : public engine::Behaviour {
 public:
     static constexpr int maxThreads = 8;
 
-    // Made on first use, and again on the first use after it has been disabled or destroyed.
+    // Made on first use, and again on the first use after it has been disabled or destroyed; none while the
+    // application shuts down.
     static Ref<LoomUtil> Current();
     static void Initialize();
     static bool IsMainThread();
@@ -32,6 +33,7 @@ private:
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;
+    void OnApplicationQuit() override;
 };
 
 }  // namespace brannock::platform

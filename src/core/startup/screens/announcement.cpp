@@ -88,9 +88,8 @@ void UIAnnouncement::Update() {
 void UIAnnouncement::OnTimeout() { m_timeToResend = net::IsNetworkReachable() ? 0 : kTimeout; }
 
 void UIAnnouncement::OnConstants(net::S2CMessageBase& reply) {
+    // Without its sender, a resend that is due does not go.
     net::DestroySender(serverConstSender);
-    // The reply may come in the frame in which a resend is due; no request follows it.
-    m_timeToResend.reset();
     if (reply.ResponseCode() == 0) net::ApplyServerConstants(reply.As<net::SCGetConst>().data);
 }
 
