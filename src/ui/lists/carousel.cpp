@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    Ref<EnhanceCircleScrollView> m_view;
+    Ref<EnhanceCircleScrollView> m_view;  // `enhanceScrollView`
 };
 
 float LocalX(const EnhanceCircleItem& item) { return item.GetTransform().LocalPosition().x; }

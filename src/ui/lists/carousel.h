@@ -7,6 +7,7 @@
 
 namespace brannock::ui {
 
+// Its own transform, which it reads through `GetTransform()`, stands for `mTrs`.
 class EnhanceCircleItem : public engine::Behaviour {
 public:
     // Where it stood when it woke.
