@@ -198,13 +198,14 @@ TEST_F(Lists, AGroupCallbackMayShowTheGroupsAnew) {
     }
 }
 
+// Its layout is vertical even when the template does not say so.
 TEST_F(Lists, TheTipsPanelOpensUnderTheClickedRowAndClosesAtTheSecondClick) {
     auto& list = OpenList<ExpandTipsLoopScrollView>(
-        R"("ExpandTipsLoopScrollView": {"m_Direction": "Vertical", "m_Row": 2, "m_ExpandTips": "Cells/Tips",
-                                        "m_TipsSpacing": 5})",
+        R"("ExpandTipsLoopScrollView": {"m_Row": 2, "m_ExpandTips": "Cells/Tips", "m_TipsSpacing": 5})",
         R"(, {"name": "Tips", "components": {"RectTransform": {"sizeDelta": [10, 40]}}})");
     list.Init(nullptr);
     list.ShowList(6);
+    EXPECT_EQ(DepthOf("2"), 100);
     Tap(Live("1"));
     EXPECT_EQ(DepthOf("Tips"), 105);
     EXPECT_EQ(DepthOf("2"), 150);

@@ -229,9 +229,8 @@ bool ExpandLoopScrollView::ListenOnce(engine::SceneObject& object,
 
 void ExpandLoopScrollView::OnClickButton(engine::SceneObject& button) {
     const int group = Parse<int>(button.Name());
-    const bool isExpanded = !At(m_ExpandInfos, group).isExpand;
     OnClickExpand(group + 1);
-    m_FuncOnButtonClickCallBack.CallIfSet(group + 1, isExpanded, button);
+    m_FuncOnButtonClickCallBack.CallIfSet(group + 1, At(m_ExpandInfos, group).isExpand, button);
 }
 
 void ExpandLoopScrollView::OnClickCell(engine::SceneObject& cell) {
@@ -250,6 +249,8 @@ void ExpandLoopScrollView::DropReferences() {
 }
 
 void ExpandTipsLoopScrollView::InitClickCallBack(const CellCallback& fill, const CellCallback& onClick) {
+    // Its layout is vertical, whatever the template says.
+    m_Direction = Scroll_Direction::Vertical;
     UILoopScrollView::InitClickCallBack(fill, onClick);
     m_ExpandTips->SetActive(false);
     engine::RectTransform& panel = m_ExpandTips->GetRectTransform();
