@@ -2654,7 +2654,7 @@ declare module 'native' {
         tweenOverCallBack: ((arg0: number) => void);
         scrollBeginDragCall: (() => void);
         CurHorizontalValue: number;
-        InitData(startIndex: number, onGlideOver?: ((arg0: number) => void) | null, onBeginDrag?: (() => void) | null): void;
+        InitData(start: number, finished?: ((arg0: number) => void) | null, dragBegin?: (() => void) | null): void;
         UpdateEnhanceScrollView(value: number): void;
         SetHorizontalTargetItemIndex(item: EnhanceCircleItem): void;
         GetCurSelectingItem(): EnhanceCircleItem;

@@ -41,7 +41,7 @@ class EnhanceCircleScrollView : public engine::Behaviour {
 public:
     using Item = EnhanceCircleItem;
 
-    void InitData(int startIndex, const Delegate<void(int)>& onGlideOver, const Action& onBeginDrag);
+    void InitData(int start, const Delegate<void(int)>& finished, const Action& dragBegin);
     void UpdateEnhanceScrollView(float value);
 
     const Ref<Item>& GetCurSelectingItem() const { return curCenterItem; }
