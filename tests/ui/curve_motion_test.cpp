@@ -1,5 +1,6 @@
 #include "ui/tweens/curve_motion.h"
 
+#include "engine/assets/assets.h"
 #include "engine/tween/tween.h"
 #include "form_fixture.h"
 
@@ -29,6 +30,20 @@ TEST_F(CurveMotion, TheCurveSetsListsAreApart) {
     EXPECT_FALSE(AnimationCurveManager::GetUICurve(7));
     EXPECT_FALSE(AnimationCurveManager::GetCurve(8));
     EXPECT_EQ(Eval("native.AnimationCurveManager.GetUICurve(7)"), "null");
+}
+
+// A spare curve has nowhere to go without a set, and the caller hears so.
+TEST_F(CurveMotion, ASpareCurveWithoutASetIsANullReference) {
+    const AnimationCurve curve = AnimationCurve::Linear(0, 0, 1, 1);
+    AnimationCurveManager::AddCurveA(curve);
+    m_resources.Write("Assets/Brannock/Res/ConditionData/AnimCurveData.asset", R"({"type": "Material"})");
+    engine::Assets::UnloadAll();
+    AnimationCurveManager::Init();
+    ASSERT_FALSE(AnimationCurveManager::GetCurve(7));
+    for (const auto add :
+         {&AnimationCurveManager::AddCurveA, &AnimationCurveManager::AddCurveB, &AnimationCurveManager::AddCurveC}) {
+        EXPECT_EQ(ErrorOf([&] { add(curve); }), ErrorKind::NullReference);
+    }
 }
 
 TEST_F(CurveMotion, AMoveTakesItsDurationAndEndsOnTheTargetWithItsDepthKept) {

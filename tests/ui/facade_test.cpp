@@ -35,7 +35,10 @@ constexpr const char* kScreen = R"({"name": "Screen",
       {"time": 0.2, "function": "OnAnimationOverCallBack"}]}}}}},
     {"name": "Sprites", "components": {"BrannockRenderLayerComponent": {}}, "children": [
       {"name": "A", "components": {"SpriteRenderer": {"sortingOrder": 5}}},
-      {"name": "B", "components": {"SpriteRenderer": {"sortingOrder": 40}}}]}]})";
+      {"name": "B", "components": {"SpriteRenderer": {"sortingOrder": 40}}},
+      {"name": "Scroll", "components": {"RectTransform": {"sizeDelta": [100, 100]}, "RectMask2D": {},
+        "ScrollRect": {"content": "Page", "movementType": "Clamped"}}, "children": [{"name": "Page", "components": {
+          "RectTransform": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [400, 400]}}}]}]}]})";
 
 class UiFacade : public ClientTest {
 protected:
@@ -283,6 +286,30 @@ TEST_F(UiFacade, TweensReportAndOnlyAFadeReplacesTheOneBefore) {
     EXPECT_EQ(Heard(), "long");
 }
 
+// Of two tweens of one value, the one that started last decides where the value ends, though the other lasts longer.
+TEST_F(UiFacade, TheTweenThatStartedLastDecidesWhereTheValueEnds) {
+    Eval(R"(var image = make('IMAGE', 'Bar'), bar = make('SLIDER', 'Bar'), list = make('SCROLLRECT', 'Sprites/Scroll'),
+            sprite = make('SPRITERENDERER', 'Sprites/A');)");
+    const struct {
+        const char *tween, *value;
+    } cases[] = {
+        {"ui.TweenImageFillAmount(image, 1, {}, null, null, null)", "ui.GetFillAmount(image)"},
+        {"ui.TweenImageFrade(image, 1, {}, null, null)", "ui.GetImageColor(image).a"},
+        {"ui.TweenSliderValue(bar, 1, {}, null, null)", "ui.GetSliderValue(bar)"},
+        {"ui.TweenVertivalScrollRect(list, 1, {}, null, null)", "ui.GetVerticalNormalizedPosition(list)"},
+        {"ui.TweenHorizontalScrollRect(list, 1, {}, null, null)", "ui.GetHorizontalNormalizedPosition(list)"},
+        {"ui.TweenSpriteRendererFade(sprite, {}, null, null)", "ui.GetSpriteRendererColor(sprite).a"},
+    };
+    for (const auto& [tween, value] : cases) {
+        Eval(fmt::format(fmt::runtime(tween), "0, 2"));
+        Eval(fmt::format(fmt::runtime(tween), "0.5, 0.5"));
+        Seconds(1);
+        EXPECT_EQ(Eval(value), "0.5") << tween;
+        Seconds(1.5);
+        EXPECT_EQ(Eval(value), "0.5") << tween;
+    }
+}
+
 TEST_F(UiFacade, AnImageFadeAndAPaddingTweenMoveTheWholeValueTowardsWhatItHeldAtTheCall) {
     Eval(R"(var image = make('IMAGE', 'Bar'), mask = make('RECTMASK2D', 'Pet');
             ui.SetImageColor(image, '#F00');
@@ -370,6 +397,13 @@ TEST_F(UiFacade, AFadedTreeIsRestoredAndAShakeEndsWhereItBegan) {
             helpers.FadeUIWidgetGraphic(ui.GetUIComponentSceneObject(root), {r: 0.5, g: 0, b: 0, a: 1}, 0, false);
             helpers.ResetUIWidgetGraphic();)");
     EXPECT_EQ(Eval("look()"), "0,true,1");
+    // One that the first fade made fully clear is passed over by the second, and the restore still shows it again.
+    Eval(R"(var clear = () => [ui.GetColor(label).a, ui.GetEnable(outline), ui.GetImageColor(button).a].join();
+            helpers.FadeUIWidgetGraphic(ui.GetUIComponentSceneObject(root), {r: 0, g: 0, b: 0, a: 0}, 0, false);
+            helpers.FadeUIWidgetGraphic(ui.GetUIComponentSceneObject(root), {r: 0.5, g: 0, b: 0, a: 1}, 0, false);)");
+    EXPECT_EQ(Eval("clear()"), "0,false,1");
+    EXPECT_EQ(Eval("helpers.ResetUIWidgetGraphic(); clear()"), "1,true,1");
+    EXPECT_TRUE(Child("Label").GetComponent<engine::Graphic>()->RaycastTarget());
     // A fade of another tree drops the record of the one before: the restore brings back only the last tree.
     Eval(R"(var toggle = make('IMAGE', 'Toggle');
             var lookAtBoth = () => [ui.GetColor(label).r, ui.GetEnable(outline), ui.GetImageColor(toggle).r].join();

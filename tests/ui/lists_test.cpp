@@ -136,6 +136,49 @@ TEST_F(Lists, GroupsFoldAndEachStartsANewLine) {
     EXPECT_THAT(Shown(), UnorderedElementsAre("0", "1", "2", "3", "4", "5"));
 }
 
+// One group at a time: its button, its cells and the call for its button come before the next group is placed.
+TEST_F(Lists, EachGroupIsFilledBeforeTheNextIsPlaced) {
+    auto& list = OpenList<ExpandLoopScrollView>(
+        R"("ExpandLoopScrollView": {"m_Direction": "Vertical", "m_Row": 2, "m_IsExpand": true})",
+        R"(, {"name": "Button", "components": {"Image": {}, "Button": {},
+              "RectTransform": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [300, 20]}}})");
+    std::vector<std::string> heard;
+    list.OnInit([&](SceneObject&, auto&&, int group, int cell) {
+        const bool isPlaced = std::ranges::count(Shown(), "1") == 1;
+        heard.push_back(fmt::format("{}/{} {}", group, cell, isPlaced ? ToText(DepthOf("1")) : "-"));
+    });
+    list.ShowList("1|1");
+    EXPECT_THAT(heard, ElementsAre("1/1 -", "1/-1 -", "2/1 120", "2/-1 120"));
+    heard.clear();
+    Tap(Live("0"));
+    Tap(Live("0"));
+    EXPECT_THAT(heard, ElementsAre("1/-1 20", "1/1 20", "1/-1 120"));
+}
+
+// The cells that a fold or a scroll takes out of view, in any group, serve for those that it brings in.
+TEST_F(Lists, GroupsNeedNoMoreCellsThanAScreenful) {
+    auto& list = OpenList<ExpandLoopScrollView>(
+        R"("ExpandLoopScrollView": {"m_Direction": "Vertical", "m_Row": 3, "m_IsExpand": true})",
+        R"(, {"name": "Button", "components": {"Image": {}, "Button": {},
+              "RectTransform": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [300, 20]}}})");
+    list.OnInit(nullptr);
+    // Opening the first group pushes the second one's last line out as it takes a line of its own.
+    list.ShowList("3|12");
+    Tap(Live("0"));
+    Tap(Live("0"));
+    EXPECT_EQ(Shown().size(), 2u + 9);
+    EXPECT_EQ(RectOf("List/Cells").ChildCount(), 2 + 9);
+    // From the end to the top at once: the last group's cells leave, and the first group's come.
+    list.ShowList("12|12|12");
+    auto& scroll = Get<engine::ScrollRect>("List");
+    scroll.SetVerticalNormalizedPosition(0);
+    Frames(1);
+    EXPECT_EQ(Shown().size(), 3u + 12);
+    scroll.SetVerticalNormalizedPosition(1);
+    Frames(1);
+    EXPECT_EQ(RectOf("List/Cells").ChildCount(), 3 + 12);
+}
+
 TEST_F(Lists, AGroupCallbackMayShowTheGroupsAnew) {
     auto& list = OpenList<ExpandLoopScrollView>(
         R"("ExpandLoopScrollView": {"m_Direction": "Vertical", "m_Row": 2, "m_IsExpand": true})",
@@ -155,13 +198,14 @@ TEST_F(Lists, AGroupCallbackMayShowTheGroupsAnew) {
     }
 }
 
+// Its layout is vertical even when the template does not say so.
 TEST_F(Lists, TheTipsPanelOpensUnderTheClickedRowAndClosesAtTheSecondClick) {
     auto& list = OpenList<ExpandTipsLoopScrollView>(
-        R"("ExpandTipsLoopScrollView": {"m_Direction": "Vertical", "m_Row": 2, "m_ExpandTips": "Cells/Tips",
-                                        "m_TipsSpacing": 5})",
+        R"("ExpandTipsLoopScrollView": {"m_Row": 2, "m_ExpandTips": "Cells/Tips", "m_TipsSpacing": 5})",
         R"(, {"name": "Tips", "components": {"RectTransform": {"sizeDelta": [10, 40]}}})");
     list.Init(nullptr);
     list.ShowList(6);
+    EXPECT_EQ(DepthOf("2"), 100);
     Tap(Live("1"));
     EXPECT_EQ(DepthOf("Tips"), 105);
     EXPECT_EQ(DepthOf("2"), 150);

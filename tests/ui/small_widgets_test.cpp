@@ -374,6 +374,26 @@ TEST_F(SmallWidgets, ASkeletonAskedToPlayBeforeItWakesPlaysThatAnimation) {
     EXPECT_EQ(playing->animationName, "hop");
 }
 
+// A file that is not there, or cannot be read, plays nothing and writes one line, and the script goes on.
+TEST_F(SmallWidgets, ASkeletonWithoutItsDataPlaysNothingAndSaysSoOnce) {
+    m_resources.Write("Assets/Torn.asset", R"({"type": "SkeletonData", "animations": )");
+    Open(R"({"name": "Pet", "components": {"RectTransform": {}, "SkeletonGraphic": {}}})");
+    const Ref<engine::SkeletonGraphic> pet = &Get<engine::SkeletonGraphic>("Pet");
+    const struct {
+        const char* path;
+        bool calledMissing;
+    } cases[] = {{"Assets/Gone.asset", true}, {"Gone.asset", true}, {"Assets/Torn.asset", false}};
+    for (const auto& [path, calledMissing] : cases) {
+        const auto before = m_log.Lines().size();
+        EXPECT_EQ(MessageOf([&] { TSUIExtensions::LoadSkeletonDataAssetThenPlay(pet, path, "hop", true, ""); }), "")
+            << path;
+        Frames(1);
+        EXPECT_FALSE(pet->GetCurrent(0)) << path;
+        EXPECT_EQ(m_log.Lines().size(), before + 1) << path;
+        EXPECT_EQ(m_log.Count(std::string("找不到SkeletonDataAsset：") + path), calledMissing ? 1 : 0) << path;
+    }
+}
+
 TEST_F(SmallWidgets, BulbsCrossFadeBetweenTwoLayersAndBreak) {
     Open(R"({"name": "Bulbs", "components": {"BigChangeColorComponent": {"SleSkeletonAnimation": ""},
       "SkeletonAnimation": {"data": {"type": "SkeletonData",

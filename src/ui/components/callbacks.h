@@ -10,10 +10,11 @@ namespace brannock::ui {
 using GameUIComponentEventCallback = Delegate<void(int)>;
 using GameUIComponentTweenerEventCallback = Delegate<void(int)>;
 using GameUIComponentTweenerFloatEventCallback = Delegate<void(float value)>;
-using GameUIComponentSliderValueChangedCallback = Delegate<void(int, float value)>;
+using GameUIComponentSliderValueChangedCallback = Delegate<void(int gameComponentId, float sliderValue)>;
 using GameUIComponentTextChangedEventCallback = Delegate<void(int, const std::string& text)>;
-using GameUIComponentToggleValueChangedEventCallback = Delegate<void(int, bool isOn)>;
-using GameUIComponentScrollRectOnValueChangeCallback = Delegate<void(int, float x, float y)>;
+using GameUIComponentToggleValueChangedEventCallback = Delegate<void(int gameContentUIComponentID, bool toggleValue)>;
+using GameUIComponentScrollRectOnValueChangeCallback =
+    Delegate<void(int gameContentUIComponentID, float vec2x, float vec2y)>;
 // The one that carries no id: 1 is rightward and 0 leftward.
 using GameUIComponentDragEventCallback = Delegate<void(int dragDirection)>;
 using GameUIComponentDragBeginCallback = Delegate<void(int)>;

@@ -44,19 +44,11 @@ void GameText::TweenTxtNumberJumpFormat(int start, int end, float duration, cons
                                         const TweenCallback& onStartCallback, const TweenCallback& onCompletedCallback,
                                         engine::Ease ease, float delayTime) {
     // The closure stands for the tween's state record (`jump`, `strFormat`): the number comes from the eased progress.
-    const auto latest = m_latestCount, mine = std::make_shared<unsigned>(0);
     const auto show = [=, widget = Ref<engine::Text>(Widget())](float t) {
-        if (*mine != *latest) return;
         const int number = RoundToInt(start + (static_cast<double>(end) - start) * t);
         widget->SetText(ReplaceAll(strFormat, kNumberMark, ToText(number)));
     };
-    // Two counts on one text would both write it each frame, and it would end on whichever ends last, not on the
-    // number that the last count was asked for.
-    const auto claim = [=] {
-        *mine = ++*latest;
-        show(0);
-    };
-    engine::Tween& count = engine::Tween::Start(duration, show, claim).SetTarget(Widget());
+    engine::Tween& count = m_counts.Start(duration, show, [=] { show(0); }).SetTarget(Widget());
     StageTween(count, *this, onStartCallback, onCompletedCallback, ease, delayTime);
 }
 
@@ -67,15 +59,17 @@ void GameImage::TweenImageFrade(float start, float end, float duration, const Tw
     engine::Image& widget = Widget();
     const brannock::Color colour = widget.GetColor();
     widget.SetColor(colour.WithAlpha(start));
-    engine::Tween& fade = engine::TweenProperty(widget, &engine::Image::GetColor, &engine::Image::SetColor,
-                                                colour.WithAlpha(end), duration);
+    const brannock::Color to = colour.WithAlpha(end);
+    const auto from = std::make_shared<brannock::Color>();
+    const auto write = [=, &widget](float t) { widget.SetColor(t == 1 ? to : LerpUnclamped(*from, to, t)); };
+    engine::Tween& fade = m_fades.Start(duration, write, [=, &widget] { *from = widget.GetColor(); }).SetTarget(widget);
     StageTween(fade, *this, onStartCallback, onCompletedCallback, ease, delayTime);
 }
 
 void GameImage::TweenImageFillAmount(float start, float end, float duration, const TweenCallback& onStartCallback,
                                      const TweenCallback& onCompletedCallback, const ValueCallback& onUpdateCallback,
                                      engine::Ease ease, float delayTime) {
-    const TweenChannel fill(Widget(), &engine::Image::FillAmount, &engine::Image::SetFillAmount);
+    const TweenChannel fill(Widget(), &engine::Image::FillAmount, &engine::Image::SetFillAmount, m_fills);
     StageTween(fill.FromTo(start, end, duration), *this, onStartCallback, onCompletedCallback, ease, delayTime)
         .OnUpdate(fill.Reporting(*this, onUpdateCallback));
 }
@@ -83,7 +77,7 @@ void GameImage::TweenImageFillAmount(float start, float end, float duration, con
 void GameCanvasGroup::TweenCanvasGroupFade(float start, float end, float duration, const TweenCallback& onStartCallback,
                                            const TweenCallback& onCompletedCallback, const ValueCallback& onUpdate,
                                            engine::Ease ease, float delayTime) {
-    const TweenChannel alpha(Widget(), &engine::CanvasGroup::Alpha, &engine::CanvasGroup::SetAlpha);
+    const TweenChannel alpha(Widget(), &engine::CanvasGroup::Alpha, &engine::CanvasGroup::SetAlpha, m_fades);
     SetAlpha(start);
     StopTweens(false);
     engine::Tween& fade =

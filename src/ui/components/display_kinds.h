@@ -3,12 +3,11 @@
 // `m_SpriteRendererComponent`, `m_canvasGroupComponent`, `m_RectMask2D`, `m_outline` and `m_shadow`.
 #pragma once
 
-#include <memory>
-
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_groups.h"
 #include "engine/ui/text.h"
+#include "ui/components/tween_channel.h"
 #include "ui/components/ui_component.h"
 
 namespace brannock::ui {
@@ -57,8 +56,7 @@ public:
                                   engine::Ease ease = engine::Ease::Unset, float delayTime = 0);
 
 private:
-    // The counting tween that started last, which alone writes the text; an earlier one runs on to its end unseen.
-    std::shared_ptr<unsigned> m_latestCount = std::make_shared<unsigned>(0);
+    NewestTween m_counts;
 };
 
 class GameImage : public WidgetKind<engine::Image> {
@@ -86,6 +84,9 @@ public:
     void TweenImageFillAmount(float start, float end, float duration, const TweenCallback& onStartCallback,
                               const TweenCallback& onCompletedCallback, const ValueCallback& onUpdateCallback,
                               engine::Ease ease = engine::Ease::Unset, float delayTime = 0);
+
+private:
+    NewestTween m_fades, m_fills;
 };
 
 class GameSpriteRenderer : public WidgetKind<engine::SpriteRenderer> {
@@ -98,10 +99,14 @@ public:
     void SetSize(Vector2 value) { Widget().SetSize(value); }
     int SortingOrder() const { return Widget().SortingOrder(); }
     void SetSortingOrder(int value) { Widget().SetSortingOrder(value); }
+    // Those of the facade's alpha fade.
+    const NewestTween& AlphaFades() const { return m_alphaFades; }
 
 private:
     // The scripts' enable switch does not reach a renderer.
     void SetSelfComponent(const Ref<engine::Behaviour>&) override {}
+
+    NewestTween m_alphaFades;
 };
 
 class GameCanvasGroup : public WidgetKind<engine::CanvasGroup, GameBehaviour, IfAbsent::Add> {
@@ -116,6 +121,7 @@ public:
 
 private:
     Ref<engine::Tween> tweenerAlpha;
+    NewestTween m_fades;
 };
 
 // Its widget stands for `m_tmpText`.

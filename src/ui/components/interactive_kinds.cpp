@@ -96,7 +96,7 @@ void GameSlider::TweenSliderValue(float fromValue, float toValue, float duration
                                   engine::Ease ease) {
     if (fromValue < MinValue()) SetMinValue(fromValue);
     if (toValue > MaxValue()) SetMaxValue(toValue);
-    const TweenChannel value(Widget(), &engine::Slider::GetValue, &engine::Slider::SetValue);
+    const TweenChannel value(Widget(), &engine::Slider::GetValue, &engine::Slider::SetValue, m_values);
     value.FromTo(fromValue, toValue, duration)
         .SetEase(ease)
         .SetDelay(delay)
@@ -130,7 +130,8 @@ void GameScrollRect::TweenScroll(float start, float end, float durtion,
                                  float delayTime) {
     const TweenChannel position(
         Widget(), [](engine::ScrollRect& widget) { return widget.NormalizedPosition()[kAxis]; },
-        [](engine::ScrollRect& widget, float value) { widget.SetNormalizedPosition(kAxis, value); });
+        [](engine::ScrollRect& widget, float value) { widget.SetNormalizedPosition(kAxis, value); },
+        m_positions[kAxis]);
     StageTween(position.FromTo(start, end, durtion), *this, onStart, onComplete, ease, delayTime);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_rect.h"
+#include "ui/components/tween_channel.h"
 #include "ui/components/ui_component.h"
 
 namespace brannock::ui {
@@ -113,6 +114,9 @@ public:
                           const GameUIComponentSliderValueChangedCallback& onSliderTweenCompletedCallback,
                           const GameUIComponentSliderValueChangedCallback& onSliderTweeingCallback, float delay,
                           engine::Ease ease = engine::Ease::Unset);
+
+private:
+    NewestTween m_values;
 };
 
 class GameScrollRect : public WidgetKind<engine::ScrollRect> {
@@ -160,6 +164,8 @@ private:
     void OnScrolled(Vector2 position) { Report(m_onScrollRectValueChangedHandler, position.x, position.y); }
 
     Event<void(int, float, float)> m_onScrollRectValueChangedHandler;
+    // One for each axis: tweens of the other axis do not cross them.
+    NewestTween m_positions[2];
 };
 
 }  // namespace brannock::ui

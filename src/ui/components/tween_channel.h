@@ -1,16 +1,39 @@
 // What the kinds' tweens share: one number of a widget, as a tween moves and reports it.
 #pragma once
 
+#include <memory>
+
 #include "engine/tween/tween.h"
 #include "ui/components/ui_component.h"
 
 namespace brannock::ui {
 
+// The tweens of one kind on one widget. Two of them would both write it each frame, and it would end where the one
+// that ends last leaves it, not where the last one was asked to take it; so the one that started last alone writes,
+// and an earlier one runs on to its end unseen.
+class NewestTween {
+public:
+    engine::Tween& Start(float duration, Delegate<void(float)> write, Action prepare) const {
+        const auto mine = std::make_shared<unsigned>(0);
+        const auto step = [=, latest = m_latest](float t) {
+            if (*mine == *latest) write(t);
+        };
+        return engine::Tween::Start(duration, step, [=, latest = m_latest] {
+            *mine = ++*latest;
+            prepare.CallIfSet();
+        });
+    }
+
+private:
+    std::shared_ptr<unsigned> m_latest = std::make_shared<unsigned>(0);
+};
+
 class TweenChannel {
 public:
     template <class W>
-    TweenChannel(W& widget, auto get, auto set)
+    TweenChannel(W& widget, auto get, auto set, const NewestTween& newest)
         : m_target(widget),
+          m_newest(newest),
           m_read([&widget, get] { return std::invoke(get, widget); }),
           m_write([&widget, set](float value) { std::invoke(set, widget, value); }) {}
 
@@ -18,7 +41,7 @@ public:
     engine::Tween& To(float end, float duration) const {
         const auto from = std::make_shared<float>();
         const auto step = [=, write = m_write](float t) { write(t == 1 ? end : LerpUnclamped(*from, end, t)); };
-        return engine::Tween::Start(duration, step, [=, read = m_read] { *from = read(); }).SetTarget(m_target);
+        return m_newest.Start(duration, step, [=, read = m_read] { *from = read(); }).SetTarget(m_target);
     }
     engine::Tween& FromTo(float start, float end, float duration) const {
         m_write(start);
@@ -33,6 +56,7 @@ public:
 
 private:
     Ref<Object> m_target;
+    const NewestTween& m_newest;
     Delegate<float()> m_read;
     Delegate<void(float)> m_write;
 };

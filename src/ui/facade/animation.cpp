@@ -100,7 +100,9 @@ void DescribeSkeletonOperations(TypeRegistry& types) {
 }  // namespace
 
 void DescribeAnimationOperations(TypeRegistry& types) {
-    types.CallbackParameters<GameUIComponentKeyFrameCallback>({"id", "intParam", "stringParam"});
+    types.CallbackParameters<GameUIComponentKeyFrameCallback>({"gameContentUIComponentID", "intParam", "stringParam"});
+    types.CallbackParameters<GameUIComponentSpineAnimationEventCallback>(
+        {"gameContentUIComponentID", "animationName", "eventName"});
     DescribeClipOperations(types);
     DescribeSkeletonOperations(types);
     OperationsOn<ComponentOf<GameParticleSystem>>(types).Add<&GameParticleSystem::Play>("PlayParticle");

@@ -68,9 +68,11 @@ void DescribeDragOperations(TypeRegistry& types) {
 }  // namespace
 
 void DescribeInteractiveOperations(TypeRegistry& types) {
-    types.CallbackParameters<GameUIComponentToggleValueChangedEventCallback>({"id", "isOn"});
-    types.CallbackParameters<GameUIComponentSliderValueChangedCallback>({"id", "value"});
-    types.CallbackParameters<GameUIComponentScrollRectOnValueChangeCallback>({"id", "x", "y"});
+    types.CallbackParameters<GameUIComponentToggleValueChangedEventCallback>(
+        {"gameContentUIComponentID", "toggleValue"});
+    types.CallbackParameters<GameUIComponentSliderValueChangedCallback>({"gameComponentId", "sliderValue"});
+    types.CallbackParameters<GameUIComponentScrollRectOnValueChangeCallback>(
+        {"gameContentUIComponentID", "vec2x", "vec2y"});
     OperationsOn<ComponentOf<GameButton>>(types)
         .Add<&AddOnClickListener>("AddOnClickListener", {"onClickCallback"})
         .Add<&GameButton::RemoveOnClickCallback>("RemoveOnClickListener", {"onClickCallback"})

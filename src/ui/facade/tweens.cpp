@@ -18,7 +18,7 @@ void TweenSpriteRendererFade(GameSpriteRenderer& renderer, float endA, float dur
     engine::SpriteRenderer& widget = renderer.Widget();
     const TweenChannel alpha(
         widget, [](engine::SpriteRenderer& r) { return r.GetColor().a; },
-        [](engine::SpriteRenderer& r, float a) { r.SetColor(r.GetColor().WithAlpha(a)); });
+        [](engine::SpriteRenderer& r, float a) { r.SetColor(r.GetColor().WithAlpha(a)); }, renderer.AlphaFades());
     StageTween(alpha.To(endA, duration), renderer, onStartCallback, onCompletedCallback, ease, delayTime);
 }
 

@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    Ref<EnhanceCircleScrollView> m_view;
+    Ref<EnhanceCircleScrollView> m_view;  // `enhanceScrollView`
 };
 
 float LocalX(const EnhanceCircleItem& item) { return item.GetTransform().LocalPosition().x; }
@@ -47,10 +47,9 @@ void EnhanceCircleItem::SetItemDepth(float depth, int, float itemCount) {
     GetTransform().SetSiblingIndex(TruncateToInt(depth * itemCount));
 }
 
-void EnhanceCircleScrollView::InitData(int startIndex, const Delegate<void(int)>& onGlideOver,
-                                       const Action& onBeginDrag) {
-    tweenOverCallBack = onGlideOver;
-    scrollBeginDragCall = onBeginDrag;
+void EnhanceCircleScrollView::InitData(int start, const Delegate<void(int)>& finished, const Action& dragBegin) {
+    tweenOverCallBack = finished;
+    scrollBeginDragCall = dragBegin;
     canChangeItem = true;
 
     const std::vector<Ref<Item>> items = *listEnhanceItems;
@@ -65,14 +64,14 @@ void EnhanceCircleScrollView::InitData(int startIndex, const Delegate<void(int)>
     }
     if (dragByScroll) ListenForDrags(GetSceneObject());
     for (int i = count - 1; i >= 0 && !dragByScroll; --i) ListenForDrags(items[i]->GetSceneObject());
-    if (startIndex < 0 || startIndex >= count) {
+    if (start < 0 || start >= count) {
         Log::Error("## startCenterIndex < 0 || startCenterIndex >= listEnhanceItems.Count  out of index ##");
-        startIndex = mCenterIndex;
+        start = mCenterIndex;
     }
-    startCenterIndex = startIndex;
+    startCenterIndex = start;
     listSortedItems = items;
     MeasureLayout();
-    curCenterItem = At(items, startIndex);
+    curCenterItem = At(items, start);
     JumpTo(kCenter - curCenterItem->CenterOffSet);
 }
 
@@ -217,7 +216,7 @@ void DescribeCarousel(TypeRegistry& types) {
     view.Property("tweenOverCallBack", &View::tweenOverCallBack)
         .Property("scrollBeginDragCall", &View::scrollBeginDragCall)
         .Property("CurHorizontalValue", &View::CurHorizontalValue, &View::SetCurHorizontalValue)
-        .Method("InitData", &View::InitData, {"startIndex", "onGlideOver", "onBeginDrag"}, {nullptr, nullptr})
+        .Method("InitData", &View::InitData, {"start", "finished", "dragBegin"}, {nullptr, nullptr})
         .Method("UpdateEnhanceScrollView", &View::UpdateEnhanceScrollView, {"value"})
         .Method("SetHorizontalTargetItemIndex", &View::SetHorizontalTargetItemIndex, {"item"})
         .Method("GetCurSelectingItem", &View::GetCurSelectingItem)

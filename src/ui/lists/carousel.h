@@ -7,6 +7,7 @@
 
 namespace brannock::ui {
 
+// Its own transform, which it reads through `GetTransform()`, stands for `mTrs`.
 class EnhanceCircleItem : public engine::Behaviour {
 public:
     // Where it stood when it woke.
@@ -40,7 +41,7 @@ class EnhanceCircleScrollView : public engine::Behaviour {
 public:
     using Item = EnhanceCircleItem;
 
-    void InitData(int startIndex, const Delegate<void(int)>& onGlideOver, const Action& onBeginDrag);
+    void InitData(int start, const Delegate<void(int)>& finished, const Action& dragBegin);
     void UpdateEnhanceScrollView(float value);
 
     const Ref<Item>& GetCurSelectingItem() const { return curCenterItem; }

@@ -67,12 +67,18 @@ void ExpandLoopScrollView::ShowList(std::string_view numStr) {
         for (size_t i = 0; i < groups.size(); ++i) groups[i].isExpand = m_ExpandInfos[i].isExpand;
     }
     m_ExpandInfos = std::move(groups);
-    for (int group = 0; group < std::ssize(m_ExpandInfos); ++group) m_ExpandInfos[group].button = TakeButton(group);
-    ArrangeGroups();
+    const float length = LayOut();
+    const unsigned revision = m_revision;
+    // Group by group: its button, its cells, then the call for the button.
     for (int group = 0; group < std::ssize(m_ExpandInfos); ++group) {
+        m_ExpandInfos[group].button = TakeButton(group);
+        PlaceButton(m_ExpandInfos[group]);
         if (!FillGroup(group)) return;
-        FillButton(group);
+        SizeBackground(m_ExpandInfos[group]);
+        if (!FillButton(group, revision)) return;
     }
+    // At every show, so that it fits the groups shown now.
+    SetContentLength(ContentLength() = length);
 }
 
 Ref<engine::SceneObject> ExpandLoopScrollView::TakeButton(int group) {
@@ -84,34 +90,48 @@ Ref<engine::SceneObject> ExpandLoopScrollView::TakeButton(int group) {
 }
 
 void ExpandLoopScrollView::OnClickExpand(int group) {
-    ExpandInfo& info = At(m_ExpandInfos, group - 1LL);
-    info.isExpand = !info.isExpand;
-    ArrangeGroups();
-    for (int later = group - 1; later < std::ssize(m_ExpandInfos); ++later) {
+    const int toggled = static_cast<int>(CheckIndex(group - 1LL, m_ExpandInfos.size()));
+    m_ExpandInfos[toggled].isExpand = !m_ExpandInfos[toggled].isExpand;
+    SetContentLength(ContentLength() = LayOut());
+    const unsigned revision = m_revision;
+    // The cells that leave the view go first, so that they serve for those that come.
+    for (int later = toggled; later < std::ssize(m_ExpandInfos); ++later) {
+        Block& cells = m_ExpandInfos[later].cells;
+        ReleaseOutside(cells, InView(cells));
+    }
+    for (int later = toggled; later < std::ssize(m_ExpandInfos); ++later) {
+        PlaceButton(m_ExpandInfos[later]);
+        MoveLiveCells(m_ExpandInfos[later].cells);
         if (!FillGroup(later)) return;
     }
-    FillButton(group - 1);
+    SizeBackground(m_ExpandInfos[toggled]);
+    FillButton(toggled, revision);
 }
 
-// Moves the buttons and the live cells, releases the cells that went out of view, and sizes the content.
-void ExpandLoopScrollView::ArrangeGroups() {
+// Where each group's cells begin, and how many of them there are, so that each group starts a new line. The length
+// of the whole list.
+float ExpandLoopScrollView::LayOut() {
     ++m_revision;
     float length = 0;
     for (ExpandInfo& group : m_ExpandInfos) {
-        Vector2 position = m_buttonPosition;
-        position[Axis()] = (length + m_Spacing) * (m_Direction == Scroll_Direction::Vertical ? -1 : 1);
-        group.button->GetRectTransform().SetAnchoredPosition(position);
         length += m_Spacing + m_buttonSize[Axis()];
-
         group.cells.start = length + m_Spacing;
         group.cells.count = group.isExpand ? group.cellCount : 0;
-        ReleaseOutside(group.cells, InView(group.cells));
-        MoveLiveCells(group.cells);
-        const float cellsLength = Pitch() * LinesOf(group.cells.count);
-        SizeBackground(group, cellsLength);
-        length += cellsLength;
+        length += CellsLength(group);
     }
-    SetContentLength(ContentLength() = length);
+    return length;
+}
+
+float ExpandLoopScrollView::CellsLength(const ExpandInfo& group) const {
+    return Pitch() * static_cast<float>(LinesOf(group.cells.count));
+}
+
+// Above the group's cells.
+void ExpandLoopScrollView::PlaceButton(const ExpandInfo& group) const {
+    Vector2 position = m_buttonPosition;
+    const float distance = group.cells.start - m_Spacing - m_buttonSize[Axis()];
+    position[Axis()] = m_Direction == Scroll_Direction::Vertical ? -distance : distance;
+    group.button->GetRectTransform().SetAnchoredPosition(position);
 }
 
 float ExpandLoopScrollView::DistanceTo(const Block& block, int index) const {
@@ -165,9 +185,10 @@ bool ExpandLoopScrollView::FillView(Block& block, const CellCallback& fill) {
     return revision == m_revision;
 }
 
-void ExpandLoopScrollView::SizeBackground(const ExpandInfo& group, float cellsLength) const {
+void ExpandLoopScrollView::SizeBackground(const ExpandInfo& group) const {
     const Ref<engine::RectTransform> background = BackgroundOf(*group.button);
     if (!background) return;
+    const float cellsLength = CellsLength(group);
     Vector2 size = m_BackgroundOriginSize;
     if (group.isExpand && (m_Direction == Scroll_Direction::Horizontal || cellsLength > kLeastBackgroundGrowth)) {
         size[Axis()] += cellsLength + m_BackgroundMargin;
@@ -184,11 +205,14 @@ bool ExpandLoopScrollView::FillGroup(int group) {
     });
 }
 
-void ExpandLoopScrollView::FillButton(int group) {
+// False when the callback showed or destroyed the list, laid out at `revision`.
+bool ExpandLoopScrollView::FillButton(int group, unsigned revision) {
     m_fillGroup.CallIfSet(*m_ExpandInfos[group].button, nullptr, group + 1, -1);
+    return revision == m_revision;
 }
 
 void ExpandLoopScrollView::ScrollRectListener(Vector2) {
+    // The cells that leave the view go first, so that they serve for those that come, whichever way it scrolls.
     for (ExpandInfo& group : m_ExpandInfos) ReleaseOutside(group.cells, InView(group.cells));
     for (int group = 0; group < std::ssize(m_ExpandInfos); ++group) {
         if (!FillGroup(group)) return;
@@ -205,9 +229,8 @@ bool ExpandLoopScrollView::ListenOnce(engine::SceneObject& object,
 
 void ExpandLoopScrollView::OnClickButton(engine::SceneObject& button) {
     const int group = Parse<int>(button.Name());
-    const bool isExpanded = !At(m_ExpandInfos, group).isExpand;
     OnClickExpand(group + 1);
-    m_FuncOnButtonClickCallBack.CallIfSet(group + 1, isExpanded, button);
+    m_FuncOnButtonClickCallBack.CallIfSet(group + 1, At(m_ExpandInfos, group).isExpand, button);
 }
 
 void ExpandLoopScrollView::OnClickCell(engine::SceneObject& cell) {
@@ -226,6 +249,8 @@ void ExpandLoopScrollView::DropReferences() {
 }
 
 void ExpandTipsLoopScrollView::InitClickCallBack(const CellCallback& fill, const CellCallback& onClick) {
+    // Its layout is vertical, whatever the template says.
+    m_Direction = Scroll_Direction::Vertical;
     UILoopScrollView::InitClickCallBack(fill, onClick);
     m_ExpandTips->SetActive(false);
     engine::RectTransform& panel = m_ExpandTips->GetRectTransform();

@@ -64,10 +64,12 @@ private:
     // list, after which the block must be left alone.
     bool FillView(Block& block, const CellCallback& fill);
     Ref<engine::SceneObject> TakeButton(int group);
-    void ArrangeGroups();
-    void SizeBackground(const ExpandInfo& group, float cellsLength) const;
+    float LayOut();
+    float CellsLength(const ExpandInfo& group) const;
+    void PlaceButton(const ExpandInfo& group) const;
+    void SizeBackground(const ExpandInfo& group) const;
     bool FillGroup(int group);
-    void FillButton(int group);
+    bool FillButton(int group, unsigned revision);
     void OnClickButton(engine::SceneObject& button);
     bool ListenOnce(engine::SceneObject& object, void (ExpandLoopScrollView::*onClick)(engine::SceneObject&));
     void ScrollRectListener(Vector2) override;

@@ -54,7 +54,7 @@ public:
         }
     }
 
-    bool passes = true;
+    bool passes = true;  // `enabled`
 };
 
 // Lets the pointer through the nearly transparent pixels of the image beside it.

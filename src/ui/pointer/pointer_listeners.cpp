@@ -83,17 +83,24 @@ void EventTriggerListenerEx::DropReferences() {
     gr = nullptr;
 }
 
-std::vector<Ref<SceneObject>> EventTriggerListenerEx::ObjectsUnder(const PointerEvent& event) const {
-    if (!gr) gr = GetSceneObject().GetComponentInParent<engine::GraphicRaycaster>();
-    return gr ? gr->Raycast(event.position) : std::vector<Ref<SceneObject>>();
+namespace {
+
+std::vector<Ref<SceneObject>> ObjectsUnder(const engine::GraphicRaycaster* raycaster, const PointerEvent& event) {
+    return raycaster ? raycaster->Raycast(event.position) : std::vector<Ref<SceneObject>>();
 }
 
+}  // namespace
+
+// With the raycaster nearest to the object now, not the one kept for the name test.
 void EventTriggerListenerEx::GetPointPressSceneObject(const PointerEvent& event) const {
-    for (const Ref<SceneObject>& object : ObjectsUnder(event)) Log::Info(object->Name());
+    const Ref<engine::GraphicRaycaster> raycaster = GetSceneObject().GetComponentInParent<engine::GraphicRaycaster>();
+    for (const Ref<SceneObject>& object : ObjectsUnder(raycaster.Get(), event)) Log::Info(object->Name());
 }
 
 bool EventTriggerListenerEx::IsPointPressSceneObject(const PointerEvent& event, std::string_view name) const {
-    return std::ranges::any_of(ObjectsUnder(event), [&](const auto& object) { return object->Name() == name; });
+    if (!gr) gr = GetSceneObject().GetComponentInParent<engine::GraphicRaycaster>();
+    return std::ranges::any_of(ObjectsUnder(gr.Get(), event),
+                               [&](const auto& object) { return object->Name() == name; });
 }
 
 template <class Handler>

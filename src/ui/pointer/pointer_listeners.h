@@ -112,7 +112,6 @@ private:
     }
     template <class Handler>
     void PassUp(void (Handler::*notice)(const engine::PointerEvent&), const engine::PointerEvent& event);
-    std::vector<Ref<engine::SceneObject>> ObjectsUnder(const engine::PointerEvent& event) const;
 
     // `isTriggerLongPress` also stands for `isDoPress`: a press fires its long press once, and it ends with the press.
     bool m_Pressed = false, m_IsOver = false, m_Interactable = true, isTriggerLongPress = false;
@@ -122,7 +121,7 @@ private:
     Ref<engine::ScrollRect> m_ScrollRect;
     Ref<engine::Slider> m_Slider;
     Ref<engine::Button> m_Button;
-    // Found on the object or its parents when first needed, and again once it is gone.
+    // The name test's raycaster: found on the object or its parents when first needed, and again once it is gone.
     mutable Ref<engine::GraphicRaycaster> gr;
 };
 

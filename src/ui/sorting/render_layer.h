@@ -11,6 +11,9 @@ class BrannockRenderLayerComponent : public engine::Behaviour {
 public:
     // A sprite renderer with an order, which belongs to the class; nothing uses it.
     struct RenderLayerInfo {
+        // Its one operation, which does nothing.
+        void Apply() const {}
+
         Ref<engine::SpriteRenderer> renderer;
         int order = 0;
     };

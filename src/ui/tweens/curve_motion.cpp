@@ -83,17 +83,11 @@ const AnimationCurve* AnimationCurveManager::GetUICurve(int key) {
     return curve;
 }
 
-void AnimationCurveManager::AddCurveA(const AnimationCurve& curve) {
-    if (_curveData) _curveData->AA = curve;
-}
+void AnimationCurveManager::AddCurveA(const AnimationCurve& curve) { _curveData->AA = curve; }
 
-void AnimationCurveManager::AddCurveB(const AnimationCurve& curve) {
-    if (_curveData) _curveData->BB = curve;
-}
+void AnimationCurveManager::AddCurveB(const AnimationCurve& curve) { _curveData->BB = curve; }
 
-void AnimationCurveManager::AddCurveC(const AnimationCurve& curve) {
-    if (_curveData) _curveData->CC = curve;
-}
+void AnimationCurveManager::AddCurveC(const AnimationCurve& curve) { _curveData->CC = curve; }
 
 Ref<engine::Tween> PathTweenExtensions::KeepRotaion(const Ref<engine::Tween>& doPathTweener) {
     const Ref<engine::Transform> transform = doPathTweener->Target().As<engine::Transform>();

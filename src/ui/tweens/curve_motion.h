@@ -17,7 +17,7 @@ void Init();
 // the next `Init`.
 const engine::AnimationCurve* GetCurve(int key);
 const engine::AnimationCurve* GetUICurve(int key);
-// Keep a spare curve in the set, which nothing reads; without a set, nothing happens.
+// Keep a spare curve in the set, which nothing reads; without a set, a null-reference error.
 void AddCurveA(const engine::AnimationCurve& curve);
 void AddCurveB(const engine::AnimationCurve& curve);
 void AddCurveC(const engine::AnimationCurve& curve);

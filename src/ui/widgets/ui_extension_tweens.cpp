@@ -66,9 +66,9 @@ void FadeSkeletonGraphicImmediately(const Ref<SkeletonAnimation>& skeleton, Colo
     if (skeleton) skeleton->SetColor(color);
 }
 
-bool IsFadeable(Graphic& graphic) {
+bool IsLeftAsItIs(Graphic& graphic) {
     const auto marker = graphic.GetSceneObject().GetComponentInParent<UINeverGray>();
-    return graphic.GetColor().a != 0 && graphic.IsEnabled() && !(marker && marker->IsOn);
+    return !graphic.IsEnabled() || (marker && marker->IsOn);
 }
 
 GraphicState Fade(Graphic& graphic, Color color, float duration, bool isEnableRayCast) {
@@ -94,13 +94,18 @@ void FadeUIWidgetGraphic(const Ref<engine::SceneObject>& rootObject, Color fadeD
     if (!rootObject) return;
     // The record of the fade before is dropped. A graphic that it faded, that no restore has brought back since and
     // that this fade finds again keeps what it had before that fade, so that the restore brings back those colours
-    // and outlines, not the faded ones.
+    // and outlines, not the faded ones. One that it made fully clear is passed over now, but stays in the record, so
+    // that the restore shows it again and lets it take touches.
     auto earlier = std::exchange(g_dict, {});
     if (std::exchange(g_isRestored, false)) earlier.clear();
     for (const Ref<Graphic>& graphic : rootObject->GetComponentsInChildren<Graphic>()) {
-        if (!IsFadeable(*graphic)) continue;
-        GraphicState state = Fade(*graphic, fadeDstColor, fadeDuration, isEnableRayCast);
+        if (IsLeftAsItIs(*graphic)) continue;
         const auto recorded = std::ranges::find(earlier, graphic, [](const auto& entry) { return entry.first; });
+        if (graphic->GetColor().a == 0) {
+            if (recorded != earlier.end()) g_dict.push_back(std::move(*recorded));
+            continue;
+        }
+        GraphicState state = Fade(*graphic, fadeDstColor, fadeDuration, isEnableRayCast);
         if (recorded != earlier.end()) {
             // Its earlier colour tween would otherwise run on against this one.
             if (const Ref<Tween> before = recorded->second.fade) before->Kill();
