@@ -94,7 +94,7 @@ TEST(JsonReplies, ARecordComesFromItsTextOrWithItsDefaults) {
     EXPECT_EQ(ErrorOf([] { JsonToObject<ConstData>("{"); }), ErrorKind::Format);
 }
 
-TEST(MessageHandler, CallsEachHandlerOnceEvenAfterOneFailsAndAppliesChangesFromTheNextReply) {
+TEST(MessageHandler, CallsTheHandlersAfterAFailingOneOnceEachAndAppliesChangesFromTheNextReply) {
     std::string calls;
     const ReplyHandler b = [&](S2CMessageBase&) { calls += 'b'; };
     const ReplyHandler a = [&](S2CMessageBase&) {
@@ -102,16 +102,24 @@ TEST(MessageHandler, CallsEachHandlerOnceEvenAfterOneFailsAndAppliesChangesFromT
         MessageHandler::UnRegisterMessageHandler("Name", b);
         throw Error("broken");
     };
-    MessageHandler::RegisterMessageBroadcastHandler([&](S2CMessageBase&) { calls += '*'; });
-    for (const auto& handler : {a, b, a}) MessageHandler::RegisterMessageHandler("Name", handler);
+    const ReplyHandler c = [&](S2CMessageBase&) { calls += 'c'; };
+    const ReplyHandler everyReply = [&](S2CMessageBase&) {
+        calls += '*';
+        throw Error("deaf");
+    };
+    MessageHandler::RegisterMessageBroadcastHandler(everyReply);
+    for (const auto& handler : {a, b, a, c}) MessageHandler::RegisterMessageHandler("Name", handler);
 
     ReplyQueue queue;
     for (const char* name : {"Name", "Other", "Name"}) queue.Push(MakeRef<S2CMessageBase>(name, 0));
     // A failing handler is logged, and the handlers after it, and the later replies, still come.
     const LogCapture log;
     queue.Dispatch();
-    EXPECT_EQ(calls, "*ba**a");
+    MessageHandler::UnRegisterMessageBroadcastHandler(everyReply);
+    for (const auto& handler : {a, c}) MessageHandler::UnRegisterMessageHandler("Name", handler);
+    EXPECT_EQ(calls, "*bac**ac");
     EXPECT_EQ(log.Count("broken"), 2);
+    EXPECT_EQ(log.Count("deaf"), 3);
 }
 
 TEST(Masking, HidesCredentialsAtAnyDepthOfQuoting) {
