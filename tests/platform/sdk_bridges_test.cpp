@@ -3,6 +3,7 @@
 #include "app/options.h"
 #include "engine/application.h"
 #include "engine/assets/assets.h"
+#include "engine/frame.h"
 #include "platform/ads/ads_sdk.h"
 #include "platform/ads/ads_settings.h"
 #include "platform/datasdk/data_sdk.h"
@@ -88,6 +89,11 @@ TEST_F(SdkThreads, TheDrainOutlivesBadJsonAndFailingActions) {
     QUORRA::onAdClosedAction = nullptr;
     Frames(2);
     EXPECT_EQ(heard.size(), 4u);
+
+    std::string time;
+    QUORRA::actionlist().Add(ActionList::Queued([&](const std::string& now) { time = now; }));
+    Frames();
+    EXPECT_EQ(time, ToText(engine::Time::Now()));
 }
 
 TEST_F(SdkThreads, EachFacadeIsMadeOnceByItsGetterBeforeAnyInit) {
