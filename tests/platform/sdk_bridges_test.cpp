@@ -221,6 +221,9 @@ TEST(PaymentRecords, ReadTheirWrappedForms) {
 
 TEST_F(SdkThreads, DataEventsReachJavaInItsOrder) {
     Install();
+    const auto validate = [] { VekDAndroid::afValidateAndTrackInAppPurchase("k", "s", "d", "1", "USD", std::nullopt); };
+    // Only an init or a call that fetches it makes the SDK's object.
+    EXPECT_EQ(ErrorOf(validate), ErrorKind::NullReference);
     VekDSdk::sendNewUserEvent(EventParams());
     VekDSdk::setTags({});
     VekDSdk::setOnlineTimeParams(EventParams{{"é", std::nullopt}});
@@ -230,11 +233,13 @@ TEST_F(SdkThreads, DataEventsReachJavaInItsOrder) {
     VekDSdk::init("id", "key", "MD5 ");
     VekDSdk::logEventPurchase("c", "i", std::nullopt, 1, 2, "USD", true, false, false, std::nullopt);
     VekDSdk::setTags({"a", "b"});
-    EXPECT_THAT(
-        m_journal.Calls("vekdsdk"),
-        ElementsAre("getInstance[]", testing::StartsWith("setOnlineTimeParams"), R"(setEngineSDKVer["4.0.7"])",
-                    testing::_, R"(init["<android.app.Activity>","id","***","md5 ",false])",
-                    R"(logEventPurchase["c","i",null,1,2,"USD",false,true,false,""])", R"(setTags[["a","b"]])"));
+    validate();
+    EXPECT_THAT(m_journal.Calls("vekdsdk"),
+                ElementsAre("getInstance[]", testing::StartsWith("setOnlineTimeParams"), R"(setEngineSDKVer["4.0.7"])",
+                            testing::_, R"(init["<android.app.Activity>","id","***","md5 ",false])",
+                            R"(logEventPurchase["c","i",null,1,2,"USD",false,true,false,""])", R"(setTags[["a","b"]])",
+                            R"(afValidateAndTrackInAppPurchase["***","***","d","1","USD","",)"
+                            R"("<com.vekdsdk.www.api.AFPurchaseValidatorListener>"])"));
     EXPECT_EQ(m_log.Count("itemName= || usdPrice=1 || price=2 || currency=USD || isTest=True || isTrial=False"), 1);
 }
 
