@@ -44,13 +44,14 @@ Ref<T> CreateInstanceFromValue(const Value& valueObject, const Value::Items& arg
     return made.GetKind() == Kind::Object ? Ref<Object>(made.AsObject()).As<T>() : Ref<T>();
 }
 
-// K and V stand for `keyType` and `valueType`.
-template <class K, class V>
-Ref<Dictionary<K, V>> CreateGenericDictionary(const Value::Items& keyAsObj, const Value::Items& valueAsObj) {
+// A new table of those classes, holding the pairs in order.
+template <class keyType, class valueType>
+Ref<Dictionary<keyType, valueType>> CreateGenericDictionary(const Value::Items& keyAsObj,
+                                                            const Value::Items& valueAsObj) {
     if (keyAsObj.size() != valueAsObj.size()) throw Error("Key长度与Value长度不一致");
-    const auto dictionary = MakeRef<Dictionary<K, V>>();
+    const auto dictionary = MakeRef<Dictionary<keyType, valueType>>();
     for (size_t i = 0; i < keyAsObj.size(); ++i)
-        dictionary->Add(FromValue<K>(keyAsObj[i]), FromValue<V>(valueAsObj[i]));
+        dictionary->Add(FromValue<keyType>(keyAsObj[i]), FromValue<valueType>(valueAsObj[i]));
     return dictionary;
 }
 
