@@ -1,3 +1,4 @@
+#include "base/reflection/type_registry.h"
 #include "net/json/masking.h"
 #include "net/json/message_handler.h"
 #include "net/json/message_parser.h"
@@ -50,7 +51,16 @@ TEST(JsonRequests, SocketRequestsAreExactAndPureAscii) {
     EXPECT_EQ(CSWsUniversalMessage("{ \"é\" }").Serialize(), "{ \"é\" }");
 }
 
-TEST(JsonReplies, MembersMatchInAnyCaseButNamesDoNot) {
+// The reply classes, with their marks, are described as at start.
+class JsonReplies : public testing::Test {
+protected:
+    JsonReplies() {
+        DescribeBase(TypeRegistry::Instance());
+        DescribeMessages(TypeRegistry::Instance());
+    }
+};
+
+TEST_F(JsonReplies, MembersMatchInAnyCaseButNamesDoNot) {
     EXPECT_EQ(ParseMessage(R"({"name":"SCLogin","code":0})")->name, "S2CUniversal");
     // As the HTTPS transport does when it starts; a second start of it changes nothing.
     MessageParser::InitializeMessageParser();
@@ -74,7 +84,7 @@ TEST(JsonReplies, MembersMatchInAnyCaseButNamesDoNot) {
     }
 }
 
-TEST(JsonReplies, WhatIsNoReplyIsAnError) {
+TEST_F(JsonReplies, WhatIsNoReplyIsAnError) {
     MessageParser::InitializeMessageParser();  // as the HTTPS transport does when it starts
     for (const std::string& text : std::vector<std::string>{
              "", "[]", R"({"name":"SCLogin"})", R"({"code":0})", R"({"name":"A","code":"x"})",
@@ -85,7 +95,7 @@ TEST(JsonReplies, WhatIsNoReplyIsAnError) {
     }
 }
 
-TEST(JsonReplies, ARecordComesFromItsTextOrWithItsDefaults) {
+TEST_F(JsonReplies, ARecordComesFromItsTextOrWithItsDefaults) {
     for (const OptionalText& nothing : {OptionalText(), OptionalText("")}) {
         EXPECT_EQ(JsonToObject<ConstData>(nothing).key, "");
     }
