@@ -51,7 +51,8 @@ std::unordered_map<std::string, Reader>& MessageMapper() {
 
 template <class... Replies>
 void Mark(TypeRegistry& types) {
-    (types.NativeClass<Replies, S2CMessageBase>(Replies::MessageID).Mark(BrannockMessageAttribute{&ReadReply<Replies>}),
+    (types.NativeClass<Replies, S2CMessageBase>(Replies::MessageID)
+         .Mark(BrannockMessageAttribute{.read = &ReadReply<Replies>}),
      ...);
 }
 

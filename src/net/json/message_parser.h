@@ -9,6 +9,8 @@ namespace brannock::net {
 // What marks a reply class that the parser reads, with the reader of the class's JSON.
 struct BrannockMessageAttribute {
     Ref<S2CMessageBase> (*read)(const Json& json);
+    // No mark fills it.
+    OptionalText MessageName;
 };
 
 // Describes the reply classes, each with its mark.
