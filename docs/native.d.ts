@@ -1207,7 +1207,7 @@ declare module 'native' {
         static LoadMaterial(path: string): Material;
         static LoadMaterialAsync(path: string, callback: ((material: Material) => void) | null): void;
         static LoadSkeletonData(path: string): SkeletonData;
-        static LoadSkeletonDataAsync(path: string, callback: ((skeletonData: SkeletonData) => void) | null): void;
+        static LoadSkeletonDataAsync(path: string, callback: ((engineObject: EngineObject) => void) | null): void;
         static LoadSprite(path: string): Sprite;
         static LoadSpriteAsync(path: string, callback: ((sprite: Sprite) => void) | null): void;
         static UnloadResource(asset: EngineObject): void;

@@ -41,6 +41,7 @@ TEST_F(AssetTools, CopyingReplacesOnlyTheLeadingPath) {
 
 TEST_F(AssetTools, TheCipherIsAesUnderTheKeyOfTheSettings) {
     m_resources.Write("Settings/EncryptDecrypt.json", R"({"key": "0123456789abcdef"})");
+    EncryptDecrypt::Init();
     EXPECT_EQ(EncryptDecrypt::Encrypt("hello"), "Z0x+8454yr2c7JwSWCOmOQ==");
     for (const std::string& text : {std::string("你"), std::string(16, 'a'), std::string(32, 'a')}) {
         EXPECT_EQ(EncryptDecrypt::Decrypt(*EncryptDecrypt::Encrypt(text)), text);
@@ -49,6 +50,14 @@ TEST_F(AssetTools, TheCipherIsAesUnderTheKeyOfTheSettings) {
     for (const char* damaged : {"?", " ", "====", "AAAAAAAAAAAAAAAAAAAAAA=="}) {
         EXPECT_EQ(ErrorOf([&] { EncryptDecrypt::Decrypt(damaged); }), ErrorKind::Format) << damaged;
     }
+
+    // The key is read again by `Init`; one that is not sixteen bytes keys nothing.
+    m_resources.Write("Settings/EncryptDecrypt.json", R"({"key": "short"})");
+    EXPECT_EQ(ErrorOf([] { EncryptDecrypt::Init(); }), ErrorKind::Format);
+    EXPECT_EQ(EncryptDecrypt::Encrypt("hello"), "Z0x+8454yr2c7JwSWCOmOQ==");
+    m_resources.Write("Settings/EncryptDecrypt.json", R"({"key": "fedcba9876543210"})");
+    EncryptDecrypt::Init();
+    EXPECT_NE(EncryptDecrypt::Encrypt("hello"), "Z0x+8454yr2c7JwSWCOmOQ==");
 }
 
 TEST_F(AssetTools, AFolderEntryBecomesABundleForEachOfItsContents) {

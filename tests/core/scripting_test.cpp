@@ -97,6 +97,17 @@ TEST_F(Scripting, TheTablesTemplateProviderLoadsThroughTheTypedLoads) {
     EXPECT_EQ(m_log.Count("It is left out."), 1);
 }
 
+TEST_F(Scripting, SkeletonDataReachesItsCallbackAndAFailedLoadOnlyLogs) {
+    m_resources.Write("Assets/Pet.asset", R"({"type": "SkeletonData", "animations": {"hop": {"duration": 1}}})");
+    Eval(R"(var load = native.ResourceExtensions.LoadSkeletonDataAsync;
+            load('Assets/Pet.asset', data => heard.push(data instanceof native.SkeletonData));
+            load('Assets/Box.prefab', data => heard.push(data === null));
+            for (const path of ['Assets/None.asset', 'None.asset']) load(path, () => heard.push('called'));)");
+    Frames(2);
+    EXPECT_EQ(Eval("heard.join()"), "true,true");
+    EXPECT_EQ(m_log.Count(" error,error message:"), 2);
+}
+
 // A downloaded file that has since gone, say: the database is there, and cannot be read.
 TEST_F(Scripting, ADatabaseThatCannotBeReadIsNotCalledMissing) {
     engine::Assets::SetOverrides({{"Assets/Data.bytes", m_resources.Root() / "gone.bytes"}});

@@ -167,19 +167,24 @@ struct Square : Polygon {
     int Sides() const override { return 4; }
 };
 
-TEST_F(Services, OnlyAClassThatCanBeMadeImplementsAnInterfaceAndAnyObjectNamesItsClass) {
+TEST_F(Services, AClassImplementsAnInterfaceThroughItsBasesAndAnyValueMakesOneOfItsClass) {
     TypeRegistry::Instance().NativeClass<Sided>("Sided");
     TypeRegistry::Instance().NativeClass<Polygon, Sided>("Polygon");
     TypeRegistry::Instance().NativeClass<Square, Polygon>("Square");
     EXPECT_TRUE(ReflectionHelper::IsImplementInterface<Sided>(TypeOf<Square>()));
-    EXPECT_FALSE(ReflectionHelper::IsImplementInterface<Sided>(TypeOf<Polygon>()));
+    EXPECT_TRUE(ReflectionHelper::IsImplementInterface<Sided>(TypeOf<Polygon>()));
     EXPECT_FALSE(ReflectionHelper::IsImplementInterface<Sided>(TypeOf<Sided>()));
 
     const auto square = MakeRef<Square>();
     const Ref<Square> made = ReflectionHelper::CreateInstanceFromValue<Square>(Value::Of(square));
     EXPECT_TRUE(made && made != square);
     EXPECT_TRUE(ReflectionHelper::CreateInstanceFromValue<Square>(Value::Class(&TypeOf<Square>())));
-    EXPECT_EQ(ErrorOf([] { ReflectionHelper::CreateInstanceFromValue(Value::Int(5)); }), ErrorKind::NotSupported);
+    EXPECT_FALSE(ReflectionHelper::CreateInstanceFromValue<Square>(Value::Int(5)));
+    const Value number = ReflectionHelper::CreateInstanceFromValue(Value::Int(5, &TypeOf<int>()));
+    EXPECT_TRUE(number.GetKind() == Kind::Int && number.AsInteger() == 0 && number.ExactType() == &TypeOf<int>());
+    EXPECT_EQ(ReflectionHelper::CreateInstanceFromValue(Value::Text("five")).AsText(), "");
+    EXPECT_EQ(ErrorOf([] { ReflectionHelper::CreateInstanceFromValue(Value::Text("five"), {Value::Int(1)}); }),
+              ErrorKind::Argument);
     EXPECT_EQ(ErrorOf([] { ReflectionHelper::CreateInstanceFromValue(Value()); }), ErrorKind::NullReference);
 }
 

@@ -1,4 +1,5 @@
 #include "base/codec.h"
+#include "base/reflection/type_registry.h"
 #include "dev_server/backend.h"
 #include "net/json/message_parser.h"
 #include "net/json/replies.h"
@@ -12,6 +13,8 @@ namespace {
 class DevBackend : public testing::Test {
 protected:
     DevBackend() {
+        DescribeBase(TypeRegistry::Instance());
+        DescribeMessages(TypeRegistry::Instance());
         MessageParser::InitializeMessageParser();
         m_backend.signingKey = "key";
     }

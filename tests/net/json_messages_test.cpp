@@ -1,3 +1,4 @@
+#include "base/reflection/type_registry.h"
 #include "net/json/masking.h"
 #include "net/json/message_handler.h"
 #include "net/json/message_parser.h"
@@ -50,7 +51,16 @@ TEST(JsonRequests, SocketRequestsAreExactAndPureAscii) {
     EXPECT_EQ(CSWsUniversalMessage("{ \"é\" }").Serialize(), "{ \"é\" }");
 }
 
-TEST(JsonReplies, MembersMatchInAnyCaseButNamesDoNot) {
+// The reply classes, with their marks, are described as at start.
+class JsonReplies : public testing::Test {
+protected:
+    JsonReplies() {
+        DescribeBase(TypeRegistry::Instance());
+        DescribeMessages(TypeRegistry::Instance());
+    }
+};
+
+TEST_F(JsonReplies, MembersMatchInAnyCaseButNamesDoNot) {
     EXPECT_EQ(ParseMessage(R"({"name":"SCLogin","code":0})")->name, "S2CUniversal");
     // As the HTTPS transport does when it starts; a second start of it changes nothing.
     MessageParser::InitializeMessageParser();
@@ -74,7 +84,7 @@ TEST(JsonReplies, MembersMatchInAnyCaseButNamesDoNot) {
     }
 }
 
-TEST(JsonReplies, WhatIsNoReplyIsAnError) {
+TEST_F(JsonReplies, WhatIsNoReplyIsAnError) {
     MessageParser::InitializeMessageParser();  // as the HTTPS transport does when it starts
     for (const std::string& text : std::vector<std::string>{
              "", "[]", R"({"name":"SCLogin"})", R"({"code":0})", R"({"name":"A","code":"x"})",
@@ -85,7 +95,7 @@ TEST(JsonReplies, WhatIsNoReplyIsAnError) {
     }
 }
 
-TEST(JsonReplies, ARecordComesFromItsTextOrWithItsDefaults) {
+TEST_F(JsonReplies, ARecordComesFromItsTextOrWithItsDefaults) {
     for (const OptionalText& nothing : {OptionalText(), OptionalText("")}) {
         EXPECT_EQ(JsonToObject<ConstData>(nothing).key, "");
     }
@@ -94,7 +104,7 @@ TEST(JsonReplies, ARecordComesFromItsTextOrWithItsDefaults) {
     EXPECT_EQ(ErrorOf([] { JsonToObject<ConstData>("{"); }), ErrorKind::Format);
 }
 
-TEST(MessageHandler, CallsEachHandlerOnceEvenAfterOneFailsAndAppliesChangesFromTheNextReply) {
+TEST(MessageHandler, CallsTheHandlersAfterAFailingOneOnceEachAndAppliesChangesFromTheNextReply) {
     std::string calls;
     const ReplyHandler b = [&](S2CMessageBase&) { calls += 'b'; };
     const ReplyHandler a = [&](S2CMessageBase&) {
@@ -102,16 +112,24 @@ TEST(MessageHandler, CallsEachHandlerOnceEvenAfterOneFailsAndAppliesChangesFromT
         MessageHandler::UnRegisterMessageHandler("Name", b);
         throw Error("broken");
     };
-    MessageHandler::RegisterMessageBroadcastHandler([&](S2CMessageBase&) { calls += '*'; });
-    for (const auto& handler : {a, b, a}) MessageHandler::RegisterMessageHandler("Name", handler);
+    const ReplyHandler c = [&](S2CMessageBase&) { calls += 'c'; };
+    const ReplyHandler everyReply = [&](S2CMessageBase&) {
+        calls += '*';
+        throw Error("deaf");
+    };
+    MessageHandler::RegisterMessageBroadcastHandler(everyReply);
+    for (const auto& handler : {a, b, a, c}) MessageHandler::RegisterMessageHandler("Name", handler);
 
     ReplyQueue queue;
     for (const char* name : {"Name", "Other", "Name"}) queue.Push(MakeRef<S2CMessageBase>(name, 0));
     // A failing handler is logged, and the handlers after it, and the later replies, still come.
     const LogCapture log;
     queue.Dispatch();
-    EXPECT_EQ(calls, "*ba**a");
+    MessageHandler::UnRegisterMessageBroadcastHandler(everyReply);
+    for (const auto& handler : {a, c}) MessageHandler::UnRegisterMessageHandler("Name", handler);
+    EXPECT_EQ(calls, "*bac**ac");
     EXPECT_EQ(log.Count("broken"), 2);
+    EXPECT_EQ(log.Count("deaf"), 3);
 }
 
 TEST(Masking, HidesCredentialsAtAnyDepthOfQuoting) {

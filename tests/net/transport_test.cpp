@@ -406,6 +406,7 @@ TEST_F(TransportThreadTest, ATextureComesFromAUrlOrNullDoes) {
     ASSERT_TRUE(Until([&] { return widths.size() == 3; }));
     EXPECT_EQ(widths["face.svg"], 8);
     EXPECT_EQ(m_log.Count("Can't download texture :"), 2);
+    EXPECT_EQ(m_log.Count("Not a picture"), 0);
 }
 
 TEST_F(TransportThreadTest, TwoHundredReconnectsAndReloginsLeaveThreadsAndDescriptorsFlat) {

@@ -3,6 +3,7 @@
 #include "app/options.h"
 #include "engine/application.h"
 #include "engine/assets/assets.h"
+#include "engine/frame.h"
 #include "platform/ads/ads_sdk.h"
 #include "platform/ads/ads_settings.h"
 #include "platform/datasdk/data_sdk.h"
@@ -88,6 +89,11 @@ TEST_F(SdkThreads, TheDrainOutlivesBadJsonAndFailingActions) {
     QUORRA::onAdClosedAction = nullptr;
     Frames(2);
     EXPECT_EQ(heard.size(), 4u);
+
+    std::string time;
+    QUORRA::actionlist().Add(ActionList::Queued([&](const std::string& now) { time = now; }));
+    Frames();
+    EXPECT_EQ(time, ToText(engine::Time::Now()));
 }
 
 TEST_F(SdkThreads, EachFacadeIsMadeOnceByItsGetterBeforeAnyInit) {
@@ -215,6 +221,9 @@ TEST(PaymentRecords, ReadTheirWrappedForms) {
 
 TEST_F(SdkThreads, DataEventsReachJavaInItsOrder) {
     Install();
+    const auto validate = [] { VekDAndroid::afValidateAndTrackInAppPurchase("k", "s", "d", "1", "USD", std::nullopt); };
+    // Only an init or a call that fetches it makes the SDK's object.
+    EXPECT_EQ(ErrorOf(validate), ErrorKind::NullReference);
     VekDSdk::sendNewUserEvent(EventParams());
     VekDSdk::setTags({});
     VekDSdk::setOnlineTimeParams(EventParams{{"é", std::nullopt}});
@@ -224,11 +233,13 @@ TEST_F(SdkThreads, DataEventsReachJavaInItsOrder) {
     VekDSdk::init("id", "key", "MD5 ");
     VekDSdk::logEventPurchase("c", "i", std::nullopt, 1, 2, "USD", true, false, false, std::nullopt);
     VekDSdk::setTags({"a", "b"});
-    EXPECT_THAT(
-        m_journal.Calls("vekdsdk"),
-        ElementsAre("getInstance[]", testing::StartsWith("setOnlineTimeParams"), R"(setEngineSDKVer["4.0.7"])",
-                    testing::_, R"(init["<android.app.Activity>","id","***","md5 ",false])",
-                    R"(logEventPurchase["c","i",null,1,2,"USD",false,true,false,""])", R"(setTags[["a","b"]])"));
+    validate();
+    EXPECT_THAT(m_journal.Calls("vekdsdk"),
+                ElementsAre("getInstance[]", testing::StartsWith("setOnlineTimeParams"), R"(setEngineSDKVer["4.0.7"])",
+                            testing::_, R"(init["<android.app.Activity>","id","***","md5 ",false])",
+                            R"(logEventPurchase["c","i",null,1,2,"USD",false,true,false,""])", R"(setTags[["a","b"]])",
+                            R"(afValidateAndTrackInAppPurchase["***","***","d","1","USD","",)"
+                            R"("<com.vekdsdk.www.api.AFPurchaseValidatorListener>"])"));
     EXPECT_EQ(m_log.Count("itemName= || usdPrice=1 || price=2 || currency=USD || isTest=True || isTrial=False"), 1);
 }
 

@@ -53,8 +53,11 @@ void LoadAssetAsync(const std::string& path, const Type& assetType, const LoadOb
     const auto onLoaded = [callback](const std::string&, const Ref<engine::EngineObject>& asset, float, const Value&) {
         callback.CallIfSet(asset);
     };
-    const auto onFailed = [](const std::string& name, framework::LoadResourceStatus, const std::string& reason,
-                             const Value&) { Log::Error("加载资源:" + name + " error,error message:" + reason); };
+    // Made once and handed to every load.
+    static const decltype(framework::LoadAssetCallbacks::onFailure) onFailed =
+        [](const std::string& name, framework::LoadResourceStatus, const std::string& reason, const Value&) {
+            Log::Error("加载资源:" + name + " error,error message:" + reason);
+        };
     BrannockGameClient::Resource->LoadAsset(path, &assetType, {onLoaded, onFailed});
 }
 
@@ -73,7 +76,11 @@ engine::Routine LoadTextureFromWebInternal(std::string url, LoadTexture2DCallbac
 
     const std::optional<engine::HttpResponse>& response = *download.ending;
     Ref<engine::Texture> texture;
-    if (response && response->IsSuccess()) Guarded([&] { texture = engine::Texture::Decode(response->body); });
+    try {
+        if (response && response->IsSuccess()) texture = engine::Texture::Decode(response->body);
+    } catch (const Error&) {
+        // A body that is no picture is one more outcome without a texture, named by the one line below.
+    }
     if (!texture) Log::Error("Can't download texture :" + url);
     callback.CallIfSet(texture);
 }
@@ -109,7 +116,14 @@ void DescribeResourceExtensions(TypeRegistry& types) {
         .Static("LoadMaterial", &LoadMaterial, {"path"})
         .Static("LoadMaterialAsync", &LoadAssetAsync<engine::Material>, {"path", "callback"})
         .Static("LoadSkeletonData", &LoadSkeletonData, {"path"})
-        .Static("LoadSkeletonDataAsync", &LoadAssetAsync<engine::SkeletonData>, {"path", "callback"})
+        // The skeleton data reaches its callback as an engine object.
+        .Static("LoadSkeletonDataAsync",
+                [](const std::string& path, const LoadObjectCallback& callback) {
+                    LoadAssetAsync(path, TypeOf<engine::SkeletonData>(), [callback](const auto& asset) {
+                        callback.CallIfSet(asset.template As<engine::SkeletonData>());
+                    });
+                },
+                {"path", "callback"})
         .Static("LoadSprite", &LoadSprite, {"path"})
         .Static("LoadSpriteAsync", &LoadAssetAsync<engine::Sprite>, {"path", "callback"})
         .Static("UnloadResource", &UnloadResource, {"asset"});

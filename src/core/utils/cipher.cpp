@@ -10,6 +10,12 @@ namespace {
 
 constexpr size_t kBlockSize = 16;
 
+using Context = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+// The encryptor and the decryptor, made together by `Init`.
+Context encryptor(nullptr, EVP_CIPHER_CTX_free), decryptor(nullptr, EVP_CIPHER_CTX_free);
+
+// AES-128 reads sixteen bytes of key whatever the setting holds, so a shorter text would key it with what lies beyond.
 Bytes ReadKey() {
     const Json key = engine::Assets::ReadJson("Settings/EncryptDecrypt.json")["key"];
     if (!key.IsText() || key.AsText().size() != kBlockSize) {
@@ -18,16 +24,22 @@ Bytes ReadKey() {
     return ToBytes(key.AsText());
 }
 
-Bytes Transform(std::span<const uint8_t> input, bool encrypts) {
-    // Read on first use, which stands for `Init`; each call makes its own transform from it.
-    static const Bytes key = ReadKey();
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
-                                                                                 EVP_CIPHER_CTX_free);
+Context MakeTransform(const Bytes& key, bool encrypts) {
+    Context context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    if (!context || !EVP_CipherInit_ex(context.get(), EVP_aes_128_ecb(), nullptr, key.data(), nullptr, encrypts)) {
+        throw Error(ErrorKind::InvalidOperation, "The cipher could not be made.");
+    }
+    return context;
+}
+
+Bytes Transform(std::span<const uint8_t> input, Context& transform) {
+    if (!transform) EncryptDecrypt::Init();
     Bytes output(input.size() + kBlockSize);
     int body = 0, tail = 0;
-    if (!EVP_CipherInit_ex(cipher.get(), EVP_aes_128_ecb(), nullptr, key.data(), nullptr, encrypts) ||
-        !EVP_CipherUpdate(cipher.get(), output.data(), &body, input.data(), static_cast<int>(input.size())) ||
-        !EVP_CipherFinal_ex(cipher.get(), output.data() + body, &tail)) {
+    // Each input starts afresh, under the key that `Init` gave.
+    if (!EVP_CipherInit_ex(transform.get(), nullptr, nullptr, nullptr, nullptr, -1) ||
+        !EVP_CipherUpdate(transform.get(), output.data(), &body, input.data(), static_cast<int>(input.size())) ||
+        !EVP_CipherFinal_ex(transform.get(), output.data() + body, &tail)) {
         throw Error(ErrorKind::Format, "The data is damaged, or was encrypted with another key.");
     }
     output.resize(body + tail);
@@ -61,9 +73,16 @@ OptionalText Decrypt(std::string_view base64) {
     return base64.empty() ? std::nullopt : OptionalText(AsText(DecryptBytes(FromBase64(base64))));
 }
 
-Bytes EncryptBytes(std::span<const uint8_t> bytes) { return Transform(bytes, true); }
+Bytes EncryptBytes(std::span<const uint8_t> bytes) { return Transform(bytes, encryptor); }
 
-Bytes DecryptBytes(std::span<const uint8_t> bytes) { return Transform(bytes, false); }
+Bytes DecryptBytes(std::span<const uint8_t> bytes) { return Transform(bytes, decryptor); }
+
+void Init() {
+    const Bytes key = ReadKey();
+    Context madeEncryptor = MakeTransform(key, true), madeDecryptor = MakeTransform(key, false);
+    encryptor = std::move(madeEncryptor);
+    decryptor = std::move(madeDecryptor);
+}
 
 }  // namespace EncryptDecrypt
 

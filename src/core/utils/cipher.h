@@ -14,6 +14,8 @@ OptionalText Encrypt(std::string_view text);
 OptionalText Decrypt(std::string_view base64);
 Bytes EncryptBytes(std::span<const uint8_t> bytes);
 Bytes DecryptBytes(std::span<const uint8_t> bytes);
+// Makes the encryptor and the decryptor from the key of the setting, which the transforms make on first use.
+void Init();
 
 }  // namespace EncryptDecrypt
 

@@ -57,20 +57,42 @@ bool DerivesFrom(const std::type_info& derived, const std::type_info& ancestor) 
     });
 }
 
-Ref<Object> CreateInstanceFromValue(const Value& valueObject, const Value::Items& args) {
+// The empty value of a plain value's kind, keeping its enum or vector type; none for a kind without one.
+std::optional<Value> EmptyOfKind(const Value& value) {
+    switch (value.GetKind()) {
+        case Kind::Bool: return Value::Bool(false);
+        case Kind::Int: return Value::Int(0, value.ExactType());
+        case Kind::Long: return Value::Long(0, value.ExactType());
+        case Kind::Real: return Value::Real(0, value.ExactType());
+        case Kind::Text: return Value::Text("");
+        case Kind::Bytes: return Value::Binary({});
+        case Kind::Vector: return Value::Vector(*value.ExactType(), {});
+        case Kind::Array: return Value::Array({});
+        case Kind::Map: return Value::Map({});
+        default: return std::nullopt;
+    }
+}
+
+Value CreateInstanceFromValue(const Value& valueObject, const Value::Items& args) {
     const Kind kind = valueObject.GetKind();
-    const Type* found = kind == Kind::Class                          ? valueObject.AsClass()
-                        : kind == Kind::Object || kind == Kind::Null ? &Require(valueObject.AsObject()).GetType()
-                                                                     : valueObject.ExactType();
+    if (kind != Kind::Class && kind != Kind::Object && kind != Kind::Null) {
+        const std::optional<Value> empty = EmptyOfKind(valueObject);
+        if (!empty) {
+            throw Error(ErrorKind::NotSupported, "'" + valueObject.ToString() + "' has no class to make an object of.");
+        }
+        if (!args.empty()) throw Error(ErrorKind::Argument, "No constructor of a plain value takes these arguments.");
+        return *empty;
+    }
+    const Type* found = kind == Kind::Class ? valueObject.AsClass() : &Require(valueObject.AsObject()).GetType();
     if (!found || !found->native) {
         throw Error(ErrorKind::NotSupported, "'" + valueObject.ToString() + "' has no class to make an object of.");
     }
     const Type& type = *found;
-    if (args.empty()) return type.Create();
+    if (args.empty()) return Value::Of(type.Create());
     for (const Member& member : type.members) {
         if (member.role != Member::Role::Constructor || member.function.parameters.size() != args.size()) continue;
         try {
-            return member.function.Call(args).AsObject();
+            return member.function.Call(args);
         } catch (const Error& error) {
             if (error.Kind() != ErrorKind::Cast) throw;
         }

@@ -28,27 +28,30 @@ std::vector<const Type*> GetAssemblyCustomAttributeTypeList() {
 }
 
 bool DerivesFrom(const std::type_info& derived, const std::type_info& ancestor);
-// An abstract class stands for an interface, and implements none.
+// The interface itself is no class that implements it: a class never counts as its own base.
 template <class Interface>
 bool IsImplementInterface(const Type& type) {
-    return !type.isAbstract && type.native && DerivesFrom(*type.native, typeid(Interface));
+    return type.native && DerivesFrom(*type.native, typeid(Interface));
 }
 
 // A new object of the class, or of the value's class, from the first constructor that takes the arguments. A number,
-// a text or another value that has no class of objects is a not-supported error.
-Ref<Object> CreateInstanceFromValue(const Value& valueObject, const Value::Items& args = {});
+// a text or another plain value makes the empty value of its own kind and type (0, false, ""), which has no
+// constructor that takes arguments.
+Value CreateInstanceFromValue(const Value& valueObject, const Value::Items& args = {});
 template <class T>
 Ref<T> CreateInstanceFromValue(const Value& valueObject, const Value::Items& args = {}) {
-    return CreateInstanceFromValue(valueObject, args).As<T>();
+    const Value made = CreateInstanceFromValue(valueObject, args);
+    return made.GetKind() == Kind::Object ? Ref<Object>(made.AsObject()).As<T>() : Ref<T>();
 }
 
-// K and V stand for `keyType` and `valueType`.
-template <class K, class V>
-Ref<Dictionary<K, V>> CreateGenericDictionary(const Value::Items& keyAsObj, const Value::Items& valueAsObj) {
+// A new table of those classes, holding the pairs in order.
+template <class keyType, class valueType>
+Ref<Dictionary<keyType, valueType>> CreateGenericDictionary(const Value::Items& keyAsObj,
+                                                            const Value::Items& valueAsObj) {
     if (keyAsObj.size() != valueAsObj.size()) throw Error("Key长度与Value长度不一致");
-    const auto dictionary = MakeRef<Dictionary<K, V>>();
+    const auto dictionary = MakeRef<Dictionary<keyType, valueType>>();
     for (size_t i = 0; i < keyAsObj.size(); ++i)
-        dictionary->Add(FromValue<K>(keyAsObj[i]), FromValue<V>(valueAsObj[i]));
+        dictionary->Add(FromValue<keyType>(keyAsObj[i]), FromValue<valueType>(valueAsObj[i]));
     return dictionary;
 }
 

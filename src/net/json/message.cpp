@@ -1,6 +1,7 @@
 #include "net/json/message.h"
 
 #include "base/reflection/type_registry.h"
+#include "net/json/message_parser.h"
 #include "net/json/requests.h"
 
 namespace brannock::net {
@@ -40,6 +41,7 @@ void DescribeMessages(TypeRegistry& types) {
     types.Class<SCUniversal, S2CMessageBase>("SCUniversal")
         .Constructor<>()
         .Property("MessageContent", &SCUniversal::MessageContent);
+    DescribeReplies(types);
 }
 
 }  // namespace brannock::net

@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "base/reflection/type_registry.h"
+#include "core/utils/reflection_helper.h"
 #include "net/json/replies.h"
 
 namespace brannock::net {
@@ -32,7 +34,7 @@ void ReadValue(const Json& json, std::vector<T>& records) {
     for (const Json& item : json.Items()) ReadRecord(item, records.emplace_back());
 }
 
-using Reader = Ref<S2CMessageBase> (*)(const Json&);
+using Reader = decltype(BrannockMessageAttribute::read);
 
 template <class T>
 Ref<S2CMessageBase> ReadReply(const Json& json) {
@@ -42,21 +44,20 @@ Ref<S2CMessageBase> ReadReply(const Json& json) {
 }
 
 // `m_messageMapper`. Empty until the HTTPS transport starts: a reply parsed before then arrives as `SCUniversal`.
-std::unordered_map<std::string_view, Reader>& MessageMapper() {
-    static std::unordered_map<std::string_view, Reader> mapper;
+std::unordered_map<std::string, Reader>& MessageMapper() {
+    static std::unordered_map<std::string, Reader> mapper;
     return mapper;
 }
 
 template <class... Replies>
-void Register() {
-    for (const auto& [name, reader] :
-         {std::pair<std::string_view, Reader>{Replies::MessageID, &ReadReply<Replies>}...}) {
-        if (!MessageMapper().emplace(name, reader).second) throw Error(ErrorKind::DuplicateKey, std::string(name));
-    }
+void Mark(TypeRegistry& types) {
+    (types.NativeClass<Replies, S2CMessageBase>(Replies::MessageID)
+         .Mark(BrannockMessageAttribute{.read = &ReadReply<Replies>}),
+     ...);
 }
 
 Reader FindReader(std::string_view name) {
-    const auto found = MessageMapper().find(name);
+    const auto found = MessageMapper().find(std::string(name));
     return found == MessageMapper().end() ? nullptr : found->second;
 }
 
@@ -68,14 +69,23 @@ Ref<S2CMessageBase> Wrap(std::string_view text) {
 
 }  // namespace
 
-// Being listed here is what `BrannockMessageAttribute` marks. A second call finds the table filled and leaves it, so
-// that a process may start the network facade more than once.
+// Being listed here is what carrying `BrannockMessageAttribute` is: the class's name is its reply's.
+void DescribeReplies(TypeRegistry& types) {
+    Mark<SCLogin, SCBindUser, SCUnboundUser, SCGetConst, SCGetMaintain, SCCheckVersion, SCCheckDevice, SCSyncPlayData,
+         SCGMGetPlayData, SCWsLogin, SCWsHeartBeat, SCWsKickOffClient, SCWsItemChanged, SCWsFirebaseToken,
+         SCWsGetGoodCounts, SCWsGetTaskData, SCWsTaskOp, SCWsCompleteTask, SCWsTaskReward, SCWsTaskStatus, SCWsTaskSync,
+         SCWsTaskVersion, SCTriggerTask>(types);
+}
+
+// A second call finds the table filled and leaves it, so that a process may start the network facade more than once.
 void MessageParser::InitializeMessageParser() {
     if (!MessageMapper().empty()) return;
-    Register<SCLogin, SCBindUser, SCUnboundUser, SCGetConst, SCGetMaintain, SCCheckVersion, SCCheckDevice,
-             SCSyncPlayData, SCGMGetPlayData, SCWsLogin, SCWsHeartBeat, SCWsKickOffClient, SCWsItemChanged,
-             SCWsFirebaseToken, SCWsGetGoodCounts, SCWsGetTaskData, SCWsTaskOp, SCWsCompleteTask, SCWsTaskReward,
-             SCWsTaskStatus, SCWsTaskSync, SCWsTaskVersion, SCTriggerTask>();
+    const auto marked =
+        core::ReflectionHelper::GetAssemblyCustomAttributeTypeList<BrannockMessageAttribute>(&TypeOf<S2CMessageBase>());
+    for (const Type* reply : marked) {
+        if (!MessageMapper().emplace(reply->name, reply->Annotation<BrannockMessageAttribute>()->read).second)
+            throw Error(ErrorKind::DuplicateKey, reply->name);
+    }
 }
 
 Ref<S2CMessageBase> MessageParser::ParseMessage(std::string_view text) {

@@ -4,9 +4,23 @@
 #include "base/json_record.h"
 #include "net/json/message.h"
 
+namespace brannock::net {
+
+// What marks a reply class that the parser reads, with the reader of the class's JSON.
+struct BrannockMessageAttribute {
+    Ref<S2CMessageBase> (*read)(const Json& json);
+    // No mark fills it.
+    OptionalText MessageName;
+};
+
+// Describes the reply classes, each with its mark.
+void DescribeReplies(TypeRegistry& types);
+
+}  // namespace brannock::net
+
 namespace brannock::net::MessageParser {
 
-// Fills the table of reply classes by name, which the HTTPS transport does when it starts.
+// Fills the table of the marked reply classes by class name, which the HTTPS transport does when it starts.
 void InitializeMessageParser();
 
 // A name without a class gives an `SCUniversal`. Text that is no reply, or a member of the wrong type, is an error.

@@ -1,4 +1,4 @@
-// Every reply of the game server that native code reads. A new one also joins the list in message_parser.cpp.
+// Every reply of the game server that native code reads. A new one is also marked in message_parser.cpp.
 #pragma once
 
 #include "net/json/message.h"

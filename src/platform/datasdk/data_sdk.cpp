@@ -30,12 +30,16 @@ VekOnattributeChangedListener changedListener;
 VekPayVerifyCallback payVerifyCallback;
 Delegate<void(const OptionalText&)> onDeviceInfoCallback;
 
-// The SDK's other class, which the bridge makes on its first use and never calls.
-Ref<JavaObject> cVekDSDK;
+// The bridge's handles of the SDK's two classes, made together on its first use; `cVekDSDK` is never called.
+Ref<JavaObject> cVekDSDK, vekdSDKLogicalHandle;
 
-Ref<JavaObject> vekdSDKLogical() {
-    if (!cVekDSDK) cVekDSDK = Java::Class("com.vekdsdk.www.VekDSDK");
-    return Java::Class("com.vekdsdk.www.logical.VekDSDKLogical");
+// `vekdSDKLogical`.
+const Ref<JavaObject>& vekdSDKLogical() {
+    if (!vekdSDKLogicalHandle) {
+        cVekDSDK = Java::Class("com.vekdsdk.www.VekDSDK");
+        vekdSDKLogicalHandle = Java::Class("com.vekdsdk.www.logical.VekDSDKLogical");
+    }
+    return vekdSDKLogicalHandle;
 }
 
 JavaObject& Sdk() {
@@ -43,12 +47,45 @@ JavaObject& Sdk() {
     return *vekdSdk;
 }
 
-void vekdSdkInit(const Ref<JavaObject>& activity, VekDSdk::Text appId, VekDSdk::Text appKey, const std::string& signWay,
-                 bool isDebug) {
-    vekdSDKLogical()->Call("setEngineSDKVer", {sdkVer});
-    vekdSDKLogical()->Call("setEngineVer", {engine::Application::Version()});
-    vekdSDKLogical()->Call("init", {activity, appId, appKey, signWay, isDebug});
-    Sdk();
+// The proxies, each answering one Java interface.
+
+Ref<JavaObject> VekDAttributeCallback(const VekOnattributeChangedListener& listener) {
+    const auto onAttributionChanged = [listener](const JavaArguments& arguments) {
+        if (listener) listener.onAttributionChanged(At(arguments, 1).AsText());
+    };
+    // An attribution on opening the app is ignored.
+    return JavaProxy::Create(
+        "com.vekdsdk.www.api.VekAttributionListener",
+        {{"onAttributionChanged", onAttributionChanged}, {"onAppOpenAttribution", [](const JavaArguments&) {}}});
+}
+
+Ref<JavaObject> VekDHttpCallback(const VekHttpCallback& callback) {
+    const auto onResponse = [callback](const JavaArguments& arguments) {
+        if (!callback) return;
+        callback.onReponse(At(arguments, 0).AsInt(), At(arguments, 1).ToString(), At(arguments, 2).ToString());
+    };
+    return JavaProxy::Create("com.vekcomm.www.http.IVekHttpCallBack", {{"onResponse", onResponse}});
+}
+
+// Holds `onDeviceInfoAction`.
+Ref<JavaObject> IGetDeviceInfoCallback(const Delegate<void(const OptionalText&)>& onDeviceInfoAction) {
+    const auto onDeviceInfo = [onDeviceInfoAction](const JavaArguments& arguments) {
+        OptionalText info = At(arguments, 0).AsText();
+        if (info->empty()) info.reset();
+        g_frame.actionlist.Add([onDeviceInfoAction, info] { Guarded([&] { onDeviceInfoAction(info); }); });
+    };
+    return JavaProxy::Create("com.vekdsdk.www.api.IGetDeviceInfoCallback", {{"onDeviceInfo", onDeviceInfo}});
+}
+
+Ref<JavaObject> AFPurchaseValidatorListener(const VekPayVerifyCallback& callback) {
+    const auto onValidateInApp = [onSuccess = callback.onSuccess](const JavaArguments&) {
+        if (onSuccess) g_frame.actionlist.Add(onSuccess);
+    };
+    const auto onFailure = [onFailure = callback.onValidateInAppFailure](const JavaArguments& arguments) {
+        if (onFailure) g_frame.actionlist.Add([onFailure, error = At(arguments, 0).AsText()] { onFailure(error); });
+    };
+    return JavaProxy::Create("com.vekdsdk.www.api.AFPurchaseValidatorListener",
+                             {{"onValidateInApp", onValidateInApp}, {"onValidateInAppFailure", onFailure}});
 }
 
 void CallSdk(const std::string& method, const JavaArguments& arguments) {
@@ -135,7 +172,7 @@ void VekDSdk::initAndroid(Text appId, Text appKey, Text signWay, bool isDebug) {
     Utils::Log("initAndroid.");
     getInstance();
     if (!g_frame.checkInitParams({appId, appKey, signWay})) return;
-    vekdSdkInit(Java::CurrentActivity(), appId, appKey, ToLower(*signWay), isDebug);
+    VekDAndroid::vekdSdkInit(Java::CurrentActivity(), appId, appKey, ToLower(*signWay), isDebug);
     g_frame.isInit = true;
 }
 
@@ -148,29 +185,17 @@ void VekDSdk::EnginePrint(const std::string& message) { SdkFrame::EnginePrint(me
 
 bool VekDSdk::IsEditor() { return SdkFrame::IsEditor(); }
 
-// The proxy is `VekDAttributeCallback`; an attribution on opening the app is ignored.
 void VekDSdk::setOnAttributeListener(const VekOnattributeChangedListener& listener) {
     Utils::Log("setOnAttributeListener success.");
     if (!g_frame.checkAvailable()) return;
     changedListener = listener;
-    const auto onAttributionChanged = [listener](const JavaArguments& arguments) {
-        listener.CallIfSet(At(arguments, 1).AsText());
-    };
-    Sdk().Call("setOnAttributeListener", {JavaProxy::Create("com.vekdsdk.www.api.VekAttributionListener",
-                                                            {{"onAttributionChanged", onAttributionChanged},
-                                                             {"onAppOpenAttribution", [](const JavaArguments&) {}}})});
+    Sdk().Call("setOnAttributeListener", {VekDAttributeCallback(listener)});
 }
 
-// The proxy is `VekDHttpCallback`.
 void VekDSdk::setHttpCallback(const VekHttpCallback& vekHttpCallback) {
     Utils::Log("setHttpCallback success.");
     if (!g_frame.checkAvailable()) return;
-    const auto onResponse = [vekHttpCallback](const JavaArguments& arguments) {
-        if (!vekHttpCallback) return;
-        vekHttpCallback(At(arguments, 0).AsInt(), At(arguments, 1).ToString(), At(arguments, 2).ToString());
-    };
-    Sdk().Call("setHttpCallback",
-               {JavaProxy::Create("com.vekcomm.www.http.IVekHttpCallBack", {{"onResponse", onResponse}})});
+    Sdk().Call("setHttpCallback", {VekDHttpCallback(vekHttpCallback)});
 }
 
 void VekDSdk::setPayVerifyCallback(const VekPayVerifyCallback& callback) {
@@ -183,13 +208,7 @@ void VekDSdk::getDeviceInfo(const Delegate<void(Text)>& deviceInfoCallback) {
     if (!g_frame.checkAvailable()) return;
     onDeviceInfoCallback = deviceInfoCallback;
     if (!deviceInfoCallback) return;
-    const auto onDeviceInfo = [onDeviceInfoAction = deviceInfoCallback](const JavaArguments& arguments) {
-        OptionalText info = At(arguments, 0).AsText();
-        if (info->empty()) info.reset();
-        g_frame.actionlist.Add([onDeviceInfoAction, info] { Guarded([&] { onDeviceInfoAction(info); }); });
-    };
-    Sdk().Call("getDeviceInfo",
-               {JavaProxy::Create("com.vekdsdk.www.api.IGetDeviceInfoCallback", {{"onDeviceInfo", onDeviceInfo}})});
+    Sdk().Call("getDeviceInfo", {IGetDeviceInfoCallback(deviceInfoCallback)});
 }
 
 void VekDSdk::logCustomEvent(Text eventName, Text eventId, Params customParams) {
@@ -345,8 +364,8 @@ void VekDSdk::setOnlineTimeParams(Params onlineTimeParams) {
     Sdk().Call("setOnlineTimeParams", {Java::CurrentActivity(), json});
 }
 
-void VekDSdk::trackCCPA(bool isAgree, Params customParams) {
-    Sdk().Call("trackccpa", {isAgree, dic2json(customParams)});
+void VekDSdk::trackCCPA(bool isAgree, Params customPatams) {
+    Sdk().Call("trackccpa", {isAgree, dic2json(customPatams)});
 }
 
 void VekDSdk::setUserIsAgreePrivatePolicy(bool isAgree) {
@@ -357,20 +376,20 @@ bool VekDSdk::isUserAgreePrivatePolicy() {
     return vekdSDKLogical()->Call("isAgreePrivacyPolicy", {Java::CurrentActivity()}).AsBool();
 }
 
+void VekDAndroid::vekdSdkInit(const Ref<JavaObject>& activity, VekDSdk::Text appId, VekDSdk::Text appKey,
+                              const std::string& signWay, bool isDebug) {
+    vekdSDKLogical()->Call("setEngineSDKVer", {sdkVer});
+    vekdSDKLogical()->Call("setEngineVer", {engine::Application::Version()});
+    vekdSDKLogical()->Call("init", {activity, appId, appKey, signWay, isDebug});
+    Sdk();
+}
+
 void VekDAndroid::afValidateAndTrackInAppPurchase(VekDSdk::Text publicKey, VekDSdk::Text dataSignature,
                                                   VekDSdk::Text purchaseData, VekDSdk::Text price,
                                                   VekDSdk::Text currency, VekDSdk::Params eventParams) {
-    // The proxy is `AFPurchaseValidatorListener`, holding the pay-verify callback of this moment.
-    const auto onValidateInApp = [callback = payVerifyCallback.onSuccess](const JavaArguments&) {
-        if (callback) g_frame.actionlist.Add(callback);
-    };
-    const auto onFailure = [callback = payVerifyCallback.onValidateInAppFailure](const JavaArguments& arguments) {
-        if (callback) g_frame.actionlist.Add([callback, error = At(arguments, 0).AsText()] { callback(error); });
-    };
-    Sdk().Call("afValidateAndTrackInAppPurchase",
-               {publicKey, dataSignature, purchaseData, price, currency, VekDSdk::dic2json(eventParams),
-                JavaProxy::Create("com.vekdsdk.www.api.AFPurchaseValidatorListener",
-                                  {{"onValidateInApp", onValidateInApp}, {"onValidateInAppFailure", onFailure}})});
+    Require(vekdSdk).Call("afValidateAndTrackInAppPurchase",
+                          {publicKey, dataSignature, purchaseData, price, currency, VekDSdk::dic2json(eventParams),
+                           AFPurchaseValidatorListener(payVerifyCallback)});
 }
 
 }  // namespace brannock::platform

@@ -6,13 +6,32 @@
 
 namespace brannock::engine {
 class Behaviour;
+class JavaObject;
 }
 
 namespace brannock::platform {
 
-// These two are called on a Java thread.
-using VekOnattributeChangedListener = Delegate<void(const std::string& jsonAttr)>;
-using VekHttpCallback = Delegate<void(int code, const std::string& request, const std::string& response)>;
+// The callbacks that the game implements, each made from the function that serves its operation. These two are
+// called on a Java thread.
+struct VekOnattributeChangedListener {
+    VekOnattributeChangedListener() = default;
+    template <class F>
+    requires std::is_invocable_v<F&, const std::string&> VekOnattributeChangedListener(F function)
+        : onAttributionChanged(std::move(function)) {}
+    explicit operator bool() const { return static_cast<bool>(onAttributionChanged); }
+
+    Delegate<void(const std::string& jsonAttr)> onAttributionChanged;
+};
+
+struct VekHttpCallback {
+    VekHttpCallback() = default;
+    template <class F>
+    requires std::is_invocable_v<F&, int, const std::string&, const std::string&> VekHttpCallback(F function)
+        : onReponse(std::move(function)) {}
+    explicit operator bool() const { return static_cast<bool>(onReponse); }
+
+    Delegate<void(int code, const std::string& request, const std::string& mResponse)> onReponse;
+};
 
 struct VekPayVerifyCallback {
     Action onSuccess;
@@ -96,16 +115,21 @@ void setTags(const std::vector<std::string>& tags);
 // These also work before `init`.
 std::string getAttributeWithChannel(AttributeChannel channel);
 void setOnlineTimeParams(Params onlineTimeParams);
-void trackCCPA(bool isAgree, Params customParams);
+void trackCCPA(bool isAgree, Params customPatams);
 void setUserIsAgreePrivatePolicy(bool isAgree);
 bool isUserAgreePrivatePolicy();
 
 }  // namespace VekDSdk
 
-// A Java call that the facade does not wrap.
+// Turns the facade's calls into Java calls, and offers one that the facade does not wrap.
 namespace VekDAndroid {
 
-// The result goes to the pay-verify callback of this moment.
+// The Java side's init, and the fetch of the SDK's object when there is none yet.
+void vekdSdkInit(const Ref<engine::JavaObject>& activity, VekDSdk::Text appId, VekDSdk::Text appKey,
+                 const std::string& signWay, bool isDebug);
+
+// The result goes to the pay-verify callback of this moment. Before the SDK's object is there, a null-reference
+// error.
 void afValidateAndTrackInAppPurchase(VekDSdk::Text publicKey, VekDSdk::Text dataSignature, VekDSdk::Text purchaseData,
                                      VekDSdk::Text price, VekDSdk::Text currency, VekDSdk::Params eventParams);
 

@@ -1,20 +1,26 @@
 #include "platform/sdkframe/sdk_frame.h"
 
 #include "base/log.h"
+#include "base/number.h"
+#include "engine/frame.h"
 #include "engine/scene/scene.h"
 
 namespace brannock::platform {
 
-void ActionList::Add(Action action) {
+void ActionList::Add(Queued action) {
     const std::scoped_lock lock(m_mutex);
     m_actions.push_back(std::move(action));
+}
+
+void ActionList::Add(Action action) {
+    Add(Queued([action = std::move(action)](const std::string&) { action(); }));
 }
 
 void ActionList::Drain(FailureLog logFailure) {
     const std::scoped_lock lock(m_mutex);
     for (size_t i = 0; i < m_actions.size(); ++i) {
         try {
-            std::exchange(m_actions[i], {})();
+            std::exchange(m_actions[i], {})(ToText(engine::Time::Now()));
         } catch (const std::exception& error) {
             logFailure(error);
         }

@@ -8,18 +8,21 @@
 
 namespace brannock::platform {
 
-// Work that any thread hands to the main one. The drain's game-time text, which every action ignores, is left out.
+// Work that any thread hands to the main one. Each action is handed the game time in seconds as text.
 class ActionList {
 public:
     using FailureLog = void (*)(const std::exception&);
+    using Queued = Delegate<void(const std::string& time)>;
 
+    void Add(Queued action);
+    // For the actions, all of them so far, that have no use for the time.
     void Add(Action action);
     // Runs each action once, in order. One that an action adds runs too; those of other threads wait for the next call.
     void Drain(FailureLog logFailure);
 
 private:
     std::recursive_mutex m_mutex;
-    std::vector<Action> m_actions;
+    std::vector<Queued> m_actions;
 };
 
 // A handler that the main thread sets and Java's threads read.
