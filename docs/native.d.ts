@@ -3762,7 +3762,7 @@ declare module 'native' {
         LifeTime: number;
     }
     class FlyEntityData extends EntityData {
-        constructor(entityID: number, entityTypeID: number, flyTime: number, originPos: Vector3, targetPos: Vector3, mode: FlyEntityMode, finishCall: (() => void) | null);
+        constructor(entityID: number, entityTypeID: number, flyTime: number, originPos: Vector3, targetPos: Vector3, flyEntityMode: FlyEntityMode, finishCall: (() => void) | null);
         SetEffectEnable(enable: boolean): void;
         FlyTime: number;
         OriginPos: Vector3;
@@ -3827,10 +3827,10 @@ declare module 'native' {
         static HideEffect(groupName: string): void;
         static HideEntity(id: number): void;
         static GC(): void;
-        static FlyEntity(item: Transform, targetX: number, targetY: number, targetZ: number, speed: number, delay: number, xID?: number, yID?: number, scaleID?: number, callback?: (() => void) | null): void;
-        static FlyEntity(item: Transform, speed: number, delay: number, x: Partial<AnimationCurve>, y: Partial<AnimationCurve>, scale: Partial<AnimationCurve>, callback: (() => void) | null): void;
-        static FlyUICurve(item: Transform, targetX: number, targetY: number, targetZ: number, speed: number, delay: number, xID?: number, yID?: number, scaleID?: number, callback?: (() => void) | null): void;
-        static FlyEntityByTrans(item: Transform, target: Vector3, rate: number, mode: FlyEntityMode, delay: number, callback: (() => void) | null): void;
+        static FlyEntity(trans: Transform, targetX: number, targetY: number, targetZ: number, speed: number, delay: number, xID?: number, yID?: number, scaleID?: number, callback?: (() => void) | null): void;
+        static FlyEntity(trans: Transform, speed: number, delay: number, curveX: Partial<AnimationCurve>, curveY: Partial<AnimationCurve>, curveScale: Partial<AnimationCurve>, flyOverCall: (() => void) | null): void;
+        static FlyUICurve(trans: Transform, targetX: number, targetY: number, targetZ: number, speed: number, delay: number, xID?: number, yID?: number, scaleID?: number, callback?: (() => void) | null): void;
+        static FlyEntityByTrans(trans: Transform, targetPos: Vector3, flyTime: number, flyMode: FlyEntityMode, delay: number, flyOverCall: (() => void) | null): void;
     }
     enum ChoiceType {
         ChoiceDialog = 0,

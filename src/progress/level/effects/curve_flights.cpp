@@ -81,15 +81,15 @@ AnimationCurve Fit(const AnimationCurve& source, float length, float start, floa
 
 // The curves always run from the lower point to the higher.
 template <const AnimationCurve* (*kFindCurve)(int), bool kSwitchesLayer>
-void FlyStoredCurves(Transform& item, float targetX, float targetY, float /*targetZ*/, float speed, float delay,
+void FlyStoredCurves(Transform& trans, float targetX, float targetY, float /*targetZ*/, float speed, float delay,
                      int xID, int yID, int scaleID, const Action& callback) {
     const AnimationCurve &x = Require(kFindCurve(xID)), &y = Require(kFindCurve(yID)), *scale = kFindCurve(scaleID);
     const float length = At(x.Keys(), std::ssize(x.Keys()) - 1).time;
-    Vector2 low = item.Position(), high(targetX, targetY);
+    Vector2 low = trans.Position(), high(targetX, targetY);
     const bool isReverse = low.y > high.y;
     if (isReverse) std::swap(low, high);
 
-    Launch({.item = item,
+    Launch({.item = trans,
             .x = Fit(x, length, low.x, high.x),
             .y = Fit(y, length, low.y, high.y),
             .scale = scale ? std::optional(*scale) : std::nullopt,
@@ -102,40 +102,40 @@ void FlyStoredCurves(Transform& item, float targetX, float targetY, float /*targ
             .callback = callback});
 }
 
-void FlyGivenCurves(Transform& item, float speed, float delay, const AnimationCurve& x, const AnimationCurve& y,
-                    const AnimationCurve& scale, const Action& callback) {
-    Launch({.item = item,
-            .x = x,
-            .y = y,
-            .scale = scale,
+void FlyGivenCurves(Transform& trans, float speed, float delay, const AnimationCurve& curveX,
+                    const AnimationCurve& curveY, const AnimationCurve& curveScale, const Action& flyOverCall) {
+    Launch({.item = trans,
+            .x = curveX,
+            .y = curveY,
+            .scale = curveScale,
             .scaling = Flight::Scaling::Uniform,
             .rate = speed,
             .delay = delay,
             .layerSwitch = kUsualLayerSwitch,
             .switchesOnce = false,
-            .callback = callback});
+            .callback = flyOverCall});
 }
 
-// The scripts' "fly time" is a rate.
-void FlyEntityByTrans(Transform& item, Vector3 target, float rate, FlyEntityMode mode, float delay,
-                      const Action& callback) {
-    const Vector3 start = item.Position();
-    Flight flight{.item = item,
-                  .y = {{0, start.y}, {kFixedLength, target.y}},
-                  .rate = rate,
+// The fly time is the rate at which curve time advances.
+void FlyEntityByTrans(Transform& trans, Vector3 targetPos, float flyTime, FlyEntityMode flyMode, float delay,
+                      const Action& flyOverCall) {
+    const Vector3 start = trans.Position();
+    Flight flight{.item = trans,
+                  .y = {{0, start.y}, {kFixedLength, targetPos.y}},
+                  .rate = flyTime,
                   .delay = delay,
                   .keepsDepth = false,
-                  .callback = callback};
-    if (mode == FlyEntityMode::FlyToTopBar) {
-        flight.x = {{0, start.x}, {0.4f, target.x}};
+                  .callback = flyOverCall};
+    if (flyMode == FlyEntityMode::FlyToTopBar) {
+        flight.x = {{0, start.x}, {0.4f, targetPos.x}};
         flight.y.AddKey(0.15f, start.y - 4);
         flight.layerSwitch = std::nextafter(0.15f, 0.f);
-    } else if (mode == FlyEntityMode::InnerLevelProp) {
-        flight.x = {{0, start.x}, {0.45f, target.x}};
+    } else if (flyMode == FlyEntityMode::InnerLevelProp) {
+        flight.x = {{0, start.x}, {0.45f, targetPos.x}};
         flight.x.AddKey(0.25f, start.x);
         flight.y.AddKey(0.1f, start.y + 2);
         flight.y.AddKey(0.25f, start.y + 1.5f);
-        MoveToTopLayer(item);
+        MoveToTopLayer(trans);
     } else {
         return;
     }
@@ -147,13 +147,15 @@ void FlyEntityByTrans(Transform& item, Vector3 target, float rate, FlyEntityMode
 void DescribeCurveFlights(TypeRegistry& types) {
     types.Facade("EntityExtension")
         .Static("FlyEntity", &FlyStoredCurves<ui::AnimationCurveManager::GetCurve, true>,
-                {"item", "targetX", "targetY", "targetZ", "speed", "delay", "xID", "yID", "scaleID", "callback"},
+                {"trans", "targetX", "targetY", "targetZ", "speed", "delay", "xID", "yID", "scaleID", "callback"},
                 {1, 2, 3, nullptr})
-        .Static("FlyEntity", &FlyGivenCurves, {"item", "speed", "delay", "x", "y", "scale", "callback"})
+        .Static("FlyEntity", &FlyGivenCurves,
+                {"trans", "speed", "delay", "curveX", "curveY", "curveScale", "flyOverCall"})
         .Static("FlyUICurve", &FlyStoredCurves<ui::AnimationCurveManager::GetUICurve, false>,
-                {"item", "targetX", "targetY", "targetZ", "speed", "delay", "xID", "yID", "scaleID", "callback"},
+                {"trans", "targetX", "targetY", "targetZ", "speed", "delay", "xID", "yID", "scaleID", "callback"},
                 {1, 2, 3, nullptr})
-        .Static("FlyEntityByTrans", &FlyEntityByTrans, {"item", "target", "rate", "mode", "delay", "callback"});
+        .Static("FlyEntityByTrans", &FlyEntityByTrans,
+                {"trans", "targetPos", "flyTime", "flyMode", "delay", "flyOverCall"});
 }
 
 }  // namespace brannock::progress

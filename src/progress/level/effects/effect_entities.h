@@ -51,6 +51,7 @@ protected:
     float m_elapsedTime = 0;
 
 private:
+    // Stands for each logic's own `m_effectData`, read through `Data<Record>()`.
     Ref<EntityData> m_EntityData;
     Ref<engine::Animation> m_animation;
 };
@@ -77,6 +78,7 @@ class FlyEntity : public EntityBase {
 };
 
 // Moves straight toward its target until the fly time is over, and rests where the last frame left it.
+// The other two trails derive from it for that flight, and so from `EntityBase` through it.
 class CommonTrailEntityLogic : public EntityBase {
 protected:
     void OnShow(const Ref<Object>& userData) override;

@@ -23,7 +23,7 @@ void DescribeEntityData(TypeRegistry& types) {
         .Property("LifeTime", &EffectEntityData::LifeTime);
     types.Class<FlyEntityData, EntityData>("FlyEntityData")
         .Constructor<int, int, float, Vector3, Vector3, FlyEntityMode, Action>(
-            {"entityID", "entityTypeID", "flyTime", "originPos", "targetPos", "mode", "finishCall"})
+            {"entityID", "entityTypeID", "flyTime", "originPos", "targetPos", "flyEntityMode", "finishCall"})
         .Method("SetEffectEnable", &FlyEntityData::SetEffectEnable, {"enable"})
         .Property("FlyTime", &FlyEntityData::_flyTime)
         .Property("OriginPos", &FlyEntityData::_originPos)

@@ -31,9 +31,12 @@ struct EffectTrailEntityData : EffectEntityData {
     Vector3 TargetPos;
 };
 
+// Gives the current target point.
+using GetTargetPos = Delegate<Vector3()>;
+
 struct EffectTimingCollectionEntityData : EffectEntityData {
     EffectTimingCollectionEntityData(int entityID = 0, int entityTypeID = 0, float flyTime = 0,
-                                     Action flyDoneCallBack = {}, Delegate<Vector3()> getPos = {},
+                                     Action flyDoneCallBack = {}, GetTargetPos getPos = {},
                                      Action lifeDoneCallBack = {})
         : EffectEntityData(entityID, entityTypeID),
           FlyTime(flyTime),
@@ -46,7 +49,7 @@ struct EffectTimingCollectionEntityData : EffectEntityData {
 
     // These stand for `flyTime`, `flyDoneCallBack` and `lifeDoneCallBack`, which no script reaches.
     float FlyTime;
-    Delegate<Vector3()> getPos;
+    GetTargetPos getPos;
     Action FlyDoneCallBack, LifeDoneCallBack;
 };
 
@@ -83,12 +86,12 @@ enum class FlyEntityMode { InnerLevelCollect, FlyToTopBar, InnerLevelProp };
 
 struct FlyEntityData : EntityData {
     FlyEntityData(int entityID, int entityTypeID, float flyTime, Vector3 originPos, Vector3 targetPos,
-                  FlyEntityMode mode, Action finishCall)
+                  FlyEntityMode flyEntityMode, Action finishCall)
         : EntityData(entityID, entityTypeID),
           _flyTime(flyTime),
           _originPos(originPos),
           _targetPos(targetPos),
-          FlyMode(mode),
+          FlyMode(flyEntityMode),
           FlyFinishCallBack(std::move(finishCall)) {}
 
     void SetEffectEnable(bool enable) const {
