@@ -312,9 +312,18 @@ void MapViewRoot::SetCameraLookAt() {
     }
     const auto tasks = progress::GameTaskManager::Instance().GetProcessingTaskIDs_mainTask();
     if (tasks.empty()) return;
-    const tables::ConfChapter::Record chapter = tables::ConfChapter::Get(tasks.front()->ChapterID());
+    // A chapter without its row (the table reports it) or without three numbers leaves the camera where it is: the
+    // house is entered all the same.
+    const int chapterId = tasks.front()->ChapterID();
+    const tables::ConfChapter::Record chapter = tables::ConfChapter::Get(chapterId);
+    if (!chapter) return;
     const auto& position = chapter->CameraLookAtPos;
-    SetTargetLocal(At(position, 0), At(position, 1), At(position, 2), 0);
+    if (position.size() < 3) {
+        if (std::exchange(m_shortLookAtChapter, chapterId) != chapterId)
+            Log::Error("The chapter {} has no camera position to look at.", chapterId);
+        return;
+    }
+    SetTargetLocal(position[0], position[1], position[2], 0);
 }
 
 void MapViewRoot::LookAtPos(float x, float y, float z, float duration) { mapCamera->LookAtPos({x, y, z}, duration); }

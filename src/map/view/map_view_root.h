@@ -110,6 +110,8 @@ private:
     int loadedRoomCountUseForLoading = 0;
     bool ishasLoadDownFirstRoom = false;
     int loadingCameraLookAtCount = 0;
+    // The chapter whose camera position was last found short, so that it is reported once.
+    std::optional<int> m_shortLookAtChapter;
 
     // These only keep what the scene and the scripts put there.
     std::vector<int> m_indicatorPosId;
