@@ -148,6 +148,8 @@ void MapViewRoot::LoadRoomSync(const std::string& loadRoomId, bool /*updateNavMe
     ishasLoadDownFirstRoom = false;
     RemoveRoom(loadRoomId);
     Ref<engine::EngineObject> asset;
+    // A room that cannot be loaded counts as one without furniture, as it does when loaded asynchronously, and the
+    // rooms after it still load.
     Guarded([&] {
         asset = core::BrannockGameClient::Resource->LoadAssetSync(RoomPath(loadRoomId), &TypeOf<MapViewRoom>());
     });
@@ -215,8 +217,10 @@ engine::Routine MapViewRoot::RoomAllFinish() {
 }
 
 void MapViewRoot::switchOldToNew() {
-    for (const std::string& roomId : OpenRoomsOfCurrentArea()) {
-        if (!m_rooms.Contains(roomId)) core::DebugUtil::Log("Switch old to new :" + roomId);
+    const std::vector<int> numbers = AreaManager::Instance().currentArea();
+    for (const auto& room : tables::ConfMapRoom::GetAll()) {
+        if (Contains(numbers, room->num) && !m_rooms.Contains(room->id) && room->IsOpen)
+            core::DebugUtil::Log("Switch old to new :" + room->id);
     }
 }
 

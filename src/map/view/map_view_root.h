@@ -94,6 +94,7 @@ private:
     MapViewRoom& RoomOfSkin(int skinId) const;
     Ref<MapViewRoom> RoomOfObject(const std::string& objId) const;
 
+    // `rooms`.
     OrderedMap<std::string, Ref<MapViewRoom>> m_rooms;
     Ref<MapObjectSelector> m_mapObjectSelectHandler;
     Ref<MapCleaner> m_cleaner;
