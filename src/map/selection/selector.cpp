@@ -37,7 +37,7 @@ Ref<OpenSetSkinUIEventArgs> OpenSetSkinUIEventArgs::Create(const std::string& ma
 }
 
 void LongPressProBar::InitData() {
-    m_isExist = false;
+    isExist = false;
     pro = GetComponent<engine::SpriteRenderer>();
     const Vector2 size = pro->GetSprite()->GetRect().Size() / engine::Sprite::kDefaultPixelsPerUnit;
     maxSizeX = size.x;
@@ -52,7 +52,7 @@ void LongPressProBar::PlaceUnderPointer() {
 }
 
 void LongPressProBar::SetPro(float amount) {
-    m_isExist = true;
+    isExist = true;
     const Vector2 size = pro->Size();
     if (size.y < maxSizeY) pro->SetSize({size.x, size.y + amount});
     if (pro->Size().y > maxSizeY) pro->SetSize({maxSizeX, maxSizeY});
@@ -60,7 +60,7 @@ void LongPressProBar::SetPro(float amount) {
 
 void LongPressProBar::OnClose() {
     pro->SetSize({maxSizeX, kEmptyBarHeight});
-    m_isExist = false;
+    isExist = false;
 }
 
 void MapObjectSelector::Enable(bool isEnabled) {

@@ -36,7 +36,7 @@ public:
     void OnClose();
     // Takes its own sprite renderer and the size of the picture it has at the start.
     void InitData();
-    bool IsExist() const { return m_isExist; }
+    bool IsExist() const { return isExist; }
     float MAXProBarLength() const { return maxSizeY; }
 
 private:
@@ -44,8 +44,7 @@ private:
 
     Ref<engine::SpriteRenderer> pro;
     float maxSizeY = 0, maxSizeX = 0;
-    // `isExist`.
-    bool m_isExist = false;
+    bool isExist = false;
 };
 
 enum class MapObjectSelectStatus { START_SELECT, SELECTING, SELECT_COMFIRMED, CANCLE_SELECT };
