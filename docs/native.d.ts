@@ -3289,6 +3289,7 @@ declare module 'native' {
     class LongPressProBar extends Behaviour {
         readonly IsExist: boolean;
         readonly MAXProBarLength: number;
+        InitData(): void;
         SetPosition(x: number, y: number, z: number): void;
         SetPro(amount: number): void;
         OnClose(): void;

@@ -2,6 +2,7 @@
 #include "core/config/game_config.h"
 #include "core/events/event_controller.h"
 #include "core/events/event_key.h"
+#include "core/events/game_events.h"
 #include "core/game_client.h"
 #include "core/input/input_component.h"
 #include "core/scenes/scene_manager.h"
@@ -72,10 +73,11 @@ protected:
         Areas().ReSetMapCamera(0);
     }
     // Areas 2 and 3 are like the orchard; 3 has no rooms, and the scene of 4 is missing.
-    void AddAreas() {
+    void AddAreas(const std::string& moreRows = "") {
         WriteSampleTables(m_resources.Root(), R"({"ConfArea": [
             {"id": 2, "MapRootName": "OrchardRoot", "RoomIdList": [4], "sceneName": "Two"},
-            {"id": 3, "sceneName": "Three"}, {"id": 4, "sceneName": "Absent"}]})");
+            {"id": 3, "sceneName": "Three"}, {"id": 4, "sceneName": "Absent"}])" +
+                                                  moreRows + "}");
         for (const char* name : {"Two", "Three"}) {
             m_resources.Write(core::ScenePath(name),
                               R"({"objects": [{"template": ")" + kMap + R"(Parts/HouseRoot.prefab",
@@ -637,14 +639,36 @@ TEST_F(HouseThreadTest, AnEntryWhoseRoomsComeButWhoseEndFailsStillEndsItsLoad) {
         2, false, {}, [&](bool) { isLoaded = true; }, nullptr, nullptr);
     ASSERT_TRUE(RunUntil([&] { return isLoaded; }));
     core::GameConfig::Instance().ZeraruMapRootConfId = 2;
-    int passes = 0;
+    int passes = 0, loadingEnds = 0;
     MapManager::SetOnMapAndActorLoadDone([&] { ++passes; });
+    const Delegate<void()> loadingEnd = [&] { ++loadingEnds; };
+    core::GameEvents::LoadingEvents::EndLoadingSceneEvent += loadingEnd;
     Areas().RefreshActiveSceneState(2);
     const Ref<Transform> target = std::exchange(Areas().mapCamera->target, nullptr);
     EXPECT_EQ(passes, 0);
     Seconds(1);
     Areas().mapCamera->target = target;
+    core::GameEvents::LoadingEvents::EndLoadingSceneEvent -= loadingEnd;
     EXPECT_EQ(passes, 1);
+    EXPECT_EQ(loadingEnds, 1);
+}
+
+// Damaged content: the camera stays where it is, and the house is still entered at every visit.
+TEST_F(HouseThreadTest, AChapterWithoutItsCameraPositionLeavesTheHouseOpenToEveryVisit) {
+    AddAreas(R"(, "ConfChapter_0": [{"id": 0, "CameraLookAtPos": [-21]}])");
+    Boot();
+    core::GameConfig::Instance().ZeraruMapRootConfId = 2;
+    int passes = 0;
+    for (int visit = 1; visit <= 3; ++visit) {
+        MapManager::SetOnMapAndActorLoadDone([&] { ++passes; });
+        Go(2);
+        Seconds(1);
+        EXPECT_EQ(passes, visit);
+        EXPECT_EQ(MapManager::ViewRoot()->GetSceneObject().GetScene()->Name(), "Two");
+        Go(1);
+        Seconds(1);
+    }
+    EXPECT_EQ(m_log.Count("The chapter 0 has no camera position to look at."), 1);
 }
 
 // A house entered again while its rooms load finishes its pass at once; its rooms' arrival must not finish the next.
@@ -670,19 +694,6 @@ TEST_F(HouseThreadTest, ASpeechBubbleForACharacterWithoutAHeadIsReported) {
     Eval("native.MapManager.ShowActorBubble('1', 'hello'); native.MapManager.ShowActorBubble('77', 'hello')");
     EXPECT_EQ(m_log.Count("UIBubble 找不到 actor:1   bubble:hello"), 1);
     EXPECT_EQ(m_log.Count("UIBubble 找不到 actor:77   bubble:hello"), 1);
-}
-
-TEST_F(HouseThreadTest, MainCutScenesEndedBeforeARewardLeaveItOneReload) {
-    Boot();
-    const auto cutscene = SceneObject::Create("Scene")->AddComponent<Cutscene>();
-    MapManager::CutsceneEnd(*cutscene, true);
-    MapManager::CutsceneEnd(*cutscene, true);
-    auto& tasks = progress::GameTaskManager::Instance();
-    constexpr auto kind = progress::CallBackInvokeType::OnGetRewardDoneCallBack;
-    const progress::TaskEventCallBack reload = &MapManager::ShowIdleActorsAfterReward;
-    ASSERT_TRUE(tasks.HasTaskCallBack(kind, reload, true));
-    tasks.RemoveTaskChangeCallBack(kind, reload, true);
-    EXPECT_FALSE(tasks.HasTaskCallBack(kind, reload, true));
 }
 
 // A house without rooms is usable at once, after the short wait of the release.

@@ -3,6 +3,7 @@
 #include "base/file.h"
 #include "base/reflection/type_registry.h"
 #include "engine/assets/object_reader.h"
+#include "engine/frame.h"
 
 namespace brannock::engine {
 namespace {
@@ -24,7 +25,8 @@ void WalkActiveObjects(auto&& visit) {
 
 }  // namespace
 
-Scene::Scene(std::string path) : m_path(std::move(path)), m_name(Path(m_path).stem()), m_handle(++g_lastHandle) {}
+Scene::Scene(std::string path)
+    : m_path(std::move(path)), m_name(Path(m_path).stem()), m_handle(++g_lastHandle), m_loadTime(Time::Now()) {}
 
 std::vector<Ref<SceneObject>> Scene::Roots() const {
     std::vector<Ref<SceneObject>> roots;

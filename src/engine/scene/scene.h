@@ -13,6 +13,8 @@ public:
     // The file's name without folder and extension.
     const std::string& Name() const { return m_name; }
     int Handle() const { return m_handle; }
+    // Game time when it was loaded.
+    float LoadTime() const { return m_loadTime; }
     std::vector<Ref<SceneObject>> Roots() const;
 
     // Destroys the objects, and then the scene.
@@ -23,6 +25,7 @@ private:
 
     std::string m_path, m_name;
     int m_handle;
+    float m_loadTime;
     TransformList m_roots;
 };
 

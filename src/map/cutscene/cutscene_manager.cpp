@@ -80,11 +80,13 @@ Ref<Cutscene> Instantiate(const Ref<engine::EngineObject>& asset) {
 Ref<Cutscene> LoadCutscene(const std::string& name) {
     std::string path;
     Ref<Cutscene> cutscene;
-    Guarded([&] {
+    // A name that gives no path and a path without a template end alike, in the two lines below.
+    try {
         path = MapConst::getCutscenePathNew(name);
         Log::Info("加载资源:    " + path);
         cutscene = Instantiate(core::ResourceExtensions::LoadAssetSync(path, &TypeOf<Cutscene>()));
-    });
+    } catch (const Error&) {
+    }
     if (!cutscene) {
         LogError("加载Play剧情失败！ cutscene 为null" + name);
         LogError("剧情路径：" + path);

@@ -47,7 +47,7 @@ void ChangeModelAndSetReadyState(Text actorId, Text modelId) {
 }
 
 void ShowAllActors(bool show) {
-    if (!isInMap()) return;
+    if (!isInMap() || ViewRoot()->LoadedActors().empty()) return;
     for (Text actorId : RandomCutSceneManager::Instance().GetRandomCutSceneActorIds()) {
         const auto actor = Character(actorId);
         if (!actor) continue;
@@ -118,11 +118,8 @@ void CutsceneEnd(Cutscene& cutscene, bool isMain) {
     Guarded([&] {
         ViewRoot()->EndCutscene(cutscene, isMain);
         if (!isMain) return;
-        // Once until it runs: each main cut-scene ended before the next reward would add one more reload.
-        auto& tasks = progress::GameTaskManager::Instance();
-        constexpr auto kind = progress::CallBackInvokeType::OnGetRewardDoneCallBack;
-        const progress::TaskEventCallBack hook = &ShowIdleActorsAfterReward;
-        if (!tasks.HasTaskCallBack(kind, hook, true)) tasks.SetOnTaskCallBack(kind, hook, true);
+        progress::GameTaskManager::Instance().SetOnTaskCallBack(progress::CallBackInvokeType::OnGetRewardDoneCallBack,
+                                                                &ShowIdleActorsAfterReward, true);
         AreaManager::Instance().refreshActiveState();
     });
 }

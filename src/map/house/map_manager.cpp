@@ -61,15 +61,13 @@ void OnAllActorLoaded() {
 
 void OnAllRoomLoaded() {
     if (isAllRoomLoadedDone) return;
-    // The rooms' end is the load's end even when a step before it fails (a camera without its target, say), so that
-    // whoever waits for the house hears of it.
+    // The rooms' end is the load's end even when a step before it fails (a camera without its target, say), and each
+    // step is taken on its own: whoever waits for the house, the loading screen or an area operation, hears of it.
+    // A house left by force while its rooms load has no root to set the camera of.
+    if (viewRoot) Guarded([] { viewRoot->ResetCameraPos(); });
+    if (viewRoot && viewRoot->mapCamera) Guarded([] { View().SetCanControl(true); });
+    Guarded([] { core::GameEvents::LoadingEvents::EndLoadingSceneEvent.SafeInvoke(); });
     Guarded([] {
-        // A house left by force while its rooms load has no root to set the camera of.
-        if (viewRoot && viewRoot->mapCamera) {
-            viewRoot->ResetCameraPos();
-            View().SetCanControl(true);
-        }
-        core::GameEvents::LoadingEvents::EndLoadingSceneEvent.SafeInvoke();
         if (AreaManager::Instance().isSwitching() && AreaManager::Instance().hasAreaOP())
             AreaManager::Instance().excuteAreaOP();
     });

@@ -36,10 +36,12 @@ Ref<OpenSetSkinUIEventArgs> OpenSetSkinUIEventArgs::Create(const std::string& ma
     return record;
 }
 
-engine::SpriteRenderer& LongPressProBar::Bar() const { return *GetComponent<engine::SpriteRenderer>(); }
-
-Vector2 LongPressProBar::FullSize() const {
-    return Bar().GetSprite()->GetRect().Size() / engine::Sprite::kDefaultPixelsPerUnit;
+void LongPressProBar::InitData() {
+    isExist = false;
+    pro = GetComponent<engine::SpriteRenderer>();
+    const Vector2 size = pro->GetSprite()->GetRect().Size() / engine::Sprite::kDefaultPixelsPerUnit;
+    maxSizeX = size.x;
+    maxSizeY = size.y;
 }
 
 void LongPressProBar::SetPosition(float x, float y, float z) { GetTransform().SetPosition({x, y, z}); }
@@ -50,15 +52,15 @@ void LongPressProBar::PlaceUnderPointer() {
 }
 
 void LongPressProBar::SetPro(float amount) {
-    m_isExist = true;
-    const Vector2 size = Bar().Size(), full = FullSize();
-    if (size.y < full.y) Bar().SetSize({size.x, size.y + amount});
-    if (Bar().Size().y > full.y) Bar().SetSize(full);
+    isExist = true;
+    const Vector2 size = pro->Size();
+    if (size.y < maxSizeY) pro->SetSize({size.x, size.y + amount});
+    if (pro->Size().y > maxSizeY) pro->SetSize({maxSizeX, maxSizeY});
 }
 
 void LongPressProBar::OnClose() {
-    m_isExist = false;
-    Bar().SetSize({FullSize().x, kEmptyBarHeight});
+    pro->SetSize({maxSizeX, kEmptyBarHeight});
+    isExist = false;
 }
 
 void MapObjectSelector::Enable(bool isEnabled) {
@@ -125,7 +127,8 @@ void SelectionMapObjectInfo::SetSelectionStatus(MapObjectSelectStatus status) {
 
 void SelectionMapObjectInfo::ListenToFinger(bool isListening) {
     using Input = core::InputComponent;
-    if (!Client::Input || std::exchange(m_isListening, isListening) == isListening) return;
+    // The input component holds each listener once, so a press started again adds no second copy.
+    if (!Client::Input) return;
     const auto listen = [&](auto add, auto remove, auto handler) {
         std::invoke(isListening ? add : remove, *Client::Input, Input::Listener(this, handler));
     };
@@ -196,7 +199,8 @@ void DescribeSelector(TypeRegistry& types) {
         .Method("Clear", &Args::Clear);
     types.Class<LongPressProBar, engine::Behaviour>("LongPressProBar")
         .Property("IsExist", &LongPressProBar::IsExist)
-        .Property("MAXProBarLength", [](LongPressProBar& self) { return self.FullSize().y; })
+        .Property("MAXProBarLength", &LongPressProBar::MAXProBarLength)
+        .Method("InitData", &LongPressProBar::InitData)
         .Method("SetPosition", &LongPressProBar::SetPosition, {"x", "y", "z"})
         .Method("SetPro", &LongPressProBar::SetPro, {"amount"})
         .Method("OnClose", &LongPressProBar::OnClose);

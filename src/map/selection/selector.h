@@ -34,16 +34,17 @@ public:
     // Grows it by that much.
     void SetPro(float amount);
     void OnClose();
-    bool IsExist() const { return m_isExist; }
-    Vector2 FullSize() const;
+    // Takes its own sprite renderer and the size of the picture it has at the start.
+    void InitData();
+    bool IsExist() const { return isExist; }
+    float MAXProBarLength() const { return maxSizeY; }
 
 private:
-    // `InitData`; `pro` is `Bar()`, and `maxSizeX` and `maxSizeY` are `FullSize()`, read from the sprite as it is.
-    void Start() override { m_isExist = false; }
-    engine::SpriteRenderer& Bar() const;
+    void Start() override { InitData(); }
 
-    // `isExist`.
-    bool m_isExist = false;
+    Ref<engine::SpriteRenderer> pro;
+    float maxSizeY = 0, maxSizeX = 0;
+    bool isExist = false;
 };
 
 enum class MapObjectSelectStatus { START_SELECT, SELECTING, SELECT_COMFIRMED, CANCLE_SELECT };
@@ -80,7 +81,6 @@ private:
     void ListenToFinger(bool isListening);
 
     Ref<engine::Transform> m_root;
-    bool m_isListening = false;
 };
 
 // Watches the touches on the furniture below one map root.

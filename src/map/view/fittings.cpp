@@ -62,7 +62,7 @@ void MapCleaner::DestroyMapCleaner() {
 // Deactivated skins are let go by the resource manager; this only keeps the count of them.
 void MapCleaner::CleanupMap() {
     if (m_count < CLEAN_THRESHOLD) return;
-    m_lastCleanTime = engine::Time::Now();
+    m_lastCleanTime = engine::Time::Now() - m_mapRoot->GetSceneObject().GetScene()->LoadTime();
     m_count = 0;
 }
 

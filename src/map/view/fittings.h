@@ -31,7 +31,7 @@ private:
     void CleanupMap();
 
     Ref<MapViewRoot> m_mapRoot;
-    // Game time of the last clean-up, in seconds.
+    // Seconds from the loading of its scene to the last clean-up.
     float m_lastCleanTime = 0;
     int m_count = 0;
 };

@@ -148,6 +148,8 @@ void MapViewRoot::LoadRoomSync(const std::string& loadRoomId, bool /*updateNavMe
     ishasLoadDownFirstRoom = false;
     RemoveRoom(loadRoomId);
     Ref<engine::EngineObject> asset;
+    // A room that cannot be loaded counts as one without furniture, as it does when loaded asynchronously, and the
+    // rooms after it still load.
     Guarded([&] {
         asset = core::BrannockGameClient::Resource->LoadAssetSync(RoomPath(loadRoomId), &TypeOf<MapViewRoom>());
     });
@@ -215,8 +217,10 @@ engine::Routine MapViewRoot::RoomAllFinish() {
 }
 
 void MapViewRoot::switchOldToNew() {
-    for (const std::string& roomId : OpenRoomsOfCurrentArea()) {
-        if (!m_rooms.Contains(roomId)) core::DebugUtil::Log("Switch old to new :" + roomId);
+    const std::vector<int> numbers = AreaManager::Instance().currentArea();
+    for (const auto& room : tables::ConfMapRoom::GetAll()) {
+        if (Contains(numbers, room->num) && !m_rooms.Contains(room->id) && room->IsOpen)
+            core::DebugUtil::Log("Switch old to new :" + room->id);
     }
 }
 
@@ -312,9 +316,18 @@ void MapViewRoot::SetCameraLookAt() {
     }
     const auto tasks = progress::GameTaskManager::Instance().GetProcessingTaskIDs_mainTask();
     if (tasks.empty()) return;
-    const tables::ConfChapter::Record chapter = tables::ConfChapter::Get(tasks.front()->ChapterID());
+    // A chapter without its row (the table reports it) or without three numbers leaves the camera where it is: the
+    // house is entered all the same.
+    const int chapterId = tasks.front()->ChapterID();
+    const tables::ConfChapter::Record chapter = tables::ConfChapter::Get(chapterId);
+    if (!chapter) return;
     const auto& position = chapter->CameraLookAtPos;
-    SetTargetLocal(At(position, 0), At(position, 1), At(position, 2), 0);
+    if (position.size() < 3) {
+        if (std::exchange(m_shortLookAtChapter, chapterId) != chapterId)
+            Log::Error("The chapter {} has no camera position to look at.", chapterId);
+        return;
+    }
+    SetTargetLocal(position[0], position[1], position[2], 0);
 }
 
 void MapViewRoot::LookAtPos(float x, float y, float z, float duration) { mapCamera->LookAtPos({x, y, z}, duration); }

@@ -94,6 +94,7 @@ private:
     MapViewRoom& RoomOfSkin(int skinId) const;
     Ref<MapViewRoom> RoomOfObject(const std::string& objId) const;
 
+    // `rooms`.
     OrderedMap<std::string, Ref<MapViewRoom>> m_rooms;
     Ref<MapObjectSelector> m_mapObjectSelectHandler;
     Ref<MapCleaner> m_cleaner;
@@ -110,6 +111,8 @@ private:
     int loadedRoomCountUseForLoading = 0;
     bool ishasLoadDownFirstRoom = false;
     int loadingCameraLookAtCount = 0;
+    // The chapter whose camera position was last found short, so that it is reported once.
+    std::optional<int> m_shortLookAtChapter;
 
     // These only keep what the scene and the scripts put there.
     std::vector<int> m_indicatorPosId;
