@@ -76,6 +76,7 @@ private:
     Ref<StorageBase> Override(const std::string& storageKey, const std::string& storageContent);
     Ref<StorageBase> StartAfresh(const std::string& storageKey, const std::string& text, const Error& damage);
     std::vector<std::string> ReadFieldByField(StorageBase& module, const std::string& text) const;
+    std::optional<int> RecoverAccount(StorageAccountInfo& account, const std::string& text) const;
     Path KeepDamagedSave(const std::string& storageKey, bool isUserData, const std::string& text);
     void KeepUnreadableSave();
     bool IsAnyModuleReadable(const std::string& saveText) const;
