@@ -119,6 +119,7 @@ Ref<StorageBase> StorageComponent::StartAfresh(const std::string& storageKey, co
         Log::Error("{}. The save is kept as '{}', and {} is taken from the save of user {}.", reason, kept.string(),
                    storageKey, *owner);
     } else if (unread.empty()) {
+        m_freshModules.insert(storageKey);
         Log::Error("{}. The save is kept as '{}', and {} starts afresh.", reason, kept.string(), storageKey);
     } else {
         Log::Error("{}. The save is kept as '{}', and {} of {} start afresh.", reason, kept.string(),
