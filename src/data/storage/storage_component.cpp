@@ -217,15 +217,19 @@ std::string PartOf(const std::string& saveText, std::string_view name) {
 // in. Gives the id of the save that the record came from.
 std::optional<int> StorageComponent::RecoverAccount(StorageAccountInfo& account, const std::string& text) const {
     const std::optional<int> named = UidIn(text);
-    if (named == 0) return std::nullopt;
+    if (named && *named <= 0) return std::nullopt;
     std::optional<int> owner;
     uint64_t lastSaved = 0;
     for (const std::string& key : engine::Prefs::Keys()) {
         const std::optional<int> id = TryParse<int>(key);
-        if (!id || *id == 0 || ToText(*id) != key || (named && *id != *named)) continue;
+        if (!id || *id <= 0 || ToText(*id) != key || (named && *id != *named)) continue;
+        const std::string saveText = engine::Prefs::GetString(key);
+        const std::string versionText = PartOf(saveText, StorageVersionData::StorageModukeKey);
+        // An entry under a number that holds no save module is some other setting.
+        if (versionText.empty() && PartOf(saveText, StorageAccountInfo::StorageModukeKey).empty()) continue;
         StorageVersionData version;
         try {
-            Fill(version, PartOf(engine::Prefs::GetString(key), StorageVersionData::StorageModukeKey));
+            Fill(version, versionText);
         } catch (const Error&) {
         }
         if (owner && version.LocalLastSaveTicks() < lastSaved) continue;
