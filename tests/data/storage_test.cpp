@@ -331,14 +331,14 @@ INSTANTIATE_TEST_SUITE_P(
                     LoginCase{"TheSaveOfAnotherAccountChosen", 7, net::LoginStatus::LOGINSUCESS, false, false}),
     [](const testing::TestParamInfo<LoginCase>& info) { return std::string(info.param.state); });
 
-// A part that is no module's costs no module anything: until the cloud save is read the login compares the same
+// A part without a module name costs no module anything: until the cloud save is read the login compares the same
 // save; once it has chosen, the save without the part is a change, which the next upload carries.
 class StrayPartAfterLogin : public AccountStorage, public testing::WithParamInterface<int> {};
 
 TEST_P(StrayPartAfterLogin, IsAChangeOnceTheLoginHasChosen) {
     const int chosenUid = GetParam();
     BootWith("garbage;", chosenUid);
-    EXPECT_EQ(m_log.Count("holds 1 part(s) that are no module's"), 1);
+    EXPECT_EQ(m_log.Count("holds 1 part(s) without a module name"), 1);
     EXPECT_THAT(OnDisk("42"), Not(HasSubstr("garbage")));
     // The repair is written at once, with its counter.
     EXPECT_EQ(m_log.Count(chosenUid == 42 ? "save local data :41" : "save local data :40"), 1);

@@ -162,31 +162,32 @@ TEST_F(DamagedData, WhatASaveRowHoldsThatCannotBeReadIsKeptAsideOnceAndNamedAndT
         std::string row;
         // What the player then finds: level, name and coins, where "stored" stands for the coins of the save and "new"
         // for a new player's, which only a player who never logged in gets: an account's cloud save is to come.
+        // "set up" is a new player's record in a save that is otherwise kept, where the player record was lost.
         std::string found;
         const char* named;
         // Whether an account's version counters start from zero, so that at the login the cloud save wins or is
-        // offered: where a module or a field was lost, not for a part that is no module's. Before the first login
+        // offered: where a module or a field was lost, not for a part without a module name. Before the first login
         // there is no cloud save, and zero would make a new player of one whose save exists: the repair counts,
         // unless nothing of the save could be read.
         bool zeroed;
     } cases[] = {
         {"a row that is no list of modules", R"([["wrong", "kind"]])", "1 null new", "save of user", true},
         {"a row that is one JSON object", R"({"m_Level":17})", "1 null new", "save of user", true},
-        {"a part of the row that is no module's", saved + "garbage;", "17 Wren stored", "save of user", false},
-        {"a module that does not parse", brokenUser, "1 null 0", "StorageUserInfo starts afresh", true},
+        {"a part of the row without a module name", saved + "garbage;", "17 Wren stored", "save of user", false},
+        {"a module that does not parse", brokenUser, "1 null set up", "StorageUserInfo starts afresh", true},
         {"a row whose only module does not parse", R"(StorageUserInfo:{"m_Level":17,};)", "1 null new",
          "StorageUserInfo starts afresh", true},
         {"a field of a module that does not parse", ReplaceAll(saved, R"("m_NickName":"Wren")", R"("m_NickName":[7])"),
          "17 null stored", "m_NickName of StorageUserInfo", true},
         {"a module whose only field does not parse",
-         R"(StorageUserInfo:{"m_NickName":[7]};)" + saved.substr(saved.find("StorageAccountInfo:")), "1 null 0",
+         R"(StorageUserInfo:{"m_NickName":[7]};)" + saved.substr(saved.find("StorageAccountInfo:")), "1 null set up",
          "StorageUserInfo starts afresh", true},
         // The line shows the part's first bytes, never more, and never half a character.
-        {"a part of the row that is no module's and no text", saved + std::string(100, '\x80') + ";", "17 Wren stored",
-         "the first \"…\"", false},
-        {"two modules that do not parse", ReplaceAll(brokenUser, "StorageVersion:{", "StorageVersion:{,"), "1 null 0",
-         "StorageVersion starts afresh", true},
-        {"a module that does not parse and a part that is no module's", brokenUser + "garbage;", "1 null 0",
+        {"a part of the row without a module name and no text", saved + std::string(100, '\x80') + ";",
+         "17 Wren stored", "the first \"…\"", false},
+        {"two modules that do not parse", ReplaceAll(brokenUser, "StorageVersion:{", "StorageVersion:{,"),
+         "1 null set up", "StorageVersion starts afresh", true},
+        {"a module that does not parse and a part without a module name", brokenUser + "garbage;", "1 null set up",
          "StorageUserInfo starts afresh", true},
         // Lost counters, or a lost module other than the player's, make no new player of one who has played.
         {"the version record alone does not parse", ReplaceAll(saved, "StorageVersion:{", "StorageVersion:{,"),
@@ -208,7 +209,8 @@ TEST_F(DamagedData, WhatASaveRowHoldsThatCannotBeReadIsKeptAsideOnceAndNamedAndT
             Script(prelude + "report(); print(client.LocalStorage.LocalLastSavedVersion > 0);");
             const auto result = Play({"--data", data.Root()});
             const std::string finds =
-                ReplaceAll(ReplaceAll(found, "stored", coins), "new", uid == 0 ? coins : std::string("0"));
+                ReplaceAll(ReplaceAll(ReplaceAll(found, "stored", coins), "new", uid == 0 ? coins : std::string("0")),
+                           "set up", uid == 0 ? coins : std::string("0"));
             EXPECT_THAT(result.lines, ElementsAre(finds, testing::_)) << result.log;
             EXPECT_THAT(result.log, HasSubstr(named));
             EXPECT_THAT(DamagedCopies(data.Root()), ElementsAre(row));

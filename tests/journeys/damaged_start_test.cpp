@@ -419,6 +419,42 @@ TEST_F(DamagedSaveThread, ASaveStartedAfreshNeverReplacesTheCloudSave) {
     EXPECT_THAT(kept, testing::ElementsAre(damaged));
 }
 
+// The account record is read before the save it selects; its loss once took a player who had logged in back to the
+// save from before the first login, or to a new player's, with the login identifiers gone.
+TEST_F(DamagedSaveThread, ALostAccountRecordIsFoundAgainWithTheAccountsSave) {
+    Online("await logins(1); for (let i = 0; i < 200; ++i) user.UserInfo.ChangeGoodsCount(1, 1, 0);");
+    std::string record, key;
+    {
+        const Store store(m_data.Root());
+        record = Prefs::GetString("StorageAccountInfo");
+        key = ToText(Json::Parse(record)["m_Uid"].AsInt());
+    }
+    ASSERT_NE(key, "0");
+    const std::string identifiers = Json::Parse(record)["m_UserServerIdentifilerDict"].ToString();
+    const TempFolder seed;
+    std::filesystem::copy(m_data.Root(), seed.Root(), std::filesystem::copy_options::recursive);
+    // Cut where the id still reads, and of another kind, where only the store names the account.
+    for (const std::string& damaged : {CutShort(record), std::string(kWrongKind)}) {
+        SCOPED_TRACE(damaged);
+        std::filesystem::remove_all(m_data.Root());
+        std::filesystem::copy(seed.Root(), m_data.Root(), std::filesystem::copy_options::recursive);
+        {
+            const Store store(m_data.Root());
+            Prefs::SetString("StorageAccountInfo", damaged);
+            Prefs::Save();
+        }
+        Script("print(client.User.GetUID(), client.User.UserInfo.GetGoodsCount(1));");
+        const auto result = Play();
+        EXPECT_THAT(result.lines, testing::ElementsAre(key + " 700")) << result.log;
+        EXPECT_THAT(result.log, HasSubstr("StorageAccountInfo is taken from the save of user " + key));
+        const Store store(m_data.Root());
+        const Json now = Json::Parse(Prefs::GetString("StorageAccountInfo"));
+        EXPECT_EQ(ToText(now["m_Uid"].AsInt()), key);
+        EXPECT_EQ(now["m_UserServerIdentifilerDict"].ToString(), identifiers);
+        EXPECT_THAT(Prefs::GetString(key), HasSubstr(R"("m_goodsCount":{"1":700)"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Inputs, DamagedStart, testing::ValuesIn(kInputs), [](const auto& info) {
     std::string name = Path(info.param.name).filename().string();
     std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });

@@ -243,6 +243,21 @@ TEST_F(LoginThreadTest, ABadConstantKeepsThePreviousValueAndTheNextIsStillTaken)
     EXPECT_EQ(m_log.Count("is no integer: \"soon\""), 1);
 }
 
+// A heartbeat period that is no number keeps the period and costs neither of the settings after it.
+TEST_F(LoginThreadTest, AHeartbeatPeriodThatIsNoNumberIsNamedAndTheOtherConstantsAreTaken) {
+    Tools().SetNetBiLogState("1|0|1");
+    Tools().SetConnectTimeOut("7");
+    m_server.WithBackend([](auto& backend) {
+        backend.constants = {
+            {"NetheardFrequence", "fast"}, {"NetStateBiLog", "0|0"}, {"WebSocketConnectTimeOutLimit", "9"}};
+    });
+    Connect();
+    ASSERT_TRUE(Until([] { return engine::WebSettings::Instance().connectTimeout == std::chrono::seconds(9); }));
+    EXPECT_TRUE(Tools().isLogClose && !Tools().isLogError && Tools().isLogOverTime);
+    EXPECT_EQ(m_log.Count("NetheardFrequence is no number: \"fast\""), 1);
+    EXPECT_EQ(m_log.Count("heartbeat period of"), 0);
+}
+
 TEST_F(LoginThreadTest, ConstantsComeFromTheFirstLayerThatHasThem) {
     TSServerConstExtension::SetServerConstData({{"InMaintenance", "1"}, {"gone", "x"}});
     TSServerConstExtension::SetServerConstData({{"a", "1"}, {"NetStateBiLog", std::nullopt}, {"a", "2"}});

@@ -2,6 +2,7 @@
 
 #include "base/codec.h"
 #include "base/log.h"
+#include "base/number.h"
 #include "core/tools/public_tools.h"
 #include "core/utils/datetime_helper.h"
 #include "engine/application.h"
@@ -107,11 +108,18 @@ Ref<StorageBase> StorageComponent::StartAfresh(const std::string& storageKey, co
                                                const Error& damage) {
     const Ref<StorageBase> module = NewModule(storageKey);
     const bool isUserData = module->IsUserDataModule();
+    const std::optional<int> owner = storageKey == StorageAccountInfo::StorageModukeKey
+                                         ? RecoverAccount(*module.As<StorageAccountInfo>(), text)
+                                         : std::nullopt;
     const std::vector<std::string> unread = ReadFieldByField(*module, text);
     const Path kept = KeepDamagedSave(storageKey, isUserData, text);
     std::string_view reason = damage.what();
     if (reason.ends_with('.')) reason.remove_suffix(1);
-    if (unread.empty()) {
+    if (owner) {
+        Log::Error("{}. The save is kept as '{}', and {} is taken from the save of user {}.", reason, kept.string(),
+                   storageKey, *owner);
+    } else if (unread.empty()) {
+        m_freshModules.insert(storageKey);
         Log::Error("{}. The save is kept as '{}', and {} starts afresh.", reason, kept.string(), storageKey);
     } else {
         Log::Error("{}. The save is kept as '{}', and {} of {} start afresh.", reason, kept.string(),
@@ -164,6 +172,79 @@ std::vector<std::string> StorageComponent::ReadFieldByField(StorageBase& module,
     // Nothing was read after all: the module as a whole starts afresh.
     if (unread.size() == present) unread.clear();
     return unread;
+}
+
+namespace {
+
+// The id that a damaged account text still holds, read as a field or found in what is left of the text.
+std::optional<int> UidIn(const std::string& text) {
+    StorageAccountInfo scratch;
+    const std::string key = "\"" + scratch.Uid.Key() + "\":";
+    try {
+        const Json json = Json::Parse(text);
+        if (json.IsObject() && json.Has(scratch.Uid.Key())) {
+            scratch.Uid.Read(json[scratch.Uid.Key()]);
+            return scratch.Uid();
+        }
+    } catch (const Error&) {
+    }
+    const size_t at = text.find(key);
+    if (at == text.npos) return std::nullopt;
+    const size_t begin = at + key.size();
+    size_t end = begin;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    // Digits that the cut ended may be only the start of the id.
+    if (end == begin || end == text.size()) return std::nullopt;
+    return TryParse<int>(std::string_view(text).substr(begin, end - begin));
+}
+
+// The module text that a stored save text holds under the name; empty when none.
+std::string PartOf(const std::string& saveText, std::string_view name) {
+    for (const std::string& part : Split(saveText, ';', EmptyPieces::Drop)) {
+        if (part.size() > name.size() && part.starts_with(name) && part[name.size()] == ':')
+            return part.substr(name.size() + 1);
+    }
+    return {};
+}
+
+}  // namespace
+
+// The account of a player who has logged in is found again from the store: every account's own save is stored under
+// its id, and it holds a copy of the account record from the last local save after the record changed. Without it,
+// the player would be taken back to the save made before the first login, or for a new player, with the login
+// identifiers gone, and that save could then be written over the account's. The damaged text chooses the account
+// while it still names one; else the save written last. An id of 0 that still reads is a player who has not logged
+// in. Gives the id of the save that the record came from.
+std::optional<int> StorageComponent::RecoverAccount(StorageAccountInfo& account, const std::string& text) const {
+    const std::optional<int> named = UidIn(text);
+    if (named && *named <= 0) return std::nullopt;
+    std::optional<int> owner;
+    uint64_t lastSaved = 0;
+    for (const std::string& key : engine::Prefs::Keys()) {
+        const std::optional<int> id = TryParse<int>(key);
+        if (!id || *id <= 0 || ToText(*id) != key || (named && *id != *named)) continue;
+        const std::string saveText = engine::Prefs::GetString(key);
+        const std::string versionText = PartOf(saveText, StorageVersionData::StorageModukeKey);
+        // An entry under a number that holds no save module is some other setting.
+        if (versionText.empty() && PartOf(saveText, StorageAccountInfo::StorageModukeKey).empty()) continue;
+        StorageVersionData version;
+        try {
+            Fill(version, versionText);
+        } catch (const Error&) {
+        }
+        if (owner && version.LocalLastSaveTicks() < lastSaved) continue;
+        owner = id;
+        lastSaved = version.LocalLastSaveTicks();
+    }
+    if (!owner) owner = named;
+    if (!owner) return std::nullopt;
+    try {
+        Fill(account, PartOf(engine::Prefs::GetString(ToText(*owner)), StorageAccountInfo::StorageModukeKey));
+    } catch (const Error&) {
+    }
+    // The key of the save is the account's, whatever an older copy says.
+    account.Uid.Read(Json::Parse(ToText(*owner)));
+    return owner;
 }
 
 // Whether some entry of a stored save text is a per-user module's and reads, at least in part. A global module's
@@ -219,7 +300,7 @@ void StorageComponent::KeepUnreadableSave() {
     std::string first = parts.front().substr(0, cut);
     if (cut < parts.front().size()) first += "…";
     Log::Error(
-        "The save of user {} holds {} part(s) that are no module's, the first \"{}\". The save is kept as '{}', "
+        "The save of user {} holds {} part(s) without a module name, the first \"{}\". The save is kept as '{}', "
         "and what of it cannot be read starts afresh.",
         m_userID, parts.size(), first, kept.string());
     // An entry whose name is none would be written back, and kept aside again at every start.

@@ -1,6 +1,8 @@
 // The save manager: loads modules on first use, counts their changes, writes them to the device and uploads them.
 #pragma once
 
+#include <set>
+
 #include "base/file.h"
 #include "core/game_client.h"
 #include "data/storage/modules.h"
@@ -36,6 +38,9 @@ public:
     void Clear();
     // Takes the JSON of a `StorageAccountInfo`.
     void OverrideAccount(const std::string& accountInfo, int uid);
+
+    // Whether this run found the module's stored text unreadable as a whole and started it afresh.
+    bool IsStartedAfresh(const std::string& storageKey) const { return m_freshModules.contains(storageKey); }
 
     void OnGetUidCoverLocalData() { m_localStorage->OnGetUidCoverLocalData(); }
     void CoveDataUseNewAccountId(int id) { m_localStorage->CoveDataUseNewAccountId(id); }
@@ -76,6 +81,7 @@ private:
     Ref<StorageBase> Override(const std::string& storageKey, const std::string& storageContent);
     Ref<StorageBase> StartAfresh(const std::string& storageKey, const std::string& text, const Error& damage);
     std::vector<std::string> ReadFieldByField(StorageBase& module, const std::string& text) const;
+    std::optional<int> RecoverAccount(StorageAccountInfo& account, const std::string& text) const;
     Path KeepDamagedSave(const std::string& storageKey, bool isUserData, const std::string& text);
     void KeepUnreadableSave();
     bool IsAnyModuleReadable(const std::string& saveText) const;
@@ -116,6 +122,7 @@ private:
     bool m_isRepairUnsaved = false;
     // Before the first login, a stored save of which no module could be read.
     bool m_isSaveLost = false;
+    std::set<std::string> m_freshModules;
 
     // Kept for the scripts.
     std::string m_moduleLibrary = "BrannockStorageModule";

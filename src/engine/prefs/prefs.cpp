@@ -175,6 +175,13 @@ std::string Prefs::GetString(const std::string& key, const std::string& fallback
 
 bool Prefs::HasKey(const std::string& key) { return g_values.contains(key); }
 
+std::vector<std::string> Prefs::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : g_values) keys.push_back(key);
+    std::ranges::sort(keys);
+    return keys;
+}
+
 void Prefs::SetInt(const std::string& key, int value) { Set(key, value); }
 
 void Prefs::SetFloat(const std::string& key, float value) { Set(key, value); }

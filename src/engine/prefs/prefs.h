@@ -16,6 +16,8 @@ int GetInt(const std::string& key, int fallback = 0);
 float GetFloat(const std::string& key, float fallback = 0);
 std::string GetString(const std::string& key, const std::string& fallback = {});
 bool HasKey(const std::string& key);
+// Every stored key, in order.
+std::vector<std::string> Keys();
 
 void SetInt(const std::string& key, int value);
 void SetFloat(const std::string& key, float value);

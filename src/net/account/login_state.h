@@ -53,19 +53,19 @@ struct LoginState {
     bool IsLoggedIn() const { return status == LoginStatus::LOGINSUCESS; }
 
     // From the HTTPS login.
-    HttpLoginState httpState = HttpLoginState::Http_Login_Uninvalid;
-    Ref<UserSession> session;
-    OptionalText channel;
+    HttpLoginState httpState = HttpLoginState::Http_Login_Uninvalid;  // The user component's _gameServerLoginState.
+    Ref<UserSession> session;                                         // m_userSession
+    OptionalText channel;                                             // m_currentChannelName
     // From the game websocket's login.
-    LoginStatus status = LoginStatus::LOGOUT;
-    std::string userIdentifier;
+    LoginStatus status = LoginStatus::LOGOUT;  // m_userAccountStatus
+    std::string userIdentifier;                // m_userIdentifier
     // From a new session until its cloud save has been read and compared. Nothing is uploaded meanwhile.
     bool isCloudSaveUnread = false;
     // The account whose save a login of this run has chosen, from its cloud save or its lack of one; 0 before. A
     // dropped connection leaves it: the save in play stays the chosen one.
     int saveChosenUid = 0;
     // From the clan login.
-    std::string archiveId;
+    std::string archiveId;  // m_archiveId
 };
 
 }  // namespace brannock::net

@@ -70,6 +70,10 @@ void UserComponent::InitializeUserData() {
         AccountInfo().StorageVersion.Set(core::GameConfig::Instance().StorageDataTargetVersion);
         progress::Player().SetUserDefaultData();
     } else {
+        // A player record lost as a whole starts as a new player's does, since it holds the goods; the rest of the
+        // save is kept. An account's comes back with its cloud save, and the server keeps its head icon.
+        if (AccountInfo().Uid() == 0 && Client::LocalStorage->IsStartedAfresh(data::StorageUserInfo::StorageModukeKey))
+            progress::Player().SetUserDefaultData();
         ApplySoundSettings();
     }
 

@@ -154,6 +154,9 @@ private:
     void BindAccountCallBack(S2CMessageBase& reply);
     void OnUnBoundUserDoneCallBack(S2CMessageBase& reply);
 
+    // The login's own fields live in `LoginState`, each named there. m_storageComponent, m_userDataInfo and m_userInfo
+    // are not held: they are `Client::LocalStorage`, its `StorageUserInfo` module (`UserData`) and
+    // `DataManager::CUserInfo`.
     Ref<data::StorageAccountInfo> m_accountInfo;
     int m_userCampaign = m_defaultCampaign;
     bool m_isGetUseCampaign = false;
