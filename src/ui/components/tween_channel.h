@@ -1,7 +1,6 @@
 // What the kinds' tweens share: one number of a widget, as a tween moves and reports it.
 #pragma once
 
-
 #include "engine/tween/tween.h"
 #include "ui/components/ui_component.h"
 

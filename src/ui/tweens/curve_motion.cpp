@@ -166,8 +166,7 @@ void DescribeCurveMotion(TypeRegistry& types) {
         .Static("AddCurveC", &AnimationCurveManager::AddCurveC, {"c"});
     types.Facade("TweenExtensions")
         .Static("TweenPosition", &TweenPosition,
-                {"transform", "dstPosiiton", "duration", "completedCallback", "onStartCallback", "delayTime"},
-                {nullptr, nullptr, 0.f});
+                {"transform", "dstPosiiton", "duration", "completedCallback", "onStartCallback", "delayTime"});
     types.Facade("PathTweenExtensions").Static("KeepRotaion", &PathTweenExtensions::KeepRotaion, {"doPathTweener"});
 
     auto tween = types.Class<BrannockTween, engine::Behaviour>("BrannockTween");
