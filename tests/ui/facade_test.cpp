@@ -275,7 +275,7 @@ TEST_F(UiFacade, TweensReportAndOnlyAFadeReplacesTheOneBefore) {
     Eval("ui.TweenAmation(label, 1, 'Cut', hear('cut')); ui.TweenAmation(label, 1, 'Last', hear('last'))");
     Eval("ui.DOComplete(label); ui.TweenAmation(label, 1, 'More', null); ui.DOComplete(label)");
     EXPECT_EQ(Heard(), "cut,last");
-    // Of two counts on one text, the one that started last writes it; both end when they are due.
+    // Of two counts on one text, the one asked for last writes it; both end when they are due.
     Eval(R"(ui.TweenTxtNumberJump(label, 0, 100, 1, null, hear('long'));
             ui.TweenTxtNumberJump(label, 200, 300, 0.5, null, hear('short'));)");
     Seconds(0.75);
