@@ -2131,7 +2131,7 @@ declare module 'native' {
         static AddCurveC(c: Partial<AnimationCurve>): void;
     }
     class TweenExtensions {
-        static TweenPosition(transform: Transform, dstPosiiton: Vector3, duration: number, completedCallback?: (() => void) | null, onStartCallback?: (() => void) | null, delayTime?: number): void;
+        static TweenPosition(transform: Transform, dstPosiiton: Vector3, duration: number, completedCallback: (() => void) | null, onStartCallback: (() => void) | null, delayTime: number): void;
     }
     class PathTweenExtensions {
         static KeepRotaion(doPathTweener: Tween): Tween;

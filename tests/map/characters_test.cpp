@@ -271,8 +271,11 @@ TEST_F(EngineTest, ASkeletonGroupCompletesWithItsLastSkeletonDespiteMissingEntri
     EXPECT_THAT(heard, ElementsAre(1, 2));
 }
 
-TEST_F(EngineTest, APortraitSlidesOutOnlyForAnotherSpeaker) {
-    TestTables tables(R"({"ConfRole": [{"id": "5", "Name": "Ada", "Sex": 2, "HeadSpineName": "ada"}]})");
+// A portrait whose skeleton is missing says so, and still slides in and out.
+TEST_F(ClientTest, APortraitSlidesOutOnlyForAnotherSpeaker) {
+    WriteSampleTables(m_resources.Root(),
+                      R"({"ConfRole": [{"id": "5", "Name": "Ada", "Sex": 2, "HeadSpineName": "ada"}]})");
+    Boot();
     const auto add = [](const std::string& name, Transform& parent) -> Transform& {
         return SceneObject::CreateRect(name, parent)->AddComponent<Image>()->GetTransform();
     };
@@ -307,6 +310,7 @@ TEST_F(EngineTest, APortraitSlidesOutOnlyForAnotherSpeaker) {
     EXPECT_TRUE(shown.empty());
     Seconds(0.7);
     EXPECT_EQ(root.GetSceneObject().GetRectTransform().AnchoredPosition().x, 180);
+    EXPECT_EQ(m_log.Count("找不到SkeletonDataAsset：Assets/Brannock/Res/DialogHeadSpine/ada.asset"), 1);
     portrait->Speak(*line, nullptr);
     EXPECT_THAT(shown, ElementsAre("Hello", "Hello"));
     portrait->UnActive();

@@ -1,6 +1,7 @@
 #include "ui/tweens/curve_motion.h"
 
 #include "engine/assets/assets.h"
+#include "engine/frame.h"
 #include "engine/tween/tween.h"
 #include "form_fixture.h"
 
@@ -60,12 +61,19 @@ TEST_F(CurveMotion, AMoveTakesItsDurationAndEndsOnTheTargetWithItsDepthKept) {
     EXPECT_EQ(transform.LocalScale(), Vector3(1));
 }
 
+// Even in a frame that takes no time, when its time is no number, and its callback is called.
 TEST_F(CurveMotion, AMoveOfNoDurationEndsInItsFirstFrame) {
     m_tween->duration = 0;
-    m_tween->PlayDefault({50, 60, 0}, nullptr);
-    Frames(1);
-    EXPECT_FALSE(m_tween->isStart);
-    EXPECT_EQ(Node("Mover").GetTransform().LocalPosition(), Vector3(50, 60, 5));
+    for (const float scale : {1.f, 0.f}) {
+        engine::Time::SetScale(scale);
+        int calls = 0;
+        m_tween->PlayDefault({50, 60, 0}, [&] { ++calls; });
+        Frames(1);
+        EXPECT_FALSE(m_tween->isStart) << scale;
+        EXPECT_EQ(calls, 1) << scale;
+        EXPECT_EQ(Node("Mover").GetTransform().LocalPosition(), Vector3(50, 60, 5)) << scale;
+    }
+    engine::Time::SetScale(1);
 }
 
 TEST_F(CurveMotion, AMoveStartedByTheCallbackHearsItsOwnEnd) {

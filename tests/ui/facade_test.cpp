@@ -275,7 +275,7 @@ TEST_F(UiFacade, TweensReportAndOnlyAFadeReplacesTheOneBefore) {
     Eval("ui.TweenAmation(label, 1, 'Cut', hear('cut')); ui.TweenAmation(label, 1, 'Last', hear('last'))");
     Eval("ui.DOComplete(label); ui.TweenAmation(label, 1, 'More', null); ui.DOComplete(label)");
     EXPECT_EQ(Heard(), "cut,last");
-    // Of two counts on one text, the one that started last writes it; both end when they are due.
+    // Of two counts on one text, the one asked for last writes it; both end when they are due.
     Eval(R"(ui.TweenTxtNumberJump(label, 0, 100, 1, null, hear('long'));
             ui.TweenTxtNumberJump(label, 200, 300, 0.5, null, hear('short'));)");
     Seconds(0.75);
@@ -286,27 +286,36 @@ TEST_F(UiFacade, TweensReportAndOnlyAFadeReplacesTheOneBefore) {
     EXPECT_EQ(Heard(), "long");
 }
 
-// Of two tweens of one value, the one that started last decides where the value ends, though the other lasts longer.
-TEST_F(UiFacade, TheTweenThatStartedLastDecidesWhereTheValueEnds) {
+// Of two tweens of one value, the one asked for last decides where the value ends, though the other lasts longer,
+// starts later or came through another component of the widget.
+TEST_F(UiFacade, TheTweenAskedForLastDecidesWhereTheValueEnds) {
     Eval(R"(var image = make('IMAGE', 'Bar'), bar = make('SLIDER', 'Bar'), list = make('SCROLLRECT', 'Sprites/Scroll'),
-            sprite = make('SPRITERENDERER', 'Sprites/A');)");
+            sprite = make('SPRITERENDERER', 'Sprites/A'), mask = make('RECTMASK2D', 'Pet'),
+            sameImage = make('IMAGE', 'Bar'), sameList = make('SCROLLRECT', 'Sprites/Scroll');)");
     const struct {
-        const char *tween, *value;
+        const char *first, *second, *value;
     } cases[] = {
-        {"ui.TweenImageFillAmount(image, 1, {}, null, null, null)", "ui.GetFillAmount(image)"},
-        {"ui.TweenImageFrade(image, 1, {}, null, null)", "ui.GetImageColor(image).a"},
-        {"ui.TweenSliderValue(bar, 1, {}, null, null)", "ui.GetSliderValue(bar)"},
-        {"ui.TweenVertivalScrollRect(list, 1, {}, null, null)", "ui.GetVerticalNormalizedPosition(list)"},
-        {"ui.TweenHorizontalScrollRect(list, 1, {}, null, null)", "ui.GetHorizontalNormalizedPosition(list)"},
-        {"ui.TweenSpriteRendererFade(sprite, {}, null, null)", "ui.GetSpriteRendererColor(sprite).a"},
+        {"ui.TweenImageFillAmount(image, 1, {}, null, null, null)", nullptr, "ui.GetFillAmount(image)"},
+        {"ui.TweenImageFrade(image, 1, {}, null, null)", nullptr, "ui.GetImageColor(image).a"},
+        {"ui.TweenSliderValue(bar, 1, {}, null, null)", nullptr, "ui.GetSliderValue(bar)"},
+        {"ui.TweenVertivalScrollRect(list, 1, {}, null, null)", nullptr, "ui.GetVerticalNormalizedPosition(list)"},
+        {"ui.TweenHorizontalScrollRect(list, 1, {}, null, null)", nullptr, "ui.GetHorizontalNormalizedPosition(list)"},
+        {"ui.TweenSpriteRendererFade(sprite, {}, null, null)", nullptr, "ui.GetSpriteRendererColor(sprite).a"},
+        {"ui.TweenReckMask2DPadding(mask, 1, {}, null, null)", nullptr, "ui.GetPadding(mask).z"},
+        {"ui.TweenImageFillAmount(image, 1, {}, null, null, null)",
+         "ui.TweenImageFillAmount(sameImage, 1, {}, null, null, null)", "ui.GetFillAmount(image)"},
+        {"ui.TweenVertivalScrollRect(list, 1, {}, null, null)",
+         "ui.TweenVertivalScrollRect(sameList, 1, {}, null, null)", "ui.GetVerticalNormalizedPosition(list)"},
+        {"ui.TweenImageFillAmount(image, 1, {}, null, null, null, 0, 0.5)",
+         "ui.TweenImageFillAmount(image, 1, {}, null, null, null)", "ui.GetFillAmount(image)"},
     };
-    for (const auto& [tween, value] : cases) {
-        Eval(fmt::format(fmt::runtime(tween), "0, 2"));
-        Eval(fmt::format(fmt::runtime(tween), "0.5, 0.5"));
+    for (const auto& [first, second, value] : cases) {
+        Eval(fmt::format(fmt::runtime(first), "0, 2"));
+        Eval(fmt::format(fmt::runtime(second ? second : first), "0.5, 0.5"));
         Seconds(1);
-        EXPECT_EQ(Eval(value), "0.5") << tween;
+        EXPECT_EQ(Eval(value), "0.5") << first << " then " << (second ? second : first);
         Seconds(1.5);
-        EXPECT_EQ(Eval(value), "0.5") << tween;
+        EXPECT_EQ(Eval(value), "0.5") << first << " then " << (second ? second : first);
     }
 }
 

@@ -265,6 +265,33 @@ TEST_F(Lists, ACarouselDraggedToTheEndOfItsClampGlidesToTheClamp) {
     EXPECT_EQ(ring.GetCurSelectingItem()->OriginalSiblingIndex, 0);
 }
 
+// A glide of no time at all lands on the chosen item at its first frame, and tells so.
+TEST_F(Lists, ACarouselWithoutAGlideTimeLandsAtOnce) {
+    std::string items;
+    for (int i = 0; i < 5; ++i) {
+        items += fmt::format(R"({}{{"name": "{}", "components": {{"RectTransform": {{"anchoredPosition": [{}, 0]}},
+            "EnhanceCircleItem": {{}}}}}})",
+                             i == 0 ? "" : ",", char('A' + i), 200 * i - 400);
+    }
+    Open(R"({"name": "Ring", "components": {"RectTransform": {"sizeDelta": [1000, 300]}, "Image": {},
+          "EnhanceCircleScrollView": {"listEnhanceItems": ["A", "B", "C", "D", "E"], "lerpDuration": 0,
+            "positionXCurve": {"keys": [[-1, -1, 1, 1], [2, 2, 1, 1]]}}}, "children": [)" +
+         items + "]}");
+    auto& ring = Get<EnhanceCircleScrollView>("Ring");
+    std::vector<int> finished;
+    ring.InitData(2, [&](int index) { finished.push_back(index); }, {});
+    const auto x = [&](const std::string& name) { return RectOf("Ring/" + name).AnchoredPosition().x; };
+    // Each item moves up one place, as far as the glide of some time takes it.
+    std::map<std::string, float> places;
+    for (const char* name : {"A", "B", "C", "D", "E"}) places[name] = x(name);
+    ring.OnBtnRightClick();
+    Frames(1);
+    EXPECT_EQ(finished, std::vector<int>{3});
+    EXPECT_EQ(ring.GetCurSelectingItem()->OriginalSiblingIndex, 3);
+    EXPECT_NEAR(x("D"), places["C"], 0.01);
+    EXPECT_NEAR(x("C"), places["B"], 0.01);
+}
+
 TEST_F(Lists, APagedListSwitchedOffInTheMiddleOfADragGlidesAgainOnceBack) {
     auto& list = OpenList<FlipPageLoopScrollView>(R"("FlipPageLoopScrollView": {"m_OnePageCount": 3})");
     // Its owner sets it up in a later frame.

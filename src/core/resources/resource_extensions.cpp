@@ -45,6 +45,17 @@ Ref<engine::SkeletonData> LoadSkeletonData(const std::string& path) {
     return LoadAssetSync<engine::SkeletonData>(path, "找不到SkeletonData：");
 }
 
+Ref<engine::SkeletonData> LoadSkeletonDataAssset(const std::string& path) {
+    bool isLeftOut = false;
+    auto& resources = *BrannockGameClient::Resource;
+    const auto data =
+        resources.HasAsset(path)
+            ? resources.LoadAssetSync(path, &TypeOf<engine::SkeletonData>(), &isLeftOut).As<engine::SkeletonData>()
+            : nullptr;
+    if (!data && !isLeftOut) Log::Error("找不到SkeletonDataAsset：{}", path);
+    return data;
+}
+
 Ref<engine::Sprite> LoadSprite(const std::string& path) {
     return LoadAssetSync<engine::Sprite>(path, "找不到Sprite：");
 }

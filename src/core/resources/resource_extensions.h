@@ -39,6 +39,9 @@ Ref<engine::SceneObject> LoadSceneObject(const std::string& path);
 Ref<engine::AnimationClip> LoadAnimationClip(const std::string& path);
 Ref<engine::Material> LoadMaterial(const std::string& path);
 Ref<engine::SkeletonData> LoadSkeletonData(const std::string& path);
+// The skeletons of screens and portraits: null, with one line for a file that is not there or holds another kind of
+// asset. One that cannot be read has been named where it was left out, and is not called missing.
+Ref<engine::SkeletonData> LoadSkeletonDataAssset(const std::string& path);
 Ref<engine::Sprite> LoadSprite(const std::string& path);
 
 // A failure is logged, and never calls back. An asset of another class calls back with null.

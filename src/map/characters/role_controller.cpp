@@ -154,8 +154,7 @@ void RoleController::SetSpineDataNew(const DialogData& line) {
     const auto [path, skin] = GetDialogRoleSpinePathAndSkinName(line.RoleId.value_or(""), line.Stranger);
     if (!m_roleSkeletonDataAsset || m_roleSkeletonDataName != Path(path).stem()) {
         Unload();
-        m_roleSkeletonDataAsset =
-            engine::Assets::Locate(path) ? core::ResourceExtensions::LoadSkeletonData(path) : nullptr;
+        m_roleSkeletonDataAsset = core::ResourceExtensions::LoadSkeletonDataAssset(path);
         m_roleSkeletonDataName = Path(path).stem();
     }
     _roleSpine->SetData(m_roleSkeletonDataAsset);

@@ -48,7 +48,7 @@ void GameText::TweenTxtNumberJumpFormat(int start, int end, float duration, cons
         const int number = RoundToInt(start + (static_cast<double>(end) - start) * t);
         widget->SetText(ReplaceAll(strFormat, kNumberMark, ToText(number)));
     };
-    engine::Tween& count = m_counts.Start(duration, show, [=] { show(0); }).SetTarget(Widget());
+    engine::Tween& count = m_counts.Start(Widget(), duration, show, [=] { show(0); });
     StageTween(count, *this, onStartCallback, onCompletedCallback, ease, delayTime);
 }
 
@@ -62,7 +62,7 @@ void GameImage::TweenImageFrade(float start, float end, float duration, const Tw
     const brannock::Color to = colour.WithAlpha(end);
     const auto from = std::make_shared<brannock::Color>();
     const auto write = [=, &widget](float t) { widget.SetColor(t == 1 ? to : LerpUnclamped(*from, to, t)); };
-    engine::Tween& fade = m_fades.Start(duration, write, [=, &widget] { *from = widget.GetColor(); }).SetTarget(widget);
+    engine::Tween& fade = m_fades.Start(widget, duration, write, [=, &widget] { *from = widget.GetColor(); });
     StageTween(fade, *this, onStartCallback, onCompletedCallback, ease, delayTime);
 }
 
@@ -97,8 +97,7 @@ void GameRectMask2D::TweenReckMask2DPadding(float start, float end, float durati
     widget.padding.z = start;
     const auto from = std::make_shared<Vector4>();
     const auto write = [=, &widget](float t) { widget.padding = t == 1 ? to : LerpUnclamped(*from, to, t); };
-    engine::Tween& tween =
-        engine::Tween::Start(duration, write, [=, &widget] { *from = widget.padding; }).SetTarget(widget);
+    engine::Tween& tween = m_paddings.Start(widget, duration, write, [=, &widget] { *from = widget.padding; });
     StageTween(tween, *this, onStart, onComplete);
 }
 

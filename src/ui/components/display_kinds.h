@@ -86,7 +86,7 @@ public:
                               engine::Ease ease = engine::Ease::Unset, float delayTime = 0);
 
 private:
-    NewestTween m_fades, m_fills;
+    NewestTween m_fades, m_fills{1};
 };
 
 class GameSpriteRenderer : public WidgetKind<engine::SpriteRenderer> {
@@ -148,6 +148,9 @@ public:
     // All four sides move, towards the left, bottom and top that the mask has at the call.
     void TweenReckMask2DPadding(float start, float end, float duration, const TweenCallback& onStart,
                                 const TweenCallback& onComplete);
+
+private:
+    NewestTween m_paddings;
 };
 
 class GameOutline : public WidgetKind<engine::Outline> {

@@ -165,7 +165,7 @@ private:
 
     Event<void(int, float, float)> m_onScrollRectValueChangedHandler;
     // One for each axis: tweens of the other axis do not cross them.
-    NewestTween m_positions[2];
+    NewestTween m_positions[2] = {NewestTween(0), NewestTween(1)};
 };
 
 }  // namespace brannock::ui

@@ -1,31 +1,24 @@
 // What the kinds' tweens share: one number of a widget, as a tween moves and reports it.
 #pragma once
 
-#include <memory>
-
 #include "engine/tween/tween.h"
 #include "ui/components/ui_component.h"
 
 namespace brannock::ui {
 
-// The tweens of one kind on one widget. Two of them would both write it each frame, and it would end where the one
-// that ends last leaves it, not where the last one was asked to take it; so the one that started last alone writes,
-// and an earlier one runs on to its end unseen.
+// The tweens of one kind on one widget, through whichever component of it they were asked for. Two of them would
+// both write it each frame, and it would end where the one that ends last leaves it, not where the last call asked
+// to take it; so the one asked for last alone writes, delayed or not, and an earlier one runs on to its end unseen.
 class NewestTween {
 public:
-    engine::Tween& Start(float duration, Delegate<void(float)> write, Action prepare) const {
-        const auto mine = std::make_shared<unsigned>(0);
-        const auto step = [=, latest = m_latest](float t) {
-            if (*mine == *latest) write(t);
-        };
-        return engine::Tween::Start(duration, step, [=, latest = m_latest] {
-            *mine = ++*latest;
-            prepare.CallIfSet();
-        });
-    }
+    // Kinds that share a widget, an image's fade and fill say, each take a channel of their own.
+    explicit NewestTween(int channel = 0) : m_channel(channel) {}
+
+    // Targets the widget.
+    engine::Tween& Start(Object& widget, float duration, Delegate<void(float)> write, Action prepare) const;
 
 private:
-    std::shared_ptr<unsigned> m_latest = std::make_shared<unsigned>(0);
+    int m_channel;
 };
 
 class TweenChannel {
@@ -41,7 +34,7 @@ public:
     engine::Tween& To(float end, float duration) const {
         const auto from = std::make_shared<float>();
         const auto step = [=, write = m_write](float t) { write(t == 1 ? end : LerpUnclamped(*from, end, t)); };
-        return m_newest.Start(duration, step, [=, read = m_read] { *from = read(); }).SetTarget(m_target);
+        return m_newest.Start(*m_target, duration, step, [=, read = m_read] { *from = read(); });
     }
     engine::Tween& FromTo(float start, float end, float duration) const {
         m_write(start);

@@ -171,6 +171,7 @@ void EnhanceCircleScrollView::FinishMove() {
 void EnhanceCircleScrollView::Update() {
     if (!enableLerpTween) return;
     mCurrentDuration += engine::Time::Delta();
+    // Once over, the end value itself: a glide of no time would otherwise place every item at 0 / 0.
     const bool isOver = mCurrentDuration >= lerpDuration;
     UpdateEnhanceScrollView(isOver ? curHorizontalValue
                                    : Lerp(originHorizontalValue, curHorizontalValue, mCurrentDuration / lerpDuration));

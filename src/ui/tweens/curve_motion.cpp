@@ -137,6 +137,8 @@ void BrannockTween::Update() {
     if (isLook) transform.SetRotation(engine::Nlerp(transform.Rotation(), engine::FromToRotation(look, dir), step));
     transform.SetLocalScale(Vector3(Require(curveScale).Evaluate(curTime)));
 
+    // A move of no duration, in a frame that takes no time, has no number for its time; that ends it as well, or it
+    // would never end and its callback never be called.
     if (curTime < 1) return;
     isStart = false;
     // Let go before the call, so that a move which the callback starts keeps its own callback.
@@ -164,8 +166,7 @@ void DescribeCurveMotion(TypeRegistry& types) {
         .Static("AddCurveC", &AnimationCurveManager::AddCurveC, {"c"});
     types.Facade("TweenExtensions")
         .Static("TweenPosition", &TweenPosition,
-                {"transform", "dstPosiiton", "duration", "completedCallback", "onStartCallback", "delayTime"},
-                {nullptr, nullptr, 0.f});
+                {"transform", "dstPosiiton", "duration", "completedCallback", "onStartCallback", "delayTime"});
     types.Facade("PathTweenExtensions").Static("KeepRotaion", &PathTweenExtensions::KeepRotaion, {"doPathTweener"});
 
     auto tween = types.Class<BrannockTween, engine::Behaviour>("BrannockTween");

@@ -115,24 +115,11 @@ void SetUiMaterial(const Ref<SceneObject>& object, const std::string& path, cons
     });
 }
 
-// `ResourceExtensions::LoadSkeletonDataAssset`: null, with one line for a file that is not there or holds another
-// kind of asset. One that cannot be read has been named where it was left out, and is not called missing.
-Ref<engine::SkeletonData> LoadSkeletonDataAssset(const std::string& path) {
-    auto& resources = *core::BrannockGameClient::Resource;
-    bool isLeftOut = false;
-    const auto data =
-        resources.HasAsset(path)
-            ? resources.LoadAssetSync(path, &TypeOf<engine::SkeletonData>(), &isLeftOut).As<engine::SkeletonData>()
-            : nullptr;
-    if (!data && !isLeftOut) Log::Error("找不到SkeletonDataAsset：{}", path);
-    return data;
-}
-
 void LoadSkeletonDataAssetThenPlay(const Ref<engine::SkeletonGraphic>& graphic, const std::string& path,
                                    const std::string& animationName, bool isLoop, const std::string& initialSkinName) {
     if (!graphic) return;
     if (!graphic->Data() || graphic->Data()->Name() != Path(path).stem() || !initialSkinName.empty()) {
-        graphic->SetData(LoadSkeletonDataAssset(path));
+        graphic->SetData(core::ResourceExtensions::LoadSkeletonDataAssset(path));
         graphic->initialSkinName = initialSkinName.empty() ? "default" : initialSkinName;
         graphic->Initialize(true);
     }
