@@ -88,9 +88,6 @@ public:
     using Record = Ref<const Table>;
     using Records = std::vector<Record>;
 
-    // The class's own name, which the not-found line gives and from which callers build the names of variant tables.
-    static constexpr const char* kName = kClass.text;
-
     // One value per column, in column order.
     template <class... V>
     requires(!std::same_as<std::remove_cvref_t<V>, ColumnReader> && ...) explicit Table(V&&... values)
@@ -134,7 +131,7 @@ private:
     static data::IConfigDataProvider& ConfigDataProvider() { return data::ConfigManager::Instance(); }
 
     static RecordCache& Cache() {
-        static RecordCache cache(kName, {&ParseRecord, &AddRecord, &ConfigDataProvider});
+        static RecordCache cache(kClass.text, {&ParseRecord, &AddRecord, &ConfigDataProvider});
         return cache;
     }
     static Ref<Object> ParseRecord(const data::DataRow& row) { return MakeRef<Table>(ColumnReader(row)); }
@@ -147,7 +144,7 @@ private:
         return typed;
     }
 
-    // The cache's records by key are `moduleDict`.
+    // `moduleDict`, the records by key, is the cache's map.
     static inline Records allModuleList;
     static inline bool m_isLoadAll = false;
 };
@@ -161,8 +158,6 @@ template <ClassName kClass, class L>
 class ConstantTable {
 public:
     static constexpr const char* TABLE_NAME = kClass.text;
-    // As the record classes name it, for code that goes through both kinds.
-    static constexpr const char* kName = TABLE_NAME;
 
     // Reads the row on first use, and again after `reload`.
     static const L& LoadData() {
@@ -199,10 +194,23 @@ template <ClassName kClass, class L>
 L LayoutOf(const Table<kClass, L>*);
 template <ClassName kClass, class L>
 L LayoutOf(const ConstantTable<kClass, L>*);
+template <ClassName kClass, class L>
+constexpr const char* NameOf(const Table<kClass, L>*) {
+    return kClass.text;
+}
+template <ClassName kClass, class L>
+constexpr const char* NameOf(const ConstantTable<kClass, L>*) {
+    return kClass.text;
+}
 }  // namespace detail
 
 // The columns of a table class, for the tools that make a database of its layout.
 template <class T>
 using LayoutOf = decltype(detail::LayoutOf(static_cast<const T*>(nullptr)));
+
+// The own name of a table class, which its not-found line gives and from which callers build the names of the
+// variant tables of the same layout.
+template <class T>
+inline constexpr const char* NameOf = detail::NameOf(static_cast<const T*>(nullptr));
 
 }  // namespace brannock::tables

@@ -30,7 +30,7 @@ static_assert(!ReadableByName<decltype(ConfTask::Get(1))>);
 TEST(Tables, EveryClassReadsItsTable) {
     std::vector<std::string> rows;
     AllTables::ForEach([&]<class T> {
-        rows.push_back(std::string("\"") + T::kName +
+        rows.push_back(std::string("\"") + NameOf<T> +
                        (requires { LayoutOf<T>::id; } ? R"(":[{"id":1}])" : R"(":[{}])"));
     });
     const TestTables database("{" + Join(rows, ",") + "}");

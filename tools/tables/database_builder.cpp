@@ -145,7 +145,7 @@ DatabaseBuilder::DatabaseBuilder() {
     const auto declare = [this](const char* name, std::vector<ColumnInfo> (*listColumns)()) {
         m_tables.Add(name, {listColumns()});
     };
-    tables::AllTables::ForEach([&]<class T> { declare(T::kName, &tables::ListColumns<tables::LayoutOf<T>>); });
+    tables::AllTables::ForEach([&]<class T> { declare(tables::NameOf<T>, &tables::ListColumns<tables::LayoutOf<T>>); });
 }
 
 DatabaseBuilder& DatabaseBuilder::Add(std::string_view json, std::string_view sourceName) {

@@ -142,8 +142,8 @@ private:
     std::deque<Command> m_commandPool;
 };
 
-// A copy in place that is the same, byte for byte, is kept; any other is replaced in one rename, so that a reader
-// never meets a half-written database.
+// A copy in place that is the same, byte for byte, is kept, so that a start with an unchanged database writes
+// nothing; any other is replaced in one rename, so that a reader never meets a half-written database.
 Path SQLiteDatabaseLoader::LoadSQLiteDb(std::string_view dbName) {
     const Path copy = engine::Application::DataFolder() / Path(dbName).filename();
     const std::string path(dbName);

@@ -35,7 +35,7 @@ void Send(T Message::*field, std::type_identity_t<T> value) {
 
 template <class... Tables>
 void SwitchToPayStage(int payStage) {
-    ((Tables::TABLE_NAME() = fmt::format("{}_{}", Tables::kName, payStage), Tables::reload()), ...);
+    ((Tables::TABLE_NAME() = fmt::format("{}_{}", tables::NameOf<Tables>, payStage), Tables::reload()), ...);
 }
 
 // The server's word on changed goods says nothing that the player's state does not already hold.
