@@ -536,8 +536,12 @@ TEST_F(HouseThreadTest, TheEditorsCameraWritesBackTheSizeThatItWasGiven) {
     Boot();
     Screen::SetSize(1440, 1920);
     const auto holder = SceneObject::Create("EditorCamera");
-    SceneObject::Create("Lens", holder->GetTransform())->AddComponent<Camera>();
+    holder->SetActive(false);
+    const auto pivot = SceneObject::Create("Target", holder->GetTransform());
     StoryEditorCamera& editor = *holder->AddComponent<StoryEditorCamera>();
+    editor.camera = SceneObject::Create("Lens", pivot->GetTransform())->AddComponent<Camera>();
+    editor.target = &pivot->GetTransform();
+    holder->SetActive(true);
     MapViewConfig& config = *MapManager::ViewRoot()->GetComponent<MapViewConfig>();
     config.camSize = 5;
     editor.SetUpBefore();
@@ -561,8 +565,11 @@ TEST_F(HouseThreadTest, AMapCameraThatIsDestroyedStopsListeningForTheMapRoot) {
     };
     const size_t before = listeners();
     const auto holder = SceneObject::Create("SecondCamera");
-    SceneObject::Create("Lens", holder->GetTransform())->AddComponent<Camera>();
-    holder->AddComponent<MapCamera>();
+    holder->SetActive(false);
+    MapCamera& second = *holder->AddComponent<MapCamera>();
+    second.camera = SceneObject::Create("Lens", holder->GetTransform())->AddComponent<Camera>();
+    second.target = &holder->GetTransform();
+    holder->SetActive(true);
     EXPECT_EQ(listeners(), before + 1);
     Destroy(holder);
     Frames(1);
