@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/scene/component.h"
+#include "map/view/map_view.h"
 
 namespace brannock::map {
 
-// Implemented by a behaviour on the root of a character's template.
-class IActor {
+// What the scripts know of a character: the behaviour on the root of its template.
+class IActor : public MapView {
 public:
     // Binds it to a role.
     virtual void Init(const std::string& dataId) = 0;
@@ -19,9 +19,6 @@ public:
     virtual void SetActorTrsActive(bool active) = 0;
     virtual void SetRandomCutScene(int cutSceneId, bool placeAtOnce) = 0;
     virtual void SetActorMovingState(bool state) = 0;
-
-protected:
-    ~IActor() = default;
 };
 
 // The one kind of `IActorFactory`, which has no other.

@@ -54,7 +54,7 @@ void MapViewActor::Init(const std::string& dataId) {
 
 void MapViewActor::Init() {
     if (std::exchange(_isInit, true)) return;
-    if (const auto agent = actorControl ? actorControl->agent : nullptr) agent->SetEnabled(false);
+    actorControl->agent->SetEnabled(false);
     myShaderCom = GetComponent<SwitchShader>();
     SetState(ReadyIdle);
     if (RandomCutSceneManager::Instance().GetRandomCutSceneIdBaseActorId(m_actorId) != RandomCutSceneManager::kNone)
@@ -63,7 +63,11 @@ void MapViewActor::Init() {
 
 tables::ConfRandomCutScene::Record MapViewActor::IdleSpot() const {
     const int id = RandomCutSceneManager::Instance().GetRandomCutSceneIdBaseActorId(m_actorId);
-    return id == RandomCutSceneManager::kNone ? nullptr : tables::ConfRandomCutScene::Get(id);
+    if (id == RandomCutSceneManager::kNone) return nullptr;
+    // An id without its row fails to the caller, and nothing is placed.
+    tables::ConfRandomCutScene::Record spot = tables::ConfRandomCutScene::Get(id);
+    if (!spot) Throw(ErrorKind::NullReference);
+    return spot;
 }
 
 void MapViewActor::PlaceAtIdleSpot() {
@@ -121,7 +125,10 @@ void MapViewActor::SetActorMovingState(bool state) { actorControl->SetActorMovin
 void MapViewActor::SetState(EState state) {
     if (state == m_state) return;
     // Setting out ends the move before, which must not count as the arrival.
-    if (state == Walk && targetPoint) SetDestination(ToVector(targetPoint->pointPos));
+    if (state == Walk && targetPoint) {
+        const Vector3 to = ToVector(targetPoint->pointPos);
+        SetDestination(to.x, to.y, to.z);
+    }
     m_state = state;
 
     if (state == Idle) {
@@ -140,11 +147,11 @@ void MapViewActor::SetState(EState state) {
     }
 }
 
-void MapViewActor::SetDestination(Vector3 position) {
+void MapViewActor::SetDestination(float x, float y, float z) {
     actorControl->StopMoving();
     actorControl->StopTurning();
     actorControl->moveDone = {this, &MapViewActor::setArrive};
-    actorControl->SetTarget(position);
+    actorControl->SetTarget({x, y, z});
 }
 
 void MapViewActor::setArrive() {
@@ -243,18 +250,20 @@ void DescribeMapActor(TypeRegistry& types) {
                                   {"Arrived", Arrived},
                                   {"Talk", Talk},
                                   {"Freeze", Freeze}});
-    types.Class<Self, MapView>("MapViewActor")
+    types.Class<IActor, MapView>("IActor")
+        .Method("Init", &IActor::Init, {"dataID"})
+        .Method("UnLoad", &IActor::UnLoad)
+        .Method("OnDestory", &IActor::OnDestory, {"destoryDoneCallBack"}, {nullptr})
+        .Method("GetActorId", &IActor::GetActorId)
+        .Method("SetActorTrsActive", &IActor::SetActorTrsActive, {"active"})
+        .Method("SetRandomCutScene", &IActor::SetRandomCutScene, {"cutSceneId", "isSetPosIImm"})
+        .Method("SetActorMovingState", &IActor::SetActorMovingState, {"state"});
+    // What the registry of the map's root hands out, which is read too.
+    types.Class<Self, IActor>("MapViewActor")
         .Field("actorControl", &Self::actorControl)
         .Field("Head", &Self::Head)
         .Property("state", &Self::State)
         .Property("modelName", &Self::ModelName)
-        .Method("Init", Overload<const std::string&>(&Self::Init), {"dataID"})
-        .Method("UnLoad", &Self::UnLoad)
-        .Method("OnDestory", &Self::OnDestory, {"destoryDoneCallBack"}, {nullptr})
-        .Method("GetActorId", &Self::GetActorId)
-        .Method("SetActorTrsActive", &Self::SetActorTrsActive, {"active"})
-        .Method("SetRandomCutScene", &Self::SetRandomCutScene, {"cutSceneId", "isSetPosIImm"})
-        .Method("SetActorMovingState", &Self::SetActorMovingState, {"state"})
         .Method("CheckIsHeroActor", &Self::CheckIsHeroActor);
 }
 

@@ -19,7 +19,8 @@ class SwitchShader;
 // The idle cycle is `ReadyIdle`, `Idle`, `Walk`, `Arrived`, `Talk` and round again. Without an idle spot it freezes.
 enum class EState { None, ReadyIdle, Idle, Walk, Arrived, Talk, Freeze };
 
-class MapViewActor : public MapView, public IActor, public AnimatedCharacter {
+// A `MapView` through its `IActor`.
+class MapViewActor : public IActor, public AnimatedCharacter {
 public:
     static constexpr std::string_view kHeroine = "1";
 
@@ -52,6 +53,9 @@ public:
     // Stops walking, and stops its cut-scene.
     void freeze();
     void SetLive();
+    // Sends it there, and arrival comes back through `setArrive`.
+    void SetDestination(float x, float y, float z);
+    void setArrive();
     void speakAtPos(Vector3 position, Vector3 eulerAngles);
     // Undoes the transparent shader that a fade leaves behind.
     void repairShader();
@@ -86,16 +90,17 @@ private:
     void DropReferences() override;
 
     tables::ConfRandomCutScene::Record IdleSpot() const;
-    void SetDestination(Vector3 position);
-    void setArrive();
     void LeaveCutscene();
     void OnClickHeroNPC(const engine::Gesture& gesture);
 
+    // `actorId` and `modelName`.
     std::string m_actorId, m_modelName;
+    // `state`.
     EState m_state = EState::None;
     tables::ConfRandomCutScene::Record targetPoint;
     tables::ConfRole::Record _confRoledata;
     Ref<SwitchShader> myShaderCom;
+    // `cutscene`.
     Ref<Cutscene> m_cutscene;
     Ref<AnimationController> m_actorAnimationController;
     bool _isInit = false, isPausing = false;
