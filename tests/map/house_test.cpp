@@ -558,6 +558,18 @@ TEST_F(HouseThreadTest, TheEditorsCameraWritesBackTheSizeThatItWasGiven) {
     EXPECT_FLOAT_EQ(editor.OrthographicSize(), 7);
 }
 
+// Scripts hear the camera's taps with what was picked, and a listener added twice hears each tap once.
+TEST_F(HouseThreadTest, ScriptsHearTheCamerasTapsWithWhatWasPicked) {
+    Boot();
+    Eval(R"(var heard = [], hear = (picked, at) => heard.push((picked ? 'picked' : 'none') + '@' + at.x);
+            native.ReSceneManager.Instance.mapCamera.onClickObject.AddListener(hear);
+            native.ReSceneManager.Instance.mapCamera.onClickObject.AddListener(hear);)");
+    const Vector2 at = GateOnScreen();
+    Tap(at);
+    Tap({1, 1});
+    EXPECT_EQ(Eval("heard.join()"), fmt::format("picked@{},none@1", at.x));
+}
+
 TEST_F(HouseThreadTest, AMapCameraThatIsDestroyedStopsListeningForTheMapRoot) {
     Boot();
     const auto listeners = [] {
