@@ -61,7 +61,7 @@ void AnimationController::InitAnimationController(engine::SceneObject& animatorS
 }
 
 void AnimationController::PlayAnimation(const std::string& animationName, float fadeTime,
-                                        const FinishListener& onFinish) {
+                                        const FinishListener& OnPlayFinishEvent) {
     if (!AnimationClipParser)
         return Log::Error("IAnimationParser未实例化，需要通过PlayerAnimation(AnimationClip ) 播放");
     Ref<AnimationClip> clip = m_cache.ValueOr(animationName);
@@ -72,11 +72,11 @@ void AnimationController::PlayAnimation(const std::string& animationName, float 
     m_cache.Set(animationName, clip);
     // Also when the clip cannot play yet: the listener then waits for the next play, which lets it go.
     PlayAnimation(clip, fadeTime, nullptr);
-    OnAnimationPlayFinishEvent.Add(onFinish);
+    OnAnimationPlayFinishEvent.Add(OnPlayFinishEvent);
 }
 
 void AnimationController::PlayAnimation(const Ref<AnimationClip>& clip, float fadeTime,
-                                        const FinishListener& onFinish) {
+                                        const FinishListener& OnPlayFinishEvent) {
     if (!clip || !m_mixer) return;
     OnAnimationPlayFinishEvent.Clear();
     const Ref<AnimationClip> current = CurrentClip();
@@ -84,7 +84,7 @@ void AnimationController::PlayAnimation(const Ref<AnimationClip>& clip, float fa
     if (m_mixer->CurrentState() && !current) return;
     if (!current || !current->isLooping || current->Name() != clip->Name())
         m_mixer->Play(clip, fadeTime, {this, &AnimationController::OnAnimationPlayEndCallback});
-    OnAnimationPlayFinishEvent.Add(onFinish);
+    OnAnimationPlayFinishEvent.Add(OnPlayFinishEvent);
 }
 
 void AnimationController::PlayDefault() { PlayAnimation(m_defaultClip, 0.1f); }
@@ -115,8 +115,8 @@ void AnimationController::Destroy() {
 }
 
 void SceneActorAnimationPlayer::PlayAnimation(const std::string& animationName, float fadeTime,
-                                              const FinishListener& onFinish) {
-    AnimationController::PlayAnimation(animationName, fadeTime, onFinish);
+                                              const FinishListener& OnPlayFinishEvent) {
+    AnimationController::PlayAnimation(animationName, fadeTime, OnPlayFinishEvent);
     // A closure of this player rather than a delegate holding it: the player owns the event, and a delegate that held
     // it would keep a character whose clip had not ended alive for ever.
     OnAnimationPlayFinishEvent.Add([this](const std::string& name) { OnAnimationPlayFinishInternal(name); });

@@ -78,12 +78,12 @@ void MapViewActor::PlaceAtIdleSpot() {
     actorControl->SetDirectImmediate(ToVector(spot->pointDirect));
 }
 
-void MapViewActor::CopyState(MapViewActor& old) {
-    actorControl->SetPositionImmediate(old.GetTransform().Position());
-    actorControl->SetDirectImmediate(old.GetTransform().EulerAngles());
-    m_cutscene = std::exchange(old.m_cutscene, nullptr);
+void MapViewActor::CopyState(MapViewActor& oldActor) {
+    actorControl->SetPositionImmediate(oldActor.GetTransform().Position());
+    actorControl->SetDirectImmediate(oldActor.GetTransform().EulerAngles());
+    m_cutscene = std::exchange(oldActor.m_cutscene, nullptr);
     SetState(m_cutscene ? Talk : ReadyIdle);
-    targetPoint = old.targetPoint;
+    targetPoint = oldActor.targetPoint;
 }
 
 void MapViewActor::Destroy() {
@@ -122,26 +122,26 @@ void MapViewActor::SetRandomCutScene(int cutSceneId, bool placeAtOnce) {
 
 void MapViewActor::SetActorMovingState(bool state) { actorControl->SetActorMovingState(state); }
 
-void MapViewActor::SetState(EState state) {
-    if (state == m_state) return;
+void MapViewActor::SetState(EState newState) {
+    if (newState == m_state) return;
     // Setting out ends the move before, which must not count as the arrival.
-    if (state == Walk && targetPoint) {
+    if (newState == Walk && targetPoint) {
         const Vector3 to = ToVector(targetPoint->pointPos);
         SetDestination(to.x, to.y, to.z);
     }
-    m_state = state;
+    m_state = newState;
 
-    if (state == Idle) {
+    if (newState == Idle) {
         const auto spot = IdleSpot();
         if (!spot) return SetState(Freeze);
         targetPoint = spot;
         if (actorControl) actorControl->SetCutEmpty();
         SetState(Walk);
-    } else if (const auto spot = targetPoint; spot && state == Arrived) {
+    } else if (const auto spot = targetPoint; spot && newState == Arrived) {
         GetTransform().SetLocalEulerAngles(ToVector(spot->pointDirect));
         GetTransform().SetPosition(ToVector(spot->pointPos));
         CutsceneManager::Play(spot->cutSceneName);
-    } else if (state == Freeze) {
+    } else if (newState == Freeze) {
         if (actorControl) actorControl->SetCutEmpty();
         m_cutscene = nullptr;
     }
@@ -176,10 +176,10 @@ void MapViewActor::SetLive() {
     if (m_state == Freeze) SetState(Idle);
 }
 
-void MapViewActor::speakAtPos(Vector3 position, Vector3 eulerAngles) {
+void MapViewActor::speakAtPos(Vector3 pPos, Vector3 pDir) {
     freeze();
-    actorControl->SetPositionImmediate(position);
-    actorControl->SetDirectImmediate(eulerAngles);
+    actorControl->SetPositionImmediate(pPos);
+    actorControl->SetDirectImmediate(pDir);
 }
 
 void MapViewActor::repairShader() {

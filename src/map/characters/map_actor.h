@@ -31,7 +31,7 @@ public:
     // At once, if it has an idle spot.
     void PlaceAtIdleSpot();
     // Takes the place and the cut-scene of the character whose model it replaces.
-    void CopyState(MapViewActor& old);
+    void CopyState(MapViewActor& oldActor);
     // A side cut-scene ends with it; a main one goes on without it.
     void Destroy();
 
@@ -47,7 +47,7 @@ public:
     Ref<AnimationController> AnimationPlayer() const override { return SceneActorAnimationController(); }
 
     EState State() const { return m_state; }
-    void SetState(EState state);
+    void SetState(EState newState);
     // Its side cut-scene waits while it is hidden.
     void SetActorActive(bool active);
     // Stops walking, and stops its cut-scene.
@@ -56,7 +56,7 @@ public:
     // Sends it there, and arrival comes back through `setArrive`.
     void SetDestination(float x, float y, float z);
     void setArrive();
-    void speakAtPos(Vector3 position, Vector3 eulerAngles);
+    void speakAtPos(Vector3 pPos, Vector3 pDir);
     // Undoes the transparent shader that a fade leaves behind.
     void repairShader();
 
