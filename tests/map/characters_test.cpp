@@ -167,6 +167,19 @@ TEST_F(CharacterThreadTest, ACharacterOutOfSightStillPlaysItsClipsToTheEnd) {
     EXPECT_TRUE(hasEnded);
 }
 
+// A clip that the character's folder lacks is reported missing on any device, and is no error for whoever asked
+// for it.
+TEST_F(ClientTest, AClipThatIsNotThereIsReportedMissing) {
+    Boot();
+    SceneActorAnimationClipParser parser("1", "name_1", "");
+    Ref<AnimationClip> clip;
+    EXPECT_NO_THROW(clip = parser.GetAnimationClip("nosuchclip"));
+    EXPECT_FALSE(clip);
+    EXPECT_EQ(m_log.Count("找不到角色：Heroine，动作:nosuchclip，完整路径为：" + parser.RootPath() +
+                          "/Animation/nosuchclip.anim"),
+              1);
+}
+
 // The fixed roles keep their folders whatever the language table says.
 TEST_F(ClientTest, ARolesClipFolderComesFromTheFixedTableOrTheLanguageTable) {
     WriteSampleTables(m_resources.Root(), R"({"ConfLanguage": [{"id": "name_7", "EN": "Ada"},
