@@ -54,7 +54,7 @@ void AnimationController::InitAnimationController(engine::SceneObject& animatorS
     } else {
         Log::Error(animatorSceneObject.Name() + " 找不到Animator组件");
     }
-    m_defaultClip = AnimationClipParser ? AnimationClipParser->LoadDefaultAnimationClip() : nullptr;
+    m_defaultClip = AnimationClipParser->LoadDefaultAnimationClip();
     if (!m_defaultClip) return;
     if (!m_cache.Contains(m_defaultClip->Name())) m_cache.Add(m_defaultClip->Name(), m_defaultClip);
     PlayAnimation(m_defaultClip, 0.01f);
@@ -94,7 +94,8 @@ Ref<AnimationClip> AnimationController::CurrentClip() const {
 }
 
 void AnimationController::SetCurrentAnimationToEnd() {
-    if (CurrentClip()) m_mixer->CurrentState()->SetTime(m_mixer->CurrentState()->Length());
+    const Ref<engine::ClipState>& current = m_mixer->CurrentState();
+    current->SetTime(current->Length());
 }
 
 // The listeners are taken first, so that one of them can play the next clip with a listener of its own.
