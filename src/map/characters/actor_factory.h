@@ -12,7 +12,7 @@ namespace brannock::map {
 class IActor : public MapView {
 public:
     // Binds it to a role.
-    virtual void Init(const std::string& dataId) = 0;
+    virtual void Init(const std::string& dataID) = 0;
     virtual void UnLoad() = 0;
     virtual void OnDestory(const Action& destoryDoneCallBack) = 0;
     virtual std::string GetActorId() const = 0;
@@ -24,7 +24,7 @@ public:
 // The one kind of `IActorFactory`, which has no other.
 class ActorFactory {
 public:
-    void Init(const std::string& roleId) { m_roleId = roleId; }
+    void Init(const std::string& confdataID) { m_roleId = confdataID; }
     // Loads the role's character if none is in use, and shows it. The failure callback takes the role id.
     IActor* GetActor(const Delegate<void(IActor&)>& onLoaded, const Delegate<void(const std::string&)>& onFailed);
     // Null when none is in use.

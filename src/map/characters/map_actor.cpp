@@ -47,8 +47,8 @@ void MapViewActor::InitSceneActorAnimationController(const std::string& actorNam
     m_actorAnimationController->InitAnimationController(GetSceneObject());
 }
 
-void MapViewActor::Init(const std::string& dataId) {
-    const tables::ConfRole::Record role = tables::ConfRole::Get(dataId);
+void MapViewActor::Init(const std::string& dataID) {
+    const tables::ConfRole::Record role = tables::ConfRole::Get(dataID);
     Bind(*role, role->ModelId, MapManager::ViewRoot()->actorParent);
 }
 

@@ -35,7 +35,7 @@ public:
     // A side cut-scene ends with it; a main one goes on without it.
     void Destroy();
 
-    void Init(const std::string& dataId) override;
+    void Init(const std::string& dataID) override;
     void UnLoad() override { GetSceneObject().SetActive(false); }
     // Never calls back.
     void OnDestory(const Action& destoryDoneCallBack) override;
