@@ -292,6 +292,7 @@ declare module 'native' {
         MapManager: MapManager;
         AreaManager: AreaManager;
         MapViewConfig: MapViewConfig;
+        MC_TouchEvent: MC_TouchEvent;
         MapCamera: MapCamera;
         MapView: MapView;
         MapViewObject: MapViewObject;
@@ -308,6 +309,7 @@ declare module 'native' {
         OpenSetSkinUIEventArgs: OpenSetSkinUIEventArgs;
         LongPressProBar: LongPressProBar;
         MapViewRoot: MapViewRoot;
+        IActor: IActor;
         MapViewActor: MapViewActor;
         CutsceneManager: CutsceneManager;
         RandomCutSceneManager: RandomCutSceneManager;
@@ -3159,6 +3161,12 @@ declare module 'native' {
         customCamera: Camera;
         customTarget: Transform;
     }
+    class MC_TouchEvent extends Object {
+        AddListener(listener: ((picked: SceneObject, position: Vector3) => void) | null): void;
+        RemoveListener(listener: ((picked: SceneObject, position: Vector3) => void) | null): void;
+        RemoveAllListeners(): void;
+        Invoke(picked: SceneObject, position: Vector3): void;
+    }
     class MapCamera extends Behaviour {
         camera: Camera;
         target: Transform;
@@ -3189,6 +3197,11 @@ declare module 'native' {
         WorldToViewportPoint(at: Vector3): Vector3;
         readonly IsGuide: boolean;
         refreshBorder(): void;
+        readonly onClickObject: MC_TouchEvent;
+        readonly onTouchStart: MC_TouchEvent;
+        readonly onTouchUp: MC_TouchEvent;
+        readonly onDragStart: MC_TouchEvent;
+        readonly onDragEnd: MC_TouchEvent;
     }
     class MapView extends Behaviour {
     }
@@ -3376,9 +3389,7 @@ declare module 'native' {
         Talk = 5,
         Freeze = 6,
     }
-    class MapViewActor extends MapView {
-        readonly state: EState;
-        readonly modelName: string;
+    class IActor extends MapView {
         Init(dataID: string): void;
         UnLoad(): void;
         OnDestory(destoryDoneCallBack?: (() => void) | null): void;
@@ -3386,6 +3397,10 @@ declare module 'native' {
         SetActorTrsActive(active: boolean): void;
         SetRandomCutScene(cutSceneId: number, isSetPosIImm: boolean): void;
         SetActorMovingState(state: boolean): void;
+    }
+    class MapViewActor extends IActor {
+        readonly state: EState;
+        readonly modelName: string;
         CheckIsHeroActor(): boolean;
     }
     class CutsceneManager {

@@ -167,11 +167,26 @@ TEST_F(CharacterThreadTest, ACharacterOutOfSightStillPlaysItsClipsToTheEnd) {
     EXPECT_TRUE(hasEnded);
 }
 
-TEST_F(ClientTest, ARolesClipFolderComesFromTheSettingsOrTheLanguageTable) {
-    WriteSampleTables(m_resources.Root(), R"({"ConfLanguage": [{"id": "name_7", "EN": "Ada"}]})");
-    m_resources.Write("Settings/RoleFolders.json", R"({"names": {"2": "Bram"}})");
+// A clip that the character's folder lacks is reported missing on any device, and is no error for whoever asked
+// for it.
+TEST_F(ClientTest, AClipThatIsNotThereIsReportedMissing) {
     Boot();
-    EXPECT_TRUE(SceneActorAnimationClipParser("13", "name_13", "").RootPath().ends_with("/Actions/2s/Bram"));
+    SceneActorAnimationClipParser parser("1", "name_1", "");
+    Ref<AnimationClip> clip;
+    EXPECT_NO_THROW(clip = parser.GetAnimationClip("nosuchclip"));
+    EXPECT_FALSE(clip);
+    EXPECT_EQ(m_log.Count("找不到角色：Heroine，动作:nosuchclip，完整路径为：" + parser.RootPath() +
+                          "/Animation/nosuchclip.anim"),
+              1);
+}
+
+// The fixed roles keep their folders whatever the language table says.
+TEST_F(ClientTest, ARolesClipFolderComesFromTheFixedTableOrTheLanguageTable) {
+    WriteSampleTables(m_resources.Root(), R"({"ConfLanguage": [{"id": "name_7", "EN": "Ada"},
+                                                               {"id": "name_42", "EN": "Gus"}]})");
+    Boot();
+    EXPECT_TRUE(SceneActorAnimationClipParser("13", "name_13", "").RootPath().ends_with("/Actions/2s/Tobias"));
+    EXPECT_TRUE(SceneActorAnimationClipParser("42", "name_42", "").RootPath().ends_with("/Actions/42s/Augustin"));
     EXPECT_TRUE(SceneActorAnimationClipParser("7", "name_7", "46_Old").RootPath().ends_with("/Actions/7s/AdaOld"));
 }
 
@@ -187,7 +202,7 @@ TEST_F(ClientTest, EverySceneActorSharesOneHandlerOfAvatarChanges) {
     EXPECT_GE(one, 1u);
 }
 
-struct Doll : Behaviour, IActor {
+struct Doll : IActor {
     void Init(const std::string&) override {}
     void UnLoad() override {}
     void OnDestory(const Action&) override { Destroy(GetSceneObject()); }
@@ -198,7 +213,7 @@ struct Doll : Behaviour, IActor {
 };
 
 TEST_F(ClientTest, AFactorysCountdownEndsWithItsCharacter) {
-    TypeRegistry::Instance().NativeClass<Doll, Behaviour>("Doll");
+    TypeRegistry::Instance().NativeClass<Doll, IActor>("Doll");
     WriteSampleTables(m_resources.Root(), R"({"ConfRole": [{"id": "70", "ModelId": "Doll_2"},
                                                            {"id": "72", "ModelId": "Doll_3"}]})");
     m_resources.Write("Assets/Brannock/Res/OrchelMap/Actors/Dolls/Doll_2/Doll_2.prefab",

@@ -538,8 +538,12 @@ TEST_F(HouseThreadTest, TheEditorsCameraWritesBackTheSizeThatItWasGiven) {
     Boot();
     Screen::SetSize(1440, 1920);
     const auto holder = SceneObject::Create("EditorCamera");
-    SceneObject::Create("Lens", holder->GetTransform())->AddComponent<Camera>();
+    holder->SetActive(false);
+    const auto pivot = SceneObject::Create("Target", holder->GetTransform());
     StoryEditorCamera& editor = *holder->AddComponent<StoryEditorCamera>();
+    editor.camera = SceneObject::Create("Lens", pivot->GetTransform())->AddComponent<Camera>();
+    editor.target = &pivot->GetTransform();
+    holder->SetActive(true);
     MapViewConfig& config = *MapManager::ViewRoot()->GetComponent<MapViewConfig>();
     config.camSize = 5;
     editor.SetUpBefore();
@@ -556,6 +560,18 @@ TEST_F(HouseThreadTest, TheEditorsCameraWritesBackTheSizeThatItWasGiven) {
     EXPECT_FLOAT_EQ(editor.OrthographicSize(), 7);
 }
 
+// Scripts hear the camera's taps with what was picked, and a listener added twice hears each tap once.
+TEST_F(HouseThreadTest, ScriptsHearTheCamerasTapsWithWhatWasPicked) {
+    Boot();
+    Eval(R"(var heard = [], hear = (picked, at) => heard.push((picked ? 'picked' : 'none') + '@' + at.x);
+            native.ReSceneManager.Instance.mapCamera.onClickObject.AddListener(hear);
+            native.ReSceneManager.Instance.mapCamera.onClickObject.AddListener(hear);)");
+    const Vector2 at = GateOnScreen();
+    Tap(at);
+    Tap({1, 1});
+    EXPECT_EQ(Eval("heard.join()"), fmt::format("picked@{},none@1", at.x));
+}
+
 TEST_F(HouseThreadTest, AMapCameraThatIsDestroyedStopsListeningForTheMapRoot) {
     Boot();
     const auto listeners = [] {
@@ -563,8 +579,11 @@ TEST_F(HouseThreadTest, AMapCameraThatIsDestroyedStopsListeningForTheMapRoot) {
     };
     const size_t before = listeners();
     const auto holder = SceneObject::Create("SecondCamera");
-    SceneObject::Create("Lens", holder->GetTransform())->AddComponent<Camera>();
-    holder->AddComponent<MapCamera>();
+    holder->SetActive(false);
+    MapCamera& second = *holder->AddComponent<MapCamera>();
+    second.camera = SceneObject::Create("Lens", holder->GetTransform())->AddComponent<Camera>();
+    second.target = &holder->GetTransform();
+    holder->SetActive(true);
     EXPECT_EQ(listeners(), before + 1);
     Destroy(holder);
     Frames(1);

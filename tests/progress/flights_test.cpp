@@ -38,12 +38,14 @@ TEST_F(Flights, ACurveFlightEndsAtItsTargetWhetherThatLiesAboveOrBelow) {
 
 TEST_F(Flights, NoTimeArrivesAtOnceAndADestroyedItemNeverCallsBack) {
     Eval(R"(native.BezierTools.PlayBezier(item.SceneObject, v(0, 0), v(1, 9), v(2, 3), 0, 0, null, count);
+            var early = native.SceneObject.Create('Early').Transform;
+            native.BezierTools.PlayBezier(early.SceneObject, v(0, 0), v(1, 9), v(4, 5), -1, 0, null, count);
             var gone = native.SceneObject.Create('Gone');
             native.BezierTools.PlayBezier(gone, v(0, 0), v(1, 9), v(2, 3), 1, 0, null, count);
             fx.FlyEntityByTrans(gone.Transform, v(1, 1), 1, 2, 0, count);
             native.EngineObject.Destroy(gone);)");
     Seconds(2);
-    EXPECT_EQ(Eval("at(item) + ' ' + calls"), "2,3 1");
+    EXPECT_EQ(Eval("at(item) + ' ' + at(early) + ' ' + calls"), "2,3 4,5 2");
 }
 
 TEST_F(Flights, AFlightThatWouldNeverAdvanceArrivesAtOnce) {
@@ -172,6 +174,17 @@ TEST_F(Flights, AFlockCallsBackOnceAndLeavesNothingBehind) {
         "coins.GetComponent('FlyItem').Fly(1, v(0, 0), item, 2, 0.5, 0.1, 2, () => ++other)");
     Seconds(3);
     EXPECT_EQ(Eval("[calls, other].join()"), "2,1");
+}
+
+// The counter that the coins fly to may close while they are on their way: the flock still calls back.
+TEST_F(Flights, AFlockWhoseTargetClosesOnTheWayStillCallsBack) {
+    Eval(
+        "var coins = load('Assets/Coins.prefab'), goal = native.SceneObject.Create('Goal');"
+        "coins.GetComponent('FlyItem').Fly(1, v(0, 0), goal.Transform, 4, 0.5, 0.1, 2, count)");
+    Frames(2);
+    Eval("native.EngineObject.Destroy(goal)");
+    Seconds(3);
+    EXPECT_EQ(Eval("calls"), "1");
 }
 
 TEST_F(Flights, AnEndedFlightLetsItsCallbackGoAndOneThatFailsIsNotCalledAgain) {

@@ -45,13 +45,13 @@ Vector3 ClampTo(const Rect& area, float yOffset, Vector3 position) {
             Clamp(position.z, area.y + yOffset, area.y + area.height + yOffset)};
 }
 
-void Raise(const MapCamera::TouchEvent& event, const Gesture& gesture) {
-    event(gesture.pickedObject, Vector3(gesture.position, 0));
+void Raise(const MC_TouchEvent& event, const Gesture& gesture) {
+    event.Invoke(gesture.pickedObject, Vector3(gesture.position, 0));
 }
 
 // A gesture that begins on nothing has no position.
-void RaiseBeginning(const MapCamera::TouchEvent& event, const Gesture& gesture) {
-    gesture.pickedObject ? Raise(event, gesture) : event(nullptr, Vector3(-INFINITY));
+void RaiseBeginning(const MC_TouchEvent& event, const Gesture& gesture) {
+    gesture.pickedObject ? Raise(event, gesture) : event.Invoke(nullptr, Vector3(-INFINITY));
 }
 
 // Every trigger on the picked object and above it.
@@ -82,8 +82,6 @@ MapCamera::MapCamera()
 }
 
 void MapCamera::Awake() {
-    // A camera whose lens was not set finds it as a reset does, since the wake reads the lens.
-    if (!camera) ResetDefaultCamera();
     TargetOrthographicSize = DefaultOrthographicSize = initialCamSize = camera->orthographicSize;
     engine::Shader::SetGlobalKeyword("DARK_NIGHT_ON", false);
     core::EventDispatcher::AddEventListener<bool>(core::EventKey::OnShowMapRoot, {this, &MapCamera::ShowMapRoot});
@@ -94,7 +92,8 @@ void MapCamera::OnDestroy() {
 }
 
 void MapCamera::DropReferences() {
-    onClickObject = onTouchStart = onTouchUp = onDragStart = onDragEnd = {};
+    for (const auto& event : {onClickObject, onTouchStart, onTouchUp, onDragStart, onDragEnd})
+        event->RemoveAllListeners();
     m_zoom = nullptr;
     halloweenMask = nullptr;
     halloweenMaskTrans = nullptr;
@@ -218,21 +217,21 @@ void MapCamera::On_TouchStart(const Gesture& gesture) {
         enableInertia = false;
         inertiaVector = Vector3(0);
     }
-    RaiseBeginning(onTouchStart, gesture);
+    RaiseBeginning(*onTouchStart, gesture);
     TellTriggers(gesture, EventTrigger::Notice::PointerDown);
 }
 
 void MapCamera::On_TouchUp(const Gesture& gesture) {
-    Raise(onTouchUp, gesture);
+    Raise(*onTouchUp, gesture);
     TellTriggers(gesture, EventTrigger::Notice::PointerUp);
 }
 
-void MapCamera::On_Tap(const Gesture& gesture) { Raise(onClickObject, gesture); }
+void MapCamera::On_Tap(const Gesture& gesture) { Raise(*onClickObject, gesture); }
 
 void MapCamera::On_DragStart(const Gesture& gesture) {
     // A camera fills the screen, so that its pixel height is the screen's.
     cameraScale = OrthographicSize() / (static_cast<float>(engine::Screen::Height()) / 100 * 0.5f);
-    RaiseBeginning(onDragStart, gesture);
+    RaiseBeginning(*onDragStart, gesture);
     TellTriggers(gesture, EventTrigger::Notice::BeginDrag);
 }
 
@@ -246,7 +245,7 @@ void MapCamera::On_Drag(const Gesture& gesture) {
 }
 
 void MapCamera::On_DragEnd(const Gesture& gesture) {
-    Raise(onDragEnd, gesture);
+    Raise(*onDragEnd, gesture);
     enableInertia = true;
 }
 
@@ -311,6 +310,13 @@ void DescribeMapCamera(TypeRegistry& types) {
     config.Property("customCamera", &MapViewConfig::customCamera).Stored();
     config.Property("customTarget", &MapViewConfig::customTarget).Stored();
 
+    types.CallbackParameters<MC_TouchEvent::Listener>({"picked", "position"});
+    types.Class<MC_TouchEvent>("MC_TouchEvent")
+        .Method("AddListener", &MC_TouchEvent::AddListener, {"listener"})
+        .Method("RemoveListener", &MC_TouchEvent::RemoveListener, {"listener"})
+        .Method("RemoveAllListeners", &MC_TouchEvent::RemoveAllListeners)
+        .Method("Invoke", &MC_TouchEvent::Invoke, {"picked", "position"});
+
     auto view = types.Class<MapCamera, engine::Behaviour>("MapCamera");
     view.Property("camera", &MapCamera::camera).Stored();
     view.Property("target", &MapCamera::target).Stored();
@@ -356,7 +362,12 @@ void DescribeMapCamera(TypeRegistry& types) {
         .Method("WorldToViewportPoint",
                 [](MapCamera& self, Vector3 at) { return self.camera->WorldToViewportPoint(at); }, {"at"})
         .Property("IsGuide", &MapCamera::IsGuide)
-        .Method("refreshBorder", &MapCamera::refreshBorder);
+        .Method("refreshBorder", &MapCamera::refreshBorder)
+        .Property("onClickObject", [](MapCamera& self) { return self.onClickObject; })
+        .Property("onTouchStart", [](MapCamera& self) { return self.onTouchStart; })
+        .Property("onTouchUp", [](MapCamera& self) { return self.onTouchUp; })
+        .Property("onDragStart", [](MapCamera& self) { return self.onDragStart; })
+        .Property("onDragEnd", [](MapCamera& self) { return self.onDragEnd; });
     types.NativeClass<StoryEditorCamera, MapCamera>("StoryEditorCamera");
     types.NativeClass<SwitchCamera, engine::Behaviour>("SwitchCamera");
 }

@@ -21,13 +21,27 @@ public:
     Ref<engine::Transform> customTarget;
 };
 
+// A touch that the camera passes on, with the picked object, which may be null, and the finger's position.
+class MC_TouchEvent : public Object {
+public:
+    using Listener = Delegate<void(const Ref<engine::SceneObject>&, Vector3)>;
+
+    // A listener that is already there is not added again.
+    void AddListener(const Listener& listener) {
+        if (!m_listeners.Contains(listener)) m_listeners.Add(listener);
+    }
+    void RemoveListener(const Listener& listener) { m_listeners.Remove(listener); }
+    void RemoveAllListeners() { m_listeners.Clear(); }
+    void Invoke(const Ref<engine::SceneObject>& picked, Vector3 position) const { m_listeners(picked, position); }
+
+private:
+    Event<void(const Ref<engine::SceneObject>&, Vector3)> m_listeners;
+};
+
 // Its own object is the pivot, whose child is the target, whose child is the camera. Drags move the target over the
 // pivot's floor. Sizes are those of a 9:16 screen, and on any other they show the same width.
 class MapCamera : public engine::Behaviour {
 public:
-    // Takes the picked object, which may be null, and the finger's position.
-    using TouchEvent = Event<void(const Ref<engine::SceneObject>&, Vector3)>;
-
     MapCamera();
 
     // Only a change that takes time sets the control, at its end.
@@ -79,7 +93,19 @@ public:
     // The size found when the camera woke.
     float initialCamSize = 0;
 
-    TouchEvent onClickObject, onTouchStart, onTouchUp, onDragStart, onDragEnd;
+    const Ref<MC_TouchEvent> onClickObject = MakeRef<MC_TouchEvent>(), onTouchStart = MakeRef<MC_TouchEvent>(),
+                             onTouchUp = MakeRef<MC_TouchEvent>(), onDragStart = MakeRef<MC_TouchEvent>(),
+                             onDragEnd = MakeRef<MC_TouchEvent>();
+
+    // The gestures, which the camera takes only while the player has control.
+    void On_TouchStart(const engine::Gesture& gesture);
+    void On_TouchUp(const engine::Gesture& gesture);
+    void On_Tap(const engine::Gesture& gesture);
+    void On_DragStart(const engine::Gesture& gesture);
+    void On_Drag(const engine::Gesture& gesture);
+    void On_DragEnd(const engine::Gesture& gesture);
+    void On_Pinch(const engine::Gesture& gesture);
+    void On_PinchEnd(const engine::Gesture& gesture);
 
 protected:
     void Awake() override;
@@ -99,14 +125,6 @@ private:
     }
     // `isZoom`, which also ends when a tween dies with its camera.
     bool IsZooming() const { return isZoom && m_zoom && m_zoom->IsActive(); }
-    void On_TouchStart(const engine::Gesture& gesture);
-    void On_TouchUp(const engine::Gesture& gesture);
-    void On_Tap(const engine::Gesture& gesture);
-    void On_DragStart(const engine::Gesture& gesture);
-    void On_Drag(const engine::Gesture& gesture);
-    void On_DragEnd(const engine::Gesture& gesture);
-    void On_Pinch(const engine::Gesture& gesture);
-    void On_PinchEnd(const engine::Gesture& gesture);
 
     // The screen's shape when the camera is made: against the design's, and height over width.
     float screenAdjust = 1, dragAdjust = 1;

@@ -33,7 +33,7 @@ IActor* ActorFactory::GetActor(const Delegate<void(IActor&)>& onLoaded,
     }
     GetActor()->Init(m_roleId);
     onLoaded.CallIfSet(*GetActor());
-    if (m_actor) GetActor()->SetActorTrsActive(true);
+    GetActor()->SetActorTrsActive(true);
     return GetActor();
 }
 

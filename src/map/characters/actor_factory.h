@@ -4,30 +4,27 @@
 #include <optional>
 #include <string>
 
-#include "engine/scene/component.h"
+#include "map/view/map_view.h"
 
 namespace brannock::map {
 
-// Implemented by a behaviour on the root of a character's template.
-class IActor {
+// What the scripts know of a character: the behaviour on the root of its template.
+class IActor : public MapView {
 public:
     // Binds it to a role.
-    virtual void Init(const std::string& dataId) = 0;
+    virtual void Init(const std::string& dataID) = 0;
     virtual void UnLoad() = 0;
     virtual void OnDestory(const Action& destoryDoneCallBack) = 0;
     virtual std::string GetActorId() const = 0;
     virtual void SetActorTrsActive(bool active) = 0;
     virtual void SetRandomCutScene(int cutSceneId, bool placeAtOnce) = 0;
     virtual void SetActorMovingState(bool state) = 0;
-
-protected:
-    ~IActor() = default;
 };
 
 // The one kind of `IActorFactory`, which has no other.
 class ActorFactory {
 public:
-    void Init(const std::string& roleId) { m_roleId = roleId; }
+    void Init(const std::string& confdataID) { m_roleId = confdataID; }
     // Loads the role's character if none is in use, and shows it. The failure callback takes the role id.
     IActor* GetActor(const Delegate<void(IActor&)>& onLoaded, const Delegate<void(const std::string&)>& onFailed);
     // Null when none is in use.

@@ -1,28 +1,27 @@
 #include "map/characters/animation_controller.h"
 
 #include "base/reflection/type_registry.h"
-#include "core/config/config_base.h"
 #include "core/resources/resource_extensions.h"
-#include "core/utils/debug_util.h"
 #include "engine/animation/animator.h"
 #include "tables/language.h"
 
 namespace brannock::map {
 namespace {
 
-using core::DebugUtil::LogError;
 using engine::AnimationClip;
 
-struct RoleFolders : core::ConfigBase<RoleFolders> {
-    // By role id.
-    OrderedMap<std::string, std::string> names;
-};
+// The character folders of the roles that have one of their own; "13" and "65" share role "2"'s.
+constexpr std::pair<std::string_view, std::string_view> kRoleFolders[] = {
+    {"1", "Heroine"},   {"2", "Tobias"},       {"3", "Marlow"},      {"4", "Odette"},   {"10", "Fenwick"},
+    {"20", "Rosalind"}, {"25", "Bartholomew"}, {"26", "Clementine"}, {"42", "Augustin"}};
 
 }  // namespace
 
 std::string SceneActorAnimationClipParser::GetActorName(std::string& actorID, const std::string& universalActorName) {
     if (actorID == "13" || actorID == "65") actorID = "2";
-    if (const std::string* name = RoleFolders::Instance().names.Find(actorID)) return *name;
+    for (const auto& [role, folder] : kRoleFolders) {
+        if (role == actorID) return std::string(folder);
+    }
     const tables::ConfLanguage::Record row = tables::ConfLanguage::Get(universalActorName);
     return row ? row->EN : "";
 }
@@ -30,7 +29,7 @@ std::string SceneActorAnimationClipParser::GetActorName(std::string& actorID, co
 SceneActorAnimationClipParser::SceneActorAnimationClipParser(std::string actorId, std::string actorName,
                                                              std::string_view actorModelId) {
     if (actorName.starts_with("name_")) actorName = GetActorName(actorId, actorName);
-    if (actorName.empty()) LogError(" 找不到ActorName! ");
+    if (actorName.empty()) Log::Error(" 找不到ActorName! ");
     const size_t mark = actorModelId.find('_');
     if (actorModelId.starts_with("46") && mark != actorModelId.npos) actorName += actorModelId.substr(mark + 1);
     m_actorName = actorName;
@@ -40,8 +39,9 @@ SceneActorAnimationClipParser::SceneActorAnimationClipParser(std::string actorId
 
 Ref<AnimationClip> SceneActorAnimationClipParser::GetAnimationClip(const std::string& animationName) {
     const std::string path = m_actorAnimationRootPath + "/Animation/" + animationName + ".anim";
+    // The load raises for a file that the resources do not hold, and such a clip is simply missing.
     const auto clip = engine::Assets::Locate(path) ? core::ResourceExtensions::LoadAnimationClip(path) : nullptr;
-    if (!clip) LogError("找不到角色：{}，动作:{}，完整路径为：{}", m_actorName, animationName, path);
+    if (!clip) Log::Error("找不到角色：{}，动作:{}，完整路径为：{}", m_actorName, animationName, path);
     return clip;
 }
 
@@ -52,30 +52,31 @@ void AnimationController::InitAnimationController(engine::SceneObject& animatorS
         animator->cullingMode = engine::AnimatorCullingMode::AlwaysAnimate;
         m_mixer = animatorSceneObject.GetOrAddComponent<engine::ClipMixer>();
     } else {
-        LogError(animatorSceneObject.Name() + " 找不到Animator组件");
+        Log::Error(animatorSceneObject.Name() + " 找不到Animator组件");
     }
-    m_defaultClip = AnimationClipParser ? AnimationClipParser->LoadDefaultAnimationClip() : nullptr;
+    m_defaultClip = AnimationClipParser->LoadDefaultAnimationClip();
     if (!m_defaultClip) return;
     if (!m_cache.Contains(m_defaultClip->Name())) m_cache.Add(m_defaultClip->Name(), m_defaultClip);
     PlayAnimation(m_defaultClip, 0.01f);
 }
 
 void AnimationController::PlayAnimation(const std::string& animationName, float fadeTime,
-                                        const FinishListener& onFinish) {
-    if (!AnimationClipParser) return LogError("IAnimationParser未实例化，需要通过PlayerAnimation(AnimationClip ) 播放");
+                                        const FinishListener& OnPlayFinishEvent) {
+    if (!AnimationClipParser)
+        return Log::Error("IAnimationParser未实例化，需要通过PlayerAnimation(AnimationClip ) 播放");
     Ref<AnimationClip> clip = m_cache.ValueOr(animationName);
     if (!clip) clip = AnimationClipParser->GetAnimationClip(animationName);
     if (!clip)
-        return LogError(" PlayerAnimation(AnimationClip) 播放动画,animationClip == null, animationName == " +
-                        animationName);
+        return Log::Error(" PlayerAnimation(AnimationClip) 播放动画,animationClip == null, animationName == " +
+                          animationName);
     m_cache.Set(animationName, clip);
     // Also when the clip cannot play yet: the listener then waits for the next play, which lets it go.
     PlayAnimation(clip, fadeTime, nullptr);
-    OnAnimationPlayFinishEvent.Add(onFinish);
+    OnAnimationPlayFinishEvent.Add(OnPlayFinishEvent);
 }
 
 void AnimationController::PlayAnimation(const Ref<AnimationClip>& clip, float fadeTime,
-                                        const FinishListener& onFinish) {
+                                        const FinishListener& OnPlayFinishEvent) {
     if (!clip || !m_mixer) return;
     OnAnimationPlayFinishEvent.Clear();
     const Ref<AnimationClip> current = CurrentClip();
@@ -83,7 +84,7 @@ void AnimationController::PlayAnimation(const Ref<AnimationClip>& clip, float fa
     if (m_mixer->CurrentState() && !current) return;
     if (!current || !current->isLooping || current->Name() != clip->Name())
         m_mixer->Play(clip, fadeTime, {this, &AnimationController::OnAnimationPlayEndCallback});
-    OnAnimationPlayFinishEvent.Add(onFinish);
+    OnAnimationPlayFinishEvent.Add(OnPlayFinishEvent);
 }
 
 void AnimationController::PlayDefault() { PlayAnimation(m_defaultClip, 0.1f); }
@@ -93,7 +94,8 @@ Ref<AnimationClip> AnimationController::CurrentClip() const {
 }
 
 void AnimationController::SetCurrentAnimationToEnd() {
-    if (CurrentClip()) m_mixer->CurrentState()->SetTime(m_mixer->CurrentState()->Length());
+    const Ref<engine::ClipState>& current = m_mixer->CurrentState();
+    current->SetTime(current->Length());
 }
 
 // The listeners are taken first, so that one of them can play the next clip with a listener of its own.
@@ -114,8 +116,8 @@ void AnimationController::Destroy() {
 }
 
 void SceneActorAnimationPlayer::PlayAnimation(const std::string& animationName, float fadeTime,
-                                              const FinishListener& onFinish) {
-    AnimationController::PlayAnimation(animationName, fadeTime, onFinish);
+                                              const FinishListener& OnPlayFinishEvent) {
+    AnimationController::PlayAnimation(animationName, fadeTime, OnPlayFinishEvent);
     // A closure of this player rather than a delegate holding it: the player owns the event, and a delegate that held
     // it would keep a character whose clip had not ended alive for ever.
     OnAnimationPlayFinishEvent.Add([this](const std::string& name) { OnAnimationPlayFinishInternal(name); });
@@ -142,7 +144,6 @@ void AnimatorActive::OnDisable() {
 }
 
 void DescribeAnimationControllers(TypeRegistry& types) {
-    types.NativeClass<RoleFolders>("RoleFolders").Field("names", &RoleFolders::names);
     types.NativeClass<AnimationControllerBehaviour, engine::Behaviour>("AnimationControllerBehaviour");
     types.NativeClass<AnimatorActive, engine::Behaviour>("AnimatorActive");
 }

@@ -47,8 +47,10 @@ public:
     // Binds it to an object that has an animator, and starts the default clip.
     void InitAnimationController(engine::SceneObject& animatorSceneObject);
     // Each drops the listeners of the clip before. A looping clip that is playing goes on.
-    virtual void PlayAnimation(const std::string& animationName, float fadeTime, const FinishListener& onFinish = {});
-    void PlayAnimation(const Ref<engine::AnimationClip>& clip, float fadeTime, const FinishListener& onFinish = {});
+    virtual void PlayAnimation(const std::string& animationName, float fadeTime,
+                               const FinishListener& OnPlayFinishEvent = {});
+    void PlayAnimation(const Ref<engine::AnimationClip>& clip, float fadeTime,
+                       const FinishListener& OnPlayFinishEvent = {});
     void PlayDefault();
     void SetCurrentAnimationToEnd();
     void Destroy();
@@ -79,7 +81,8 @@ public:
     using AnimationController::AnimationController;
     using AnimationController::PlayAnimation;
 
-    void PlayAnimation(const std::string& animationName, float fadeTime, const FinishListener& onFinish = {}) override;
+    void PlayAnimation(const std::string& animationName, float fadeTime,
+                       const FinishListener& OnPlayFinishEvent = {}) override;
 
 private:
     void OnAnimationPlayFinishInternal(const std::string& name);

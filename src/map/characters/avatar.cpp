@@ -49,7 +49,7 @@ void AvatarSystem::InitialAvatarBoneInfo(SceneObject& root) {
     m_baseBoneDict.Clear();
     if (const Ref<engine::Transform> skeleton = root.GetTransform().Find("Bip001"))
         skeleton->GetSceneObject().Walk(
-            false, [&](SceneObject& bone) { m_baseBoneDict.Add(bone.Name(), bone.GetTransform()); });
+            true, [&](SceneObject& bone) { m_baseBoneDict.Add(bone.Name(), bone.GetTransform()); });
 }
 
 Actor::Actor(SceneObject& root, const std::string& actorId, EAvatarPolyType type)

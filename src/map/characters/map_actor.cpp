@@ -47,14 +47,14 @@ void MapViewActor::InitSceneActorAnimationController(const std::string& actorNam
     m_actorAnimationController->InitAnimationController(GetSceneObject());
 }
 
-void MapViewActor::Init(const std::string& dataId) {
-    const tables::ConfRole::Record role = tables::ConfRole::Get(dataId);
+void MapViewActor::Init(const std::string& dataID) {
+    const tables::ConfRole::Record role = tables::ConfRole::Get(dataID);
     Bind(*role, role->ModelId, MapManager::ViewRoot()->actorParent);
 }
 
 void MapViewActor::Init() {
     if (std::exchange(_isInit, true)) return;
-    if (const auto agent = actorControl ? actorControl->agent : nullptr) agent->SetEnabled(false);
+    actorControl->agent->SetEnabled(false);
     myShaderCom = GetComponent<SwitchShader>();
     SetState(ReadyIdle);
     if (RandomCutSceneManager::Instance().GetRandomCutSceneIdBaseActorId(m_actorId) != RandomCutSceneManager::kNone)
@@ -63,7 +63,11 @@ void MapViewActor::Init() {
 
 tables::ConfRandomCutScene::Record MapViewActor::IdleSpot() const {
     const int id = RandomCutSceneManager::Instance().GetRandomCutSceneIdBaseActorId(m_actorId);
-    return id == RandomCutSceneManager::kNone ? nullptr : tables::ConfRandomCutScene::Get(id);
+    if (id == RandomCutSceneManager::kNone) return nullptr;
+    // An id without its row fails to the caller, and nothing is placed.
+    tables::ConfRandomCutScene::Record spot = tables::ConfRandomCutScene::Get(id);
+    if (!spot) Throw(ErrorKind::NullReference);
+    return spot;
 }
 
 void MapViewActor::PlaceAtIdleSpot() {
@@ -74,12 +78,12 @@ void MapViewActor::PlaceAtIdleSpot() {
     actorControl->SetDirectImmediate(ToVector(spot->pointDirect));
 }
 
-void MapViewActor::CopyState(MapViewActor& old) {
-    actorControl->SetPositionImmediate(old.GetTransform().Position());
-    actorControl->SetDirectImmediate(old.GetTransform().EulerAngles());
-    m_cutscene = std::exchange(old.m_cutscene, nullptr);
+void MapViewActor::CopyState(MapViewActor& oldActor) {
+    actorControl->SetPositionImmediate(oldActor.GetTransform().Position());
+    actorControl->SetDirectImmediate(oldActor.GetTransform().EulerAngles());
+    m_cutscene = std::exchange(oldActor.m_cutscene, nullptr);
     SetState(m_cutscene ? Talk : ReadyIdle);
-    targetPoint = old.targetPoint;
+    targetPoint = oldActor.targetPoint;
 }
 
 void MapViewActor::Destroy() {
@@ -118,33 +122,36 @@ void MapViewActor::SetRandomCutScene(int cutSceneId, bool placeAtOnce) {
 
 void MapViewActor::SetActorMovingState(bool state) { actorControl->SetActorMovingState(state); }
 
-void MapViewActor::SetState(EState state) {
-    if (state == m_state) return;
+void MapViewActor::SetState(EState newState) {
+    if (newState == m_state) return;
     // Setting out ends the move before, which must not count as the arrival.
-    if (state == Walk && targetPoint) SetDestination(ToVector(targetPoint->pointPos));
-    m_state = state;
+    if (newState == Walk && targetPoint) {
+        const Vector3 to = ToVector(targetPoint->pointPos);
+        SetDestination(to.x, to.y, to.z);
+    }
+    m_state = newState;
 
-    if (state == Idle) {
+    if (newState == Idle) {
         const auto spot = IdleSpot();
         if (!spot) return SetState(Freeze);
         targetPoint = spot;
         if (actorControl) actorControl->SetCutEmpty();
         SetState(Walk);
-    } else if (const auto spot = targetPoint; spot && state == Arrived) {
+    } else if (const auto spot = targetPoint; spot && newState == Arrived) {
         GetTransform().SetLocalEulerAngles(ToVector(spot->pointDirect));
         GetTransform().SetPosition(ToVector(spot->pointPos));
         CutsceneManager::Play(spot->cutSceneName);
-    } else if (state == Freeze) {
+    } else if (newState == Freeze) {
         if (actorControl) actorControl->SetCutEmpty();
         m_cutscene = nullptr;
     }
 }
 
-void MapViewActor::SetDestination(Vector3 position) {
+void MapViewActor::SetDestination(float x, float y, float z) {
     actorControl->StopMoving();
     actorControl->StopTurning();
     actorControl->moveDone = {this, &MapViewActor::setArrive};
-    actorControl->SetTarget(position);
+    actorControl->SetTarget({x, y, z});
 }
 
 void MapViewActor::setArrive() {
@@ -169,10 +176,10 @@ void MapViewActor::SetLive() {
     if (m_state == Freeze) SetState(Idle);
 }
 
-void MapViewActor::speakAtPos(Vector3 position, Vector3 eulerAngles) {
+void MapViewActor::speakAtPos(Vector3 pPos, Vector3 pDir) {
     freeze();
-    actorControl->SetPositionImmediate(position);
-    actorControl->SetDirectImmediate(eulerAngles);
+    actorControl->SetPositionImmediate(pPos);
+    actorControl->SetDirectImmediate(pDir);
 }
 
 void MapViewActor::repairShader() {
@@ -243,18 +250,20 @@ void DescribeMapActor(TypeRegistry& types) {
                                   {"Arrived", Arrived},
                                   {"Talk", Talk},
                                   {"Freeze", Freeze}});
-    types.Class<Self, MapView>("MapViewActor")
+    types.Class<IActor, MapView>("IActor")
+        .Method("Init", &IActor::Init, {"dataID"})
+        .Method("UnLoad", &IActor::UnLoad)
+        .Method("OnDestory", &IActor::OnDestory, {"destoryDoneCallBack"}, {nullptr})
+        .Method("GetActorId", &IActor::GetActorId)
+        .Method("SetActorTrsActive", &IActor::SetActorTrsActive, {"active"})
+        .Method("SetRandomCutScene", &IActor::SetRandomCutScene, {"cutSceneId", "isSetPosIImm"})
+        .Method("SetActorMovingState", &IActor::SetActorMovingState, {"state"});
+    // What the registry of the map's root hands out, which is read too.
+    types.Class<Self, IActor>("MapViewActor")
         .Field("actorControl", &Self::actorControl)
         .Field("Head", &Self::Head)
         .Property("state", &Self::State)
         .Property("modelName", &Self::ModelName)
-        .Method("Init", Overload<const std::string&>(&Self::Init), {"dataID"})
-        .Method("UnLoad", &Self::UnLoad)
-        .Method("OnDestory", &Self::OnDestory, {"destoryDoneCallBack"}, {nullptr})
-        .Method("GetActorId", &Self::GetActorId)
-        .Method("SetActorTrsActive", &Self::SetActorTrsActive, {"active"})
-        .Method("SetRandomCutScene", &Self::SetRandomCutScene, {"cutSceneId", "isSetPosIImm"})
-        .Method("SetActorMovingState", &Self::SetActorMovingState, {"state"})
         .Method("CheckIsHeroActor", &Self::CheckIsHeroActor);
 }
 

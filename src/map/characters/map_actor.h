@@ -19,7 +19,8 @@ class SwitchShader;
 // The idle cycle is `ReadyIdle`, `Idle`, `Walk`, `Arrived`, `Talk` and round again. Without an idle spot it freezes.
 enum class EState { None, ReadyIdle, Idle, Walk, Arrived, Talk, Freeze };
 
-class MapViewActor : public MapView, public IActor, public AnimatedCharacter {
+// A `MapView` through its `IActor`.
+class MapViewActor : public IActor, public AnimatedCharacter {
 public:
     static constexpr std::string_view kHeroine = "1";
 
@@ -30,11 +31,11 @@ public:
     // At once, if it has an idle spot.
     void PlaceAtIdleSpot();
     // Takes the place and the cut-scene of the character whose model it replaces.
-    void CopyState(MapViewActor& old);
+    void CopyState(MapViewActor& oldActor);
     // A side cut-scene ends with it; a main one goes on without it.
     void Destroy();
 
-    void Init(const std::string& dataId) override;
+    void Init(const std::string& dataID) override;
     void UnLoad() override { GetSceneObject().SetActive(false); }
     // Never calls back.
     void OnDestory(const Action& destoryDoneCallBack) override;
@@ -46,13 +47,16 @@ public:
     Ref<AnimationController> AnimationPlayer() const override { return SceneActorAnimationController(); }
 
     EState State() const { return m_state; }
-    void SetState(EState state);
+    void SetState(EState newState);
     // Its side cut-scene waits while it is hidden.
     void SetActorActive(bool active);
     // Stops walking, and stops its cut-scene.
     void freeze();
     void SetLive();
-    void speakAtPos(Vector3 position, Vector3 eulerAngles);
+    // Sends it there, and arrival comes back through `setArrive`.
+    void SetDestination(float x, float y, float z);
+    void setArrive();
+    void speakAtPos(Vector3 pPos, Vector3 pDir);
     // Undoes the transparent shader that a fade leaves behind.
     void repairShader();
 
@@ -86,16 +90,17 @@ private:
     void DropReferences() override;
 
     tables::ConfRandomCutScene::Record IdleSpot() const;
-    void SetDestination(Vector3 position);
-    void setArrive();
     void LeaveCutscene();
     void OnClickHeroNPC(const engine::Gesture& gesture);
 
+    // `actorId` and `modelName`.
     std::string m_actorId, m_modelName;
+    // `state`.
     EState m_state = EState::None;
     tables::ConfRandomCutScene::Record targetPoint;
     tables::ConfRole::Record _confRoledata;
     Ref<SwitchShader> myShaderCom;
+    // `cutscene`.
     Ref<Cutscene> m_cutscene;
     Ref<AnimationController> m_actorAnimationController;
     bool _isInit = false, isPausing = false;

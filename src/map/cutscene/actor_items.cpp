@@ -31,10 +31,15 @@ std::string AnyOf(const std::vector<std::string>& texts) {
 
 Quaternion YawOf(const Transform& transform) { return FromEuler({0, transform.EulerAngles().y, 0}); }
 
-// Through the character's animation player. Without a name, a character returns to its default clip.
-void PlayClip(SceneObject& actor, const std::string& name, float fadeTime) {
+// Clips go through the character's animation player.
+auto PlayerOf(SceneObject& actor) {
     const auto* character = actor.FindComponent<AnimatedCharacter>();
-    const auto player = character ? character->AnimationPlayer() : nullptr;
+    return character ? character->AnimationPlayer() : nullptr;
+}
+
+// Without a name, a character returns to its default clip.
+void PlayClip(SceneObject& actor, const std::string& name, float fadeTime) {
+    const auto player = PlayerOf(actor);
     name.empty() ? player->PlayDefault() : player->PlayAnimation(name, fadeTime);
 }
 
@@ -151,10 +156,9 @@ struct MoveToTargetAction : Awaiting<TimelineAction> {
 struct MoveToTransfromEvent : TimelineItem {
     void Trigger() override {
         SceneObject& actor = ShowActor();
-        if (const auto control = actor.GetComponent<AICharacterControl>()) {
-            Halt(*control);
-            if (AnimIdle) control->SetCutEmpty();
-        }
+        AICharacterControl& control = *actor.GetComponent<AICharacterControl>();
+        Halt(control);
+        if (AnimIdle) control.SetCutEmpty();
         if (Position) actor.GetTransform().SetPosition(GetTransform().Position());
         if (Rotation) actor.GetTransform().SetRotation(GetTransform().Rotation());
     }
@@ -174,7 +178,7 @@ struct SetDestinationAction : TimelineAction {
     }
     void Trigger() override {
         Agent().SetDestination(position);
-        PlayClip(*Actor(), MoveName, 0);
+        PlayerOf(*Actor())->PlayAnimation(MoveName, 0);
         hasArrived = false;
     }
     void UpdateTime(float, float) override {
@@ -189,7 +193,8 @@ struct SetDestinationAction : TimelineAction {
         Actor()->GetTransform().SetPosition(position);
         Actor()->GetTransform().SetRotation(rotation);
         Agent().SetStopped(true);
-        PlayClip(*Actor(), ArriveName, 0);
+        // An empty name too is looked up as a clip: only a cross-fade takes it for the default.
+        PlayerOf(*Actor())->PlayAnimation(ArriveName, 0);
     }
     MapAgent& Agent() const { return *Actor()->GetComponent<MapAgent>(); }
 

@@ -149,6 +149,7 @@ void MovePath::Play() {
     isPlaying = true;
 }
 
+// No time, or less, lands at once: the share would be no number or never grow.
 float MovePath::Process() const { return during > 0 ? Clamp01(nowTime / during) : 1; }
 
 void MovePath::OnUpdate() {

@@ -54,6 +54,7 @@ engine::Routine FlyItem::Release(std::vector<Vector3> path, Ref<Transform> targe
             Instantiate(*iconAndEffectTemplate, iconAndEffectTemplate->GetTransform().Parent());
         Send(*copy, path, flock.duration, static_cast<float>(i) * kStagger, [=, punch = PunchParam] {
             if (flock.isParticle) copy->GetComponentInChildren<engine::ParticleSystem>()->Play();
+            // A target closed on the way takes no punch, and the flock still calls back.
             if (target) engine::TweenPunchScale(*target, Vector3(punch), kPunchSeconds, kPunchVibrato);
             if (i == flock.count - 1) flock.callback.CallIfSet();
         });
