@@ -151,6 +151,21 @@ TEST_F(Flights, ALockOnMissileShownAgainByItsCallbackStartsItsLifeAfresh) {
     EXPECT_EQ(Eval("client.Entity.GetEntity(missile) != null"), "false");
 }
 
+// No target, or one destroyed before the call: the missile stays where it is and never calls back.
+TEST_F(Flights, ALockOnMissileWithoutATargetStaysUntilItsLifeEnds) {
+    Eval("var gone = native.SceneObject.Create('Gone').Transform; native.EngineObject.Destroy(gone.SceneObject)");
+    Frames();
+    Eval(R"(var missiles = [null, gone].flatMap(to => [
+                fx.ShowLockOnEffect('Assets/Fx.prefab', 1, 2, 0, to, 1, 0, count),
+                fx.ShowLockOnEffect('Assets/Fx.prefab', 1, 2, 0, 90, to, 1, 0, count)]);
+            var shown = () => missiles.map(id => client.Entity.GetEntity(id)).filter(e => e != null);)");
+    Seconds(0.5);
+    EXPECT_EQ(Eval("shown().map(e => at(e.Transform)).join(' ') + ' ' + calls"), "1,2 1,2 1,2 1,2 0");
+    Seconds(1);
+    EXPECT_EQ(Eval("shown().length + ' ' + calls"), "0 0");
+    EXPECT_EQ(m_log.Count("Null reference"), 0);
+}
+
 TEST_F(Flights, AMissileFindsATargetBehindItAndAnotherAfterASwitch) {
     Eval(
         "var missile = load('Assets/Missile.prefab').GetComponent('MissileComponent');"

@@ -116,9 +116,28 @@ void FlyGivenCurves(Transform& trans, float speed, float delay, const AnimationC
             .callback = flyOverCall});
 }
 
+}  // namespace
+
+void EntityExtension::FlyEntity(Transform& trans, float targetX, float targetY, float targetZ, float speed, float delay,
+                                int xID, int yID, int scaleID, Callback callback) {
+    FlyStoredCurves<ui::AnimationCurveManager::GetCurve, true>(trans, targetX, targetY, targetZ, speed, delay, xID, yID,
+                                                               scaleID, callback);
+}
+
+void EntityExtension::FlyEntity(Transform& trans, float speed, float delay, const AnimationCurve& curveX,
+                                const AnimationCurve& curveY, const AnimationCurve& curveScale, Callback flyOverCall) {
+    FlyGivenCurves(trans, speed, delay, curveX, curveY, curveScale, flyOverCall);
+}
+
+void EntityExtension::FlyUICurve(Transform& trans, float targetX, float targetY, float targetZ, float speed,
+                                 float delay, int xID, int yID, int scaleID, Callback callback) {
+    FlyStoredCurves<ui::AnimationCurveManager::GetUICurve, false>(trans, targetX, targetY, targetZ, speed, delay, xID,
+                                                                  yID, scaleID, callback);
+}
+
 // The fly time is the rate at which curve time advances.
-void FlyEntityByTrans(Transform& trans, Vector3 targetPos, float flyTime, FlyEntityMode flyMode, float delay,
-                      const Action& flyOverCall) {
+void EntityExtension::FlyEntityByTrans(Transform& trans, Vector3 targetPos, float flyTime, FlyEntityMode flyMode,
+                                       float delay, Callback flyOverCall) {
     const Vector3 start = trans.Position();
     Flight flight{.item = trans,
                   .y = {{0, start.y}, {kFixedLength, targetPos.y}},
@@ -142,19 +161,21 @@ void FlyEntityByTrans(Transform& trans, Vector3 targetPos, float flyTime, FlyEnt
     Launch(std::move(flight));
 }
 
-}  // namespace
-
 void DescribeCurveFlights(TypeRegistry& types) {
+    using E = EntityExtension;
+    using Stored = void (*)(Transform&, float, float, float, float, float, int, int, int, E::Callback);
+    using Given = void (*)(Transform&, float, float, const AnimationCurve&, const AnimationCurve&,
+                           const AnimationCurve&, E::Callback);
     types.Facade("EntityExtension")
-        .Static("FlyEntity", &FlyStoredCurves<ui::AnimationCurveManager::GetCurve, true>,
+        .Static("FlyEntity", static_cast<Stored>(&E::FlyEntity),
                 {"trans", "targetX", "targetY", "targetZ", "speed", "delay", "xID", "yID", "scaleID", "callback"},
                 {1, 2, 3, nullptr})
-        .Static("FlyEntity", &FlyGivenCurves,
+        .Static("FlyEntity", static_cast<Given>(&E::FlyEntity),
                 {"trans", "speed", "delay", "curveX", "curveY", "curveScale", "flyOverCall"})
-        .Static("FlyUICurve", &FlyStoredCurves<ui::AnimationCurveManager::GetUICurve, false>,
+        .Static("FlyUICurve", &E::FlyUICurve,
                 {"trans", "targetX", "targetY", "targetZ", "speed", "delay", "xID", "yID", "scaleID", "callback"},
                 {1, 2, 3, nullptr})
-        .Static("FlyEntityByTrans", &FlyEntityByTrans,
+        .Static("FlyEntityByTrans", &E::FlyEntityByTrans,
                 {"trans", "targetPos", "flyTime", "flyMode", "delay", "flyOverCall"});
 }
 

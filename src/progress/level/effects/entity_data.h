@@ -8,6 +8,8 @@ namespace brannock::progress {
 struct EntityData : Object {
     EntityData(int entityID = 0, int entityTypeID = 0) : EntityID(entityID), EntityTypeID(entityTypeID) {}
 
+    // The fields behind these properties: `m_entityID`, `m_entityTypeID`, `m_entityPosition`, `m_entityRotation`,
+    // `m_entityScale`.
     int EntityID, EntityTypeID;
     Vector3 Position;
     Quaternion Rotation;
