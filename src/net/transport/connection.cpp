@@ -34,8 +34,8 @@ struct NetFrame::Hooks final : engine::WebSocket::Listener {
     void OnOpen() override { owner.OnOpen(socket); }
     void OnMessageReceived(const std::string& text) override { owner.OnMessageReceived(socket, text); }
     void OnBinaryReceived(const std::string& data) override { owner.OnBinaryReceived(socket, data); }
-    void OnClosed() override {
-        owner.OnClosed(socket);
+    void OnClosed(uint16_t code, const std::string& message) override {
+        owner.OnClosed(socket, code, message);
         isOver = true;
     }
     void OnError(const std::string& error) override {
@@ -177,7 +177,9 @@ void NetFrame::OnOpen(const engine::WebSocket& /*socket*/) {
     StartHeartBeat();
 }
 
-void NetFrame::OnClosed(const engine::WebSocket& /*socket*/) { StopHeartBeat(); }
+void NetFrame::OnClosed(const engine::WebSocket& /*socket*/, uint16_t /*code*/, const std::string& /*message*/) {
+    StopHeartBeat();
+}
 
 void NetFrame::OnError(const engine::WebSocket& /*socket*/, const std::string& /*error*/) { StopHeartBeat(); }
 
@@ -199,10 +201,10 @@ void Connection::DealMessage(const std::string& text) {
     m_responseMessageQueue.Push(MessageParser::ParseMessage(text));
 }
 
-void Connection::OnClosed(const engine::WebSocket& socket) {
+void Connection::OnClosed(const engine::WebSocket& socket, uint16_t code, const std::string& message) {
     if (!IsCurrent(socket)) return;
     netListener->OnClosed(connectID);
-    NetFrame::OnClosed(socket);
+    NetFrame::OnClosed(socket, code, message);
 }
 
 // The reason is logged, else a peer that breaks the protocol would fail the socket unnoticed.

@@ -58,7 +58,7 @@ protected:
     virtual void OnBinaryReceived(const engine::WebSocket& /*socket*/, const std::string& /*receiveBuffer*/) {}
     virtual void HeartBeatOverTime() {}
     virtual void OnOpen(const engine::WebSocket& socket);
-    virtual void OnClosed(const engine::WebSocket& socket);
+    virtual void OnClosed(const engine::WebSocket& socket, uint16_t code, const std::string& message);
     virtual void OnError(const engine::WebSocket& socket, const std::string& error);
     // `Connect` has put another socket in this one's place.
     virtual void OnSocketReplaced() {}
@@ -123,7 +123,7 @@ protected:
     // Reports a late heartbeat reply to the manager. Nothing measures the replies yet.
     void HeartBeatOverTime() override { netListener->OnPingOverTime(connectID); }
     void OnOpen(const engine::WebSocket& socket) override;
-    void OnClosed(const engine::WebSocket& socket) override;
+    void OnClosed(const engine::WebSocket& socket, uint16_t code, const std::string& message) override;
     void OnError(const engine::WebSocket& socket, const std::string& error) override;
 
     // Until `Dispose`.
