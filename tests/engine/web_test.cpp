@@ -22,7 +22,9 @@ struct Probe final : WebSocket::Listener {
     void OnOpen() override { events.push_back("open"); }
     void OnMessageReceived(const std::string& text) override { events.push_back("text " + text); }
     void OnBinaryReceived(const std::string& data) override { events.push_back("binary " + data); }
-    void OnClosed() override { events.push_back("closed"); }
+    void OnClosed(uint16_t code, const std::string& message) override {
+        events.push_back(fmt::format("closed {}", code) + (message.empty() ? "" : ": " + message));
+    }
     void OnError(const std::string&) override { events.push_back("error"); }
 
     std::vector<std::string> events;
@@ -121,7 +123,7 @@ TEST_F(WebThreadTest, ASocketCarriesMessagesFromAnyThreadAndClosesAfterThem) {
     EXPECT_EQ(probe.socket.State(), WebSocketState::Closing);
     EXPECT_EQ(probe.events.size(), 2);
     Await(probe, 3);
-    EXPECT_EQ(probe.events[2], "closed");
+    EXPECT_EQ(probe.events[2], "closed 1000");
     EXPECT_EQ(server.Requests("Note").size(), 200);
 }
 
@@ -139,9 +141,10 @@ TEST_F(WebThreadTest, EverySocketEndsWithOneEvent) {
     server.DropConnections();
     Await(cut, 2);
     Await(abandoned, 1);
-    EXPECT_THAT(closed.events, ElementsAre("open", "binary bye", "closed"));
+    EXPECT_THAT(closed.events, ElementsAre("open", "binary bye", "closed 1000"));
     EXPECT_THAT(cut.events, ElementsAre("open", "error"));
-    EXPECT_THAT(abandoned.events, ElementsAre("closed"));
+    // It ended before any close frame could come.
+    EXPECT_THAT(abandoned.events, ElementsAre("closed 0"));
     EXPECT_THAT(badUrl.events, ElementsAre("error"));
 }
 

@@ -285,6 +285,31 @@ TEST_F(TransportThreadTest, AClanLoginReplyThatComesTwiceKeepsOneHeartbeat) {
     EXPECT_TRUE(IsOnline());
 }
 
+// The old thread would read the socket that is being replaced, and beat on the new one.
+TEST_F(TransportThreadTest, ConnectEndsTheHeartbeatOfTheSocketItReplaces) {
+    GoOnline();
+    Frames(3);
+    const int threads = CountEntries("/proc/self/task");
+    // Both connections connect anew at once, inside this call; no frame runs until the check is done.
+    Client::Event->FireNow(
+        nullptr, OnNetworkStatusChangedEventArgs::Create(static_cast<int>(NetworkReachability::ViaCarrier),
+                                                         static_cast<int>(NetworkReachability::NotReachable)));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (CountEntries("/proc/self/task") > threads - 2 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    EXPECT_LE(CountEntries("/proc/self/task"), threads - 2);
+}
+
+// A handler that sends and then re-enters the login does so within one frame, before the pump.
+TEST_F(TransportThreadTest, WhatWasHandedToAnOpenSocketLeavesBeforeInitRetiresIt) {
+    GoOnline();
+    Network().SendMessage(MakeRef<CSWsGM>());
+    Network().SendMessage(kChat, "last words");
+    Sockets().Init();
+    EXPECT_TRUE(Until([&] { return Count("CSWsGM") == 1 && m_server.ClanFrames(kChat).size() == 1; }));
+}
+
 TEST_F(TransportThreadTest, BadInputIsLoggedAndWhatFollowsStillArrives) {
     GoOnline();
     const TestTables tables(

@@ -113,6 +113,7 @@ private:
             });
         };
         std::optional<std::string> failure;
+        beast::websocket::close_reason reason;
         try {
             const Address address = ParseAddress(url);
             co_await Connect(*channel, address, settings);
@@ -122,6 +123,7 @@ private:
                 self.listener->OnOpen();
             });
             const beast::error_code end = co_await channel->Receive(deliver);
+            reason = channel->Stream().reason();
             if (end != beast::websocket::error::closed) failure = end.message();
         } catch (const boost::system::system_error& error) {
             failure = channel->IsCut() ? "The connection timed out." : error.code().message();
@@ -129,9 +131,10 @@ private:
             failure = error.what();
         }
         channel->Cut();
-        link->Report([failure](Link& self) {
+        link->Report([failure, code = static_cast<uint16_t>(reason.code),
+                      message = std::string(reason.reason.data(), reason.reason.size())](Link& self) {
             const bool wasAskedFor = self.state.exchange(WebSocketState::Closed) == WebSocketState::Closing;
-            failure && !wasAskedFor ? self.listener->OnError(*failure) : self.listener->OnClosed();
+            failure && !wasAskedFor ? self.listener->OnError(*failure) : self.listener->OnClosed(code, message);
         });
     }
 

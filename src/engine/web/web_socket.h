@@ -1,6 +1,7 @@
 // A websocket client for ws and wss, with permessage-deflate. Certificates and host names are verified.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,7 +18,8 @@ public:
         virtual void OnOpen() = 0;
         virtual void OnMessageReceived(const std::string& text) = 0;
         virtual void OnBinaryReceived(const std::string& data) = 0;
-        virtual void OnClosed() = 0;
+        // The close frame's code and reason; 0 and "" when the connection ended without one.
+        virtual void OnClosed(uint16_t code, const std::string& message) = 0;
         virtual void OnError(const std::string& error) = 0;
 
     protected:

@@ -55,8 +55,8 @@ void ClanConnection::OnOpen(const engine::WebSocket& socket) {
     LoginToClansServer();
 }
 
-void ClanConnection::OnClosed(const engine::WebSocket& socket) {
-    OnSocketLost([&] { Connection::OnClosed(socket); });
+void ClanConnection::OnClosed(const engine::WebSocket& socket, uint16_t code, const std::string& message) {
+    OnSocketLost([&] { Connection::OnClosed(socket, code, message); });
 }
 
 void ClanConnection::OnError(const engine::WebSocket& socket, const std::string& error) {

@@ -39,7 +39,7 @@ private:
     void OnBinaryReceived(const engine::WebSocket&, const std::string& receiveBuffer) override {
         m_receiveMessageQueue.push_back(ClanFrame::Read(receiveBuffer));
     }
-    void OnClosed(const engine::WebSocket& socket) override;
+    void OnClosed(const engine::WebSocket& socket, uint16_t code, const std::string& message) override;
     void OnError(const engine::WebSocket& socket, const std::string& error) override;
     // What a close and an error of any of its sockets both do, before and after the base's part.
     void OnSocketLost(const auto& reportToBase);

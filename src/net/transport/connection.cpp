@@ -28,14 +28,14 @@ void TakeServerTime(const Json& reply) {
 
 }  // namespace
 
-struct Connection::Hooks final : engine::WebSocket::Listener {
-    Hooks(Connection& connection, const std::string& url) : owner(connection), socket(url, *this) {}
+struct NetFrame::Hooks final : engine::WebSocket::Listener {
+    Hooks(NetFrame& frame, const std::string& url) : owner(frame), socket(url, *this) {}
 
     void OnOpen() override { owner.OnOpen(socket); }
     void OnMessageReceived(const std::string& text) override { owner.OnMessageReceived(socket, text); }
     void OnBinaryReceived(const std::string& data) override { owner.OnBinaryReceived(socket, data); }
-    void OnClosed() override {
-        owner.OnClosed(socket);
+    void OnClosed(uint16_t code, const std::string& message) override {
+        owner.OnClosed(socket, code, message);
         isOver = true;
     }
     void OnError(const std::string& error) override {
@@ -43,19 +43,19 @@ struct Connection::Hooks final : engine::WebSocket::Listener {
         isOver = true;
     }
 
-    Connection& owner;
+    NetFrame& owner;
     engine::WebSocket socket;
     // Its last event has been heard.
     bool isOver = false;
 };
 
-Connection::Connection(ConnectID id) : connectID(id) {}
+NetFrame::NetFrame() = default;
 
-Connection::~Connection() = default;
+NetFrame::~NetFrame() = default;
 
-bool Connection::IsCurrent(const engine::WebSocket& socket) const { return webSocket && &webSocket->socket == &socket; }
+bool NetFrame::IsCurrent(const engine::WebSocket& socket) const { return webSocket && &webSocket->socket == &socket; }
 
-engine::WebSocket& Connection::Socket() const { return Require(webSocket).socket; }
+engine::WebSocket& NetFrame::Socket() const { return Require(webSocket).socket; }
 
 void Connection::InitializeConnection(std::string url, INetListener& listener, ConnectID id) {
     m_sendQueue.clear();
@@ -67,8 +67,8 @@ void Connection::InitializeConnection(std::string url, INetListener& listener, C
     SetHeartFrequency(core::GameConfig::Instance().heardFrequence);
 }
 
-void Connection::Connect(std::string url, std::chrono::milliseconds heartBeatMilliSeconds) {
-    m_address = std::move(url);
+void NetFrame::Connect(std::string address, std::chrono::milliseconds heartBeatMilliSeconds) {
+    m_address = std::move(address);
     m_heartBeatMilliSeconds = heartBeatMilliSeconds;
     // The heartbeat thread reads the current socket, so it ends before that changes.
     StopHeartBeat();
@@ -85,18 +85,27 @@ void Connection::CloseSer(bool isAutoConnect) {
     m_isAutoReconnect = isAutoConnect;
 }
 
-void Connection::CloseSocket() {
+void NetFrame::CloseSocket() {
     if (webSocket) webSocket->socket.Close();
 }
 
+// What was handed over while the socket was open is sent before it closes, or a caller that re-enters the login
+// would lose it.
 void Connection::Dispose() {
     ProcessSend();
-    StopHeartBeat();
-    webSocket.reset();
-    m_replacedSockets.clear();
+    CloseSer(true);
     for (const auto& [eventId, handler] : std::exchange(m_subscriptions, {})) {
         if (Client::Event) Client::Event->Unsubscribe(eventId, handler);
     }
+    NetFrame::Dispose();
+}
+
+// The heartbeat thread reads the socket, so it ends before the socket goes.
+void NetFrame::Dispose() {
+    StopHeartBeat();
+    CloseSocket();
+    webSocket.reset();
+    m_replacedSockets.clear();
 }
 
 void Connection::Subscribe(int eventId, framework::EventHandler handler) {
@@ -110,7 +119,7 @@ void Connection::OnUpdate() {
     m_responseMessageQueue.Dispatch();
 }
 
-void Connection::ForgetFinishedSockets() {
+void NetFrame::ForgetFinishedSockets() {
     std::erase_if(m_replacedSockets, [](const std::unique_ptr<Hooks>& hooks) { return hooks->isOver; });
 }
 
@@ -128,7 +137,7 @@ void Connection::SetHeartFrequency(float seconds) {
     }
 }
 
-bool Connection::IsHeartBeatEnable() {
+bool NetFrame::IsHeartBeatEnable() {
     if (CheckIsSocketActive()) return true;
     m_enableHeartBeat = false;
     return false;
@@ -136,7 +145,7 @@ bool Connection::IsHeartBeatEnable() {
 
 void Connection::RunHeartBeat() { Log::Info("心跳线程检测：   ******  ({})    {}", LogTimestamp(), ToText(connectID)); }
 
-void Connection::StartHeartBeat() {
+void NetFrame::StartHeartBeat() {
     m_enableHeartBeat = true;
     m_heartBeatThread = std::jthread([this, period = m_heartBeatMilliSeconds](const std::stop_token& stop) {
         std::mutex mutex;
@@ -154,19 +163,29 @@ void Connection::StartHeartBeat() {
     });
 }
 
-void Connection::StopHeartBeat() {
+void NetFrame::StopHeartBeat() {
     m_enableHeartBeat = false;
     m_heartBeatThread = {};
 }
 
-WebSocketState Connection::GetSocketState() const {
+WebSocketState NetFrame::GetSocketState() const {
     return webSocket ? webSocket->socket.State() : WebSocketState::Unknown;
 }
 
-void Connection::OnOpen(const engine::WebSocket& socket) {
-    if (!IsCurrent(socket)) return;
+void NetFrame::OnOpen(const engine::WebSocket& /*socket*/) {
     Log::Info("开启心跳线程:    ");
     StartHeartBeat();
+}
+
+void NetFrame::OnClosed(const engine::WebSocket& /*socket*/, uint16_t /*code*/, const std::string& /*message*/) {
+    StopHeartBeat();
+}
+
+void NetFrame::OnError(const engine::WebSocket& /*socket*/, const std::string& /*error*/) { StopHeartBeat(); }
+
+void Connection::OnOpen(const engine::WebSocket& socket) {
+    if (!IsCurrent(socket)) return;
+    NetFrame::OnOpen(socket);
     Log::Info("链接服务器成功,当前连接ID:{}, 当前服务器地址：{}", ToText(connectID), address);
     netListener->OnOpen(connectID);
 }
@@ -182,10 +201,10 @@ void Connection::DealMessage(const std::string& text) {
     m_responseMessageQueue.Push(MessageParser::ParseMessage(text));
 }
 
-void Connection::OnClosed(const engine::WebSocket& socket) {
+void Connection::OnClosed(const engine::WebSocket& socket, uint16_t code, const std::string& message) {
     if (!IsCurrent(socket)) return;
     netListener->OnClosed(connectID);
-    StopHeartBeat();
+    NetFrame::OnClosed(socket, code, message);
 }
 
 // The reason is logged, else a peer that breaks the protocol would fail the socket unnoticed.
@@ -193,7 +212,7 @@ void Connection::OnError(const engine::WebSocket& socket, const std::string& err
     if (!IsCurrent(socket)) return;
     Log::Warning("The {} connection failed: {}", ToText(connectID), error);
     netListener->OnError(connectID);
-    StopHeartBeat();
+    NetFrame::OnError(socket, error);
 }
 
 }  // namespace brannock::net

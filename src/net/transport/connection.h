@@ -31,17 +31,70 @@ protected:
     ~INetListener() = default;
 };
 
-// `NetFrame` and `Connection` in one class: the socket and its heartbeat thread, and the queues above them.
-class Connection : public Object {
+// One socket after another, and the heartbeat thread that beats on the current one.
+class NetFrame : public Object {
+public:
+    // Opens a socket in place of the present one. The replaced one still reports its close.
+    void Connect(std::string address, std::chrono::milliseconds heartBeatMilliSeconds);
+    // Beats now and after every period while `IsHeartBeatEnable` and `m_enableHeartBeat` hold.
+    void StartHeartBeat();
+    // Ends the heartbeat thread at once, also out of its sleep.
+    void StopHeartBeat();
+    engine::WebSocketState GetSocketState() const;
+    bool CheckIsSocketActive() const { return GetSocketState() == engine::WebSocketState::Open; }
+    // Ends the heartbeat, then closes the sockets and lets go of them.
+    virtual void Dispose();
+
+protected:
+    NetFrame();
+    ~NetFrame() override;
+
+    // Read by the heartbeat thread before each beat: the socket is open. When it is not, the beats stop.
+    virtual bool IsHeartBeatEnable();
+    // One beat, from the heartbeat thread.
+    virtual void RunHeartBeat() = 0;
+    // The events of every socket this frame has opened; `IsCurrent` tells the present one from the others.
+    virtual void OnMessageReceived(const engine::WebSocket& /*socket*/, const std::string& /*message*/) {}
+    virtual void OnBinaryReceived(const engine::WebSocket& /*socket*/, const std::string& /*receiveBuffer*/) {}
+    virtual void HeartBeatOverTime() {}
+    virtual void OnOpen(const engine::WebSocket& socket);
+    virtual void OnClosed(const engine::WebSocket& socket, uint16_t code, const std::string& message);
+    virtual void OnError(const engine::WebSocket& socket, const std::string& error);
+    // `Connect` has put another socket in this one's place.
+    virtual void OnSocketReplaced() {}
+
+    bool IsCurrent(const engine::WebSocket& socket) const;
+    engine::WebSocket& Socket() const;
+    // The current socket, if there is one. Its close event follows.
+    void CloseSocket();
+    // Lets go of the replaced sockets that have said their last; outside their events, so that none goes mid-call.
+    void ForgetFinishedSockets();
+
+    std::chrono::milliseconds m_heartBeatMilliSeconds{10'000};
+    // The address of the last `Connect`.
+    std::string m_address;
+
+private:
+    // One socket, and the hooks that name it in its events.
+    struct Hooks;
+
+    std::unique_ptr<Hooks> webSocket;
+    // Sockets that `Connect` has replaced, until their close or error arrives.
+    std::vector<std::unique_ptr<Hooks>> m_replacedSockets;
+    std::atomic<bool> m_enableHeartBeat = false;
+    // After the sockets, which it uses.
+    std::jthread m_heartBeatThread;
+};
+
+// What the game and the clan connection share: the manager, the send queue and the reply queue.
+class Connection : public NetFrame {
 public:
     // Empties both queues and takes the address, the manager and the period of the build settings.
-    void InitializeConnection(std::string url, INetListener& listener, ConnectID id);
-    // Opens a socket in place of the present one. The replaced one still reports its close.
-    void Connect(std::string url, std::chrono::milliseconds heartBeatMilliSeconds);
+    virtual void InitializeConnection(std::string url, INetListener& listener, ConnectID id);
     void ReConnect() { Connect(address, m_heartBeatMilliSeconds); }
-    void CloseSer(bool isAutoConnect);
-    // Sends what can still be sent and lets go of the sockets, the thread and every subscription, for good.
-    virtual void Dispose();
+    virtual void CloseSer(bool isAutoConnect);
+    // Sends what can still be sent, closes the socket and lets go of the thread and every subscription, for good.
+    void Dispose() override;
 
     // Sends what is queued, then dispatches what has arrived.
     virtual void OnUpdate();
@@ -53,8 +106,6 @@ public:
     // Whole seconds count, from the next heartbeat thread on. A period under a second is logged and refused.
     void SetHeartFrequency(float seconds);
 
-    engine::WebSocketState GetSocketState() const;
-    bool CheckIsSocketActive() const { return GetSocketState() == engine::WebSocketState::Open; }
     // Whether queued messages may leave.
     virtual bool IsConnectionVaid() const { return CheckIsSocketActive(); }
     // Whether it wants a new socket after a close.
@@ -64,60 +115,31 @@ public:
     virtual void OnApplicationPase(bool /*isPause*/) {}
 
 protected:
-    explicit Connection(ConnectID id);
-    ~Connection() override;
+    explicit Connection(ConnectID id) : connectID(id) {}
 
-    // The events of every socket this connection has opened; `IsCurrent` tells the present one from the others.
-    virtual void OnOpen(const engine::WebSocket& socket);
-    virtual void OnMessageReceived(const engine::WebSocket& socket, const std::string& text);
-    virtual void OnBinaryReceived(const engine::WebSocket& /*socket*/, const std::string& /*receiveBuffer*/) {}
-    virtual void OnClosed(const engine::WebSocket& socket);
-    virtual void OnError(const engine::WebSocket& socket, const std::string& error);
-    bool IsCurrent(const engine::WebSocket& socket) const;
-    // `Connect` has put another socket in this one's place.
-    virtual void OnSocketReplaced() {}
+    // Only logs; both connections beat in their own way.
+    void RunHeartBeat() override;
+    void OnMessageReceived(const engine::WebSocket& socket, const std::string& text) override;
     // Reports a late heartbeat reply to the manager. Nothing measures the replies yet.
-    void HeartBeatOverTime() { netListener->OnPingOverTime(connectID); }
+    void HeartBeatOverTime() override { netListener->OnPingOverTime(connectID); }
+    void OnOpen(const engine::WebSocket& socket) override;
+    void OnClosed(const engine::WebSocket& socket, uint16_t code, const std::string& message) override;
+    void OnError(const engine::WebSocket& socket, const std::string& error) override;
 
-    // Read by the heartbeat thread before each beat: the socket is open. When it is not, the beats stop.
-    virtual bool IsHeartBeatEnable();
-    // Sends one beat, from the heartbeat thread. Both connections do; a connection that did not would only log.
-    virtual void RunHeartBeat();
-    // Beats now and after every period while `IsHeartBeatEnable` and `m_enableHeartBeat` hold.
-    void StartHeartBeat();
-    // Ends the heartbeat thread at once, also out of its sleep.
-    void StopHeartBeat();
     // Until `Dispose`.
     void Subscribe(int eventId, framework::EventHandler handler);
-    engine::WebSocket& Socket() const;
-    // The current socket, if there is one. Its close event follows.
-    void CloseSocket();
     INetListener& Manager() const { return *netListener; }
-    // Lets go of the replaced sockets that have said their last; outside their events, so that none goes mid-call.
-    void ForgetFinishedSockets();
     void ProcessSend();
     // Cleared in a new connection. The clan's never dispatches it, and empties it each frame.
     ReplyQueue m_responseMessageQueue;
 
 private:
-    // One socket, and the hooks that name it in its events.
-    struct Hooks;
-
-    ConnectID connectID;
-    std::string address;
-    // The address of the last `Connect`.
-    std::string m_address;
     INetListener* netListener = nullptr;
-    bool m_isAutoReconnect = true;
+    ConnectID connectID;
     std::deque<std::string> m_sendQueue;
+    std::string address;
+    bool m_isAutoReconnect = true;
     std::vector<std::pair<int, framework::EventHandler>> m_subscriptions;
-    std::chrono::milliseconds m_heartBeatMilliSeconds{10'000};
-    std::unique_ptr<Hooks> webSocket;
-    // Sockets that `Connect` has replaced, until their close or error arrives.
-    std::vector<std::unique_ptr<Hooks>> m_replacedSockets;
-    std::atomic<bool> m_enableHeartBeat = false;
-    // After the sockets, which it uses.
-    std::jthread m_heartBeatThread;
 };
 
 }  // namespace brannock::net

@@ -31,8 +31,8 @@ void GameConnection::OnOpen(const engine::WebSocket& socket) {
     LoginWebsocket();
 }
 
-void GameConnection::OnClosed(const engine::WebSocket& socket) {
-    Connection::OnClosed(socket);
+void GameConnection::OnClosed(const engine::WebSocket& socket, uint16_t code, const std::string& message) {
+    Connection::OnClosed(socket, code, message);
     if (IsCurrent(socket)) LogOut();
 }
 

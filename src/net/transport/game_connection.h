@@ -22,7 +22,7 @@ public:
 private:
     void RunHeartBeat() override { Socket().SendBinary(cswsHeartBeat); }
     void OnOpen(const engine::WebSocket& socket) override;
-    void OnClosed(const engine::WebSocket& socket) override;
+    void OnClosed(const engine::WebSocket& socket, uint16_t code, const std::string& message) override;
     void OnError(const engine::WebSocket& socket, const std::string& error) override;
     // The login is the current socket's: it ends when that socket closes, fails or is replaced. The late close of
     // a replaced socket may come after its successor has logged in, and leaves that login alone.

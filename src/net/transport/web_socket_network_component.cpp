@@ -86,13 +86,13 @@ Ref<ClanConnection> WebSocketNetworkComponent::Clan() const { return Find(Connec
 
 void WebSocketNetworkComponent::SendMessage(const Ref<MessageBase>& message, ConnectID id) {
     if (CheckSocketIsActive(id)) return Find(id)->SendMessage(*message);
-    m_heldMessages[id].push_back(message);
+    sendMessage[id].push_back(message);
     LogHeld(id);
 }
 
 void WebSocketNetworkComponent::SendMessage(std::string messageBuffer, ConnectID) {
     if (CheckSocketIsActive(ConnectID::Clan)) return Clan()->SendMessageRaw(std::move(messageBuffer));
-    m_heldFrames.push_back(std::move(messageBuffer));
+    m_sendRawMessageDict.push_back(std::move(messageBuffer));
     LogHeld(ConnectID::Clan);
 }
 
@@ -100,7 +100,7 @@ void WebSocketNetworkComponent::SendNotSendYetMessages() {
     if (!LoginState::Instance().IsLoggedIn()) return;
     // The messages of a connection that is not made yet stay held.
     OrderedMap<ConnectID, std::vector<Ref<MessageBase>>> kept;
-    for (auto& [id, messages] : std::exchange(m_heldMessages, {})) {
+    for (auto& [id, messages] : std::exchange(sendMessage, {})) {
         const Ref<Connection> connection = Find(id);
         if (!connection) {
             kept.Set(id, std::move(messages));
@@ -116,10 +116,10 @@ void WebSocketNetworkComponent::SendNotSendYetMessages() {
         }
         if (!merged.addItems.empty() || !merged.subItems.empty()) connection->SendMessage(merged);
     }
-    m_heldMessages = std::move(kept);
+    sendMessage = std::move(kept);
     const Ref<ClanConnection> clan = Clan();
     if (!clan) return;
-    for (std::string& frame : std::exchange(m_heldFrames, {})) clan->SendMessageRaw(std::move(frame));
+    for (std::string& frame : std::exchange(m_sendRawMessageDict, {})) clan->SendMessageRaw(std::move(frame));
 }
 
 void WebSocketNetworkComponent::SetConnectHeartFrequency(float frequency, bool isSetDefFre, ConnectID id) {

@@ -21,6 +21,8 @@ public:
     void Init();
     // Creates the connection, or takes the one there is when its socket is not open, and starts to connect it.
     bool ConnectService(ConnectID id);
+    // Kept from the first lookup, whichever server type is selected later.
+    const std::string& GetServerUrlByConnectionID(ConnectID id);
     void CloseService(ConnectID id, bool isAutoConnect);
 
     // Serialised now when the socket is open. Otherwise the message is held until `SendNotSendYetMessages`, and
@@ -34,6 +36,8 @@ public:
     // One callback a kind; null removes it. Callbacks run newest first, and `OnOpen` waits for another kind.
     void SignInCallBack(NetCallBackType kind, Action callback) { callbacks[kind] = std::move(callback); }
     void RemoverAllCallBack() { callbacks.clear(); }
+    // Queues a kind for the next frame. The kind alone is kept: a callback does not learn which connection raised it.
+    void ImplementCallBack(NetCallBackType kind, ConnectID id);
 
     // `isSetDefFre` also keeps the period as `heardFrequence`.
     void SetConnectHeartFrequency(float frequency, bool isSetDefFre, ConnectID id);
@@ -64,17 +68,13 @@ private:
     static size_t IndexOf(ConnectID id) { return static_cast<size_t>(id); }
     Ref<Connection> Find(ConnectID id) const;
     Ref<ClanConnection> Clan() const;
-    // Kept from the first lookup, whichever server type is selected later.
-    const std::string& GetServerUrlByConnectionID(ConnectID id);
     // Restarts the countdown, and opens a new socket when the device has a network.
     void Reconnect(ConnectID id);
     void OnNetworkStatusChangedHandler(const Ref<Object>& sender, framework::GameEventArgs& record);
-    // The kind alone is kept: a callback does not learn which connection raised it.
-    void ImplementCallBack(NetCallBackType kind, ConnectID id);
     void RunCallbacks();
 
-    // By connection, Game before Clan.
-    std::array<Ref<Connection>, 2> connections;
+    // By connection, Game before Clan: one table for the process, which `Init` and `Destroy` empty.
+    static inline std::array<Ref<Connection>, 2> connections;
     // A countdown runs while an attempt of that connection is pending.
     std::array<std::optional<float>, 2> reconnects;
     std::array<OptionalText, 2> m_serverUrlDict;
@@ -84,10 +84,10 @@ private:
     std::vector<NetCallBackType> callbackTypes;
     // Set when a kind other than `OnOpen` is queued.
     bool isStartActionCallBack = false;
-    // `sendMessage`.
-    OrderedMap<ConnectID, std::vector<Ref<MessageBase>>> m_heldMessages;
-    // `m_sendRawMessageDict`: only the clan connection takes frames.
-    std::vector<std::string> m_heldFrames;
+    // Held because their connection was not open.
+    OrderedMap<ConnectID, std::vector<Ref<MessageBase>>> sendMessage;
+    // Held clan frames: only the clan connection takes frames, so one list is the whole map.
+    std::vector<std::string> m_sendRawMessageDict;
     // The last period given as the default. Nothing reads it.
     float heardFrequence = 50;
 };
