@@ -127,6 +127,7 @@ TEST_F(StartupThreadTest, AnOptionalUpdateHoldsTheStartAndALateFailureKeepsTheRe
     ASSERT_TRUE(Until([] { return ProcedureTools::Instance().HotFixUpdateMessageInfo().has_value(); }));
     m_server.DropConnections();
     ASSERT_TRUE(Until([&] { return m_log.Count("获取热更协议") == 2; }));
+    EXPECT_EQ(m_log.Count("发送热更协议"), 1);  // The resend writes no line of its own.
 
     Seconds(13);
     ASSERT_EQ(DialogTitle(), "New Version!");
