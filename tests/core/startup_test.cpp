@@ -374,16 +374,27 @@ TEST_F(StartupTest, ScriptsCannotExhaustTheBarOrTheNoticeWithHugeNumbers) {
     EXPECT_TRUE(UIAnnouncement::GetVisible());
 }
 
-TEST_F(StartupTest, ASplashThatFadesEndsByItself) {
+class SplashTest : public StartupTest, public testing::WithParamInterface<std::pair<const char*, float>> {};
+
+// A template starts the fade at once, or after a wait of its own.
+TEST_P(SplashTest, ASplashThatFadesEndsByItself) {
+    const auto [start, waited] = GetParam();
     EditScene(R"("entrance": "ProcedureLaunch")", "");
-    EditScene(R"(Splash.prefab")", R"(Splash.prefab", "components": {"UISplash": {"isStartLerpAlpha": true,
-        "nowTargetColor": "#FFFFFF", "color_disappearState": "#FFFFFF00"}})");
+    EditScene(R"(Splash.prefab")", fmt::format(R"(Splash.prefab", "components": {{"UISplash": {{{},
+        "color_start": "#FFFFFF", "color_appearState": "#FFFFFF", "nowTargetColor": "#FFFFFF",
+        "color_disappearState": "#FFFFFF00"}}}})",
+                                               start));
     Launch();
-    Seconds(1);
+    Seconds(1 + waited);
     EXPECT_TRUE(UISplash::Instance());
     Seconds(0.5);
     EXPECT_EQ(UISplash::Instance().Get(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Templates, SplashTest,
+                         testing::Values(std::pair{R"("isStartLerpAlpha": true)", 0.f},
+                                         std::pair{R"("isStartToWait": true, "waitTime": 0.75)", 0.75f}),
+                         [](const auto& info) { return std::string(info.index == 0 ? "AtOnce" : "AfterAWait"); });
 
 TEST_F(StartupTest, ADialogPausesTheGameUntilItClosesAndItsCallbackMayShowItAgain) {
     Boot();

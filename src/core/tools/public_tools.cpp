@@ -154,7 +154,7 @@ void PublicTools::SetAAnimationState(engine::Animation& animation, const std::st
 }
 
 void PublicTools::WorldPosToUiPos(Vector3 position) {
-    static_cast<void>(Require(engine::Camera::Main())->WorldToScreenPoint(position));
+    static_cast<void>(Require(engine::Camera::Main()).WorldToScreenPoint(position));
 }
 
 std::string PublicTools::GetIOSSystemVersion() const { return {}; }
