@@ -280,7 +280,7 @@ TEST_F(StartupThreadTest, TheNoticeOfAPastWindowAsksForTheConstantsEveryTenSecon
     m_options.network = NetworkReachability::NotReachable;
     EditScene(R"("entrance": "ProcedureLaunch")", "");
     Launch();
-    UIAnnouncement::Instance().Show({0, 200'000}, {});
+    UIAnnouncement::Instance().Show(0, 200'000, {});
     Frames(2);
     engine::Application::SetReachability(NetworkReachability::ViaCarrier);
     Seconds(9.5);
@@ -370,7 +370,7 @@ TEST_F(StartupTest, NewStepsDropTheCallbackOfTheBarOnItsWay) {
 TEST_F(StartupTest, ScriptsCannotExhaustTheBarOrTheNoticeWithHugeNumbers) {
     Boot();
     Eval("native.UILoadingLogic.Instance.InitializeLoadingWithStep(2147483647, null)");
-    EXPECT_NO_THROW(UIAnnouncement::Instance().Show({-1e300, 1e300}, {}));
+    EXPECT_NO_THROW(UIAnnouncement::Instance().Show(-1e300, 1e300, {}));
     EXPECT_TRUE(UIAnnouncement::GetVisible());
 }
 
