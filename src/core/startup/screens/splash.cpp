@@ -50,10 +50,9 @@ void UISplash::Fade() {
     }
 }
 
-// The pending action runs once: a second call before the object is gone would end the splash again.
 void UISplash::OnWaitDone() {
     isStartLerpAlpha = true;
-    std::exchange(onWaitDoneCallBacl, nullptr).CallIfSet();
+    onWaitDoneCallBacl.CallIfSet();
 }
 
 void DescribeSplash(TypeRegistry& types) {
