@@ -24,9 +24,9 @@ OrderedMap<int, Registration> g_components;
 // `m_tsUIComponentMediatorDict`.
 OrderedMap<int, const Type*> g_kindsByMediatorId;
 
-const Type* GetUIComponentTypeByMediatorID(int mediatorId) {
-    const Type* kind = g_kindsByMediatorId.ValueOr(mediatorId);
-    if (!kind) Log::Info("找不到组件类型为：{}的实现", mediatorId);
+const Type* GetUIComponentTypeByMediatorID(int tsuiComponentMediatorId) {
+    const Type* kind = g_kindsByMediatorId.ValueOr(tsuiComponentMediatorId);
+    if (!kind) Log::Info("找不到组件类型为：{}的实现", tsuiComponentMediatorId);
     return kind;
 }
 
