@@ -10,6 +10,27 @@
 namespace brannock::inline base {
 namespace {
 
+// A well-formed real beyond the type's range reads as an infinity when it is too large, and as a zero when too small.
+template <class T>
+T BeyondRange(std::string_view text) {
+    const bool isNegative = text.starts_with('-');
+    const size_t e = std::min(text.find_first_of("eE"), text.size());
+    const std::string_view mantissa = text.substr(0, e);
+    long long exponent = 0;
+    if (e < text.size()) {
+        std::string_view power = text.substr(e + 1);
+        if (power.starts_with('+')) power.remove_prefix(1);
+        if (std::from_chars(power.data(), power.data() + power.size(), exponent).ec != std::errc()) {
+            exponent = power.starts_with('-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+        }
+    }
+    const auto point = static_cast<long long>(std::min(mantissa.find('.'), mantissa.size()));
+    const auto first = static_cast<long long>(mantissa.find_first_of("123456789"));
+    const long long magnitude = exponent + (first < point ? point - first - 1 : point - first);
+    const T value = magnitude > 0 ? std::numeric_limits<T>::infinity() : T(0);
+    return isNegative ? -value : value;
+}
+
 template <class T>
 std::errc Read(std::string_view text, T& value) {
     text = Trim(text);
@@ -19,7 +40,14 @@ std::errc Read(std::string_view text, T& value) {
     } else {
         if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        return end == text.data() + text.size() ? error : std::errc::invalid_argument;
+        if (end != text.data() + text.size()) return std::errc::invalid_argument;
+        if constexpr (std::floating_point<T>) {
+            if (error == std::errc::result_out_of_range) {
+                value = BeyondRange<T>(text);
+                return std::errc();
+            }
+        }
+        return error;
     }
 }
 

@@ -115,6 +115,29 @@ std::string Exponential(double value, int precision, char letter) {
            fmt::format("{:03}", std::abs(exponent));
 }
 
+// The shorter of the fixed and exponential forms with that many significant digits, rounded as the exponential form
+// rounds and without trailing zeros; the exponent has at least two digits.
+std::string General(double value, int precision, char letter) {
+    if (!std::isfinite(value)) return fmt::format("{:.{}G}", value, precision);
+    const std::string text = Exponential(std::abs(value), precision - 1, 'E');
+    const size_t e = text.find('E');
+    const int exponent = std::stoi(text.substr(e + 1));
+    std::string digits = text.substr(0, 1) + (e > 1 ? text.substr(2, e - 2) : "");
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string number;
+    if (exponent < -4 || exponent >= precision) {
+        number = digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "") + letter +
+                 (exponent < 0 ? '-' : '+') + fmt::format("{:02}", std::abs(exponent));
+    } else if (exponent < 0) {
+        number = "0." + std::string(-exponent - 1, '0') + digits;
+    } else {
+        digits.resize(std::max<size_t>(digits.size(), exponent + 1), '0');
+        number = digits.substr(0, exponent + 1);
+        if (digits.size() > static_cast<size_t>(exponent + 1)) number += "." + digits.substr(exponent + 1);
+    }
+    return (std::signbit(value) ? "-" : "") + number;
+}
+
 // The digits of a non-negative value with the given number of decimals, a half rounded away from zero as the
 // invariant culture writes numbers. The custom formats first take the value to fifteen significant digits, as
 // that culture does; the standard ones round its exact decimal expansion.
@@ -296,7 +319,7 @@ std::optional<std::string> FormatNumber(std::string_view format, const std::vari
         case 'E': return Exponential(real, digits(6), letter);
         case 'G':
             if (!precision || *precision == 0) return std::nullopt;
-            return letter == 'G' ? fmt::format("{:.{}G}", real, *precision) : fmt::format("{:.{}g}", real, *precision);
+            return General(real, *precision, letter == 'G' ? 'E' : 'e');
         case 'R': return std::nullopt;
         default: Throw(ErrorKind::Format);
     }

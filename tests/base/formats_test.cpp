@@ -80,7 +80,9 @@ TEST(Text, CompositeFormat) {
          "12-34|123-4|(123) 4|123h4m|00-05|-4-2|1,2-34|3.1-4"},
         // A half is rounded away from zero, by the custom formats after fifteen significant digits.
         {"{5:0}|{5:F0}|{6:0.00}|{6:F2}|{7:F2}|{7:0.00}|{8:0}|{8:N0}|{5:P0}", "3|3|0.13|0.13|1.00|1.01|-4|-4|250 %"},
-        {"{5:E0}|{6:E1}|{8:e0}|{7:E2}|{9:E0}|{10:E1}", "3E+000|1.3E-001|-4e+000|1.00E+000|1E+001|9.8E-005"}};
+        {"{5:E0}|{6:E1}|{8:e0}|{7:E2}|{9:E0}|{10:E1}", "3E+000|1.3E-001|-4e+000|1.00E+000|1E+001|9.8E-005"},
+        {"{6:G2}|{5:G1}|{8:G1}|{9:g1}|{10:G2}|{2:G3}|{7:G3}|{3:G6}|{6:G9}",
+         "0.13|3|-4|1e+01|9.8E-05|1.23E+06|1|1234|0.125"}};
     for (const auto& [pattern, text] : formatted) EXPECT_EQ(FormatComposite(pattern, numbers), text) << pattern;
     for (const char* bad : {"{0:D2}", "{0:X}", "{1:Q}", "{0:F1000000}"}) {
         EXPECT_EQ(ErrorOf([&] { FormatComposite(bad, numbers); }), ErrorKind::Format) << bad;

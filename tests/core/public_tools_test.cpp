@@ -1,6 +1,7 @@
 #include "core/tools/public_tools.h"
 
 #include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
 #include "net/json/replies.h"
 #include "net/json/requests.h"
 #include "support/client_test.h"
@@ -47,11 +48,23 @@ TEST_F(PublicToolsTest, MovesEndLastFirstAndOneWhoseObjectIsGoneIsDropped) {
         doomed.Name = 'Doomed';
         move(piece(), 1, () => move(piece(), 4));
         move(doomed, 2);
-        move(piece(), 3);)");
+        move(piece(), 3);
+        move(piece(), 5, () => { throw new Error('The fifth fails'); });)");
     engine::DestroyImmediate(*engine::Scenes::Find("Doomed"));
     Frames(3);
-    EXPECT_EQ(Eval("ended.join()"), "3,1,4");
+    // The failing move is the first stepped; the others still step, and it fails only once.
+    EXPECT_EQ(Eval("ended.join()"), "5,3,1,4");
+    EXPECT_EQ(m_log.Count("The fifth fails"), 1);
     EXPECT_EQ(m_log.Count("Null reference"), 0);
+}
+
+TEST_F(PublicToolsTest, APointIsConvertedWithTheMainCamera) {
+    Boot();
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(ErrorOf([] { PublicTools::Instance().WorldPosToUiPos({1, 2, 3}); }), std::nullopt);
+    camera->GetSceneObject().SetActive(false);
+    EXPECT_EQ(ErrorOf([] { PublicTools::Instance().WorldPosToUiPos({1, 2, 3}); }), ErrorKind::NullReference);
 }
 
 TEST_F(PublicToolsTest, ScriptsFormatAndParseTexts) {

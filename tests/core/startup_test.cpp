@@ -127,6 +127,7 @@ TEST_F(StartupThreadTest, AnOptionalUpdateHoldsTheStartAndALateFailureKeepsTheRe
     ASSERT_TRUE(Until([] { return ProcedureTools::Instance().HotFixUpdateMessageInfo().has_value(); }));
     m_server.DropConnections();
     ASSERT_TRUE(Until([&] { return m_log.Count("获取热更协议") == 2; }));
+    EXPECT_EQ(m_log.Count("发送热更协议"), 1);  // The resend writes no line of its own.
 
     Seconds(13);
     ASSERT_EQ(DialogTitle(), "New Version!");
@@ -279,7 +280,7 @@ TEST_F(StartupThreadTest, TheNoticeOfAPastWindowAsksForTheConstantsEveryTenSecon
     m_options.network = NetworkReachability::NotReachable;
     EditScene(R"("entrance": "ProcedureLaunch")", "");
     Launch();
-    UIAnnouncement::Instance().Show({0, 200'000}, {});
+    UIAnnouncement::Instance().Show(0, 200'000, {});
     Frames(2);
     engine::Application::SetReachability(NetworkReachability::ViaCarrier);
     Seconds(9.5);
@@ -369,20 +370,31 @@ TEST_F(StartupTest, NewStepsDropTheCallbackOfTheBarOnItsWay) {
 TEST_F(StartupTest, ScriptsCannotExhaustTheBarOrTheNoticeWithHugeNumbers) {
     Boot();
     Eval("native.UILoadingLogic.Instance.InitializeLoadingWithStep(2147483647, null)");
-    EXPECT_NO_THROW(UIAnnouncement::Instance().Show({-1e300, 1e300}, {}));
+    EXPECT_NO_THROW(UIAnnouncement::Instance().Show(-1e300, 1e300, {}));
     EXPECT_TRUE(UIAnnouncement::GetVisible());
 }
 
-TEST_F(StartupTest, ASplashThatFadesEndsByItself) {
+class SplashTest : public StartupTest, public testing::WithParamInterface<std::pair<const char*, float>> {};
+
+// A template starts the fade at once, or after a wait of its own.
+TEST_P(SplashTest, ASplashThatFadesEndsByItself) {
+    const auto [start, waited] = GetParam();
     EditScene(R"("entrance": "ProcedureLaunch")", "");
-    EditScene(R"(Splash.prefab")", R"(Splash.prefab", "components": {"UISplash": {"isStartLerpAlpha": true,
-        "nowTargetColor": "#FFFFFF", "color_disappearState": "#FFFFFF00"}})");
+    EditScene(R"(Splash.prefab")", fmt::format(R"(Splash.prefab", "components": {{"UISplash": {{{},
+        "color_start": "#FFFFFF", "color_appearState": "#FFFFFF", "nowTargetColor": "#FFFFFF",
+        "color_disappearState": "#FFFFFF00"}}}})",
+                                               start));
     Launch();
-    Seconds(1);
+    Seconds(1 + waited);
     EXPECT_TRUE(UISplash::Instance());
     Seconds(0.5);
     EXPECT_EQ(UISplash::Instance().Get(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Templates, SplashTest,
+                         testing::Values(std::pair{R"("isStartLerpAlpha": true)", 0.f},
+                                         std::pair{R"("isStartToWait": true, "waitTime": 0.75)", 0.75f}),
+                         [](const auto& info) { return std::string(info.index == 0 ? "AtOnce" : "AfterAWait"); });
 
 TEST_F(StartupTest, ADialogPausesTheGameUntilItClosesAndItsCallbackMayShowItAgain) {
     Boot();

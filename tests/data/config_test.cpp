@@ -38,6 +38,14 @@ TEST(DataRow, ConvertsBetweenNumbersAndTexts) {
                                                   {2147483647.5, ErrorKind::Overflow}};
     for (const auto& [cell, kind] : refused) EXPECT_EQ(ErrorOf([&] { Row(cell).GetInt32(1); }), kind);
     EXPECT_EQ(Row(" -.5e1 ").GetDouble(1), -5);
+    // A real beyond the type's range is an infinity or a zero, as the number it stands for.
+    const float kHuge = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(Row("1e39").GetFloat(1), kHuge);
+    EXPECT_EQ(Row("-0.00012e43").GetFloat(1), -kHuge);
+    EXPECT_EQ(Row("1e400").GetDouble(1), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(Row("1e-50").GetFloat(1), 0);
+    EXPECT_TRUE(std::signbit(Row("-1000e-400").GetDouble(1)));
+    EXPECT_EQ(Row("1e39,2").GetFloatArray(1), (std::vector<float>{kHuge, 2}));
     for (const char* word : {"nan", " Inf", "-infinity"}) {
         EXPECT_EQ(ErrorOf([&] { Row(word).GetFloat(1); }), ErrorKind::Format) << word;
         EXPECT_EQ(ErrorOf([&] { Row(word).GetDouble(1); }), ErrorKind::Format) << word;

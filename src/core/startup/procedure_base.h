@@ -13,7 +13,7 @@ namespace brannock::core {
 class ProcedureBase : public framework::Procedure {
 protected:
     virtual void Enter() = 0;
-    // Not when the game ends.
+    // Also when the game ends, as at any change.
     virtual void Leave() {}
 
     // A value that the procedure before left on the machine, taken off it. A null-reference error without one.

@@ -47,7 +47,8 @@ class ProcedureInMaintenance : public ProcedureBase {
         const auto* reply = dynamic_cast<net::SCGetMaintain*>(&message);
         if (reply && reply->ResponseCode() == 0) m_window = {reply->startTimeStamp, reply->endTimeStamp};
         const bool isInMaintenance = m_window.HoldsNow();
-        if (isInMaintenance) UIAnnouncement::Instance().Show(m_window, {this, &ProcedureInMaintenance::GoOn});
+        if (isInMaintenance)
+            UIAnnouncement::Instance().Show(m_window.start, m_window.end, {this, &ProcedureInMaintenance::GoOn});
         if (!isInMaintenance && !UIAnnouncement::GetVisible()) return GoOn();
         Ask<net::HttpPostSender>(MakeRef<net::CSGetConst>(), {this, &ProcedureInMaintenance::OnConstants});
     }

@@ -47,7 +47,8 @@ void ProcedureTools::RepeatedRequest::MarkSent() {
 
 void ProcedureTools::Update() {
     if (m_forceUpdate.IsDueAfter(engine::Time::Delta())) SendCheckVersionForceUpdate();
-    if (m_hotFixUpdate.IsDueAfter(engine::Time::Delta())) SendCheckHotFixUpdate(GetHotFixUpdateBaseDebug());
+    // A resend is the request alone: its send line is written once, at the first send.
+    if (m_hotFixUpdate.IsDueAfter(engine::Time::Delta())) RequestVersionRecord(GetHotFixUpdateBaseDebug());
 }
 
 void ProcedureTools::SendCheckVersionForceUpdate() {
@@ -83,6 +84,10 @@ const std::string& ProcedureTools::GetHotFixUpdateBaseDebug() const {
 
 void ProcedureTools::SendCheckHotFixUpdate(const std::string& assetUrl) {
     LogStep("发送热更协议");
+    RequestVersionRecord(assetUrl);
+}
+
+void ProcedureTools::RequestVersionRecord(const std::string& assetUrl) {
     m_hotFixUpdate.MarkSent();
     MakeRef<engine::HttpRequest>(engine::HttpMethod::Get, VersionRecordUrl(assetUrl))
         ->Send([self = Ref(this)](const auto& response) {

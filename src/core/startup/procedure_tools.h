@@ -80,6 +80,7 @@ private:
     };
 
     void Awake() override { _instance = this; }
+    void RequestVersionRecord(const std::string& assetUrl);
     void Update() override;
     // The last load's record holds this object as its user data.
     void DropReferences() override {

@@ -7,6 +7,7 @@
 #include "engine/animation/clip_players.h"
 #include "engine/frame.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
 #include "framework/resource_component.h"
 #include "map/view/map_view_root.h"
 #include "net/json/replies.h"
@@ -152,7 +153,9 @@ void PublicTools::SetAAnimationState(engine::Animation& animation, const std::st
     animation.Freeze(clip);
 }
 
-void PublicTools::WorldPosToUiPos(Vector3 /*position*/) {}
+void PublicTools::WorldPosToUiPos(Vector3 position) {
+    static_cast<void>(Require(engine::Camera::Main()).WorldToScreenPoint(position));
+}
 
 std::string PublicTools::GetIOSSystemVersion() const { return {}; }
 
@@ -278,6 +281,7 @@ void PublicTools::OnUpdate(float deltaTime) {
     for (size_t i = moves.size(); i-- > 0;) {
         TweenData& move = moves[i];
         bool isOver = true;
+        // A move whose step fails is dropped, and the others still step: left queued, it would fail every frame.
         if (move.tweenTrs && move.targetTrs) Guarded([&] { isOver = move.StepTween(deltaTime); });
         if (isOver) moves.erase(moves.begin() + i);
     }

@@ -82,30 +82,30 @@ std::string CellToText(const Cell& cell) {
     return "";
 }
 
-const Cell& DataRow::CellAt(int index) const {
-    if (index >= std::ssize(m_cells)) throw Error(ErrorKind::IndexOutOfRange, "获取数据越界:" + ToText(index));
-    return At(m_cells, index);
+const Cell& DataRow::CellAt(int idx) const {
+    if (idx >= std::ssize(m_cells)) throw Error(ErrorKind::IndexOutOfRange, "获取数据越界:" + ToText(idx));
+    return At(m_cells, idx);
 }
 
-int DataRow::GetInt32(int index) const { return CellToInt(CellAt(index)); }
-int64_t DataRow::GetInt64(int index) const { return ToNumber<int64_t>(CellAt(index)); }
-bool DataRow::GetBoolean(int index) const { return ToNumber<bool>(CellAt(index)); }
-float DataRow::GetFloat(int index) const { return ToNumber<float>(CellAt(index)); }
-double DataRow::GetDouble(int index) const { return ToNumber<double>(CellAt(index)); }
-std::string DataRow::GetString(int index) const { return CellToText(CellAt(index)); }
+int DataRow::GetInt32(int idx) const { return CellToInt(CellAt(idx)); }
+int64_t DataRow::GetInt64(int idx) const { return ToNumber<int64_t>(CellAt(idx)); }
+bool DataRow::GetBoolean(int idx) const { return ToNumber<bool>(CellAt(idx)); }
+float DataRow::GetFloat(int idx) const { return ToNumber<float>(CellAt(idx)); }
+double DataRow::GetDouble(int idx) const { return ToNumber<double>(CellAt(idx)); }
+std::string DataRow::GetString(int idx) const { return CellToText(CellAt(idx)); }
 
-const Bytes& DataRow::GetBytes(int index) const {
-    const auto* bytes = std::get_if<Bytes>(&At(m_cells, index));
+const Bytes& DataRow::GetBytes(int idx) const {
+    const auto* bytes = std::get_if<Bytes>(&At(m_cells, idx));
     if (!bytes) Throw(ErrorKind::Cast);
     return *bytes;
 }
 
-std::vector<std::string> DataRow::GetStringArray(int index) const { return Split(GetString(index), ','); }
-std::vector<int> DataRow::GetIntArray(int index) const { return ParseList<int>(GetString(index)); }
-std::vector<int64_t> DataRow::GetLongArray(int index) const { return ParseList<int64_t>(GetString(index)); }
-std::vector<float> DataRow::GetFloatArray(int index) const { return ParseList<float>(GetString(index)); }
-std::vector<double> DataRow::GetDoubleArray(int index) const { return ParseList<double>(GetString(index)); }
-std::vector<bool> DataRow::GetBooleanArray(int index) const { return ParseList<bool>(GetString(index)); }
+std::vector<std::string> DataRow::GetStringArray(int idx) const { return Split(GetString(idx), ','); }
+std::vector<int> DataRow::GetIntArray(int idx) const { return ParseList<int>(GetString(idx)); }
+std::vector<int64_t> DataRow::GetLongArray(int idx) const { return ParseList<int64_t>(GetString(idx)); }
+std::vector<float> DataRow::GetFloatArray(int idx) const { return ParseList<float>(GetString(idx)); }
+std::vector<double> DataRow::GetDoubleArray(int idx) const { return ParseList<double>(GetString(idx)); }
+std::vector<bool> DataRow::GetBooleanArray(int idx) const { return ParseList<bool>(GetString(idx)); }
 
 template <class T>
 T ConvertUniversal(const UniversalValue& value) {

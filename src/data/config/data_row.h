@@ -20,25 +20,25 @@ public:
     const Cell& UniqueID() const { return CellAt(0); }
     const std::vector<Cell>& DataRowDatas() const { return m_cells; }
 
-    int GetInt32(int index) const;
-    int64_t GetInt64(int index) const;
-    bool GetBoolean(int index) const;
-    float GetFloat(int index) const;
-    double GetDouble(int index) const;
+    int GetInt32(int idx) const;
+    int64_t GetInt64(int idx) const;
+    bool GetBoolean(int idx) const;
+    float GetFloat(int idx) const;
+    double GetDouble(int idx) const;
     // NULL reads as the empty text.
-    std::string GetString(int index) const;
-    const Bytes& GetBytes(int index) const;
+    std::string GetString(int idx) const;
+    const Bytes& GetBytes(int idx) const;
 
     // One item for each piece between commas, so never empty. What parses comes first, and zeros fill the rest.
-    std::vector<std::string> GetStringArray(int index) const;
-    std::vector<int> GetIntArray(int index) const;
-    std::vector<int64_t> GetLongArray(int index) const;
-    std::vector<float> GetFloatArray(int index) const;
-    std::vector<double> GetDoubleArray(int index) const;
-    std::vector<bool> GetBooleanArray(int index) const;
+    std::vector<std::string> GetStringArray(int idx) const;
+    std::vector<int> GetIntArray(int idx) const;
+    std::vector<int64_t> GetLongArray(int idx) const;
+    std::vector<float> GetFloatArray(int idx) const;
+    std::vector<double> GetDoubleArray(int idx) const;
+    std::vector<bool> GetBooleanArray(int idx) const;
 
 private:
-    const Cell& CellAt(int index) const;
+    const Cell& CellAt(int idx) const;
 
     // `m_rowDatas`.
     std::vector<Cell> m_cells;

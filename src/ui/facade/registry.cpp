@@ -24,9 +24,9 @@ OrderedMap<int, Registration> g_components;
 // `m_tsUIComponentMediatorDict`.
 OrderedMap<int, const Type*> g_kindsByMediatorId;
 
-const Type* GetUIComponentTypeByMediatorID(int mediatorId) {
-    const Type* kind = g_kindsByMediatorId.ValueOr(mediatorId);
-    if (!kind) Log::Info("找不到组件类型为：{}的实现", mediatorId);
+const Type* GetUIComponentTypeByMediatorID(int tsuiComponentMediatorId) {
+    const Type* kind = g_kindsByMediatorId.ValueOr(tsuiComponentMediatorId);
+    if (!kind) Log::Info("找不到组件类型为：{}的实现", tsuiComponentMediatorId);
     return kind;
 }
 
@@ -36,9 +36,10 @@ const Type& KindOf(int mediatorId) {
     return *kind;
 }
 
-void AddGameUIComponent(const Ref<GameUIComponent>& uiComponent, int sceneObjectId) {
+void AddGameUIComponent(const Ref<GameUIComponent>& uiComponent) {
     const int id = uiComponent->UniqueID();
-    const Ref<core::EngineObjectIdData> handles = Bridge::GetEngineObjectIdDataBySceneObjectId(sceneObjectId);
+    const Ref<core::EngineObjectIdData> handles =
+        Bridge::GetEngineObjectIdDataBySceneObject(uiComponent->UIComponentSceneObject());
     if (!handles) Log::Error("找不到GameUIComponentID:{}对应的场景对象记录", id);
     g_components.Add(id, {uiComponent, handles});
 }
@@ -52,8 +53,8 @@ int RegisterTSUIComponent(const Ref<GameUIComponent>& gameUIComponent) {
         Log::Error("已存在相同ID的 UI组件：{}，UI类型为：{}", id, gameUIComponent->GetType().name);
         Throw(ErrorKind::DuplicateKey);
     }
-    const int sceneObjectId = Bridge::TSRegisterSceneObjectAndTransform(gameUIComponent->UIComponentSceneObject());
-    AddGameUIComponent(gameUIComponent, sceneObjectId);
+    Bridge::TSRegisterSceneObjectAndTransform(gameUIComponent->UIComponentSceneObject());
+    AddGameUIComponent(gameUIComponent);
     return id;
 }
 

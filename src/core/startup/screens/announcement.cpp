@@ -37,23 +37,24 @@ UIAnnouncement& UIAnnouncement::Instance() {
     return *s_instance;
 }
 
-void UIAnnouncement::SetVisible(bool isVisible) {
-    if (s_instance) s_instance->GetSceneObject().SetActive(isVisible);
+void UIAnnouncement::SetVisible(bool visible) {
+    if (s_instance) s_instance->GetSceneObject().SetActive(visible);
 }
 
 bool UIAnnouncement::GetVisible() { return s_instance && s_instance->GetSceneObject().IsActiveSelf(); }
 
-void UIAnnouncement::Show(MaintenanceWindow window, const Action& onConfirm) {
+void UIAnnouncement::Show(double startTime, double endTime, const Action& onConfirm) {
     GetSceneObject().SetActive(true);
     m_enterCallBack = onConfirm;
-    m_window = window;
+    m_StartTime = startTime;
+    m_EndTime = endTime;
 
     // It is the short window that gets the date.
-    const char* pattern = window.end - window.start < kDay ? "M/d HH:mm" : "HH:mm";
+    const char* pattern = endTime - startTime < kDay ? "M/d HH:mm" : "HH:mm";
     const auto text = [&](double time) {
         return DateTime::Local(TruncateToInt<int64_t>(Clamp(time, 0, kLatestTime) * 1000)).Format(pattern);
     };
-    m_MessageText->SetText(FormatComposite(m_content, std::array{text(window.start), text(window.end)}));
+    m_MessageText->SetText(FormatComposite(m_content, std::array{text(startTime), text(endTime)}));
 }
 
 void UIAnnouncement::OnConfirmButtonClick() {
@@ -69,7 +70,7 @@ void UIAnnouncement::Close() {
 
 void UIAnnouncement::Update() {
     if (net::TSServerConstExtension::HasConst("InMaintenance")) return;
-    if (!m_isRequestedConst && m_window.end - UnixNow() < kAskBeforeEnd) {
+    if (!m_isRequestedConst && m_EndTime - UnixNow() < kAskBeforeEnd) {
         m_isRequestedConst = true;
         serverConstSender = MakeRef<net::HttpPostSender>(MakeRef<net::CSGetConst>(),
                                                          net::ReplyHandler(this, &UIAnnouncement::OnConstants),

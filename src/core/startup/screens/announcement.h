@@ -19,13 +19,13 @@ class UIAnnouncement : public engine::Behaviour {
 public:
     // Made under the loading screen when there is none.
     static UIAnnouncement& Instance();
-    static void SetVisible(bool isVisible);
+    static void SetVisible(bool visible);
     static bool GetVisible();
 
-    void Show(MaintenanceWindow window, const Action& onConfirm);
+    void Show(double startTime, double endTime, const Action& onConfirm);
     void OnConfirmButtonClick();
     void Close();
-    bool IsInMaintenance() const { return m_window.HoldsNow(); }
+    bool IsInMaintenance() const { return MaintenanceWindow{m_StartTime, m_EndTime}.HoldsNow(); }
 
 private:
     friend void DescribeAnnouncement(TypeRegistry& types);
@@ -44,8 +44,8 @@ private:
     Ref<engine::Button> m_ButtonSure;
     // The message, with "{0}" for the start and "{1}" for the end.
     std::string m_content;
-    // `m_StartTime` and `m_EndTime`. They are shown in the zone offset of their own time, not that of `utc1970`.
-    MaintenanceWindow m_window;
+    // Shown in the zone offset of their own time, not that of `utc1970`.
+    double m_StartTime = 0, m_EndTime = 0;
     Action m_enterCallBack;
 
     bool m_isRequestedConst = false;

@@ -138,7 +138,8 @@ void UILoadingLogic::SetToFront() {
     m_stepIndex = -1;
 }
 
-void UILoadingLogic::ReLoading() {
+// The callback is not used.
+void UILoadingLogic::ReLoading(const Action& /*onFinish*/) {
     if (PublicTools::Instance().uiloadingIsNeedWaiting && !iscountWaiting) {
         iscountWaiting = true;
         waitingtime = kReloginWaitSeconds;
@@ -182,8 +183,7 @@ void DescribeLoadingScreen(TypeRegistry& types) {
         .Method("SetProgress", &Screen::SetProgress, {"fill", "seconds"})
         .Method("SetProgressImmediately", &Screen::SetProgressImmediately, {"fill"})
         .Method("SetToFront", &Screen::SetToFront)
-        // Scripts pass a callback, which has never been called.
-        .Method("ReLoading", [](Screen& screen, const Action&) { screen.ReLoading(); }, {"onFinish"}, {nullptr})
+        .Method("ReLoading", &Screen::ReLoading, {"onFinish"}, {nullptr})
         .Method("Close", &Screen::Close)
         .Method("SetVersion", &Screen::SetVersion);
 }

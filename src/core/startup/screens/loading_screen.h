@@ -37,7 +37,7 @@ public:
     void SetToFront();
 
     // Starts the bar again for a relogin, which may ask that the screen stay up for a second.
-    void ReLoading();
+    void ReLoading(const Action& onFinish = nullptr);
     void Close();
     void SetVersion();
 

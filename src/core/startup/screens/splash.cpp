@@ -3,7 +3,6 @@
 #include "base/date_time.h"
 #include "base/reflection/type_registry.h"
 #include "engine/frame.h"
-#include "ui/widgets/clip_event_relay.h"
 
 namespace brannock::core {
 namespace {
@@ -14,17 +13,23 @@ constexpr float kFadeEachFrame = 0.15f, kCloseEnough = 0.2f, kRestSeconds = 0.5f
 
 void UISplash::Show(const Action& onDone) {
     ondoneCallBack = onDone;
-    GetComponent<ui::OnAnimationClipOverCallBack>()->SetOnAnimationOverCallBack(onDone);
+    OnAnimationClipOverCallBack->SetOnAnimationOverCallBack(onDone);
     // A clip that was left out ends at once, so that the start does not wait for it.
     if (!m_animation->Play()) onDone.CallIfSet();
 }
 
 void UISplash::Update() {
     if (isStartLerpAlpha) Fade();
-    if (m_waitTime && (*m_waitTime -= engine::Time::Delta()) <= 0) {
-        m_waitTime.reset();
+    if (isStartToWait && (waitTime -= engine::Time::Delta()) <= 0) {
+        isStartToWait = false;
         OnWaitDone();
     }
+}
+
+void UISplash::StartWait(Action onDone) {
+    onWaitDoneCallBacl = std::move(onDone);
+    waitTime = kRestSeconds;
+    isStartToWait = true;
 }
 
 void UISplash::Fade() {
@@ -35,30 +40,34 @@ void UISplash::Fade() {
 
     if (nowTargetColor != color_disappearState) {
         nowTargetColor = color_disappearState;
-        m_hasDisappeared = false;
-    } else if (m_waitTime) {
-        return;
-    } else {
-        m_hasDisappeared = true;
+        StartWait(nullptr);
+    } else if (!isStartToWait) {
+        StartWait([this] {
+            ondoneCallBack.CallIfSet();
+            Log::Info("qel：   showsplash结束    " + LogTimestamp());
+            engine::Destroy(GetSceneObject());
+        });
     }
-    m_waitTime = kRestSeconds;
 }
 
 void UISplash::OnWaitDone() {
     isStartLerpAlpha = true;
-    if (!std::exchange(m_hasDisappeared, false)) return;
-    ondoneCallBack.CallIfSet();
-    Log::Info("qel：   showsplash结束    " + LogTimestamp());
-    engine::Destroy(GetSceneObject());
+    onWaitDoneCallBacl.CallIfSet();
 }
 
 void DescribeSplash(TypeRegistry& types) {
     types.NativeClass<UISplash, engine::Behaviour>("UISplash")
         .Field("m_animation", &UISplash::m_animation)
         .Field("image_logo", &UISplash::image_logo)
-        .Field("nowTargetColor", &UISplash::nowTargetColor)
+        .Field("OnAnimationClipOverCallBack", &UISplash::OnAnimationClipOverCallBack)
+        .Field("color_start", &UISplash::color_start)
+        .Field("color_appearState", &UISplash::color_appearState)
         .Field("color_disappearState", &UISplash::color_disappearState)
+        .Field("nowTargetColor", &UISplash::nowTargetColor)
         .Field("isStartLerpAlpha", &UISplash::isStartLerpAlpha)
+        .Field("isStartToWait", &UISplash::isStartToWait)
+        .Field("waitTime", &UISplash::waitTime)
+        .Field("onWaitDoneCallBacl", &UISplash::onWaitDoneCallBacl)
         .Method("OnWaitDone", &UISplash::OnWaitDone);
 }
 

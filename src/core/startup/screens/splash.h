@@ -3,6 +3,7 @@
 
 #include "engine/animation/clip_players.h"
 #include "engine/ui/image.h"
+#include "ui/widgets/clip_event_relay.h"
 
 namespace brannock::core {
 
@@ -18,26 +19,32 @@ public:
 private:
     friend void DescribeSplash(TypeRegistry& types);
 
-    void Awake() override { s_instance = this; }
+    void Awake() override {
+        s_instance = this;
+        OnAnimationClipOverCallBack = GetComponent<ui::OnAnimationClipOverCallBack>();
+    }
     void Update() override;
     void DropReferences() override {
         ondoneCallBack = nullptr;
+        onWaitDoneCallBacl = nullptr;
         if (s_instance == this) s_instance = nullptr;
     }
     void Fade();
+    void StartWait(Action onDone);
 
     // `_instance`.
     static inline Ref<UISplash> s_instance;
 
     Ref<engine::Animation> m_animation;
+    Ref<ui::OnAnimationClipOverCallBack> OnAnimationClipOverCallBack;
     Ref<engine::Image> image_logo;
-    // The logo fades from its own colour (`color_start`) to the target (`color_appearState`), rests, and fades to this.
-    Color nowTargetColor, color_disappearState;
+    // The template supplies all four; the fade reads only the target and the colour it disappears to.
+    Color color_start, color_appearState, color_disappearState, nowTargetColor;
     bool isStartLerpAlpha = false;
-    // `waitTime`, while the rest runs (`isStartToWait`).
-    std::optional<float> m_waitTime;
-    // The wait's action (`onWaitDoneCallBacl`) is to end the splash once the logo has disappeared.
-    bool m_hasDisappeared = false;
+    bool isStartToWait = false;
+    float waitTime = 0.5f;
+    // What the wait that runs does when it ends.
+    Action onWaitDoneCallBacl;
     Action ondoneCallBack;
 };
 
