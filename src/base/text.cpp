@@ -87,6 +87,24 @@ std::string Grouped(std::string digits) {
     return digits;
 }
 
+// Keeps the first `kept` digits, rounding up when the next is 5 or more; true when the carry ran past the first
+// digit, which then leaves one digit more in front.
+bool CutRoundingHalfUp(std::string& digits, size_t kept) {
+    if (digits.size() <= kept) digits.resize(kept + 1, '0');
+    const bool roundsUp = digits[kept] >= '5';
+    digits.resize(kept);
+    for (size_t at = kept; roundsUp && at-- > 0;) {
+        if (digits[at] != '9') {
+            ++digits[at];
+            return false;
+        }
+        digits[at] = '0';
+    }
+    if (!roundsUp) return false;
+    digits.insert(0, 1, '1');
+    return true;
+}
+
 // Like the fixed form, the significant digits are cut from the value's exact decimal expansion, which a double ends
 // within 767 digits, and a half is rounded away from zero.
 std::string Exponential(double value, int precision, char letter) {
@@ -95,20 +113,9 @@ std::string Exponential(double value, int precision, char letter) {
     const size_t e = text.find('e');
     int exponent = std::stoi(text.substr(e + 1));
     std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
-    const size_t kept = precision + 1;
-    const bool roundsUp = digits[kept] >= '5';
-    digits.resize(kept);
-    for (size_t at = kept; roundsUp && at-- > 0;) {
-        if (digits[at] != '9') {
-            ++digits[at];
-            break;
-        }
-        digits[at] = '0';
-        if (at == 0) {
-            digits.insert(0, 1, '1');
-            digits.pop_back();
-            ++exponent;
-        }
+    if (CutRoundingHalfUp(digits, precision + 1)) {
+        digits.pop_back();
+        ++exponent;
     }
     const std::string mantissa = precision > 0 ? digits.substr(0, 1) + "." + digits.substr(1) : digits;
     return (std::signbit(value) ? "-" : "") + mantissa + letter + (exponent < 0 ? '-' : '+') +
@@ -163,21 +170,7 @@ std::string Fixed(double value, int decimals, bool isCustom = false) {
         digits.insert(0, 1 - wholeDigits, '0');
         wholeDigits = 1;
     }
-    const size_t kept = wholeDigits + decimals;
-    if (digits.size() <= kept) digits.resize(kept + 1, '0');
-    const bool roundsUp = digits[kept] >= '5';
-    digits.resize(kept);
-    for (size_t at = kept; roundsUp && at-- > 0;) {
-        if (digits[at] != '9') {
-            ++digits[at];
-            break;
-        }
-        digits[at] = '0';
-        if (at == 0) {
-            digits.insert(0, 1, '1');
-            ++wholeDigits;
-        }
-    }
+    if (CutRoundingHalfUp(digits, wholeDigits + decimals)) ++wholeDigits;
     std::string whole = digits.substr(0, wholeDigits);
     whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
     return decimals > 0 ? whole + "." + digits.substr(wholeDigits) : whole;

@@ -29,6 +29,21 @@ protected:
              besideCell + "]}]}");
         return Get<List>("List");
     }
+
+    // Five items 200 apart on a ring 1000 wide, whose curve places them linearly.
+    EnhanceCircleScrollView& OpenRing(const std::string& settings) {
+        std::string items;
+        for (int i = 0; i < 5; ++i) {
+            items += fmt::format(R"({}{{"name": "{}", "components": {{"RectTransform": {{"anchoredPosition": [{}, 0]}},
+                "EnhanceCircleItem": {{}}}}}})",
+                                 i == 0 ? "" : ",", char('A' + i), 200 * i - 400);
+        }
+        Open(R"({"name": "Ring", "components": {"RectTransform": {"sizeDelta": [1000, 300]}, "Image": {},
+              "EnhanceCircleScrollView": {"listEnhanceItems": ["A", "B", "C", "D", "E"], )" +
+             settings + R"( "positionXCurve": {"keys": [[-1, -1, 1, 1], [2, 2, 1, 1]]}}}, "children": [)" + items +
+             "]}");
+        return Get<EnhanceCircleScrollView>("Ring");
+    }
     std::vector<std::string> Shown(std::string_view parent = "List/Cells") {
         std::vector<std::string> names;
         for (const auto& child : RectOf(parent).Children()) {
@@ -244,17 +259,7 @@ TEST_F(Lists, ACallbackMayShowTheTipsListAnewAsTheTipsClose) {
 }
 
 TEST_F(Lists, ACarouselDraggedToTheEndOfItsClampGlidesToTheClamp) {
-    std::string items;
-    for (int i = 0; i < 5; ++i) {
-        items += fmt::format(R"({}{{"name": "{}", "components": {{"RectTransform": {{"anchoredPosition": [{}, 0]}},
-            "EnhanceCircleItem": {{}}}}}})",
-                             i == 0 ? "" : ",", char('A' + i), 200 * i - 400);
-    }
-    Open(R"({"name": "Ring", "components": {"RectTransform": {"sizeDelta": [1000, 300]}, "Image": {},
-          "EnhanceCircleScrollView": {"listEnhanceItems": ["A", "B", "C", "D", "E"],
-            "positionXCurve": {"keys": [[-1, -1, 1, 1], [2, 2, 1, 1]]}}}, "children": [)" +
-         items + "]}");
-    auto& ring = Get<EnhanceCircleScrollView>("Ring");
+    auto& ring = OpenRing("");
     ring.InitData(2, {}, {});
     EXPECT_FLOAT_EQ(ring.CurHorizontalValue(), 0.5f);
     ring.OnDragEnhanceViewBegin({});
@@ -267,17 +272,7 @@ TEST_F(Lists, ACarouselDraggedToTheEndOfItsClampGlidesToTheClamp) {
 
 // A glide of no time at all lands on the chosen item at its first frame, and tells so.
 TEST_F(Lists, ACarouselWithoutAGlideTimeLandsAtOnce) {
-    std::string items;
-    for (int i = 0; i < 5; ++i) {
-        items += fmt::format(R"({}{{"name": "{}", "components": {{"RectTransform": {{"anchoredPosition": [{}, 0]}},
-            "EnhanceCircleItem": {{}}}}}})",
-                             i == 0 ? "" : ",", char('A' + i), 200 * i - 400);
-    }
-    Open(R"({"name": "Ring", "components": {"RectTransform": {"sizeDelta": [1000, 300]}, "Image": {},
-          "EnhanceCircleScrollView": {"listEnhanceItems": ["A", "B", "C", "D", "E"], "lerpDuration": 0,
-            "positionXCurve": {"keys": [[-1, -1, 1, 1], [2, 2, 1, 1]]}}}, "children": [)" +
-         items + "]}");
-    auto& ring = Get<EnhanceCircleScrollView>("Ring");
+    auto& ring = OpenRing(R"("lerpDuration": 0,)");
     std::vector<int> finished;
     ring.InitData(2, [&](int index) { finished.push_back(index); }, {});
     const auto x = [&](const std::string& name) { return RectOf("Ring/" + name).AnchoredPosition().x; };
