@@ -1,5 +1,6 @@
 #include "allocations.h"
 #include "base/reflection/convert.h"
+#include "base/reflection/type_registry.h"
 #include "client.h"
 #include "core/config/game_config.h"
 #include "dev_server/dev_server.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "net/json/message_handler.h"
 #include "net/json/message_parser.h"
+#include "net/json/replies.h"
 #include "net/transport/network_connection_component.h"
 #include "net/transport/web_socket_network_component.h"
 #include "ratio.h"
@@ -34,10 +36,13 @@ void ParseReplies(benchmark::State& state) {
 }
 BENCHMARK(ParseReplies);
 
-// Without the trace, whose cost is that of the log's device.
+// Without the trace, whose cost is that of the log's device. The reply classes are described first, or the parser
+// would find none and every reply would take the path of those for the scripts.
 void DispatchReplies(benchmark::State& state) {
+    DescribeMessages(TypeRegistry::Instance());
     MessageParser::InitializeMessageParser();
     const auto texts = Burst();
+    if (!MessageParser::ParseMessage(texts.front()).As<SCWsTaskOp>()) return state.SkipWithError("No reply classes.");
     const ReplyHandler handler = [](S2CMessageBase& reply) { benchmark::DoNotOptimize(reply.ResponseCode()); };
     for (const char* name : {"SCWsTaskOp", "S2CUniversal"}) MessageHandler::RegisterMessageHandler(name, handler);
     ReplyQueue queue;

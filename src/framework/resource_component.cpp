@@ -1,6 +1,5 @@
 #include "framework/resource_component.h"
 
-#include "base/log.h"
 #include "base/reflection/type_registry.h"
 #include "engine/application.h"
 #include "engine/assets/assets.h"
@@ -32,8 +31,7 @@ void FinishLoad(const std::string& assetName, const Type* assetType, const LoadA
     try {
         asset = engine::Assets::Load(assetName, assetType);
     } catch (const Error& error) {
-        // Logged here too, since most callers do not show the reason, and a bad file is always its author's mistake.
-        Log::Error(error.what());
+        // The reason goes to the failure callback, which names it where the caller wants it named.
         return callbacks.onFailure.CallIfSet(assetName, LoadResourceStatus::AssetError, error.what(), userData);
     }
     callbacks.onSuccess.CallIfSet(assetName, asset, engine::Time::Realtime() - startTime, userData);

@@ -99,13 +99,16 @@ TEST_F(Scripting, TheTablesTemplateProviderLoadsThroughTheTypedLoads) {
 
 TEST_F(Scripting, SkeletonDataReachesItsCallbackAndAFailedLoadOnlyLogs) {
     m_resources.Write("Assets/Pet.asset", R"({"type": "SkeletonData", "animations": {"hop": {"duration": 1}}})");
+    m_resources.Write("Assets/Cut.asset", "{");
     Eval(R"(var load = native.ResourceExtensions.LoadSkeletonDataAsync;
             load('Assets/Pet.asset', data => heard.push(data instanceof native.SkeletonData));
             load('Assets/Box.prefab', data => heard.push(data === null));
-            for (const path of ['Assets/None.asset', 'None.asset']) load(path, () => heard.push('called'));)");
+            for (const path of ['Assets/None.asset', 'None.asset', 'Assets/Cut.asset']) load(path, () => heard.push('called'));)");
     Frames(2);
     EXPECT_EQ(Eval("heard.join()"), "true,true");
-    EXPECT_EQ(m_log.Count(" error,error message:"), 2);
+    EXPECT_EQ(m_log.Count(" error,error message:"), 3);
+    // A file that cannot be read is named in that one line, with its reason.
+    EXPECT_EQ(m_log.Count("Assets/Cut.asset"), 1);
 }
 
 // A downloaded file that has since gone, say: the database is there, and cannot be read.

@@ -1,4 +1,5 @@
 #include "base/reflection/type_registry.h"
+#include "core/utils/reflection_helper.h"
 #include "net/json/masking.h"
 #include "net/json/message_handler.h"
 #include "net/json/message_parser.h"
@@ -76,12 +77,24 @@ TEST_F(JsonReplies, MembersMatchInAnyCaseButNamesDoNot) {
     const auto upload = ParseMessage(R"({"name":"SCSyncPlayData","code":-112,"playdata":"v:1;"})");
     EXPECT_EQ(upload->As<SCSyncPlayData>().ToString(), "rev  code -112  playdata: v:1; ");
 
-    for (const std::string text : {R"({"name":"sclogin", "code":4})", R"({"name":12,"code":4})"}) {
+    // A marked request is no reply.
+    for (const std::string text :
+         {R"({"name":"sclogin", "code":4})", R"({"name":12,"code":4})", R"({"name":"CSStar","code":4,"star":5})"}) {
         const auto other = ParseMessage(text);
         EXPECT_EQ(other->name, "S2CUniversal");
         EXPECT_EQ(other->ResponseCode(), 4);
         EXPECT_EQ(other->As<SCUniversal>().MessageContent, text);
     }
+}
+
+TEST_F(JsonReplies, TheTableHoldsTheMarkedRepliesAndThreeRequests) {
+    std::vector<std::string> marked;
+    for (const Type* type : core::ReflectionHelper::GetAssemblyCustomAttributeTypeList<BrannockMessageAttribute>(
+             &TypeOf<S2CMessageBase>()))
+        marked.push_back(type->name);
+    EXPECT_EQ(marked.size(), 26u);
+    EXPECT_THAT(marked, testing::IsSupersetOf({"SCLogin", "SCTriggerTask", "CSBindUser", "CSCheckVersion", "CSStar"}));
+    EXPECT_THAT(marked, testing::Not(testing::Contains("SCUniversal")));
 }
 
 TEST_F(JsonReplies, WhatIsNoReplyIsAnError) {

@@ -1,5 +1,8 @@
 #include "data/storage/modules.h"
 
+#include "base/reflection/type_registry.h"
+#include "core/utils/reflection_helper.h"
+
 namespace brannock::data {
 namespace {
 
@@ -16,18 +19,23 @@ void ForEachModule(auto&& visit) {
 
 }  // namespace
 
+// The classes of the module library that carry the mark, in the order in which they were described.
 std::vector<StorageModuleKind> StorageModuleKinds() {
     std::vector<StorageModuleKind> kinds;
-    ForEachModule([&]<class T>(const char*, std::type_identity<T>) {
-        kinds.push_back({[]() -> Ref<StorageBase> { return MakeRef<T>(); }, T::Attribute()});
-    });
+    for (const Type* type :
+         core::ReflectionHelper::GetAssemblyCustomAttributeTypeList<StorageModuleAttribute>(&TypeOf<StorageBase>())) {
+        kinds.push_back(
+            {[type] { return type->create().As<StorageBase>(); }, *type->Annotation<StorageModuleAttribute>()});
+    }
     return kinds;
 }
 
 void DescribeStorageModules(TypeRegistry& types) {
     ForEachModule([&]<class T>(const char* className, std::type_identity<T>) {
-        types.Class<T, StorageBase>(className).template Constructor<>().Constant("StorageModukeKey",
-                                                                                 T::StorageModukeKey);
+        types.Class<T, StorageBase>(className)
+            .template Constructor<>()
+            .Constant("StorageModukeKey", T::StorageModukeKey)
+            .Mark(T::Attribute());
         DescribeFields(detail::MutableTypeOf<T>(), T());
     });
     types.Class<StorageVersionData>("StorageVersionData").Constant("STORAGE_KEY", StorageVersionData::StorageModukeKey);

@@ -2,6 +2,7 @@
 // saves in the field.
 #pragma once
 
+#include "base/delegate.h"
 #include "data/storage/storage_base.h"
 
 namespace brannock::data {
@@ -180,10 +181,10 @@ struct StorageKey {
 
 // A kind of module: how to make one with its defaults, and what its class declares.
 struct StorageModuleKind {
-    Ref<StorageBase> (*create)();
+    Delegate<Ref<StorageBase>()> create;
     StorageModuleAttribute attribute;
 };
-// Every kind that the save-module library declares, in its order.
+// Every kind that the save-module library declares, in its order: the described classes that carry the mark.
 std::vector<StorageModuleKind> StorageModuleKinds();
 
 void DescribeStorageModules(TypeRegistry& types);

@@ -105,7 +105,7 @@ private:
     std::unique_ptr<ILocalStorageProvider> m_localStorage = std::make_unique<EnginePlayerPrefsStorage>();
     // -1 while there is no user.
     int m_userID = -1;
-    using StorageModuleFactory = Ref<StorageBase> (*)();
+    using StorageModuleFactory = decltype(StorageModuleKind::create);
     // Filled when the component wakes, from the kinds that the module library declares.
     OrderedMap<std::string, StorageModuleFactory> m_storageModuleTypeDict;
     OrderedMap<std::string, StorageModuleAttribute> m_storageModuleAttributeDict;

@@ -26,6 +26,7 @@ public:
     OptionalText name;
 
 protected:
+    MessageBase() = default;
     explicit MessageBase(OptionalText messageName) : name(std::move(messageName)) {}
     virtual void WriteFields(JsonWriter&) const {}
     virtual void WriteHeader(JsonWriter&) const {}
@@ -61,7 +62,7 @@ public:
 
 class S2CMessageBase : public MessageBase {
 public:
-    S2CMessageBase() : MessageBase(std::nullopt) {}
+    S2CMessageBase() = default;
     S2CMessageBase(OptionalText messageID, int responseCode)
         : MessageBase(std::move(messageID)), m_code(responseCode) {}
 
@@ -78,6 +79,7 @@ public:
     }
 
 private:
+    // `code`: the parser sets it after the fields are read, which never read it.
     int m_code = 0;
 };
 

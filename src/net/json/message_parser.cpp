@@ -5,6 +5,7 @@
 #include "base/reflection/type_registry.h"
 #include "core/utils/reflection_helper.h"
 #include "net/json/replies.h"
+#include "net/json/requests.h"
 
 namespace brannock::net {
 namespace {
@@ -56,6 +57,14 @@ void Mark(TypeRegistry& types) {
      ...);
 }
 
+// A request is no reply, so its mark has no reader, and a reply that names one arrives as `SCUniversal`.
+template <class... Requests>
+void MarkRequests(TypeRegistry& types) {
+    types.NativeClass<C2SMessageBase, MessageBase>("C2SMessageBase");
+    (types.NativeClass<Requests, C2SMessageBase>(Requests::MessageID).Mark(BrannockMessageAttribute{.read = nullptr}),
+     ...);
+}
+
 Reader FindReader(std::string_view name) {
     const auto found = MessageMapper().find(std::string(name));
     return found == MessageMapper().end() ? nullptr : found->second;
@@ -75,6 +84,7 @@ void DescribeReplies(TypeRegistry& types) {
          SCGMGetPlayData, SCWsLogin, SCWsHeartBeat, SCWsKickOffClient, SCWsItemChanged, SCWsFirebaseToken,
          SCWsGetGoodCounts, SCWsGetTaskData, SCWsTaskOp, SCWsCompleteTask, SCWsTaskReward, SCWsTaskStatus, SCWsTaskSync,
          SCWsTaskVersion, SCTriggerTask>(types);
+    MarkRequests<CSBindUser, CSCheckVersion, CSStar>(types);
 }
 
 // A second call finds the table filled and leaves it, so that a process may start the network facade more than once.
