@@ -229,6 +229,26 @@ TEST_F(DamagedData, WhatASaveRowHoldsThatCannotBeReadIsKeptAsideOnceAndNamedAndT
     }
 }
 
+// The set-up of a lost player record is made once: a later set-up of the user data in the same run keeps what was
+// played since.
+TEST_F(DamagedData, APlayerRecordLostAsAWholeIsSetUpOnceInARun) {
+    const std::string prelude = R"(
+        const user = client.LocalStorage.GetStorageByStorageKey('StorageUserInfo');
+        const report = () => print(user.Level, native.TSDataExtensions.UserInfo().Coins);)";
+    const TempFolder data;
+    const auto seeded = Lines(prelude + "report(); user.Level = 17; report();", {"--data", data.Root()});
+    ASSERT_EQ(seeded.size(), 2u);
+    const std::string coins = Split(seeded[0], ' ').back();
+    {
+        const Store store(data.Root());
+        Prefs::SetString("0", ReplaceAll(Prefs::GetString("0"), R"("m_Level":17)", R"("m_Level":17,)"));
+        Prefs::Save();
+    }
+    Script(prelude + "report(); user.Level = 5; client.User.InitializeUserData(false); report();");
+    const auto result = Play({"--data", data.Root()});
+    EXPECT_THAT(result.lines, ElementsAre("1 " + coins, "5 " + coins)) << result.log;
+}
+
 TEST_F(DamagedData, ADamagedSandboxSettingsFileKeepsItsDefaults) {
     for (const std::string settings : {R"({"refuse": ["store.init")", "\xff\xfe", R"([["wrong", "kind"]])",
                                        R"({"refuse": 7})", R"({"hardware": {"cores": "many"}})"}) {

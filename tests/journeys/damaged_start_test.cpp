@@ -455,6 +455,51 @@ TEST_F(DamagedSaveThread, ALostAccountRecordIsFoundAgainWithTheAccountsSave) {
     }
 }
 
+// Where the store cannot say for certain whose the record was, another account's save could be taken: the player
+// starts as before the first login, and the damaged text is kept.
+TEST_F(DamagedSaveThread, ALostAccountRecordWithoutACertainSaveStartsAsBeforeTheFirstLogin) {
+    Online("await logins(1);");
+    std::string key, accountSave;
+    {
+        const Store store(m_data.Root());
+        key = ToText(Json::Parse(Prefs::GetString("StorageAccountInfo"))["m_Uid"].AsInt());
+        accountSave = Prefs::GetString(key);
+    }
+    ASSERT_NE(key, "0");
+    const std::string other = ToText(Json::Parse(key).AsInt() + 1);
+    const TempFolder seed;
+    std::filesystem::copy(m_data.Root(), seed.Root(), std::filesystem::copy_options::recursive);
+    const struct {
+        const char* damage;
+        std::string record;
+        // A copy of the account's save under another id, saved at the same time.
+        bool isCopied;
+    } cases[] = {
+        {"no id, and two saves of one time", std::string(kWrongKind), true},
+        {"an id without a save on the device", R"({"m_Uid":)" + other + R"(,"m_Us)", false},
+    };
+    for (const auto& [damage, record, isCopied] : cases) {
+        SCOPED_TRACE(damage);
+        std::filesystem::remove_all(m_data.Root());
+        std::filesystem::copy(seed.Root(), m_data.Root(), std::filesystem::copy_options::recursive);
+        {
+            const Store store(m_data.Root());
+            Prefs::SetString("StorageAccountInfo", record);
+            if (isCopied) Prefs::SetString(other, accountSave);
+            Prefs::Save();
+        }
+        Script("print(client.User.GetUID());");
+        const auto result = Play();
+        EXPECT_THAT(result.lines, testing::ElementsAre("0")) << result.log;
+        EXPECT_THAT(result.log, HasSubstr("StorageAccountInfo starts afresh"));
+        std::vector<std::string> kept;
+        for (const Path& copy : DamagedCopies(m_data.Root())) kept.push_back(ReadFile(copy));
+        EXPECT_THAT(kept, testing::ElementsAre(record));
+        const Store store(m_data.Root());
+        EXPECT_EQ(Prefs::GetString(key), accountSave);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Inputs, DamagedStart, testing::ValuesIn(kInputs), [](const auto& info) {
     std::string name = Path(info.param.name).filename().string();
     std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });

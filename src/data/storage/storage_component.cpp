@@ -213,13 +213,16 @@ std::string PartOf(const std::string& saveText, std::string_view name) {
 // its id, and it holds a copy of the account record from the last local save after the record changed. Without it,
 // the player would be taken back to the save made before the first login, or for a new player, with the login
 // identifiers gone, and that save could then be written over the account's. The damaged text chooses the account
-// while it still names one; else the save written last. An id of 0 that still reads is a player who has not logged
-// in. Gives the id of the save that the record came from.
+// while it still names one, and only if the device holds that account's save; else the save written last, only when
+// no other was written at the same time. Where the choice is not certain, another account's save could be taken, so
+// the player starts as before the first login. An id of 0 that still reads is a player who has not logged in. Gives
+// the id of the save that the record came from.
 std::optional<int> StorageComponent::RecoverAccount(StorageAccountInfo& account, const std::string& text) const {
     const std::optional<int> named = UidIn(text);
     if (named && *named <= 0) return std::nullopt;
     std::optional<int> owner;
     uint64_t lastSaved = 0;
+    bool isTied = false;
     for (const std::string& key : engine::Prefs::Keys()) {
         const std::optional<int> id = TryParse<int>(key);
         if (!id || *id <= 0 || ToText(*id) != key || (named && *id != *named)) continue;
@@ -233,11 +236,11 @@ std::optional<int> StorageComponent::RecoverAccount(StorageAccountInfo& account,
         } catch (const Error&) {
         }
         if (owner && version.LocalLastSaveTicks() < lastSaved) continue;
+        isTied = owner && version.LocalLastSaveTicks() == lastSaved;
         owner = id;
         lastSaved = version.LocalLastSaveTicks();
     }
-    if (!owner) owner = named;
-    if (!owner) return std::nullopt;
+    if (!owner || isTied) return std::nullopt;
     try {
         Fill(account, PartOf(engine::Prefs::GetString(ToText(*owner)), StorageAccountInfo::StorageModukeKey));
     } catch (const Error&) {
@@ -391,6 +394,7 @@ void StorageComponent::Clear() {
     m_localStorage->ClearUserData();
     m_keptSaves.Clear();
     DropModules();
+    m_freshModules.clear();
     m_userID = -1;
 }
 

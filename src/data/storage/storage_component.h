@@ -39,8 +39,9 @@ public:
     // Takes the JSON of a `StorageAccountInfo`.
     void OverrideAccount(const std::string& accountInfo, int uid);
 
-    // Whether this run found the module's stored text unreadable as a whole and started it afresh.
-    bool IsStartedAfresh(const std::string& storageKey) const { return m_freshModules.contains(storageKey); }
+    // Whether the module's stored text was found unreadable as a whole and started afresh since the last call for it
+    // and since the save was last cleared.
+    bool TakeStartedAfresh(const std::string& storageKey) { return m_freshModules.erase(storageKey) > 0; }
 
     void OnGetUidCoverLocalData() { m_localStorage->OnGetUidCoverLocalData(); }
     void CoveDataUseNewAccountId(int id) { m_localStorage->CoveDataUseNewAccountId(id); }

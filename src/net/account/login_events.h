@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/event_component.h"
+#include "net/json/status_code.h"
 
 namespace brannock::net {
 
@@ -25,6 +26,8 @@ struct UserHttpLoginFailedEventArgs : framework::GameEventArgs {
     void Clear() override {}
 };
 
+// The records of the game connection's login are emptied when they go back to the pool, so that none holds the last
+// cloud save until it is used again.
 struct UserGameWebsocketLoginSuccessEventArgs : framework::TypedEventArgs<UserGameWebsocketLoginSuccessEventArgs> {
     static Ref<UserGameWebsocketLoginSuccessEventArgs> Create(std::string cloudSave) {
         const auto record = framework::ReferencePool::Acquire<UserGameWebsocketLoginSuccessEventArgs>();
@@ -38,11 +41,11 @@ struct UserGameWebsocketLoginSuccessEventArgs : framework::TypedEventArgs<UserGa
 struct UserGameWebsocketLoginFailEventArgs : framework::TypedEventArgs<UserGameWebsocketLoginFailEventArgs> {
     static Ref<UserGameWebsocketLoginFailEventArgs> Create(int code) {
         const auto record = framework::ReferencePool::Acquire<UserGameWebsocketLoginFailEventArgs>();
-        record->responseCode = code;
+        record->responseCode = static_cast<S2CStatusCode>(code);
         return record;
     }
 
-    int responseCode = 0;
+    S2CStatusCode responseCode{};
 };
 
 // Carries a callback from script to script.

@@ -71,8 +71,10 @@ void UserComponent::InitializeUserData() {
         progress::Player().SetUserDefaultData();
     } else {
         // A player record lost as a whole starts as a new player's does, since it holds the goods; the rest of the
-        // save is kept. An account's comes back with its cloud save, and the server keeps its head icon.
-        if (AccountInfo().Uid() == 0 && Client::LocalStorage->IsStartedAfresh(data::StorageUserInfo::StorageModukeKey))
+        // save is kept, and it is set up once. An account's comes back with its cloud save, and the server keeps its
+        // head icon.
+        if (AccountInfo().Uid() == 0 &&
+            Client::LocalStorage->TakeStartedAfresh(data::StorageUserInfo::StorageModukeKey))
             progress::Player().SetUserDefaultData();
         ApplySoundSettings();
     }

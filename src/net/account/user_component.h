@@ -163,7 +163,7 @@ private:
 
     // The last successful reply of the HTTPS login. The account takes it over once the websocket login holds.
     Ref<SCLogin> sclogin;
-    OptionalText m_userTag;
+    OptionalText m_userTag;  // `UserTag`
     Action onHttpsLoginCallBack;
     int mLoginTimeStamp = 0;
     bool mIsCheating = false;

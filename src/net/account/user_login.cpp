@@ -151,6 +151,8 @@ void UserComponent::OnHttpCallBack(S2CMessageBase& reply) {
 
 void UserComponent::OnHttpLoginSuccessful(SCLogin& reply) {
     Login().httpState = HttpLoginState::Http_Login_Invalid;
+    // Queued: the session below is in place before any handler runs.
+    Client::Event->Fire(this, UserHttpLoginSuccessEventArgs::Create(reply.session));
     Login().session = MakeRef<UserSession>(reply.session);
     Login().channel = reply.type;
     // A socket that is logged in does not log in again, so no cloud save would come to lift the hold.
@@ -161,7 +163,6 @@ void UserComponent::OnHttpLoginSuccessful(SCLogin& reply) {
         Client::NetworkConnection->WebSocketComponent().CloseService(ConnectID::Game, true);
     }
     sclogin = reply;
-    Client::Event->Fire(this, UserHttpLoginSuccessEventArgs::Create(reply.session));
 }
 
 void UserComponent::OnHttpLoginFail() {
