@@ -2154,8 +2154,8 @@ declare module 'native' {
         offsetPos: Vector3;
         curTime: number;
         callback: (() => void);
-        Play(targetPos: Vector3, speed: number, isLocal: boolean, callback?: (() => void) | null): void;
-        PlayDefault(targetPos: Vector3, callback?: (() => void) | null): void;
+        Play(targetPos: Vector3, speed: number, isLocal: boolean, callback: (() => void) | null): void;
+        PlayDefault(targetPos: Vector3, callback: (() => void) | null): void;
         GetPos(): Vector3;
     }
     class GameUIComponent extends Object {
