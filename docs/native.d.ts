@@ -1210,6 +1210,7 @@ declare module 'native' {
         static LoadMaterialAsync(path: string, callback: ((material: Material) => void) | null): void;
         static LoadSkeletonData(path: string): SkeletonData;
         static LoadSkeletonDataAsync(path: string, callback: ((engineObject: EngineObject) => void) | null): void;
+        static LoadSkeletonDataAssset(path: string): SkeletonData;
         static LoadSprite(path: string): Sprite;
         static LoadSpriteAsync(path: string, callback: ((sprite: Sprite) => void) | null): void;
         static UnloadResource(asset: EngineObject): void;

@@ -106,6 +106,11 @@ TEST_F(Scripting, SkeletonDataReachesItsCallbackAndAFailedLoadOnlyLogs) {
     Frames(2);
     EXPECT_EQ(Eval("heard.join()"), "true,true");
     EXPECT_EQ(m_log.Count(" error,error message:"), 2);
+    // The screens' own load answers at once, and names a missing one.
+    EXPECT_EQ(Eval(R"(var loadNow = native.ResourceExtensions.LoadSkeletonDataAssset;
+                      [loadNow('Assets/Pet.asset') instanceof native.SkeletonData, loadNow('None.asset')].join())"),
+              "true,");
+    EXPECT_EQ(m_log.Count("找不到SkeletonDataAsset：None.asset"), 1);
 }
 
 // A downloaded file that has since gone, say: the database is there, and cannot be read.
