@@ -1210,6 +1210,7 @@ declare module 'native' {
         static LoadMaterialAsync(path: string, callback: ((material: Material) => void) | null): void;
         static LoadSkeletonData(path: string): SkeletonData;
         static LoadSkeletonDataAsync(path: string, callback: ((engineObject: EngineObject) => void) | null): void;
+        static LoadSkeletonDataAssset(path: string): SkeletonData;
         static LoadSprite(path: string): Sprite;
         static LoadSpriteAsync(path: string, callback: ((sprite: Sprite) => void) | null): void;
         static UnloadResource(asset: EngineObject): void;
@@ -2154,8 +2155,8 @@ declare module 'native' {
         offsetPos: Vector3;
         curTime: number;
         callback: (() => void);
-        Play(targetPos: Vector3, speed: number, isLocal: boolean, callback?: (() => void) | null): void;
-        PlayDefault(targetPos: Vector3, callback?: (() => void) | null): void;
+        Play(targetPos: Vector3, speed: number, isLocal: boolean, callback: (() => void) | null): void;
+        PlayDefault(targetPos: Vector3, callback: (() => void) | null): void;
         GetPos(): Vector3;
     }
     class GameUIComponent extends Object {

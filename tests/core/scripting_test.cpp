@@ -109,6 +109,11 @@ TEST_F(Scripting, SkeletonDataReachesItsCallbackAndAFailedLoadOnlyLogs) {
     EXPECT_EQ(m_log.Count(" error,error message:"), 3);
     // A file that cannot be read is named in that one line, with its reason.
     EXPECT_EQ(m_log.Count("Assets/Cut.asset"), 1);
+    // The screens' own load answers at once, and names a missing one.
+    EXPECT_EQ(Eval(R"(var loadNow = native.ResourceExtensions.LoadSkeletonDataAssset;
+                      [loadNow('Assets/Pet.asset') instanceof native.SkeletonData, loadNow('None.asset')].join())"),
+              "true,");
+    EXPECT_EQ(m_log.Count("找不到SkeletonDataAsset：None.asset"), 1);
 }
 
 // A downloaded file that has since gone, say: the database is there, and cannot be read.

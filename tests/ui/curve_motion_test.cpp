@@ -64,6 +64,8 @@ TEST_F(CurveMotion, AMoveTakesItsDurationAndEndsOnTheTargetWithItsDepthKept) {
 // Even in a frame that takes no time, when its time is no number, and its callback is called.
 TEST_F(CurveMotion, AMoveOfNoDurationEndsInItsFirstFrame) {
     m_tween->duration = 0;
+    m_tween->isLook = true;
+    m_tween->look = {1, 0, 0};
     for (const float scale : {1.f, 0.f}) {
         engine::Time::SetScale(scale);
         int calls = 0;
@@ -72,6 +74,8 @@ TEST_F(CurveMotion, AMoveOfNoDurationEndsInItsFirstFrame) {
         EXPECT_FALSE(m_tween->isStart) << scale;
         EXPECT_EQ(calls, 1) << scale;
         EXPECT_EQ(Node("Mover").GetTransform().LocalPosition(), Vector3(50, 60, 5)) << scale;
+        const Quaternion rotation = Node("Mover").GetTransform().Rotation();
+        EXPECT_FALSE(std::isnan(rotation.x + rotation.y + rotation.z + rotation.w)) << scale;
     }
     engine::Time::SetScale(1);
 }

@@ -317,6 +317,24 @@ TEST_F(UiFacade, TheTweenAskedForLastDecidesWhereTheValueEnds) {
         Seconds(1.5);
         EXPECT_EQ(Eval(value), "0.5") << first << " then " << (second ? second : first);
     }
+    // A later call still in its delay silences none: fade out now and back in after a second, count on likewise.
+    Eval(R"(var label = make('TEXT', 'Label');
+            ui.SetSpriteRendererColor(sprite, 1, 1, 1, 1);
+            ui.TweenSpriteRendererFade(sprite, 0, 1, null, null, 1);
+            ui.TweenSpriteRendererFade(sprite, 1, 1, null, null, 1, 1);
+            ui.TweenTxtNumberJump(label, 0, 100, 1, null, null, 1);
+            ui.TweenTxtNumberJump(label, 100, 200, 1, null, null, 1, 1);)");
+    Seconds(0.5);
+    EXPECT_EQ(Eval("[ui.GetSpriteRendererColor(sprite).a, ui.GetText(label)].join()"), "0.5,50");
+    Seconds(2);
+    EXPECT_EQ(Eval("[ui.GetSpriteRendererColor(sprite).a, ui.GetText(label)].join()"), "1,200");
+    // An earlier count that starts after a later one has started writes not even its start number.
+    Eval(R"(ui.TweenTxtNumberJump(label, 0, 100, 1, null, null, 0, 2);
+            ui.TweenTxtNumberJump(label, 500, 600, 0.5, null, null);)");
+    Seconds(0.75);
+    EXPECT_EQ(Eval("ui.GetText(label)"), "600");
+    Seconds(2.5);
+    EXPECT_EQ(Eval("ui.GetText(label)"), "600");
 }
 
 TEST_F(UiFacade, AnImageFadeAndAPaddingTweenMoveTheWholeValueTowardsWhatItHeldAtTheCall) {

@@ -135,6 +135,7 @@ void DescribeResourceExtensions(TypeRegistry& types) {
                     });
                 },
                 {"path", "callback"})
+        .Static("LoadSkeletonDataAssset", &LoadSkeletonDataAssset, {"path"})
         .Static("LoadSprite", &LoadSprite, {"path"})
         .Static("LoadSpriteAsync", &LoadAssetAsync<engine::Sprite>, {"path", "callback"})
         .Static("UnloadResource", &UnloadResource, {"asset"});

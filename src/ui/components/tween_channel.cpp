@@ -8,15 +8,21 @@
 namespace brannock::ui {
 namespace {
 
-// The count of calls on each widget's channel. Its tweens hold both the count and the widget, so an address is not
-// taken by another widget while its entry lives; an entry whose tweens have all gone is let go.
+// The calls on one widget's channel: how many were asked for, and the latest of them that has started.
+struct Calls {
+    unsigned asked = 0;
+    unsigned started = 0;
+};
+
+// The calls of each widget's channel. Its tweens hold both the record and the widget, so an address is not taken by
+// another widget while its entry lives; an entry whose tweens have all gone is let go.
 class Channels {
 public:
-    std::shared_ptr<unsigned> Of(const Object& widget, int channel) {
-        std::weak_ptr<unsigned>& entry = m_counts[{&widget, channel}];
-        std::shared_ptr<unsigned> count = entry.lock();
+    std::shared_ptr<Calls> Of(const Object& widget, int channel) {
+        std::weak_ptr<Calls>& entry = m_counts[{&widget, channel}];
+        std::shared_ptr<Calls> count = entry.lock();
         if (count) return count;
-        count = std::make_shared<unsigned>(0);
+        count = std::make_shared<Calls>();
         entry = count;
         if (m_counts.size() > 2 * m_kept) LetGoOfEnded();
         return count;
@@ -28,7 +34,7 @@ private:
         m_kept = std::max<std::size_t>(16, m_counts.size());
     }
 
-    std::map<std::pair<const Object*, int>, std::weak_ptr<unsigned>> m_counts;
+    std::map<std::pair<const Object*, int>, std::weak_ptr<Calls>> m_counts;
     std::size_t m_kept = 16;
 };
 
@@ -36,12 +42,17 @@ private:
 
 engine::Tween& NewestTween::Start(Object& widget, float duration, Delegate<void(float)> write, Action prepare) const {
     static Channels channels;
-    const std::shared_ptr<unsigned> latest = channels.Of(widget, m_channel);
-    const unsigned mine = ++*latest;
-    const auto step = [=](float t) {
-        if (mine == *latest) write(t);
+    const std::shared_ptr<Calls> calls = channels.Of(widget, m_channel);
+    const unsigned mine = ++calls->asked;
+    // Until it starts, a tween silences none: one asked for later that is still in its delay leaves this one writing.
+    const auto start = [=, prepare = std::move(prepare)] {
+        calls->started = std::max(calls->started, mine);
+        if (mine == calls->started) prepare.CallIfSet();
     };
-    return engine::Tween::Start(duration, step, std::move(prepare)).SetTarget(Ref<Object>(&widget));
+    const auto step = [=](float t) {
+        if (mine == calls->started) write(t);
+    };
+    return engine::Tween::Start(duration, step, start).SetTarget(Ref<Object>(&widget));
 }
 
 }  // namespace brannock::ui

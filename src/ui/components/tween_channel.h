@@ -8,7 +8,8 @@ namespace brannock::ui {
 
 // The tweens of one kind on one widget, through whichever component of it they were asked for. Two of them would
 // both write it each frame, and it would end where the one that ends last leaves it, not where the last call asked
-// to take it; so the one asked for last alone writes, delayed or not, and an earlier one runs on to its end unseen.
+// to take it; so among those that have started, the one asked for last alone writes, its start value too, and an
+// earlier one runs on to its end unseen. One still in its delay silences none.
 class NewestTween {
 public:
     // Kinds that share a widget, an image's fade and fill say, each take a channel of their own.

@@ -1,5 +1,7 @@
 #include "ui/tweens/curve_motion.h"
 
+#include <cmath>
+
 #include "base/ordered_map.h"
 #include "base/reflection/type_registry.h"
 #include "core/resources/resource_extensions.h"
@@ -134,7 +136,9 @@ void BrannockTween::Update() {
     const Vector3 next(startPos.x + Require(curveX).Evaluate(curTime) * offsetPos.x,
                        startPos.y + Require(curveY).Evaluate(curTime) * offsetPos.y, current.z);
     isLocal ? transform.SetLocalPosition(next) : transform.SetPosition(next);
-    if (isLook) transform.SetRotation(engine::Nlerp(transform.Rotation(), engine::FromToRotation(look, dir), step));
+    // A step that is no number (see below) turns it the whole way; a blend by it would lose the rotation for good.
+    const float turn = std::isnan(step) ? 1.f : step;
+    if (isLook) transform.SetRotation(engine::Nlerp(transform.Rotation(), engine::FromToRotation(look, dir), turn));
     transform.SetLocalScale(Vector3(Require(curveScale).Evaluate(curTime)));
 
     // A move of no duration, in a frame that takes no time, has no number for its time; that ends it as well, or it
@@ -186,8 +190,8 @@ void DescribeCurveMotion(TypeRegistry& types) {
         .Property("offsetPos", &BrannockTween::offsetPos)
         .Property("curTime", &BrannockTween::curTime)
         .Property("callback", &BrannockTween::callback)
-        .Method("Play", &BrannockTween::Play, {"targetPos", "speed", "isLocal", "callback"}, {nullptr})
-        .Method("PlayDefault", &BrannockTween::PlayDefault, {"targetPos", "callback"}, {nullptr})
+        .Method("Play", &BrannockTween::Play, {"targetPos", "speed", "isLocal", "callback"})
+        .Method("PlayDefault", &BrannockTween::PlayDefault, {"targetPos", "callback"})
         .Method("GetPos", &BrannockTween::GetPos);
 }
 
