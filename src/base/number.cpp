@@ -1,5 +1,6 @@
 #include "base/number.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/format.h>
@@ -23,6 +24,8 @@ T BeyondRange(std::string_view text) {
         if (std::from_chars(power.data(), power.data() + power.size(), exponent).ec != std::errc()) {
             exponent = power.starts_with('-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
         }
+        // Any exponent past the int range gives the same answer, and the digits' offset is then added safely.
+        exponent = std::clamp<long long>(exponent, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     }
     const auto point = static_cast<long long>(std::min(mantissa.find('.'), mantissa.size()));
     const auto first = static_cast<long long>(mantissa.find_first_of("123456789"));

@@ -108,7 +108,6 @@ bool CutRoundingHalfUp(std::string& digits, size_t kept) {
 // Like the fixed form, the significant digits are cut from the value's exact decimal expansion, which a double ends
 // within 767 digits, and a half is rounded away from zero.
 std::string Exponential(double value, int precision, char letter) {
-    if (!std::isfinite(value)) return fmt::format("{:.{}e}", value, precision);
     const std::string text = fmt::format("{:.{}e}", std::abs(value), std::max(precision + 1, 770));
     const size_t e = text.find('e');
     int exponent = std::stoi(text.substr(e + 1));
@@ -125,7 +124,6 @@ std::string Exponential(double value, int precision, char letter) {
 // The shorter of the fixed and exponential forms with that many significant digits, rounded as the exponential form
 // rounds and without trailing zeros; the exponent has at least two digits.
 std::string General(double value, int precision, char letter) {
-    if (!std::isfinite(value)) return fmt::format("{:.{}G}", value, precision);
     const std::string text = Exponential(std::abs(value), precision - 1, 'E');
     const size_t e = text.find('E');
     const int exponent = std::stoi(text.substr(e + 1));
@@ -281,6 +279,10 @@ std::optional<std::string> FormatNumber(std::string_view format, const std::vari
     if (format.empty()) return std::nullopt;
     // As with the width, a precision of a million or more is refused rather than written out.
     if (isStandard && format.size() > 1 && (!precision || *precision >= 1'000'000)) Throw(ErrorKind::Format);
+    // A real that is not finite is written as its own text whatever the format asks for.
+    if (const auto* real = std::get_if<double>(&number); real && !std::isfinite(*real)) {
+        return std::isnan(*real) ? "NaN" : *real > 0 ? "Infinity" : "-Infinity";
+    }
     if (!isStandard) {
         return CustomFormat(format, std::holds_alternative<int64_t>(number)
                                         ? static_cast<double>(std::get<int64_t>(number))

@@ -46,6 +46,10 @@ TEST(Number, ParsesStrictlyAndRoundsToEven) {
     EXPECT_EQ(Parse<int>(" +12 "), 12);
     EXPECT_EQ(ErrorOf([] { Parse<int>("1.0"); }), ErrorKind::Format);
     EXPECT_EQ(ErrorOf([] { Parse<int>("2147483648"); }), ErrorKind::Overflow);
+    // An exponent at the very end of its own type's range still gives the number's infinity or zero.
+    EXPECT_EQ(Parse<double>("10e9223372036854775807"), std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::signbit(Parse<float>("-0.01e-9223372036854775808")));
+    EXPECT_EQ(Parse<float>("-0.01e-9223372036854775808"), 0);
     EXPECT_EQ(RoundToInt(2.5), 2);
     EXPECT_EQ(RoundToInt(NAN), INT32_MIN);
     EXPECT_EQ(ToText(0.1f), "0.1");
@@ -84,6 +88,13 @@ TEST(Text, CompositeFormat) {
         {"{6:G2}|{5:G1}|{8:G1}|{9:g1}|{10:G2}|{2:G3}|{7:G3}|{3:G6}|{6:G9}",
          "0.13|3|-4|1e+01|9.8E-05|1.23E+06|1|1234|0.125"}};
     for (const auto& [pattern, text] : formatted) EXPECT_EQ(FormatComposite(pattern, numbers), text) << pattern;
+    // A real that is not finite is written the same under every format, as it is without one.
+    const FormatArgument endless[] = {{"Infinity", std::numeric_limits<double>::infinity()},
+                                      {"-Infinity", -std::numeric_limits<double>::infinity()},
+                                      {"NaN", std::numeric_limits<double>::quiet_NaN()}};
+    EXPECT_EQ(FormatComposite(
+                  "{0:F2}|{0:G2}|{1:E}|{2:G2}|{0:0.00}|{1:N}|{2:P}|{0:C}|{1:#,##0}|{2:R}|{0:D2}|{1,10:e}|{2}", endless),
+              "Infinity|Infinity|-Infinity|NaN|Infinity|-Infinity|NaN|Infinity|-Infinity|NaN|Infinity| -Infinity|NaN");
     for (const char* bad : {"{0:D2}", "{0:X}", "{1:Q}", "{0:F1000000}"}) {
         EXPECT_EQ(ErrorOf([&] { FormatComposite(bad, numbers); }), ErrorKind::Format) << bad;
     }

@@ -256,6 +256,13 @@ TEST_F(LoginThreadTest, AHeartbeatPeriodThatIsNoNumberIsNamedAndTheOtherConstant
     EXPECT_TRUE(Tools().isLogClose && !Tools().isLogError && Tools().isLogOverTime);
     EXPECT_EQ(m_log.Count("NetheardFrequence is no number: \"fast\""), 1);
     EXPECT_EQ(m_log.Count("heartbeat period of"), 0);
+    // A period with no whole number of milliseconds, an endless one among them, is refused as one under a second.
+    for (const auto& [period, written] : {std::pair{"1e39", "inf"}, {"3e9", "3000000000"}}) {
+        Receive(fmt::format(R"({{"name":"SCGetConst","code":0,"data":[{{"key":"NetheardFrequence","value":"{}"}}]}})",
+                            period));
+        EXPECT_EQ(m_log.Count(fmt::format("A heartbeat period of {} s is unusable; it stays 10000 ms.", written)), 1)
+            << period;
+    }
 }
 
 TEST_F(LoginThreadTest, ConstantsComeFromTheFirstLayerThatHasThem) {

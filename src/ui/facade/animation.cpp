@@ -35,7 +35,13 @@ void SetSkeletonGraphic(GameSpineAnimation& component, int photoId, const GameUI
                                                    [report = component.WithId(callback)] { report.CallIfSet(); });
 }
 
-GameUIParticle& GetGameUIParticle(int uiComponentID) { return ComponentOf<GameUIParticle>(uiComponentID); }
+}  // namespace
+
+GameUIParticle& TSUIComponentExtension::GetGameUIParticle(int uiComponentID) {
+    return ComponentOf<GameUIParticle>(uiComponentID);
+}
+
+namespace {
 
 void DescribeClipOperations(TypeRegistry& types) {
     OperationsOn<ComponentOf<GameAnimation>>(types)
@@ -106,7 +112,7 @@ void DescribeAnimationOperations(TypeRegistry& types) {
     DescribeClipOperations(types);
     DescribeSkeletonOperations(types);
     OperationsOn<ComponentOf<GameParticleSystem>>(types).Add<&GameParticleSystem::Play>("PlayParticle");
-    OperationsOn<GetGameUIParticle>(types)
+    OperationsOn<TSUIComponentExtension::GetGameUIParticle>(types)
         .Add<&GameUIParticle::Play>("PlayUIParticle")
         .Add<&GameUIParticle::Stop>("StopUIParticle")
         .Add<&GameUIParticle::Clear>("ClearUIParticle")

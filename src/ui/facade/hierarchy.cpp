@@ -25,19 +25,20 @@ void SetUINeverGray(GameUIComponent& component, bool isGray) {
 }
 
 void SetDisplayGroupShowIndex(int id, int index) {
-    const auto group = GetUIComponentSceneObject(id)->GetComponent<DisplayGroup>();
+    const auto group = TSUIComponentExtension::GetUIComponentSceneObject(id)->GetComponent<DisplayGroup>();
     if (!group) return Log::Info("SetDisplayGroupShowIndex  DisplayGroup not find");
     group->SetShowIndex(index);
 }
 
 void SetDisplayGroupItemShowIndex(int id, int index) {
-    const auto item = GetUIComponentSceneObject(id)->GetComponent<DisplayGroupItem>();
+    const auto item = TSUIComponentExtension::GetUIComponentSceneObject(id)->GetComponent<DisplayGroupItem>();
     if (!item) return Log::Info("SetDisplayGroupItemShowIndex  DisplayGroupItem not find");
     item->Refresh(index);
 }
 
 void SetTransformPropertyIndex(int id, int index) {
-    const auto group = GetUIComponentSceneObject(id)->GetComponent<RecordTransformProertyGroup>();
+    const auto group =
+        TSUIComponentExtension::GetUIComponentSceneObject(id)->GetComponent<RecordTransformProertyGroup>();
     if (!group) return Log::Info("SetPositionAdjustGroupIndex  PositionAdjustGroup not find");
     group->SetIndex(index);
 }

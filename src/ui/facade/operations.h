@@ -18,29 +18,51 @@ namespace brannock::ui {
 
 inline constexpr std::string_view kFacadeName = "TSUIComponentExtension";
 
-// Null, without a line in the log, for an id that is not registered.
-GameUIComponent* GetGameUIComponentByComponentID(int id);
-// Null, with an error line, for such an id.
-Ref<engine::SceneObject> GetUIComponentSceneObject(int id);
+class GameUIParticle;
+
+// The facade's own side, which its operations share: the live components by id and the kinds by mediator id. The
+// scripts see the facade as it is described under `kFacadeName`.
+class TSUIComponentExtension {
+public:
+    // Null, without a line in the log, for an id that is not registered.
+    static GameUIComponent* GetGameUIComponentByComponentID(int uiComponentID);
+    // The typed lookup: null, with a warning, for an id that is not registered, and an error for another kind.
+    template <class T>
+    static T* GetGameUIComponentByComponentID(int uiComponentID) {
+        T* component = dynamic_cast<T*>(GetGameUIComponentByComponentID(uiComponentID));
+        if (!component) RefuseTypedLookup(uiComponentID);
+        return component;
+    }
+    // The typed lookup for the particle operations, which fail on nothing.
+    static GameUIParticle& GetGameUIParticle(int uiComponentID);
+    // Null, with an error line, for an id that is not registered.
+    static Ref<engine::SceneObject> GetUIComponentSceneObject(int uiComponentUniqueId);
+    static const Type* GetUIComponentTypeByMediatorID(int tsuiComponentMediatorId);
+
+    static Ref<GameUIComponent> MakeGameUIComponent(const Ref<engine::SceneObject>& sceneObject,
+                                                    int uiComponentMediatorId, const std::string& child);
+    // Returns the component's id; 0 for none.
+    static int RegisterTSUIComponent(const Ref<GameUIComponent>& gameUIComponent);
+    static void AddGameUIComponent(const Ref<GameUIComponent>& uiComponent);
+    static void RemoveGameUIComponent(UIComponentBase& uiComponent);
+    // Only the description of the kinds calls it, for the kinds of that file.
+    template <class T>
+    static void RegisterTSUIComponentMediator(int tsUIComponent);
+
+private:
+    // Warns that the id is not registered, or fails for the component of another kind that it names.
+    static void RefuseTypedLookup(int uiComponentID);
+};
 
 // The plain lookup: such an id is a null-reference error.
-inline GameUIComponent& AnyComponent(int id) { return Require(GetGameUIComponentByComponentID(id)); }
-
-// Warns that the id is not registered, or fails for the component of another kind that it names.
-void RefuseTypedLookup(int id);
-
-// The typed lookup: null, with a warning, for an id that is not registered, and an error for another kind.
-template <class T>
-T* GetGameUIComponentByComponentID(int id) {
-    T* component = dynamic_cast<T*>(GetGameUIComponentByComponentID(id));
-    if (!component) RefuseTypedLookup(id);
-    return component;
+inline GameUIComponent& AnyComponent(int id) {
+    return Require(TSUIComponentExtension::GetGameUIComponentByComponentID(id));
 }
 
 // The typed lookup of an operation, which fails with a null-reference error on nothing.
 template <class K>
 K& ComponentOf(int id) {
-    return Require(GetGameUIComponentByComponentID<K>(id));
+    return Require(TSUIComponentExtension::GetGameUIComponentByComponentID<K>(id));
 }
 
 template <class K>
