@@ -32,7 +32,7 @@ void ClanConnection::Dispose() {
 
 bool ClanConnection::IsReconnect() const {
     Log::Info("Clan服务需要重连");
-    return Connection::IsReconnect();
+    return m_isAutoReconnect;
 }
 
 // Text that arrives here is traced and parsed, but it reaches no reply handler: the clan server must not drive the

@@ -8,6 +8,7 @@
 #include "core/config/game_config.h"
 #include "core/game_client.h"
 #include "core/utils/debug_util.h"
+#include "net/account/login_state.h"
 #include "net/clock/system_clock.h"
 #include "net/json/masking.h"
 #include "net/json/message_parser.h"
@@ -83,6 +84,11 @@ void NetFrame::Connect(std::string address, std::chrono::milliseconds heartBeatM
 void Connection::CloseSer(bool isAutoConnect) {
     CloseSocket();
     m_isAutoReconnect = isAutoConnect;
+}
+
+bool Connection::IsReconnect() const {
+    const LoginStatus status = LoginState::Instance().status;
+    return m_isAutoReconnect && (status == LoginStatus::LOGOUT || status == LoginStatus::LOGINFAIL);
 }
 
 void NetFrame::CloseSocket() {

@@ -42,8 +42,6 @@ public:
     void StopHeartBeat();
     engine::WebSocketState GetSocketState() const;
     bool CheckIsSocketActive() const { return GetSocketState() == engine::WebSocketState::Open; }
-    // Ends the heartbeat, then closes the sockets and lets go of them.
-    virtual void Dispose();
 
 protected:
     NetFrame();
@@ -60,9 +58,17 @@ protected:
     virtual void OnOpen(const engine::WebSocket& socket);
     virtual void OnClosed(const engine::WebSocket& socket, uint16_t code, const std::string& message);
     virtual void OnError(const engine::WebSocket& socket, const std::string& error);
-    // `Connect` has put another socket in this one's place.
+
+public:
+    // Ends the heartbeat, then closes the sockets and lets go of them.
+    virtual void Dispose();
+
+private:
+    // `Connect` has put another socket in this one's place. Only `Connect` calls it; the game connection ends its
+    // login here, so it stays virtual, after the others.
     virtual void OnSocketReplaced() {}
 
+protected:
     bool IsCurrent(const engine::WebSocket& socket) const;
     engine::WebSocket& Socket() const;
     // The current socket, if there is one. Its close event follows.
@@ -89,15 +95,22 @@ private:
 // What the game and the clan connection share: the manager, the send queue and the reply queue.
 class Connection : public NetFrame {
 public:
-    // Empties both queues and takes the address, the manager and the period of the build settings.
-    virtual void InitializeConnection(std::string url, INetListener& listener, ConnectID id);
-    void ReConnect() { Connect(address, m_heartBeatMilliSeconds); }
-    virtual void CloseSer(bool isAutoConnect);
-    // Sends what can still be sent, closes the socket and lets go of the thread and every subscription, for good.
-    void Dispose() override;
-
     // Sends what is queued, then dispatches what has arrived.
     virtual void OnUpdate();
+    // Empties both queues and takes the address, the manager and the period of the build settings.
+    virtual void InitializeConnection(std::string url, INetListener& listener, ConnectID id);
+    // Whether it wants a new socket after a close: here only while the player is logged out or the login failed.
+    // Both connections answer for themselves.
+    virtual bool IsReconnect() const;
+    virtual void CloseSer(bool isAutoConnect);
+    // Whether queued messages may leave.
+    virtual bool IsConnectionVaid() const { return CheckIsSocketActive(); }
+    // A pause of the app leaves the socket as it is: the heartbeat and the reconnection look after it.
+    virtual void OnApplicationPase(bool /*isPause*/) {}
+
+    // Sends what can still be sent, closes the socket and lets go of the thread and every subscription, for good.
+    void Dispose() override;
+    void ReConnect() { Connect(address, m_heartBeatMilliSeconds); }
     // Serialised now; the queue outlives a socket, and what it holds leaves on the next one.
     void SendMessage(const MessageBase& message) { Enqueue(message.Serialize()); }
     void Enqueue(std::string data) { m_sendQueue.push_back(std::move(data)); }
@@ -105,14 +118,7 @@ public:
     void DealMessage(const std::string& text);
     // Whole seconds count, from the next heartbeat thread on. A period under a second is logged and refused.
     void SetHeartFrequency(float seconds);
-
-    // Whether queued messages may leave.
-    virtual bool IsConnectionVaid() const { return CheckIsSocketActive(); }
-    // Whether it wants a new socket after a close.
-    virtual bool IsReconnect() const { return m_isAutoReconnect; }
     ConnectID ConnectionID() const { return connectID; }
-    // A pause of the app leaves the socket as it is: the heartbeat and the reconnection look after it.
-    virtual void OnApplicationPase(bool /*isPause*/) {}
 
 protected:
     explicit Connection(ConnectID id) : connectID(id) {}
@@ -132,13 +138,14 @@ protected:
     void ProcessSend();
     // Cleared in a new connection. The clan's never dispatches it, and empties it each frame.
     ReplyQueue m_responseMessageQueue;
+    // True from construction; `CloseSer` sets it.
+    bool m_isAutoReconnect = true;
 
 private:
     INetListener* netListener = nullptr;
     ConnectID connectID;
     std::deque<std::string> m_sendQueue;
     std::string address;
-    bool m_isAutoReconnect = true;
     std::vector<std::pair<int, framework::EventHandler>> m_subscriptions;
 };
 

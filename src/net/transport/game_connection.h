@@ -15,6 +15,8 @@ public:
     GameConnection();
     ~GameConnection() override { StopHeartBeat(); }
     void Dispose() override;
+    // The login status plays no part.
+    bool IsReconnect() const override { return m_isAutoReconnect; }
 
     // The entry object's user component.
     static UserComponent& User();
