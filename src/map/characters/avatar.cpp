@@ -53,12 +53,12 @@ void AvatarSystem::InitialAvatarBoneInfo(SceneObject& root) {
             true, [&](SceneObject& bone) { m_baseBoneDict.Add(bone.Name(), bone.GetTransform()); });
 }
 
-Actor::Actor(SceneObject& root, const std::string& actorId, EAvatarPolyType type)
-    : m_actorRootObject(root), m_actorAvatarSystem(MakeRef<AvatarSystem>(actorId, type)) {
-    m_actorAvatarSystem->SetAvatarBaseObject(root);
+Actor::Actor(SceneObject& actorRootObject, const std::string& actorId, EAvatarPolyType type)
+    : m_actorRootObject(actorRootObject), m_actorAvatarSystem(MakeRef<AvatarSystem>(actorId, type)) {
+    m_actorAvatarSystem->SetAvatarBaseObject(actorRootObject);
 }
 
-SceneActor::SceneActor(SceneObject& root) : Actor(root, "1", EAvatarPolyType::E_AVATAR_TYPE_LOW) {
+SceneActor::SceneActor(SceneObject& obj) : Actor(obj, "1", EAvatarPolyType::E_AVATAR_TYPE_LOW) {
     // The handler is shared by all, and held once: a copy for every construction would run it once per actor ever
     // made at each change.
     core::EventDispatcher::RemoveEventListener<>(core::EventKey::OnRoleAvatarChanged, &SyncSceneActor);

@@ -40,7 +40,7 @@ private:
 
 class Actor : public Object {
 public:
-    Actor(engine::SceneObject& root, const std::string& actorId,
+    Actor(engine::SceneObject& actorRootObject, const std::string& actorId,
           EAvatarPolyType type = EAvatarPolyType::E_AVATAR_TYPE_HIGH);
 
     const Ref<engine::SceneObject>& ActorObject() const { return m_actorRootObject; }
@@ -67,7 +67,7 @@ public:
     // The player's own, which the scripts set through the map's root.
     static inline Ref<SceneActor> MainActor;
 
-    explicit SceneActor(engine::SceneObject& root);
+    explicit SceneActor(engine::SceneObject& obj);
 
     static void SyncSceneActor() { HideActorPartsForSceneActor(); }
     // The main actor, or else a new one with the bare body.
