@@ -2898,7 +2898,8 @@ declare module 'native' {
         static LogTest(): boolean;
     }
     class FlyItem extends Behaviour {
-        Fly(iconPath: any, fromPos: Vector3, toPos: Transform, createNum: number, duration: number, interval: number, delta: number, callBack?: (() => void) | null, isParticle?: boolean): void;
+        Fly(iconPath: string, fromPos: Vector3, toPos: Transform, createNum: number, duration: number, interval: number, delta: number, callBack?: (() => void) | null, isParticle?: boolean): void;
+        Fly(goodsId: number, fromPos: Vector3, toPos: Transform, createNum: number, duration: number, interval: number, delta: number, callBack?: (() => void) | null, isParticle?: boolean): void;
         static FlySkins(gos: Array<SceneObject> | NativeList<SceneObject>, toPos: Transform, duration: number, delta: number, PunchParam: number, callBack: (() => void) | null): void;
     }
     enum CutsceneState {

@@ -334,6 +334,16 @@ TEST_F(ClientTest, APortraitSlidesOutOnlyForAnotherSpeaker) {
     EXPECT_EQ(root.LocalScale(), Vector3(0.8f));
     EXPECT_THAT(animating, ElementsAre(true, true, true));
     EXPECT_FALSE(portrait->Animating);
+
+    // A speaker without a row of its own still comes in, under "Unknown", and whoever waits for the line hears it.
+    int begun = 0;
+    const auto unknown = MakeRef<progress::DialogData>();
+    unknown->RoleId = "8";
+    portrait->Speak(*unknown, [&] { ++begun; });
+    Seconds(0.7);
+    EXPECT_EQ(begun, 1);
+    EXPECT_EQ(name->GetText(), "Unknown");
+    EXPECT_EQ(root.GetSceneObject().GetRectTransform().AnchoredPosition().x, 180);
 }
 
 }  // namespace

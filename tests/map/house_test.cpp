@@ -295,7 +295,11 @@ TEST_F(HouseThreadTest, MissingRoomsAndNullSlotsDoNotHoldTheHouseUpAndAReplacedR
 
     const Ref<MapViewRoom> first = MapManager::ViewRoot()->GetMapViewRoomByNum(2);
     MapManager::ViewRoot()->LoadAllRoom();
+    Frames(3);
+    // A room that cannot be loaded at once is reported once, as it is when loaded in the background.
+    const int reports = m_log.Count("Cellar.prefab");
     MapManager::ViewRoot()->LoadAllRoomSync();
+    EXPECT_EQ(m_log.Count("Cellar.prefab"), reports + 1);
     Frames(3);
     EXPECT_FALSE(first);
     EXPECT_EQ(MapManager::ViewRoot()->GetSceneObject().GetComponentsInChildren<MapViewRoom>().size(), 3u);
@@ -672,9 +676,17 @@ TEST_F(HouseThreadTest, AnEntryWhoseRoomsComeButWhoseEndFailsStillEndsItsLoad) {
     EXPECT_EQ(loadingEnds, 1);
 }
 
-// Damaged content: the camera stays where it is, and the house is still entered at every visit.
-TEST_F(HouseThreadTest, AChapterWithoutItsCameraPositionLeavesTheHouseOpenToEveryVisit) {
-    AddAreas(R"(, "ConfChapter_0": [{"id": 0, "CameraLookAtPos": [-21]}])");
+// Damaged content: the camera stays where it is, and the house is still entered at every visit. The chapter's row has
+// a short position (reported once), or there is none (the table reports it, as it does a row that cannot be read).
+struct ChapterCase {
+    const char* name;
+    const char* rows;
+};
+
+class HouseChapterTest : public HouseThreadTest, public testing::WithParamInterface<ChapterCase> {};
+
+TEST_P(HouseChapterTest, AChapterWithoutItsCameraPositionLeavesTheHouseOpenToEveryVisit) {
+    AddAreas(GetParam().rows);
     Boot();
     core::GameConfig::Instance().ZeraruMapRootConfId = 2;
     int passes = 0;
@@ -687,8 +699,17 @@ TEST_F(HouseThreadTest, AChapterWithoutItsCameraPositionLeavesTheHouseOpenToEver
         Go(1);
         Seconds(1);
     }
-    EXPECT_EQ(m_log.Count("The chapter 0 has no camera position to look at."), 1);
+    const bool isShort = std::string_view(GetParam().name) == "Short";
+    EXPECT_EQ(m_log.Count("The chapter 0 has no camera position to look at."), isShort ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HouseChapterTest,
+    testing::Values(ChapterCase{"Short", R"(, "ConfChapter_0": [{"id": 0, "CameraLookAtPos": [-21]}])"},
+                    ChapterCase{"Missing",
+                                R"(, "ConfTask": [{"id": 29999, "Type": 1, "Chapter": 7, "RearTaskIDs": [101],
+                                                   "CurrencyType": 13, "TaskName": "task_29999"}])"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A house entered again while its rooms load finishes its pass at once; its rooms' arrival must not finish the next.
 TEST_F(HouseThreadTest, AHouseIsReportedLoadedOnlyOnceItsOwnRoomsAreIn) {

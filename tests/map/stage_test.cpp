@@ -67,6 +67,17 @@ TEST_F(Stage, MainCutscenesReplaceOneAnotherAndLeaveNoInstanceBehind) {
     EXPECT_THAT(ends, ElementsAre("T_a", "T_b"));
 }
 
+// A replayed template that holds no cut-scene is reported as one that failed to load.
+TEST_F(Stage, AReplayOfATemplateWithoutACutsceneIsReportedAsAFailedLoad) {
+    m_resources.Write("Assets/Brannock/Res/OrchelMap/Cutscenes/day1/T_crate.prefab", R"({"name": "Crate"})");
+    BootToIdle();
+    core::GameConfig::Instance().SetDebugEnable(true);
+    Eval("native.CutsceneManager.Replay('T_crate')");
+    Seconds(1);
+    EXPECT_EQ(m_log.Count("加载Replay剧情失败！ T_crate"), 1);
+    EXPECT_EQ(m_log.Count("Null reference"), 0);
+}
+
 TEST_F(Stage, AMainCutscenePlayedOutsideTheMapStillRunsToItsEnd) {
     WriteCutscene(m_resources, "T_a", R"("duration": 0.5)");
     Boot();

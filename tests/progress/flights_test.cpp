@@ -206,7 +206,7 @@ TEST_F(Flights, AnEndedFlightLetsItsCallbackGoAndOneThatFailsIsNotCalledAgain) {
     // The callback holds the counter, so a flight that kept it after its end would hold a second reference.
     const auto calls = std::make_shared<int>(0);
     const auto fly = [](const Action& then) {
-        map::BezierTools::PlayBezier(engine::SceneObject::Create("Bird"), {{0, 0, 0}, {4, 2, 0}}, 0.5f, 0, {}, then);
+        map::BezierTools::Play(engine::SceneObject::Create("Bird"), {{0, 0, 0}, {4, 2, 0}}, 0.5f, 0, {}, then);
     };
     fly([] { throw Error("a broken callback"); });
     fly([calls] { ++*calls; });
@@ -220,7 +220,7 @@ TEST_F(Flights, AnEndedFlightLetsItsCallbackGoAndOneThatFailsIsNotCalledAgain) {
 TEST_F(Flights, AFlightWhoseTargetIsDestroyedStopsSilentlyAndLetsItsCallbackGo) {
     const auto calls = std::make_shared<int>(0);
     const Ref<engine::SceneObject> bird = engine::SceneObject::Create("Bird");
-    map::BezierTools::PlayBezier(bird, {{0, 0, 0}, {4, 2, 0}}, 0.5f, 0, {}, [calls] { ++*calls; });
+    map::BezierTools::Play(bird, {{0, 0, 0}, {4, 2, 0}}, 0.5f, 0, {}, [calls] { ++*calls; });
     Frames(2);
     engine::Destroy(bird);
     Seconds(1);
@@ -233,9 +233,9 @@ TEST_F(Flights, AFlightStartedFromACallbackWaitsForTheNextFrame) {
     const auto hops = std::make_shared<int>(0);
     const auto bird = engine::SceneObject::Create("Bird");
     std::function<void()> hop = [&] {
-        if (++*hops < 100) map::BezierTools::PlayBezier(bird, {{0, 0, 0}, {4, 2, 0}}, 0, 0, {}, hop);
+        if (++*hops < 100) map::BezierTools::Play(bird, {{0, 0, 0}, {4, 2, 0}}, 0, 0, {}, hop);
     };
-    map::BezierTools::PlayBezier(bird, {{0, 0, 0}, {4, 2, 0}}, 0, 0, {}, hop);
+    map::BezierTools::Play(bird, {{0, 0, 0}, {4, 2, 0}}, 0, 0, {}, hop);
     Frames(3);
     EXPECT_LE(*hops, 3);
     EXPECT_GE(*hops, 2);

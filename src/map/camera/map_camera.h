@@ -26,7 +26,8 @@ class MC_TouchEvent : public Object {
 public:
     using Listener = Delegate<void(const Ref<engine::SceneObject>&, Vector3)>;
 
-    // A listener that is already there is not added again.
+    // A listener that is already there is not added again: one added each time its screen opens would otherwise hear
+    // every touch once per opening.
     void AddListener(const Listener& listener) {
         if (!m_listeners.Contains(listener)) m_listeners.Add(listener);
     }

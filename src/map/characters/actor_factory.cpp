@@ -24,15 +24,15 @@ Ref<engine::Behaviour> ActorFactory::Load() const {
     return actor;
 }
 
-IActor* ActorFactory::GetActor(const Delegate<void(IActor&)>& onLoaded,
-                               const Delegate<void(const std::string&)>& onFailed) {
+IActor* ActorFactory::GetActor(const Delegate<void(IActor&)>& onLoadSucCallBack,
+                               const Delegate<void(const std::string&)>& onLoadFailCallBack) {
     if (!m_actor) m_actor = Load();
     if (!m_actor) {
-        onFailed.CallIfSet(m_roleId);
+        onLoadFailCallBack.CallIfSet(m_roleId);
         return nullptr;
     }
     GetActor()->Init(m_roleId);
-    onLoaded.CallIfSet(*GetActor());
+    onLoadSucCallBack.CallIfSet(*GetActor());
     GetActor()->SetActorTrsActive(true);
     return GetActor();
 }

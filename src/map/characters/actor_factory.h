@@ -21,19 +21,32 @@ public:
     virtual void SetActorMovingState(bool state) = 0;
 };
 
-// The one kind of `IActorFactory`, which has no other.
-class ActorFactory {
+class IActorFactory {
 public:
-    void Init(const std::string& confdataID) { m_roleId = confdataID; }
+    virtual ~IActorFactory() = default;
+    virtual void Init(const std::string& confdataID) = 0;
+    virtual void OnUpdate() = 0;
+    virtual bool ActorIsLoad() const = 0;
+    virtual IActor* GetActor(const Delegate<void(IActor&)>& onLoadSucCallBack,
+                             const Delegate<void(const std::string&)>& onLoadFailCallBack) = 0;
+    virtual void UnLoadAActor() = 0;
+    virtual IActor* GetActor() const = 0;
+    virtual void ActiveActor() = 0;
+};
+
+class ActorFactory : public IActorFactory {
+public:
+    void Init(const std::string& confdataID) override { m_roleId = confdataID; }
     // Loads the role's character if none is in use, and shows it. The failure callback takes the role id.
-    IActor* GetActor(const Delegate<void(IActor&)>& onLoaded, const Delegate<void(const std::string&)>& onFailed);
+    IActor* GetActor(const Delegate<void(IActor&)>& onLoadSucCallBack,
+                     const Delegate<void(const std::string&)>& onLoadFailCallBack) override;
     // Null when none is in use.
-    IActor* GetActor() const { return m_actor ? dynamic_cast<IActor*>(m_actor.Get()) : nullptr; }
-    bool ActorIsLoad() const { return bool(m_actor); }
+    IActor* GetActor() const override { return m_actor ? dynamic_cast<IActor*>(m_actor.Get()) : nullptr; }
+    bool ActorIsLoad() const override { return bool(m_actor); }
     // These hide or show the character, and start the countdown to its destruction, which `OnUpdate` runs.
-    void UnLoadAActor();
-    void ActiveActor();
-    void OnUpdate();
+    void UnLoadAActor() override;
+    void ActiveActor() override;
+    void OnUpdate() override;
     void DestoryActor();
 
 private:

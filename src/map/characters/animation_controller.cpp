@@ -50,26 +50,27 @@ void AnimationController::InitAnimationController(engine::SceneObject& animatorS
     if (const Ref<engine::Animator> animator = animatorSceneObject.GetComponent<engine::Animator>()) {
         // A character that walks out of sight keeps its place in its clips, and their ends are still reported.
         animator->cullingMode = engine::AnimatorCullingMode::AlwaysAnimate;
-        m_mixer = animatorSceneObject.GetOrAddComponent<engine::ClipMixer>();
+        m_mixerComponent = animatorSceneObject.GetOrAddComponent<engine::ClipMixer>();
     } else {
         Log::Error(animatorSceneObject.Name() + " 找不到Animator组件");
     }
-    m_defaultClip = AnimationClipParser->LoadDefaultAnimationClip();
-    if (!m_defaultClip) return;
-    if (!m_cache.Contains(m_defaultClip->Name())) m_cache.Add(m_defaultClip->Name(), m_defaultClip);
-    PlayAnimation(m_defaultClip, 0.01f);
+    m_defaultAnimationClip = AnimationClipParser->LoadDefaultAnimationClip();
+    if (!m_defaultAnimationClip) return;
+    if (!m_actorCacheAnimationDict.Contains(m_defaultAnimationClip->Name()))
+        m_actorCacheAnimationDict.Add(m_defaultAnimationClip->Name(), m_defaultAnimationClip);
+    PlayAnimation(m_defaultAnimationClip, 0.01f);
 }
 
 void AnimationController::PlayAnimation(const std::string& animationName, float fadeTime,
                                         const FinishListener& OnPlayFinishEvent) {
     if (!AnimationClipParser)
         return Log::Error("IAnimationParser未实例化，需要通过PlayerAnimation(AnimationClip ) 播放");
-    Ref<AnimationClip> clip = m_cache.ValueOr(animationName);
+    Ref<AnimationClip> clip = m_actorCacheAnimationDict.ValueOr(animationName);
     if (!clip) clip = AnimationClipParser->GetAnimationClip(animationName);
     if (!clip)
         return Log::Error(" PlayerAnimation(AnimationClip) 播放动画,animationClip == null, animationName == " +
                           animationName);
-    m_cache.Set(animationName, clip);
+    m_actorCacheAnimationDict.Set(animationName, clip);
     // Also when the clip cannot play yet: the listener then waits for the next play, which lets it go.
     PlayAnimation(clip, fadeTime, nullptr);
     OnAnimationPlayFinishEvent.Add(OnPlayFinishEvent);
@@ -77,42 +78,42 @@ void AnimationController::PlayAnimation(const std::string& animationName, float 
 
 void AnimationController::PlayAnimation(const Ref<AnimationClip>& clip, float fadeTime,
                                         const FinishListener& OnPlayFinishEvent) {
-    if (!clip || !m_mixer) return;
+    if (!clip || !m_mixerComponent) return;
     OnAnimationPlayFinishEvent.Clear();
     const Ref<AnimationClip> current = CurrentClip();
     // Whoever put a state without a clip on the mixer keeps the mixer.
-    if (m_mixer->CurrentState() && !current) return;
+    if (m_mixerComponent->CurrentState() && !current) return;
     if (!current || !current->isLooping || current->Name() != clip->Name())
-        m_mixer->Play(clip, fadeTime, {this, &AnimationController::OnAnimationPlayEndCallback});
+        m_mixerComponent->Play(clip, fadeTime, {this, &AnimationController::OnAnimationPlayEndCallback});
     OnAnimationPlayFinishEvent.Add(OnPlayFinishEvent);
 }
 
-void AnimationController::PlayDefault() { PlayAnimation(m_defaultClip, 0.1f); }
+void AnimationController::PlayDefault() { PlayAnimation(m_defaultAnimationClip, 0.1f); }
 
 Ref<AnimationClip> AnimationController::CurrentClip() const {
-    return m_mixer && m_mixer->CurrentState() ? m_mixer->CurrentState()->Clip() : nullptr;
+    return m_mixerComponent && m_mixerComponent->CurrentState() ? m_mixerComponent->CurrentState()->Clip() : nullptr;
 }
 
 void AnimationController::SetCurrentAnimationToEnd() {
-    const Ref<engine::ClipState>& current = m_mixer->CurrentState();
+    const Ref<engine::ClipState>& current = m_mixerComponent->CurrentState();
     current->SetTime(current->Length());
 }
 
 // The listeners are taken first, so that one of them can play the next clip with a listener of its own.
 void AnimationController::OnAnimationPlayEndCallback() {
-    const Ref<engine::ClipState> ended = m_endedState = m_mixer->CurrentState();
+    const Ref<engine::ClipState> ended = m_endedState = m_mixerComponent->CurrentState();
     std::exchange(OnAnimationPlayFinishEvent, {})(ended->Clip()->Name());
     m_endedState = nullptr;
-    if (AnimationClipParser) AnimationClipParser->DisposeAnimationClipOnFinish(ended);
+    AnimationClipParser->DisposeAnimationClipOnFinish(m_mixerComponent->CurrentState());
 }
 
 bool AnimationController::IsEndedStatePlaying() const {
-    return m_endedState && m_mixer && m_mixer->CurrentState() == m_endedState;
+    return m_endedState && m_mixerComponent && m_mixerComponent->CurrentState() == m_endedState;
 }
 
 void AnimationController::Destroy() {
-    if (m_mixer) m_mixer->Stop();
-    for (const auto& [name, clip] : m_cache) core::ResourceExtensions::UnloadResource(clip);
+    if (m_mixerComponent) m_mixerComponent->Stop();
+    for (const auto& [name, clip] : m_actorCacheAnimationDict) core::ResourceExtensions::UnloadResource(clip);
 }
 
 void SceneActorAnimationPlayer::PlayAnimation(const std::string& animationName, float fadeTime,
@@ -129,18 +130,18 @@ void SceneActorAnimationPlayer::OnAnimationPlayFinishInternal(const std::string&
 }
 
 void AnimatorActive::Awake() {
-    m_animator = GetComponent<engine::Animator>();
-    m_animator ? m_animator->SetEnabled(false) : Log::Error("'{}' has no animator to switch.", Name());
+    animator = GetComponent<engine::Animator>();
+    animator ? animator->SetEnabled(false) : Log::Error("'{}' has no animator to switch.", Name());
 }
 
 void AnimatorActive::OnEnable() {
-    if (!m_animator) return;
-    m_animator->SetEnabled(true);
-    if (const std::string state = m_animator->CurrentState(0); !state.empty()) m_animator->Play(state, 0, 0);
+    if (!animator) return;
+    animator->SetEnabled(true);
+    if (const std::string state = animator->CurrentState(0); !state.empty()) animator->Play(state, 0, 0);
 }
 
 void AnimatorActive::OnDisable() {
-    if (m_animator) m_animator->SetEnabled(false);
+    if (animator) animator->SetEnabled(false);
 }
 
 void DescribeAnimationControllers(TypeRegistry& types) {

@@ -53,11 +53,12 @@ public:
                        const FinishListener& OnPlayFinishEvent = {});
     void PlayDefault();
     void SetCurrentAnimationToEnd();
-    void Destroy();
+    virtual void Destroy();
 
     // Null when nothing plays.
     Ref<engine::AnimationClip> CurrentClip() const;
 
+    // `m_animationClipParser`, which is given at construction.
     Ref<IAnimationClipParser> AnimationClipParser;
     Event<void(const std::string&)> OnAnimationPlayFinishEvent;
 
@@ -70,9 +71,9 @@ private:
 
     Ref<engine::ClipState> m_endedState;
     // `m_animatorSceneObject` is not kept: the mixer on it is all that is driven.
-    Ref<engine::ClipMixer> m_mixer;
-    Ref<engine::AnimationClip> m_defaultClip;
-    OrderedMap<std::string, Ref<engine::AnimationClip>> m_cache;
+    Ref<engine::ClipMixer> m_mixerComponent;
+    Ref<engine::AnimationClip> m_defaultAnimationClip;
+    OrderedMap<std::string, Ref<engine::AnimationClip>> m_actorCacheAnimationDict;
 };
 
 // Goes back to the default clip after one played by name that does not loop.
@@ -116,7 +117,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    Ref<engine::Animator> m_animator;
+    Ref<engine::Animator> animator;
 };
 
 void DescribeAnimationControllers(TypeRegistry& types);

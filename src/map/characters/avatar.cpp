@@ -24,25 +24,26 @@ void SetShaderName(SwitchShader& self, const std::string& name) {
 
 }  // namespace
 
-void AvatarSystem::SetAvatarBaseObject(SceneObject& root) {
+void AvatarSystem::SetAvatarBaseObject(SceneObject& avatarBaseObject) {
     constexpr char kCombined[] = "AvatarCombinedRenderer", kBase[] = "BaseAvatarRenderer";
-    InitialAvatarBoneInfo(root);
+    InitialAvatarBoneInfo(avatarBaseObject);
 
-    Ref<engine::Transform> combined = root.GetTransform().Find(kCombined);
+    Ref<engine::Transform> combined = avatarBaseObject.GetTransform().Find(kCombined);
     if (combined) {
         m_mainSkinedMeshRenderer = combined->GetComponent<SkinnedMeshRenderer>();
     } else {
-        for (const auto& renderer : root.GetComponentsInChildren<SkinnedMeshRenderer>()) DestroyImmediate(renderer);
-        combined = SceneObject::Create(kCombined, root.GetTransform())->GetTransform();
+        for (const auto& renderer : avatarBaseObject.GetComponentsInChildren<SkinnedMeshRenderer>())
+            DestroyImmediate(renderer);
+        combined = SceneObject::Create(kCombined, avatarBaseObject.GetTransform())->GetTransform();
         combined->SetAsFirstSibling();
         combined->SetLocalPosition(kUp * FIXED_AVATAR_HEIGHT);
     }
-    if (!root.GetTransform().Find(kBase)) {
-        const Ref<SceneObject> copy = Instantiate(combined->GetSceneObject(), root.GetTransform());
+    if (!avatarBaseObject.GetTransform().Find(kBase)) {
+        const Ref<SceneObject> copy = Instantiate(combined->GetSceneObject(), avatarBaseObject.GetTransform());
         copy->SetName(kBase);
         copy->SetActive(false);
     }
-    m_baseSkinedMeshRenderer = root.GetTransform().Find(kBase)->GetComponent<SkinnedMeshRenderer>();
+    m_baseSkinedMeshRenderer = avatarBaseObject.GetTransform().Find(kBase)->GetComponent<SkinnedMeshRenderer>();
 }
 
 void AvatarSystem::InitialAvatarBoneInfo(SceneObject& root) {
@@ -52,12 +53,12 @@ void AvatarSystem::InitialAvatarBoneInfo(SceneObject& root) {
             true, [&](SceneObject& bone) { m_baseBoneDict.Add(bone.Name(), bone.GetTransform()); });
 }
 
-Actor::Actor(SceneObject& root, const std::string& actorId, EAvatarPolyType type)
-    : m_actorRootObject(root), m_actorAvatarSystem(MakeRef<AvatarSystem>(actorId, type)) {
-    m_actorAvatarSystem->SetAvatarBaseObject(root);
+Actor::Actor(SceneObject& actorRootObject, const std::string& actorId, EAvatarPolyType type)
+    : m_actorRootObject(actorRootObject), m_actorAvatarSystem(MakeRef<AvatarSystem>(actorId, type)) {
+    m_actorAvatarSystem->SetAvatarBaseObject(actorRootObject);
 }
 
-SceneActor::SceneActor(SceneObject& root) : Actor(root, "1", EAvatarPolyType::E_AVATAR_TYPE_LOW) {
+SceneActor::SceneActor(SceneObject& obj) : Actor(obj, "1", EAvatarPolyType::E_AVATAR_TYPE_LOW) {
     // The handler is shared by all, and held once: a copy for every construction would run it once per actor ever
     // made at each change.
     core::EventDispatcher::RemoveEventListener<>(core::EventKey::OnRoleAvatarChanged, &SyncSceneActor);

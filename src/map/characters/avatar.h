@@ -18,13 +18,13 @@ class AvatarSystem : public Object {
 public:
     static constexpr float FIXED_AVATAR_HEIGHT = 0.01f;
 
-    AvatarSystem(std::string actorId, EAvatarPolyType type)
-        : AvatarSystemActorId(std::move(actorId)), m_avatarSystemType(type) {}
+    AvatarSystem(std::string actorID, EAvatarPolyType avatarSystemType)
+        : AvatarSystemActorId(std::move(actorID)), m_avatarSystemType(avatarSystemType) {}
 
     // Readies a model for combined parts: it indexes the m_baseBoneDict, and makes the two objects that hold the
     // renderers. `m_avatarObject` and `m_combinedAvatarRendererObject`, the root and its "AvatarCombinedRenderer"
     // child, are found again under the root's transform rather than kept: nothing reads them later.
-    void SetAvatarBaseObject(engine::SceneObject& root);
+    void SetAvatarBaseObject(engine::SceneObject& avatarBaseObject);
     // The parts are not taken apart here, and no set of avatar parts is worn.
     void DestroyAvatarSystem() {}
 
@@ -40,7 +40,7 @@ private:
 
 class Actor : public Object {
 public:
-    Actor(engine::SceneObject& root, const std::string& actorId,
+    Actor(engine::SceneObject& actorRootObject, const std::string& actorId,
           EAvatarPolyType type = EAvatarPolyType::E_AVATAR_TYPE_HIGH);
 
     const Ref<engine::SceneObject>& ActorObject() const { return m_actorRootObject; }
@@ -67,7 +67,7 @@ public:
     // The player's own, which the scripts set through the map's root.
     static inline Ref<SceneActor> MainActor;
 
-    explicit SceneActor(engine::SceneObject& root);
+    explicit SceneActor(engine::SceneObject& obj);
 
     static void SyncSceneActor() { HideActorPartsForSceneActor(); }
     // The main actor, or else a new one with the bare body.

@@ -28,10 +28,12 @@ constexpr Color _unActiveColor{0.32941177f, 0.2901961f, 0.2901961f, 1};
 // The head skeleton's path, and the skin to show.
 std::pair<std::string, std::string> GetDialogRoleSpinePathAndSkinName(const std::string& roleID, int stranger) {
     const std::string skin = roleID == kHeroine ? "zeraru_hair_00" : "normal";
+    // A role without its row (the table reports it) has no head of its own, and its portrait is reported missing.
     const ConfRole::Record role = ConfRole::Get(roleID);
-    const std::string unknown = role->Sex == kMan ? "Roles/Others/DarkNPC/ui_talking_6_SkeletonData"
-                                                  : "Roles/Others/DarkNPC/ui_talking_5_SkeletonData";
-    return {"Assets/Brannock/Res/DialogHeadSpine/" + (stranger == 1 ? unknown : role->HeadSpineName) + ".asset", skin};
+    const std::string unknown = role && role->Sex == kMan ? "Roles/Others/DarkNPC/ui_talking_6_SkeletonData"
+                                                          : "Roles/Others/DarkNPC/ui_talking_5_SkeletonData";
+    const std::string head = role ? role->HeadSpineName : std::string();
+    return {"Assets/Brannock/Res/DialogHeadSpine/" + (stranger == 1 ? unknown : head) + ".asset", skin};
 }
 
 }  // namespace

@@ -128,6 +128,7 @@ void Replay(const std::string& name) {
     };
     const auto onLoaded = [=](auto&, const Ref<engine::EngineObject>& asset, float, auto&) {
         const Ref<Cutscene> cutscene = Instantiate(asset);
+        // A template that holds no cut-scene is reported as one that failed to load.
         if (!cutscene) return onFailed();
         cutscene->LoadReference(false);
         if (MapManager::isInMap()) MapManager::CutsceneStart(*cutscene, true);

@@ -13,20 +13,20 @@ namespace {
 // Flights stop just short of the end.
 constexpr float kArrival = 0.99f;
 
-// Both kinds of speed curve mean an even pace, and the move type was never used.
-void PlayArc(const Ref<engine::SceneObject>& target, Vector3 start, Vector3 end, float during, float delay,
-             AnimationCurveType, const Value& /*moveType*/, const Action& callback) {
-    BezierTools::PlayBezier(target, BezierTools::GetPoints(start, end, 0.3f, 1.5f, 240), during, delay, {}, callback);
+}  // namespace
+
+void BezierTools::PlayBezier(const Ref<engine::SceneObject>& target, Vector3 startPos, Vector3 endPos, float during,
+                             float delay, AnimationCurveType, const Value& /*moveType*/, const Action& callback) {
+    Play(target, GetPoints(startPos, endPos, 0.3f, 1.5f, 240), during, delay, {}, callback);
 }
 
-void PlayThrough(const Ref<engine::SceneObject>& target, Vector3 start, Vector3 middle, Vector3 end, float during,
-                 float delay, const std::optional<engine::AnimationCurve>& speedCurve, const Action& callback) {
-    BezierTools::PlayBezier(target, {start, middle, end}, during, delay, speedCurve.value_or(engine::AnimationCurve()),
-                            callback);
+void BezierTools::PlayBezier(const Ref<engine::SceneObject>& target, Vector3 startPos, Vector3 midPos, Vector3 endPos,
+                             float during, float delay, const std::optional<engine::AnimationCurve>& SpeedCurve,
+                             const Action& callback) {
+    Play(target, {startPos, midPos, endPos}, during, delay, SpeedCurve.value_or(engine::AnimationCurve()), callback);
 }
 
-// A developer's look at the task module of older saves.
-bool LogTest() {
+bool BezierTools::LogTest() {
     const auto list = [](const data::StorageDictionary<int, int>& tasks) {
         std::string text;
         for (const auto& [id, value] : tasks.Entries()) text += fmt::format("{}   {}  |  ", id, value);
@@ -37,8 +37,6 @@ bool LogTest() {
     Log::Info("存档检测:   进度   {}  状态:   {}", progress, states);
     return !progress.empty() || !states.empty();
 }
-
-}  // namespace
 
 Vector3 Line::GetPoint(float t) const { return Lerp(StartPoint, EndPoint, Clamp01(t)); }
 
@@ -108,8 +106,8 @@ void Bezier::UpdatePoint(int ListIndex, Vector3 point) {
     RebuildLines();
 }
 
-void BezierTools::PlayBezier(const Ref<engine::SceneObject>& target, std::vector<Vector3> points, float during,
-                             float delay, engine::AnimationCurve speedCurve, const Action& callback) {
+void BezierTools::Play(const Ref<engine::SceneObject>& target, std::vector<Vector3> points, float during, float delay,
+                       engine::AnimationCurve speedCurve, const Action& callback) {
     Instance()
         .m_movePaths.emplace_back(target, std::move(points), during, delay, std::move(speedCurve), callback)
         .Play();
@@ -183,11 +181,15 @@ void DescribeBezierTools(TypeRegistry& types) {
     types.Enum<AnimationCurveType>("AnimationCurveType",
                                    {{"None", AnimationCurveType::None}, {"Normal", AnimationCurveType::Normal}});
     types.Class<BezierTools>("BezierTools")
-        .Static("PlayBezier", &PlayArc,
+        .Static("PlayBezier",
+                Overload<const Ref<engine::SceneObject>&, Vector3, Vector3, float, float, AnimationCurveType,
+                         const Value&, const Action&>(&BezierTools::PlayBezier),
                 {"target", "startPos", "endPos", "during", "delay", "animationCurveType", "moveType", "callback"})
-        .Static("PlayBezier", &PlayThrough,
+        .Static("PlayBezier",
+                Overload<const Ref<engine::SceneObject>&, Vector3, Vector3, Vector3, float, float,
+                         const std::optional<engine::AnimationCurve>&, const Action&>(&BezierTools::PlayBezier),
                 {"target", "startPos", "midPos", "endPos", "during", "delay", "SpeedCurve", "callback"})
-        .Static("LogTest", &LogTest);
+        .Static("LogTest", &BezierTools::LogTest);
 }
 
 }  // namespace brannock::map

@@ -4,6 +4,7 @@
 #include <list>
 #include <optional>
 
+#include "base/reflection/value.h"
 #include "core/services/global_service.h"
 #include "engine/animation/curve.h"
 
@@ -78,9 +79,18 @@ public:
 
 class BezierTools : public core::GlobalService<BezierTools> {
 public:
-    // A flight whose target is destroyed ends without calling back.
-    static void PlayBezier(const Ref<engine::SceneObject>& target, std::vector<Vector3> points, float during,
-                           float delay, engine::AnimationCurve speedCurve, const Action& callback);
+    // Both kinds of speed curve mean an even pace, and the move type was never used.
+    static void PlayBezier(const Ref<engine::SceneObject>& target, Vector3 startPos, Vector3 endPos, float during,
+                           float delay, AnimationCurveType animationCurveType, const Value& moveType,
+                           const Action& callback);
+    static void PlayBezier(const Ref<engine::SceneObject>& target, Vector3 startPos, Vector3 midPos, Vector3 endPos,
+                           float during, float delay, const std::optional<engine::AnimationCurve>& SpeedCurve,
+                           const Action& callback);
+    // Every form: a flight through the given points. One whose target is destroyed ends without calling back.
+    static void Play(const Ref<engine::SceneObject>& target, std::vector<Vector3> points, float during, float delay,
+                     engine::AnimationCurve speedCurve, const Action& callback);
+    // A developer's look at the task module of older saves.
+    static bool LogTest();
     // Five points from start to end, whose middle ones are pushed aside.
     static std::vector<Vector3> GetPoints(Vector3 start, Vector3 end, float ratio, float offset, float angle);
 

@@ -1,11 +1,13 @@
 #include "map/flights/fly_item.h"
 
 #include "base/reflection/type_registry.h"
+#include "core/utils/common_util.h"
 #include "core/utils/utils.h"
 #include "engine/animation/particles.h"
 #include "engine/scene/instantiate.h"
 #include "engine/tween/path_tween.h"
 #include "engine/ui/image.h"
+#include "progress/player/triangle.h"
 
 namespace brannock::map {
 namespace {
@@ -31,18 +33,23 @@ void Send(SceneObject& object, const std::vector<Vector3>& path, float duration,
         });
 }
 
-// The icon is named by a path or a goods id, neither of which has ever given a sprite.
-void FlyFromScript(FlyItem& item, const Value& /*icon*/, Vector3 from, Transform& target, int count, float duration,
-                   float interval, float delta, const Action& callback, bool isParticle) {
-    item.Fly(from, target, {count, duration, interval, delta, callback, isParticle});
-}
-
 }  // namespace
 
-void FlyItem::Fly(Vector3 from, Transform& target, const Flock& flock) {
-    const Ref<engine::Image> image = iconAndEffectTemplate->GetComponent<engine::Image>();
-    image->SetSprite(nullptr);
-    image->SetNativeSize();
+void FlyItem::Fly(const std::string& /*iconPath*/, Vector3 fromPos, Transform& toPos, int createNum, float duration,
+                  float interval, float delta, const Action& callBack, bool isParticle) {
+    iconAndEffectTemplate->GetComponent<engine::Image>()->SetSprite(nullptr);
+    Launch(fromPos, toPos, {createNum, duration, interval, delta, callBack, isParticle});
+}
+
+void FlyItem::Fly(int goodsId, Vector3 fromPos, Transform& toPos, int createNum, float duration, float interval,
+                  float delta, const Action& callBack, bool isParticle) {
+    iconAndEffectTemplate->GetComponent<engine::Image>()->SetSprite(
+        core::CommonUtil::GetItemSprite(progress::Triangle<>{goodsId, 1, 0}));
+    Launch(fromPos, toPos, {createNum, duration, interval, delta, callBack, isParticle});
+}
+
+void FlyItem::Launch(Vector3 from, Transform& target, const Flock& flock) {
+    iconAndEffectTemplate->GetComponent<engine::Image>()->SetNativeSize();
     iconAndEffectTemplate->GetTransform().SetPosition(from);
     iconAndEffectTemplate->SetActive(false);
     StartRoutine(Release(Arc(from, target.Position(), flock.delta), target, flock));
@@ -75,9 +82,14 @@ void DescribeFlyItem(TypeRegistry& types) {
         .Field("iconAndEffectTemplate", &FlyItem::iconAndEffectTemplate)
         .Field("PunchParam", &FlyItem::PunchParam)
         .Method(
-            "Fly", &FlyFromScript,
+            "Fly",
+            Overload<const std::string&, Vector3, Transform&, int, float, float, float, const Action&, bool>(
+                &FlyItem::Fly),
             {"iconPath", "fromPos", "toPos", "createNum", "duration", "interval", "delta", "callBack", "isParticle"},
             {nullptr, false})
+        .Method("Fly", Overload<int, Vector3, Transform&, int, float, float, float, const Action&, bool>(&FlyItem::Fly),
+                {"goodsId", "fromPos", "toPos", "createNum", "duration", "interval", "delta", "callBack", "isParticle"},
+                {nullptr, false})
         .Static("FlySkins",
                 [](const std::vector<Ref<SceneObject>>& objects, Transform& target, float duration, float delta,
                    float /*punch*/,

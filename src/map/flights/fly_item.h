@@ -22,7 +22,11 @@ public:
         bool isParticle = false;
     };
 
-    void Fly(Vector3 from, engine::Transform& target, const Flock& flock);
+    // `iconPath` has never named a sprite: the icon is cleared.
+    void Fly(const std::string& iconPath, Vector3 fromPos, engine::Transform& toPos, int createNum, float duration,
+             float interval, float delta, const Action& callBack = nullptr, bool isParticle = false);
+    void Fly(int goodsId, Vector3 fromPos, engine::Transform& toPos, int createNum, float duration, float interval,
+             float delta, const Action& callBack = nullptr, bool isParticle = false);
     // Flies the objects themselves, and destroys them afterwards.
     static void FlySkins(const std::vector<Ref<engine::SceneObject>>& objects, engine::Transform& target,
                          float duration, float delta, const Action& callback);
@@ -31,6 +35,8 @@ public:
     float PunchParam = 0;
 
 private:
+    // Both forms, once the icon's sprite is set.
+    void Launch(Vector3 from, engine::Transform& target, const Flock& flock);
     engine::Routine Release(std::vector<Vector3> path, Ref<engine::Transform> target, Flock flock);
 };
 

@@ -149,10 +149,11 @@ void MapViewRoot::LoadRoomSync(const std::string& loadRoomId, bool /*updateNavMe
     RemoveRoom(loadRoomId);
     Ref<engine::EngineObject> asset;
     // A room that cannot be loaded counts as one without furniture, as it does when loaded asynchronously, and the
-    // rooms after it still load.
-    Guarded([&] {
+    // rooms after it still load; it is reported once, as there.
+    try {
         asset = core::BrannockGameClient::Resource->LoadAssetSync(RoomPath(loadRoomId), &TypeOf<MapViewRoom>());
-    });
+    } catch (const Error&) {
+    }
     AddRoom(loadRoomId, asset);
 }
 
