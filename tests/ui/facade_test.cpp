@@ -286,8 +286,8 @@ TEST_F(UiFacade, TweensReportAndOnlyAFadeReplacesTheOneBefore) {
     EXPECT_EQ(Heard(), "long");
 }
 
-// Of two tweens of one value, the one asked for last decides where the value ends, though the other lasts longer,
-// starts later or came through another component of the widget.
+// Of two tweens of one value that run at once, the one asked for last decides where the value ends, though the other
+// lasts longer, starts while it runs or came through another component of the widget.
 TEST_F(UiFacade, TheTweenAskedForLastDecidesWhereTheValueEnds) {
     Eval(R"(var image = make('IMAGE', 'Bar'), bar = make('SLIDER', 'Bar'), list = make('SCROLLRECT', 'Sprites/Scroll'),
             sprite = make('SPRITERENDERER', 'Sprites/A'), mask = make('RECTMASK2D', 'Pet'),
@@ -306,7 +306,8 @@ TEST_F(UiFacade, TheTweenAskedForLastDecidesWhereTheValueEnds) {
          "ui.TweenImageFillAmount(sameImage, 1, {}, null, null, null)", "ui.GetFillAmount(image)"},
         {"ui.TweenVertivalScrollRect(list, 1, {}, null, null)",
          "ui.TweenVertivalScrollRect(sameList, 1, {}, null, null)", "ui.GetVerticalNormalizedPosition(list)"},
-        {"ui.TweenImageFillAmount(image, 1, {}, null, null, null, 0, 0.5)",
+        // The earlier one starts while the later one runs, and stays silent after it has ended.
+        {"ui.TweenImageFillAmount(image, 1, {}, null, null, null, 0, 0.25)",
          "ui.TweenImageFillAmount(image, 1, {}, null, null, null)", "ui.GetFillAmount(image)"},
     };
     for (const auto& [first, second, value] : cases) {
@@ -328,13 +329,22 @@ TEST_F(UiFacade, TheTweenAskedForLastDecidesWhereTheValueEnds) {
     EXPECT_EQ(Eval("[ui.GetSpriteRendererColor(sprite).a, ui.GetText(label)].join()"), "0.5,50");
     Seconds(2);
     EXPECT_EQ(Eval("[ui.GetSpriteRendererColor(sprite).a, ui.GetText(label)].join()"), "1,200");
-    // An earlier count that starts after a later one has started writes not even its start number.
-    Eval(R"(ui.TweenTxtNumberJump(label, 0, 100, 1, null, null, 0, 2);
-            ui.TweenTxtNumberJump(label, 500, 600, 0.5, null, null);)");
+    // An earlier count that starts while a later one runs writes not even its start number, and none after that.
+    Eval(R"(ui.TweenTxtNumberJump(label, 0, 100, 1, null, null, 1, 0.25);
+            ui.TweenTxtNumberJump(label, 500, 600, 1, null, null, 1);)");
+    Seconds(0.5);
+    EXPECT_EQ(Eval("ui.GetText(label)"), "550");
+    Seconds(1.5);
+    EXPECT_EQ(Eval("ui.GetText(label)"), "600");
+    // One that starts after the later one has ended counts as it was asked, from its start number.
+    Eval(R"(ui.TweenTxtNumberJump(label, 0, 100, 1, null, null, 1, 2);
+            ui.TweenTxtNumberJump(label, 500, 600, 0.5, null, null, 1);)");
     Seconds(0.75);
     EXPECT_EQ(Eval("ui.GetText(label)"), "600");
-    Seconds(2.5);
-    EXPECT_EQ(Eval("ui.GetText(label)"), "600");
+    Seconds(1.75);
+    EXPECT_EQ(Eval("ui.GetText(label)"), "50");
+    Seconds(1);
+    EXPECT_EQ(Eval("ui.GetText(label)"), "100");
 }
 
 TEST_F(UiFacade, AnImageFadeAndAPaddingTweenMoveTheWholeValueTowardsWhatItHeldAtTheCall) {

@@ -8,10 +8,13 @@
 namespace brannock::ui {
 namespace {
 
-// The calls on one widget's channel: how many were asked for, and the latest of them that has started.
+// The calls on one widget's channel: how many were asked for, and the one that writes it, while it runs.
 struct Calls {
     unsigned asked = 0;
-    unsigned started = 0;
+    unsigned writer = 0;
+    Ref<engine::Tween> writing;
+
+    bool IsWriting() const { return writing && writing->IsActive(); }
 };
 
 // The calls of each widget's channel. Its tweens hold both the record and the widget, so an address is not taken by
@@ -44,15 +47,21 @@ engine::Tween& NewestTween::Start(Object& widget, float duration, Delegate<void(
     static Channels channels;
     const std::shared_ptr<Calls> calls = channels.Of(widget, m_channel);
     const unsigned mine = ++calls->asked;
-    // Until it starts, a tween silences none: one asked for later that is still in its delay leaves this one writing.
+    const auto self = std::make_shared<engine::Tween*>();
+    // At its start a tween takes the channel from one asked for earlier that still runs, and stays silent for good
+    // while one asked for later runs; one still in its delay, or one that has ended, silences none.
     const auto start = [=, prepare = std::move(prepare)] {
-        calls->started = std::max(calls->started, mine);
-        if (mine == calls->started) prepare.CallIfSet();
+        if (calls->IsWriting() && calls->writer > mine) return;
+        calls->writer = mine;
+        calls->writing = Ref<engine::Tween>(*self);
+        prepare.CallIfSet();
     };
     const auto step = [=](float t) {
-        if (mine == calls->started) write(t);
+        if (mine == calls->writer) write(t);
     };
-    return engine::Tween::Start(duration, step, start).SetTarget(Ref<Object>(&widget));
+    engine::Tween& tween = engine::Tween::Start(duration, step, start).SetTarget(Ref<Object>(&widget));
+    *self = &tween;
+    return tween;
 }
 
 }  // namespace brannock::ui
