@@ -2971,7 +2971,7 @@ declare module 'native' {
         SetAnimationControllerActive(isActive: boolean): void;
     }
     class SceneActor extends Actor {
-        constructor(root: SceneObject);
+        constructor(obj: SceneObject);
         static SyncSceneActor(): void;
         static HideActorPartsForSceneActor(): SceneActor;
         RefreshSceneActorRenderQueue(): void;

@@ -17,7 +17,7 @@ public:
     virtual void OnDestory(const Action& destoryDoneCallBack) = 0;
     virtual std::string GetActorId() const = 0;
     virtual void SetActorTrsActive(bool active) = 0;
-    virtual void SetRandomCutScene(int cutSceneId, bool placeAtOnce) = 0;
+    virtual void SetRandomCutScene(int cutSceneId, bool isSetPosIImm) = 0;
     virtual void SetActorMovingState(bool state) = 0;
 };
 

@@ -115,7 +115,7 @@ void DescribeAvatars(TypeRegistry& types) {
         .Method("SetCurrentAnimationToEnd", &Actor::SetCurrentAnimationToEnd)
         .Method("SetAnimationControllerActive", &Actor::SetAnimationControllerActive, {"isActive"});
     types.Class<SceneActor, Actor>("SceneActor")
-        .Constructor<SceneObject&>({"root"})
+        .Constructor<SceneObject&>({"obj"})
         .Static("SyncSceneActor", &SceneActor::SyncSceneActor)
         .Static("HideActorPartsForSceneActor", &SceneActor::HideActorPartsForSceneActor)
         .Method("RefreshSceneActorRenderQueue", &SceneActor::RefreshSceneActorRenderQueue);

@@ -109,13 +109,13 @@ void MapViewActor::SetActorTrsActive(bool active) {
     GetSceneObject().SetActive(active);
 }
 
-void MapViewActor::SetRandomCutScene(int cutSceneId, bool placeAtOnce) {
+void MapViewActor::SetRandomCutScene(int cutSceneId, bool isSetPosIImm) {
     core::Qel_Test::Log(fmt::format("为当前角色设置随机剧情:     {}      {}", cutSceneId, m_actorId));
     SetActorTrsActive(true);
     const tables::ConfRandomCutScene::Record spot = tables::ConfRandomCutScene::Get(cutSceneId);
     const Vector3 position = ToVector(spot->pointPos);
     CheckIndex(2, spot->pointDirect.size());
-    if (placeAtOnce) return GetTransform().SetPosition(position);
+    if (isSetPosIImm) return GetTransform().SetPosition(position);
     core::Qel_Test::Log(fmt::format("设置角色自动寻路目标点:      ({:.2f}, {:.2f}, {:.2f})    {}", position.x,
                                     position.y, position.z, m_actorId));
 }

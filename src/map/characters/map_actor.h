@@ -41,7 +41,7 @@ public:
     void OnDestory(const Action& destoryDoneCallBack) override;
     std::string GetActorId() const override { return m_actorId; }
     void SetActorTrsActive(bool active) override;
-    void SetRandomCutScene(int cutSceneId, bool placeAtOnce) override;
+    void SetRandomCutScene(int cutSceneId, bool isSetPosIImm) override;
     void SetActorMovingState(bool state) override;
     Ref<AnimationController> SceneActorAnimationController() const { return m_actorAnimationController; }
     Ref<AnimationController> AnimationPlayer() const override { return SceneActorAnimationController(); }

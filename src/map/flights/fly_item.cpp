@@ -69,11 +69,11 @@ engine::Routine FlyItem::Release(std::vector<Vector3> path, Ref<Transform> targe
     }
 }
 
-void FlyItem::FlySkins(const std::vector<Ref<SceneObject>>& objects, Transform& target, float duration, float delta,
-                       const Action& callback) {
-    for (const Ref<SceneObject>& object : objects) {
-        Send(*object, Arc(object->GetTransform().Position(), target.Position(), delta), duration, kStagger,
-             &object == &objects.back() ? callback : nullptr);
+void FlyItem::FlySkins(const std::vector<Ref<SceneObject>>& gos, Transform& toPos, float duration, float delta,
+                       float /*PunchParam*/, const Action& callBack) {
+    for (const Ref<SceneObject>& object : gos) {
+        Send(*object, Arc(object->GetTransform().Position(), toPos.Position(), delta), duration, kStagger,
+             &object == &gos.back() ? callBack : nullptr);
     }
 }
 
@@ -90,11 +90,7 @@ void DescribeFlyItem(TypeRegistry& types) {
         .Method("Fly", Overload<int, Vector3, Transform&, int, float, float, float, const Action&, bool>(&FlyItem::Fly),
                 {"goodsId", "fromPos", "toPos", "createNum", "duration", "interval", "delta", "callBack", "isParticle"},
                 {nullptr, false})
-        .Static("FlySkins",
-                [](const std::vector<Ref<SceneObject>>& objects, Transform& target, float duration, float delta,
-                   float /*punch*/,
-                   const Action& callback) { FlyItem::FlySkins(objects, target, duration, delta, callback); },
-                {"gos", "toPos", "duration", "delta", "PunchParam", "callBack"});
+        .Static("FlySkins", &FlyItem::FlySkins, {"gos", "toPos", "duration", "delta", "PunchParam", "callBack"});
 }
 
 }  // namespace brannock::map

@@ -28,8 +28,9 @@ public:
     void Fly(int goodsId, Vector3 fromPos, engine::Transform& toPos, int createNum, float duration, float interval,
              float delta, const Action& callBack = nullptr, bool isParticle = false);
     // Flies the objects themselves, and destroys them afterwards.
-    static void FlySkins(const std::vector<Ref<engine::SceneObject>>& objects, engine::Transform& target,
-                         float duration, float delta, const Action& callback);
+    // The punch strength is not used.
+    static void FlySkins(const std::vector<Ref<engine::SceneObject>>& gos, engine::Transform& toPos, float duration,
+                         float delta, float PunchParam, const Action& callBack);
 
     Ref<engine::SceneObject> iconAndEffectTemplate;
     float PunchParam = 0;
