@@ -342,8 +342,9 @@ TEST_F(HouseThreadTest, MissingRoomsAndNullSlotsDoNotHoldTheHouseUpAndAReplacedR
 }
 
 TEST_F(HouseThreadTest, ARoomWhoseIdIsTakenByAnotherReplacesAndDestroysIt) {
+    // The scene of area 2 from `AddAreas`; the tables below take the place of its own. The shed's template calls
+    // itself the orchard.
     AddAreas();
-    // The shed's template calls itself the orchard.
     WriteSampleTables(m_resources.Root(), R"({"ConfArea": [
         {"id": 2, "MapRootName": "OrchardRoot", "RoomIdList": [4, 7], "sceneName": "Two"}],
         "ConfMapRoom": [{"id": "Shed", "num": 7, "IsOpen": true}]})");
