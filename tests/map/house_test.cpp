@@ -286,6 +286,42 @@ TEST_F(HouseThreadTest, ABlinkGivesEachSpriteBackTheMaterialItHadAndDrivesTheMes
     EXPECT_EQ(trim->SharedMaterial(), own);
 }
 
+TEST_F(HouseThreadTest, ASecondBlinkTakesThePlaceOfTheFirstAndTheCancelEndsIt) {
+    const auto skin = SceneObject::Create("Skin");
+    const Ref<Material> plain = MakeRef<Material>(Shader::Find("Sprite"));
+    const auto sprite = skin->AddComponent<SpriteRenderer>();
+    sprite->SetSharedMaterial(plain);
+    MapObjectSeletedEffect::Selected(*skin);
+    Seconds(0.3);
+    const Ref<Material> selection = sprite->SharedMaterial();
+    MapObjectSeletedEffect::Selected(*skin);
+    Seconds(0.3);
+    MapObjectSeletedEffect::CancelSelect(skin);
+    EXPECT_EQ(sprite->SharedMaterial(), plain);
+    Seconds(0.3);
+    EXPECT_EQ(selection->GetFloat("_BlinkFactor"), 0);
+}
+
+TEST_F(HouseThreadTest, ARendererDestroyedDuringABlinkLeavesTheRestBlinkingAndTheCancelWhole) {
+    const auto skin = SceneObject::Create("Skin");
+    const Ref<Material> plain = MakeRef<Material>(Shader::Find("Sprite"));
+    const auto body = skin->AddComponent<SpriteRenderer>();
+    body->SetSharedMaterial(plain);
+    const auto trim = SceneObject::Create("Trim", skin->GetTransform())->AddComponent<SpriteRenderer>();
+    const auto mesh = SceneObject::Create("Mesh", skin->GetTransform())->AddComponent<MeshRenderer>();
+    MapObjectSeletedEffect::Selected(*skin);
+    Seconds(0.1);
+    const Ref<Material> selection = body->SharedMaterial();
+    Destroy(mesh->GetSceneObject());
+    Destroy(trim->GetSceneObject());
+    Seconds(0.1);
+    const float factor = selection->GetFloat("_BlinkFactor");
+    Seconds(0.3);
+    EXPECT_NE(selection->GetFloat("_BlinkFactor"), factor);
+    EXPECT_NO_THROW(MapObjectSeletedEffect::CancelSelect(skin));
+    EXPECT_EQ(body->SharedMaterial(), plain);
+}
+
 TEST_F(HouseThreadTest, MissingRoomsAndNullSlotsDoNotHoldTheHouseUpAndAReplacedRoomIsDestroyed) {
     WriteSampleTables(m_resources.Root(), R"({"ConfMapRoom": [{"id": "Cellar", "num": 1, "IsOpen": true}]})");
     m_resources.Write(kMap + "MapRooms/MapRoot/Kitchen/Kitchen.prefab",
@@ -303,6 +339,25 @@ TEST_F(HouseThreadTest, MissingRoomsAndNullSlotsDoNotHoldTheHouseUpAndAReplacedR
     Frames(3);
     EXPECT_FALSE(first);
     EXPECT_EQ(MapManager::ViewRoot()->GetSceneObject().GetComponentsInChildren<MapViewRoom>().size(), 3u);
+}
+
+TEST_F(HouseThreadTest, ARoomWhoseIdIsTakenByAnotherReplacesAndDestroysIt) {
+    // The scene of area 2 from `AddAreas`; the tables below take the place of its own. The shed's template calls
+    // itself the orchard.
+    AddAreas();
+    WriteSampleTables(m_resources.Root(), R"({"ConfArea": [
+        {"id": 2, "MapRootName": "OrchardRoot", "RoomIdList": [4, 7], "sceneName": "Two"}],
+        "ConfMapRoom": [{"id": "Shed", "num": 7, "IsOpen": true}]})");
+    m_resources.Write(kMap + "MapRooms/OrchardRoot/Shed/Shed.prefab",
+                      R"({"components": {"MapViewRoom": {"RoomId": "Orchard", "objects": [null]}}})");
+    Boot();
+    Go(2);
+    Seconds(1);
+    const auto rooms = MapManager::ViewRoot()->GetSceneObject().GetComponentsInChildren<MapViewRoom>();
+    const Ref<MapViewRoom> orchard = MapManager::ViewRoot()->GetMapViewRoomByRoomID("Orchard");
+    ASSERT_EQ(rooms.size(), 1u);
+    EXPECT_EQ(rooms[0], orchard);
+    EXPECT_EQ(orchard->GetSceneObject().Name(), "Shed");
 }
 
 TEST_F(HouseThreadTest, ALaterLoadCountsOnFromTheRoomsOfTheFirstAndSoDoesNotReleaseTheHouseAgain) {
