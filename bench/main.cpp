@@ -79,7 +79,8 @@ public:
 private:
     static double Seconds(const Run& run) { return run.real_accumulated_time / static_cast<double>(run.iterations); }
 
-    // A ratio is that of the medians of its two sides; its spread is that of the ratios of the passes.
+    // A ratio is the median of the passes' ratios, each of two sides that ran one after the other, and its spread is
+    // theirs: a ratio of the sides' medians would set a side's fast pass against the other's slow one.
     std::optional<Figure> Measure(const Target& target) const {
         if (!m_runs.contains(target.benchmark)) return std::nullopt;
         const std::vector<Run>& runs = m_runs.at(target.benchmark);
@@ -95,7 +96,7 @@ private:
         for (size_t pass = 0; pass < std::min(measured.size(), baseline.size()); ++pass) {
             figures.push_back(measured[pass] / baseline[pass]);
         }
-        return Spread(figures, Median(measured) / Median(baseline));
+        return Spread(figures, Median(figures));
     }
 
     static Figure Spread(const std::vector<double>& figures, double median) {
