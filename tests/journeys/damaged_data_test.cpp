@@ -229,24 +229,41 @@ TEST_F(DamagedData, WhatASaveRowHoldsThatCannotBeReadIsKeptAsideOnceAndNamedAndT
     }
 }
 
-// The set-up of a lost player record is made once: a later set-up of the user data in the same run keeps what was
-// played since.
+// The set-up of a lost player record is made once, whether the rest of the save makes a returning player or a new
+// one: a later set-up of the user data in the same run, once the player has played, keeps what was played since.
 TEST_F(DamagedData, APlayerRecordLostAsAWholeIsSetUpOnceInARun) {
     const std::string prelude = R"(
         const user = client.LocalStorage.GetStorageByStorageKey('StorageUserInfo');
         const report = () => print(user.Level, native.TSDataExtensions.UserInfo().Coins);)";
-    const TempFolder data;
-    const auto seeded = Lines(prelude + "report(); user.Level = 17; report();", {"--data", data.Root()});
+    const TempFolder seed;
+    const auto seeded = Lines(prelude + "report(); user.Level = 17; report();", {"--data", seed.Root()});
     ASSERT_EQ(seeded.size(), 2u);
     const std::string coins = Split(seeded[0], ' ').back();
+    std::string saved;
     {
-        const Store store(data.Root());
-        Prefs::SetString("0", ReplaceAll(Prefs::GetString("0"), R"("m_Level":17)", R"("m_Level":17,)"));
-        Prefs::Save();
+        const Store store(seed.Root());
+        saved = Prefs::GetString("0");
     }
-    Script(prelude + "report(); user.Level = 5; client.User.InitializeUserData(false); report();");
-    const auto result = Play({"--data", data.Root()});
-    EXPECT_THAT(result.lines, ElementsAre("1 " + coins, "5 " + coins)) << result.log;
+    const struct {
+        const char* damage;
+        std::string row;
+    } cases[] = {
+        {"the player record among modules that read", ReplaceAll(saved, R"("m_Level":17)", R"("m_Level":17,)")},
+        {"the player record alone, so a new player", R"(StorageUserInfo:{"m_Level":17,};)"},
+    };
+    for (const auto& [damage, row] : cases) {
+        SCOPED_TRACE(damage);
+        const TempFolder data;
+        std::filesystem::copy(seed.Root(), data.Root(), std::filesystem::copy_options::recursive);
+        {
+            const Store store(data.Root());
+            Prefs::SetString("0", row);
+            Prefs::Save();
+        }
+        Script(prelude + "report(); user.Level = 5; client.User.InitializeUserData(false); report();");
+        const auto result = Play({"--data", data.Root()});
+        EXPECT_THAT(result.lines, ElementsAre("1 " + coins, "5 " + coins)) << result.log;
+    }
 }
 
 TEST_F(DamagedData, ADamagedSandboxSettingsFileKeepsItsDefaults) {

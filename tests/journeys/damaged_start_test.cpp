@@ -1,6 +1,8 @@
 // Every file and stored value on the road to the main scene, missing, empty, cut short and of the wrong type, in the
 // manner of a fault-injection test: the start reaches the main scene within a bounded number of frames or ends with
 // one line and status 2, the log names what was wrong, and what was stored is still in the data folder.
+#include <regex>
+
 #include "app/options.h"
 #include "base/collections.h"
 #include "base/json.h"
@@ -469,23 +471,28 @@ TEST_F(DamagedSaveThread, ALostAccountRecordWithoutACertainSaveStartsAsBeforeThe
     const std::string other = ToText(Json::Parse(key).AsInt() + 1);
     const TempFolder seed;
     std::filesystem::copy(m_data.Root(), seed.Root(), std::filesystem::copy_options::recursive);
+    // A former account's save, as a login that gave another id leaves it, saved later by a clock since turned back.
+    const std::string stampedLater = std::regex_replace(accountSave, std::regex(R"("m_localLastSavedTicks":\d+)"),
+                                                        R"("m_localLastSavedTicks":9999999999)");
+    ASSERT_NE(stampedLater, accountSave);
     const struct {
         const char* damage;
         std::string record;
-        // A copy of the account's save under another id, saved at the same time.
-        bool isCopied;
+        // A save under another id; none where empty.
+        std::string otherSave;
     } cases[] = {
-        {"no id, and two saves of one time", std::string(kWrongKind), true},
-        {"an id without a save on the device", R"({"m_Uid":)" + other + R"(,"m_Us)", false},
+        {"no id, and two saves of one time", std::string(kWrongKind), accountSave},
+        {"no id, and another account's save stamped later", std::string(kWrongKind), stampedLater},
+        {"an id without a save on the device", R"({"m_Uid":)" + other + R"(,"m_Us)", ""},
     };
-    for (const auto& [damage, record, isCopied] : cases) {
+    for (const auto& [damage, record, otherSave] : cases) {
         SCOPED_TRACE(damage);
         std::filesystem::remove_all(m_data.Root());
         std::filesystem::copy(seed.Root(), m_data.Root(), std::filesystem::copy_options::recursive);
         {
             const Store store(m_data.Root());
             Prefs::SetString("StorageAccountInfo", record);
-            if (isCopied) Prefs::SetString(other, accountSave);
+            if (!otherSave.empty()) Prefs::SetString(other, otherSave);
             Prefs::Save();
         }
         Script("print(client.User.GetUID());");
@@ -497,6 +504,7 @@ TEST_F(DamagedSaveThread, ALostAccountRecordWithoutACertainSaveStartsAsBeforeThe
         EXPECT_THAT(kept, testing::ElementsAre(record));
         const Store store(m_data.Root());
         EXPECT_EQ(Prefs::GetString(key), accountSave);
+        EXPECT_EQ(Prefs::GetString(other), otherSave);
     }
 }
 

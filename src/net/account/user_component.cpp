@@ -66,16 +66,15 @@ void UserComponent::InitializeUserData() {
     progress::Player().Init();
     progress::BagMananger::Instance().Init(user.goodsCount().Entries());
     core::PublicTools::Instance().SetIsMustLogin(false);
+    // A player record lost as a whole starts as a new player's does, since it holds the goods; the rest of the save
+    // is kept. It is set up once in a run, whichever way, so that a later set-up keeps what was played since. An
+    // account's comes back with its cloud save, and the server keeps its head icon.
+    const bool isRecordLost = Client::LocalStorage->TakeStartedAfresh(data::StorageUserInfo::StorageModukeKey);
     if (IsNewUser()) {
         AccountInfo().StorageVersion.Set(core::GameConfig::Instance().StorageDataTargetVersion);
         progress::Player().SetUserDefaultData();
     } else {
-        // A player record lost as a whole starts as a new player's does, since it holds the goods; the rest of the
-        // save is kept, and it is set up once. An account's comes back with its cloud save, and the server keeps its
-        // head icon.
-        if (AccountInfo().Uid() == 0 &&
-            Client::LocalStorage->TakeStartedAfresh(data::StorageUserInfo::StorageModukeKey))
-            progress::Player().SetUserDefaultData();
+        if (isRecordLost && AccountInfo().Uid() == 0) progress::Player().SetUserDefaultData();
         ApplySoundSettings();
     }
 
