@@ -36,6 +36,22 @@ TEST_F(TweenTest, WaitsOutItsDelayLoopsAndEndsExactly) {
     EXPECT_THAT(values, ElementsAre(-1, 2, 6, 6, 2, 0, -2));
 }
 
+TEST_F(TweenTest, SaysWhetherTheStepUnderWayHasYetToEndIt) {
+    Ref<Tween> ending;
+    std::vector<bool> before, after;
+    Tween::Start(1, {}).OnUpdate([&] { before.push_back(ending->EndsInThisStep()); });
+    ending = &Tween::Start(kStep, {}).SetDelay(kStep);
+    Tween::Start(1, {}).OnUpdate([&] { after.push_back(ending->EndsInThisStep()); });
+    Frames(1);
+    ending->Pause();
+    Frames(1);
+    ending->Play();
+    EXPECT_FALSE(ending->EndsInThisStep());  // The next step would end it, but none is under way.
+    Frames(1);
+    EXPECT_THAT(before, ElementsAre(false, false, true));
+    EXPECT_THAT(after, ElementsAre(false, false, false));
+}
+
 TEST_F(TweenTest, CompletesOnlyWhenAskedAndNeverOnADestroyedTarget) {
     int completed = 0;
     const auto start = [&](float duration) -> Transform& {

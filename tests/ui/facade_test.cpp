@@ -345,6 +345,30 @@ TEST_F(UiFacade, TheTweenAskedForLastDecidesWhereTheValueEnds) {
     EXPECT_EQ(Eval("ui.GetText(label)"), "50");
     Seconds(1);
     EXPECT_EQ(Eval("ui.GetText(label)"), "100");
+    // One whose delay ends in the very frame in which the later one ends writes as asked: "to half now, and on to 1
+    // (or straight to 1) after half a second".
+    const struct {
+        const char *calls, *value, *halfway, *end;
+    } chains[] = {
+        {"ui.TweenImageFillAmount(image, 0.5, 1, 1, null, null, null, 1, 0.5);"
+         "ui.TweenImageFillAmount(image, 0, 0.5, 0.5, null, null, null, 1)",
+         "ui.GetFillAmount(image)", nullptr, "1"},
+        {"ui.TweenImageFillAmount(image, 1, 1, 0, null, null, null, 1, 0.5);"
+         "ui.TweenImageFillAmount(image, 0, 0.5, 0.5, null, null, null, 1)",
+         "ui.GetFillAmount(image)", "1", "1"},
+        {"ui.TweenTxtNumberJump(label, 600, 700, 1, null, null, 1, 0.5);"
+         "ui.TweenTxtNumberJump(label, 500, 600, 0.5, null, null, 1)",
+         "ui.GetText(label)", "650", "700"},
+    };
+    for (const auto& [calls, value, halfway, end] : chains) {
+        Eval(calls);
+        Seconds(1);
+        if (halfway) {
+            EXPECT_EQ(Eval(value), halfway) << calls;
+        }
+        Seconds(1);
+        EXPECT_EQ(Eval(value), end) << calls;
+    }
 }
 
 TEST_F(UiFacade, AnImageFadeAndAPaddingTweenMoveTheWholeValueTowardsWhatItHeldAtTheCall) {

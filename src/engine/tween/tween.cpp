@@ -8,6 +8,8 @@ namespace brannock::engine {
 namespace {
 
 std::vector<Ref<Tween>> g_tweens;
+unsigned g_step = 0;
+bool g_isStepping = false;
 
 void CallGuarded(const Action& callback) {
     if (callback) Guarded(callback);
@@ -24,6 +26,7 @@ Tween& Tween::Start(float duration, Delegate<void(float)> write, Action prepare)
     tween.m_duration = duration > 0 ? duration : 0;
     tween.m_write = std::move(write);
     tween.m_prepare = std::move(prepare);
+    tween.m_steppedIn = g_step;  // One started in a step waits for the next.
     return tween;
 }
 
@@ -42,17 +45,36 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 }
 
 void Tween::StepAll() {
+    ++g_step;
+    g_isStepping = true;
     // One that a callback starts waits for the next step.
     for (size_t i = 0, count = g_tweens.size(); i < count; ++i) {
         Tween& tween = *g_tweens[i];
-        if (tween.IsPlaying()) tween.Advance(tween.m_ignoresTimeScale ? Time::UnscaledDelta() : Time::Delta());
+        if (!tween.IsPlaying()) continue;
+        tween.m_steppedIn = g_step;
+        tween.Advance(tween.StepSeconds());
     }
+    g_isStepping = false;
     std::erase_if(g_tweens, [](const Ref<Tween>& tween) {
         if (tween->IsActive()) return false;
         *tween = Tween();  // Its callbacks may hold whoever still holds the tween.
         tween->m_isActive = false;
         return true;
     });
+}
+
+bool Tween::EndsInThisStep() const {
+    if (!g_isStepping || m_steppedIn == g_step || !IsPlaying()) return false;
+    // As `Advance` will move it.
+    const float seconds = StepSeconds();
+    const float delay = m_delay - seconds;
+    return delay <= 0 && IsOverAt(m_elapsed + std::min(seconds, -delay));
+}
+
+float Tween::StepSeconds() const { return m_ignoresTimeScale ? Time::UnscaledDelta() : Time::Delta(); }
+
+bool Tween::IsOverAt(float elapsed) const {
+    return m_duration == 0 || (m_loops != kEndless && elapsed / m_duration >= static_cast<float>(m_loops));
 }
 
 void Tween::Advance(float seconds) {
@@ -70,7 +92,7 @@ void Tween::MoveTo(float elapsed) {
     }
 
     const float cycles = m_duration > 0 ? elapsed / m_duration : INFINITY;
-    const bool isOver = m_duration == 0 || (m_loops != kEndless && cycles >= static_cast<float>(m_loops));
+    const bool isOver = IsOverAt(elapsed);
     const int loopsDone = isOver ? std::max(1, m_loops) : TruncateToInt(cycles);
     const int loop = isOver ? loopsDone - 1 : loopsDone;
     const float along = isOver ? 1 : cycles - std::floor(cycles);

@@ -85,6 +85,8 @@ public:
     // Neither finished nor killed.
     bool IsActive() const { return m_isActive && (m_owner || m_owner.IsNull()); }
     bool IsPlaying() const { return IsActive() && !m_isPaused; }
+    // Whether the tween step under way has yet to move it, and ends it then. False outside a step.
+    bool EndsInThisStep() const;
     void Pause() { m_isPaused = true; }
     void Play() { m_isPaused = false; }
     // Completing jumps to the end and calls the callbacks, unless the tween is endless or over.
@@ -98,6 +100,8 @@ private:
     static Action Both(Action first, Action second);
     void Advance(float seconds);
     void MoveTo(float elapsed);
+    float StepSeconds() const;
+    bool IsOverAt(float elapsed) const;
     float Eased(float t) const { return m_curve ? m_curve(t) : Evaluate(m_ease, t); }
 
     Delegate<void(float)> m_write;
@@ -106,6 +110,7 @@ private:
     Ref<Object> m_owner;
     float m_duration = 0, m_delay = 0, m_elapsed = 0;
     int m_loops = 1, m_loopsDone = 0;
+    unsigned m_steppedIn = 0;  // The last tween step that has moved it, or that it was started in.
     Ease m_ease = Ease::Unset;
     LoopType m_loopType = LoopType::Restart;
     bool m_isActive = true, m_hasStarted = false, m_isPaused = false, m_isTargeted = false, m_ignoresTimeScale = false;

@@ -12,9 +12,26 @@ namespace {
 struct Calls {
     unsigned asked = 0;
     unsigned writer = 0;
-    Ref<engine::Tween> writing;
+    // Forgotten as the writer's closures go, so that the record keeps no tween alive.
+    const engine::Tween* writing = nullptr;
 
-    bool IsWriting() const { return writing && writing->IsActive(); }
+    // A later-asked writer that still runs after the step under way.
+    bool Silences(unsigned mine) const {
+        return writer > mine && writing && writing->IsActive() && !writing->EndsInThisStep();
+    }
+};
+
+// Held by one tween's closures: when the engine lets go of them, the record forgets that tween.
+struct Caller {
+    std::shared_ptr<Calls> calls;
+    const engine::Tween* tween = nullptr;
+
+    explicit Caller(std::shared_ptr<Calls> calls) : calls(std::move(calls)) {}
+    Caller(const Caller&) = delete;
+    Caller& operator=(const Caller&) = delete;
+    ~Caller() {
+        if (calls->writing == tween) calls->writing = nullptr;
+    }
 };
 
 // The calls of each widget's channel. Its tweens hold both the record and the widget, so an address is not taken by
@@ -45,22 +62,23 @@ private:
 
 engine::Tween& NewestTween::Start(Object& widget, float duration, Delegate<void(float)> write, Action prepare) const {
     static Channels channels;
-    const std::shared_ptr<Calls> calls = channels.Of(widget, m_channel);
-    const unsigned mine = ++calls->asked;
-    const auto self = std::make_shared<engine::Tween*>();
+    const auto me = std::make_shared<Caller>(channels.Of(widget, m_channel));
+    const unsigned mine = ++me->calls->asked;
     // At its start a tween takes the channel from one asked for earlier that still runs, and stays silent for good
-    // while one asked for later runs; one still in its delay, or one that has ended, silences none.
+    // while one asked for later runs on past this step; one still in its delay, or one that has ended or ends in this
+    // step, silences none.
     const auto start = [=, prepare = std::move(prepare)] {
-        if (calls->IsWriting() && calls->writer > mine) return;
-        calls->writer = mine;
-        calls->writing = Ref<engine::Tween>(*self);
+        Calls& calls = *me->calls;
+        if (calls.Silences(mine)) return;
+        calls.writer = mine;
+        calls.writing = me->tween;
         prepare.CallIfSet();
     };
     const auto step = [=](float t) {
-        if (mine == calls->writer) write(t);
+        if (mine == me->calls->writer) write(t);
     };
     engine::Tween& tween = engine::Tween::Start(duration, step, start).SetTarget(Ref<Object>(&widget));
-    *self = &tween;
+    me->tween = &tween;
     return tween;
 }
 
