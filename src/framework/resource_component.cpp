@@ -1,5 +1,6 @@
 #include "framework/resource_component.h"
 
+#include "base/log.h"
 #include "base/reflection/type_registry.h"
 #include "engine/application.h"
 #include "engine/assets/assets.h"
@@ -21,18 +22,24 @@ bool Exists(const std::string& assetName) {
     return engine::Assets::IsLoaded(assetName) || engine::Assets::Locate(assetName);
 }
 
+// The reason goes to the failure callback, which names it where the caller wants it named; a failure that nobody
+// listens for is reported here.
+void Fail(const LoadAssetCallbacks& callbacks, const std::string& assetName, LoadResourceStatus status,
+          const std::string& reason, const Value& userData) {
+    if (!callbacks.onFailure) return Log::Error(reason);
+    callbacks.onFailure(assetName, status, reason, userData);
+}
+
 void FinishLoad(const std::string& assetName, const Type* assetType, const LoadAssetCallbacks& callbacks,
                 const Value& userData, float startTime) {
     if (!Exists(assetName)) {
-        return callbacks.onFailure.CallIfSet(assetName, LoadResourceStatus::NotExist, UnknownAssetText(assetName),
-                                             userData);
+        return Fail(callbacks, assetName, LoadResourceStatus::NotExist, UnknownAssetText(assetName), userData);
     }
     Ref<engine::EngineObject> asset;
     try {
         asset = engine::Assets::Load(assetName, assetType);
     } catch (const Error& error) {
-        // The reason goes to the failure callback, which names it where the caller wants it named.
-        return callbacks.onFailure.CallIfSet(assetName, LoadResourceStatus::AssetError, error.what(), userData);
+        return Fail(callbacks, assetName, LoadResourceStatus::AssetError, error.what(), userData);
     }
     callbacks.onSuccess.CallIfSet(assetName, asset, engine::Time::Realtime() - startTime, userData);
 }
@@ -76,7 +83,7 @@ void ResourceComponent::LoadAsset(std::string assetName, const Type* assetType, 
     if (!assetName.starts_with(kRoot)) {
         const std::string reason =
             assetName.empty() ? "Asset name is invalid :" : "Asset name '" + assetName + "' is invalid.";
-        return callbacks.onFailure.CallIfSet(assetName, LoadResourceStatus::NotExist, reason, userData);
+        return Fail(callbacks, assetName, LoadResourceStatus::NotExist, reason, userData);
     }
     engine::Post(
         [assetName = std::move(assetName), assetType, callbacks = std::move(callbacks), userData = std::move(userData),

@@ -14,7 +14,7 @@ enum class ResourceMode { Package, Updatable };
 // Scripts see these numbers.
 enum class LoadResourceStatus { Success, NotExist, NotReady, DependencyError, TypeError, AssetError, Abort };
 
-// Exactly one of the two is called; either may be empty.
+// Exactly one of the two is called; either may be empty, and a failure without its callback is logged.
 struct LoadAssetCallbacks {
     // Takes the asset's name, the asset, the seconds that the load took and the user data. The asset is null when the
     // file holds none of the class that was asked for.

@@ -433,16 +433,30 @@ TEST_F(DamagedSaveThread, ALostAccountRecordIsFoundAgainWithTheAccountsSave) {
     }
     ASSERT_NE(key, "0");
     const std::string identifiers = Json::Parse(record)["m_UserServerIdentifilerDict"].ToString();
+    const std::string other = ToText(Json::Parse(key).AsInt() + 1);
+    std::string formerSave;
+    {
+        const Store store(m_data.Root());
+        // A former account's save, as a login that gave another id leaves it, saved before the account's.
+        formerSave = std::regex_replace(Prefs::GetString(key), std::regex(R"("m_localLastSavedTicks":\d+)"),
+                                        R"("m_localLastSavedTicks":1)");
+    }
     const TempFolder seed;
     std::filesystem::copy(m_data.Root(), seed.Root(), std::filesystem::copy_options::recursive);
     // Cut where the id still reads, and of another kind, where only the store names the account.
-    for (const std::string& damaged : {CutShort(record), std::string(kWrongKind)}) {
-        SCOPED_TRACE(damaged);
+    const struct {
+        std::string damaged;
+        // A save under another id; none where empty.
+        std::string otherSave;
+    } cases[] = {{CutShort(record), ""}, {std::string(kWrongKind), ""}, {std::string(kWrongKind), formerSave}};
+    for (const auto& [damaged, otherSave] : cases) {
+        SCOPED_TRACE(damaged + (otherSave.empty() ? "" : ", beside a former account's save"));
         std::filesystem::remove_all(m_data.Root());
         std::filesystem::copy(seed.Root(), m_data.Root(), std::filesystem::copy_options::recursive);
         {
             const Store store(m_data.Root());
             Prefs::SetString("StorageAccountInfo", damaged);
+            if (!otherSave.empty()) Prefs::SetString(other, otherSave);
             Prefs::Save();
         }
         Script("print(client.User.GetUID(), client.User.UserInfo.GetGoodsCount(1));");
@@ -454,6 +468,7 @@ TEST_F(DamagedSaveThread, ALostAccountRecordIsFoundAgainWithTheAccountsSave) {
         EXPECT_EQ(ToText(now["m_Uid"].AsInt()), key);
         EXPECT_EQ(now["m_UserServerIdentifilerDict"].ToString(), identifiers);
         EXPECT_THAT(Prefs::GetString(key), HasSubstr(R"("m_goodsCount":{"1":700)"));
+        EXPECT_EQ(Prefs::GetString(other), otherSave);
     }
 }
 

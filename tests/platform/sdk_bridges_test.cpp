@@ -397,5 +397,23 @@ TEST_F(SdkThreads, ShutDownWaitsAWhileForTheLoomsWorkersBeforeItsFirstStep) {
     while (!released) std::this_thread::yield();
 }
 
+// What an action holds, the last reference to a scene object say, is let go on its worker too, before the teardown.
+TEST_F(SdkThreads, ShutDownWaitsUntilAWorkerHasLetGoOfWhatItsActionHeld) {
+    struct Held {
+        std::atomic<bool>& letGo;
+        ~Held() {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            letGo = true;
+        }
+    };
+    std::atomic<bool> letGo = false;
+    bool letGoBeforeTheTeardown = false;
+    engine::Application::ShuttingDown().Add([&] { letGoBeforeTheTeardown = letGo; });
+    LoomUtil::RunAsync([held = std::make_shared<Held>(letGo)] {});
+    engine::Application::Shutdown();
+    EXPECT_TRUE(letGoBeforeTheTeardown);
+    while (!letGo) std::this_thread::yield();
+}
+
 }  // namespace
 }  // namespace brannock::platform

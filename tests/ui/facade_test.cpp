@@ -232,6 +232,21 @@ TEST_F(UiFacade, ColoursSizesAndLayoutsFallBack) {
               "7,100,2");
 }
 
+// These loads have no failure handling of their own, so the one line that names the file is the framework's.
+TEST_F(UiFacade, AnAssetThatDoesNotLoadIsNamedOnceAndCallsNothingBack) {
+    LogCapture log;
+    m_resources.Write("Assets/Cut.asset", "{");
+    Eval(R"(var image = make('IMAGE', 'Button');
+            for (const path of ['Assets/Cut.asset', 'Assets/None.png']) {
+                ui.SetSprite(image, path, hear('sprite'));
+                helpers.SetUiMaterial(ui.GetUIComponentSceneObject(image), path, hear('material'));
+            })");
+    Frames(2);
+    EXPECT_EQ(Heard(), "");
+    EXPECT_EQ(log.Count("Assets/Cut.asset"), 2);
+    EXPECT_EQ(log.Count("Can not load asset 'Assets/None.png'."), 2);
+}
+
 TEST_F(UiFacade, AMaterialPathIsLoadedOnceEvenWhenItsAssetIsNoMaterial) {
     Eval("var image = make('IMAGE', 'Bar'); ui.SetImageMaterial(image, 'Assets/Dot.png')");
     Frames();

@@ -213,27 +213,39 @@ std::string PartOf(const std::string& saveText, std::string_view name) {
 // its id, and it holds a copy of the account record from the last local save after the record changed. Without it,
 // the player would be taken back to the save made before the first login, or for a new player, with the login
 // identifiers gone, and that save could then be written over the account's. The damaged text chooses the account
-// while it still names one, and only if the device holds that account's save; else the account save on the device
-// when it is the only one: of two, neither is certain, since their save stamps come from the device's clock, which can
-// be turned back. Where the choice is not certain, another account's save could be taken, so the player starts as
-// before the first login, every save kept as it is. An id of 0 that still reads is a player who has not logged in.
-// Gives the id of the save that the record came from.
+// while it still names one, and only if the device holds that account's save; else the one account save on the
+// device, or of several the one saved last, only when no other was saved at the same time and its stamp is not after
+// the clock's time now, which a clock since turned back gives the save of an account played before. Where the choice
+// is not certain, another account's save could be taken, so the player starts as before the first login, every save
+// kept as it is. An id of 0 that still reads is a player who has not logged in. Gives the id of the save that the
+// record came from.
 std::optional<int> StorageComponent::RecoverAccount(StorageAccountInfo& account, const std::string& text) const {
     const std::optional<int> named = UidIn(text);
     if (named && *named <= 0) return std::nullopt;
     std::optional<int> owner;
+    uint64_t lastSaved = 0;
+    bool isTied = false;
+    int saves = 0;
     for (const std::string& key : engine::Prefs::Keys()) {
         const std::optional<int> id = TryParse<int>(key);
         if (!id || *id <= 0 || ToText(*id) != key || (named && *id != *named)) continue;
         const std::string saveText = engine::Prefs::GetString(key);
+        const std::string versionText = PartOf(saveText, StorageVersionData::StorageModukeKey);
         // An entry under a number that holds no save module is some other setting.
-        if (PartOf(saveText, StorageVersionData::StorageModukeKey).empty() &&
-            PartOf(saveText, StorageAccountInfo::StorageModukeKey).empty())
-            continue;
-        if (owner) return std::nullopt;
+        if (versionText.empty() && PartOf(saveText, StorageAccountInfo::StorageModukeKey).empty()) continue;
+        ++saves;
+        StorageVersionData version;
+        try {
+            Fill(version, versionText);
+        } catch (const Error&) {
+        }
+        if (owner && version.LocalLastSaveTicks() < lastSaved) continue;
+        isTied = owner && version.LocalLastSaveTicks() == lastSaved;
         owner = id;
+        lastSaved = version.LocalLastSaveTicks();
     }
-    if (!owner) return std::nullopt;
+    if (!owner || isTied) return std::nullopt;
+    if (saves > 1 && lastSaved > core::DatetimeHelper::GetCurrentTimeUnixSeconds()) return std::nullopt;
     try {
         Fill(account, PartOf(engine::Prefs::GetString(ToText(*owner)), StorageAccountInfo::StorageModukeKey));
     } catch (const Error&) {
@@ -355,7 +367,9 @@ Ref<StorageBase> StorageComponent::Override(const std::string& storageKey, const
         Fill(*module, storageContent);
         Keep(*module, std::move(text));
     } else {
+        // No module of that name is loaded, nor can be: the lookup would only name it again.
         m_localStorage->SaveUserData(storageKey, std::move(text));
+        return nullptr;
     }
 
     const Ref<StorageBase> former = m_storageDataDict.ValueOr(storageKey);

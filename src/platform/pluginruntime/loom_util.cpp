@@ -50,8 +50,9 @@ std::vector<Action> TakeDue() {
     return due;
 }
 
-// A failure is an error line with its stack trace, and whatever the action throws, its place is given back.
-void Work(const Action& action) {
+// A failure is an error line with its stack trace, and whatever the action throws, its place is given back: after
+// what it holds has been let go, which the shut-down waits for too.
+void Work(Action action) {
     try {
         action();
     } catch (const std::exception& error) {
@@ -60,6 +61,7 @@ void Work(const Action& action) {
     } catch (...) {
         Log::Error("A worker's action failed with something that is not an error.");
     }
+    action = {};
     --numThreads;
 }
 

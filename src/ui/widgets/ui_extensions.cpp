@@ -25,13 +25,14 @@ using engine::SpriteRenderer;
 
 Ref<Dictionary<std::string, Ref<Material>>> g_materials = MakeRef<Dictionary<std::string, Ref<Material>>>();
 
-// The asset is null when the file holds one of another class.
+// The asset is null when the file holds one of another class. Without a failure handler the framework reports a
+// failure itself.
 template <class T>
 void Load(const std::string& path, const Delegate<void(const Ref<T>&)>& onLoaded, const Action& onFailed = {}) {
-    core::BrannockGameClient::Resource->LoadAsset(
-        path, &TypeOf<T>(),
-        {[onLoaded](auto&, const Ref<engine::EngineObject>& asset, auto&&...) { onLoaded(asset.As<T>()); },
-         [onFailed](auto&&...) { onFailed.CallIfSet(); }});
+    framework::LoadAssetCallbacks callbacks{
+        [onLoaded](auto&, const Ref<engine::EngineObject>& asset, auto&&...) { onLoaded(asset.As<T>()); }};
+    if (onFailed) callbacks.onFailure = [onFailed](auto&&...) { onFailed(); };
+    core::BrannockGameClient::Resource->LoadAsset(path, &TypeOf<T>(), std::move(callbacks));
 }
 
 template <class W, class T>
