@@ -39,9 +39,10 @@ TEST_F(TweenTest, WaitsOutItsDelayLoopsAndEndsExactly) {
 TEST_F(TweenTest, SaysWhetherTheStepUnderWayHasYetToEndIt) {
     Ref<Tween> ending;
     std::vector<bool> before, after;
-    Tween::Start(1, {}).OnUpdate([&] { before.push_back(ending->EndsInThisStep()); });
+    // They hear this test's locals, so they end with it.
+    Tween& first = Tween::Start(1, {}).OnUpdate([&] { before.push_back(ending->EndsInThisStep()); });
     ending = &Tween::Start(kStep, {}).SetDelay(kStep);
-    Tween::Start(1, {}).OnUpdate([&] { after.push_back(ending->EndsInThisStep()); });
+    Tween& last = Tween::Start(1, {}).OnUpdate([&] { after.push_back(ending->EndsInThisStep()); });
     Frames(1);
     ending->Pause();
     Frames(1);
@@ -50,6 +51,8 @@ TEST_F(TweenTest, SaysWhetherTheStepUnderWayHasYetToEndIt) {
     Frames(1);
     EXPECT_THAT(before, ElementsAre(false, false, true));
     EXPECT_THAT(after, ElementsAre(false, false, false));
+    first.Kill();
+    last.Kill();
 }
 
 TEST_F(TweenTest, CompletesOnlyWhenAskedAndNeverOnADestroyedTarget) {
