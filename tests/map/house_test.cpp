@@ -401,11 +401,14 @@ TEST_F(HouseThreadTest, OnlyAnUndisturbedPressOnBuiltFurnitureOpensTheDialog) {
         sender = from.template As<SelectionMapObjectInfo>();
         record = Ref<OpenSetSkinUIEventArgs>(static_cast<OpenSetSkinUIEventArgs&>(args));
     });
+    // The height of the bar 0.3 s into the press.
+    float early = 0;
     const auto press = [&](const Action& meanwhile = {}) {
         opened = 0;
         const Vector2 at = GateOnScreen();
         Input::PressPointer(at);
         Seconds(0.3);
+        early = MapManager::ViewRoot()->m_longPressProBar->GetComponent<SpriteRenderer>()->Size().y;
         meanwhile.CallIfSet();
         Seconds(2);
         Input::ReleasePointer(at);
@@ -416,12 +419,14 @@ TEST_F(HouseThreadTest, OnlyAnUndisturbedPressOnBuiltFurnitureOpensTheDialog) {
     EXPECT_EQ(press(), 0);
     Finish(29999);
     Finish(101);
-    // Neither a second switching on nor another house's selector makes it count twice.
+    // Neither a second switching on nor the selector of the orchard, hidden with its root, makes it count twice or
+    // fill the bar faster: a selector presses only on furniture below its own root.
     MapManager::ViewRoot()->SetSelectHandler();
     Go(1);
     Seconds(1);
     Go(0);
     EXPECT_EQ(press(), 1);
+    EXPECT_NEAR(early, 2 * 0.3f, 0.05f);
 
     ASSERT_TRUE(sender);
     EXPECT_EQ(sender->m_currentSkinIndex, Gate().SkinIndex());

@@ -101,7 +101,8 @@ void MapObjectSelector::TouchStart(const engine::Gesture& gesture) {
 
 Ref<LongPressProBar> SelectionMapObjectInfo::MapSkinLongPressBar() { return MapManager::ViewRoot()->m_longPressProBar; }
 
-// The selectors of the hidden areas hear every touch too.
+// The selectors of the hidden areas hear every touch too. Each takes only the furniture below its own root; else one
+// press would open the dialog once for each selector and fill the bar as many times as fast.
 Ref<MapViewObject> SelectionMapObjectInfo::PickedMapViewObject(const engine::Gesture& gesture) const {
     const Ref<engine::SceneObject>& picked = gesture.pickedObject;
     if (!picked || !picked->GetTransform().IsChildOf(*m_root)) return nullptr;
