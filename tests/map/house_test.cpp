@@ -391,6 +391,13 @@ TEST_F(HouseThreadTest, ALaterLoadCountsOnFromTheRoomsOfTheFirstAndSoDoesNotRele
     EXPECT_EQ(releases, 0);
 }
 
+TEST_F(HouseThreadTest, TheScriptsMakeTheDialogsRecordForAnObjectOrForAnOpenType) {
+    Boot();
+    EXPECT_EQ(Eval("var make = native.OpenSetSkinUIEventArgs.Create, a = make('Gate', 3), b = make(4, 'Shop');"
+                   "[a.MapObjID, a.SkinID, a.OpenType, b.MapObjID, b.SkinID, b.OpenType].join()"),
+              "Gate,3,,,4,Shop");
+}
+
 TEST_F(HouseThreadTest, OnlyAnUndisturbedPressOnBuiltFurnitureOpensTheDialog) {
     Boot();
     int opened = 0;

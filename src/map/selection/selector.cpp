@@ -26,14 +26,25 @@ constexpr float kLookSeconds = 1;
 
 }  // namespace
 
-Ref<OpenSetSkinUIEventArgs> OpenSetSkinUIEventArgs::Create(const std::string& mapObjId, int skinId,
-                                                           const std::string& openType) {
+namespace {
+
+Ref<OpenSetSkinUIEventArgs> Pooled(const std::string& mapObjId, int skinId, const std::string& openType) {
     const auto record = framework::ReferencePool::Acquire<OpenSetSkinUIEventArgs>();
     record->MapObjID = mapObjId;
     record->SkinID = skinId;
     record->OpenType = openType;
     record->isInUse = true;
     return record;
+}
+
+}  // namespace
+
+Ref<OpenSetSkinUIEventArgs> OpenSetSkinUIEventArgs::Create(const std::string& mapObjId, int skinId) {
+    return Pooled(mapObjId, skinId, "");
+}
+
+Ref<OpenSetSkinUIEventArgs> OpenSetSkinUIEventArgs::Create(int skinId, const std::string& openType) {
+    return Pooled("", skinId, openType);
 }
 
 void LongPressProBar::InitData() {
@@ -162,7 +173,7 @@ void SelectionMapObjectInfo::ComfirmSelectMapViewObject() {
     const int skinId = MapConfig::instance().GetSkinByObjectKey(m_currentSelectionMapObject->ObjId);
     if (!MapManager::CanSelectSkin(skinId)) return;
     MapSkinLongPressBar()->OnClose();
-    Client::Event->Fire(this, OpenSetSkinUIEventArgs::Create(m_currentSelectionMapObject->ObjId, skinId, ""));
+    Client::Event->Fire(this, OpenSetSkinUIEventArgs::Create(m_currentSelectionMapObject->ObjId, skinId));
     MapManager::LookSkin(data::DataTransfer::SkinStyleId(skinId, 0), kLookSeconds);
     MapSkinLongPressBar()->OnClose();
 }
@@ -189,10 +200,8 @@ void DescribeSelector(TypeRegistry& types) {
     using Args = OpenSetSkinUIEventArgs;
     types.Class<Args, framework::GameEventArgs>("OpenSetSkinUIEventArgs")
         .StaticProperty("EventId", &Args::EventId)
-        .Static("Create", [](const std::string& mapObjId, int skinId) { return Args::Create(mapObjId, skinId, ""); },
-                {"mapObjId", "skinId"})
-        .Static("Create", [](int skinId, const std::string& openType) { return Args::Create("", skinId, openType); },
-                {"skinId", "openType"})
+        .Static("Create", Overload<const std::string&, int>(&Args::Create), {"mapObjId", "skinId"})
+        .Static("Create", Overload<int, const std::string&>(&Args::Create), {"skinId", "openType"})
         .Property("SkinID", &Args::SkinID)
         .Property("MapObjID", &Args::MapObjID)
         .Property("OpenType", &Args::OpenType)
