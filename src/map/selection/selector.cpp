@@ -90,7 +90,7 @@ void MapObjectSelector::Release() {
 void MapObjectSelector::Listen(bool isListening) {
     using Bus = framework::EventComponent;
     using Input = core::InputComponent;
-    if (!Client::Event || !Client::Input || std::exchange(m_isListening, isListening) == isListening) return;
+    if (std::exchange(m_isListening, isListening) == isListening) return;
     const auto onEvent = std::bind_front(isListening ? &Bus::Subscribe : &Bus::Unsubscribe, Client::Event.Get());
     onEvent(core::HotFixBridgeEvents::PLAY_CUTSCENE_START_EVENT,
             framework::EventHandler(this, &MapObjectSelector::MainCutSceneSTART));
@@ -140,7 +140,6 @@ void SelectionMapObjectInfo::SetSelectionStatus(MapObjectSelectStatus status) {
 void SelectionMapObjectInfo::ListenToFinger(bool isListening) {
     using Input = core::InputComponent;
     // The input component holds each listener once, so a press started again adds no second copy.
-    if (!Client::Input) return;
     const auto listen = [&](auto add, auto remove, auto handler) {
         std::invoke(isListening ? add : remove, *Client::Input, Input::Listener(this, handler));
     };
@@ -168,7 +167,7 @@ void SelectionMapObjectInfo::SetSelectProcess() {
 }
 
 void SelectionMapObjectInfo::ComfirmSelectMapViewObject() {
-    if (Client::Input) Client::Input->RemoveOnTouchDownCallback({this, &SelectionMapObjectInfo::TouchingHandler});
+    Client::Input->RemoveOnTouchDownCallback({this, &SelectionMapObjectInfo::TouchingHandler});
     SetSelectionStatus(MapObjectSelectStatus::SELECT_COMFIRMED);
     const int skinId = MapConfig::instance().GetSkinByObjectKey(m_currentSelectionMapObject->ObjId);
     if (!MapManager::CanSelectSkin(skinId)) return;
