@@ -341,15 +341,20 @@ TEST_F(HouseThreadTest, MissingRoomsAndNullSlotsDoNotHoldTheHouseUpAndAReplacedR
     EXPECT_EQ(MapManager::ViewRoot()->GetSceneObject().GetComponentsInChildren<MapViewRoom>().size(), 3u);
 }
 
-TEST_F(HouseThreadTest, ARoomWhoseIdIsTakenByAnotherReplacesAndDestroysIt) {
-    // The scene of area 2 from `AddAreas`; the tables below take the place of its own. The shed's template calls
-    // itself the orchard.
-    AddAreas();
-    WriteSampleTables(m_resources.Root(), R"({"ConfArea": [
+// The scene of area 2 from `AddAreas`, whose tables below take the place of its own, asks for the orchard and then
+// the shed, whose template calls itself the orchard. A given orchard template takes the place of the sample's.
+void AddAShedThatCallsItselfTheOrchard(const TempFolder& resources, const std::string& orchard = "") {
+    WriteSampleTables(resources.Root(), R"({"ConfArea": [
         {"id": 2, "MapRootName": "OrchardRoot", "RoomIdList": [4, 7], "sceneName": "Two"}],
         "ConfMapRoom": [{"id": "Shed", "num": 7, "IsOpen": true}]})");
-    m_resources.Write(kMap + "MapRooms/OrchardRoot/Shed/Shed.prefab",
-                      R"({"components": {"MapViewRoom": {"RoomId": "Orchard", "objects": [null]}}})");
+    resources.Write(kMap + "MapRooms/OrchardRoot/Shed/Shed.prefab",
+                    R"({"components": {"MapViewRoom": {"RoomId": "Orchard", "objects": [null]}}})");
+    if (!orchard.empty()) resources.Write(kMap + "MapRooms/OrchardRoot/Orchard/Orchard.prefab", orchard);
+}
+
+TEST_F(HouseThreadTest, ARoomWhoseIdIsTakenByAnotherReplacesAndDestroysIt) {
+    AddAreas();
+    AddAShedThatCallsItselfTheOrchard(m_resources);
     Boot();
     Go(2);
     Seconds(1);
@@ -358,6 +363,22 @@ TEST_F(HouseThreadTest, ARoomWhoseIdIsTakenByAnotherReplacesAndDestroysIt) {
     ASSERT_EQ(rooms.size(), 1u);
     EXPECT_EQ(rooms[0], orchard);
     EXPECT_EQ(orchard->GetSceneObject().Name(), "Shed");
+}
+
+// The shed arrives before the orchard's gate has its skin, and the area has no "Room1" to be released by.
+TEST_F(HouseThreadTest, ARoomReplacedWhileItsSkinsLoadCountsAsDoneAndTheHouseIsReleasedOnce) {
+    AddAreas();
+    AddAShedThatCallsItselfTheOrchard(m_resources, R"({"components": {"MapViewRoom": {"RoomId": "Orchard",
+        "objects": ["Gate"]}}, "children": [{"name": "Gate", "components": {"MapViewObject": {"ObjId": "Gate"}}}]})");
+    Boot();
+    Go(2);
+    // As a script sets it, in place of the facade's handler, which would empty it.
+    int releases = 0;
+    MapViewRoot::OnAllRoomLoadedCallback.Clear();
+    MapViewRoot::OnAllRoomLoadedCallback.Add([&] { ++releases; });
+    Seconds(1);
+    EXPECT_EQ(MapManager::ViewRoot()->GetSceneObject().GetComponentsInChildren<MapViewRoom>().size(), 1u);
+    EXPECT_EQ(releases, 1);
 }
 
 TEST_F(HouseThreadTest, ALaterLoadCountsOnFromTheRoomsOfTheFirstAndSoDoesNotReleaseTheHouseAgain) {
@@ -370,6 +391,13 @@ TEST_F(HouseThreadTest, ALaterLoadCountsOnFromTheRoomsOfTheFirstAndSoDoesNotRele
     EXPECT_EQ(releases, 0);
 }
 
+TEST_F(HouseThreadTest, TheScriptsMakeTheDialogsRecordForAnObjectOrForAnOpenType) {
+    Boot();
+    EXPECT_EQ(Eval("var make = native.OpenSetSkinUIEventArgs.Create, a = make('Gate', 3), b = make(4, 'Shop');"
+                   "[a.MapObjID, a.SkinID, a.OpenType, b.MapObjID, b.SkinID, b.OpenType].join()"),
+              "Gate,3,,,4,Shop");
+}
+
 TEST_F(HouseThreadTest, OnlyAnUndisturbedPressOnBuiltFurnitureOpensTheDialog) {
     Boot();
     int opened = 0;
@@ -380,11 +408,14 @@ TEST_F(HouseThreadTest, OnlyAnUndisturbedPressOnBuiltFurnitureOpensTheDialog) {
         sender = from.template As<SelectionMapObjectInfo>();
         record = Ref<OpenSetSkinUIEventArgs>(static_cast<OpenSetSkinUIEventArgs&>(args));
     });
+    // The height of the bar 0.3 s into the press.
+    float early = 0;
     const auto press = [&](const Action& meanwhile = {}) {
         opened = 0;
         const Vector2 at = GateOnScreen();
         Input::PressPointer(at);
         Seconds(0.3);
+        early = MapManager::ViewRoot()->m_longPressProBar->GetComponent<SpriteRenderer>()->Size().y;
         meanwhile.CallIfSet();
         Seconds(2);
         Input::ReleasePointer(at);
@@ -395,12 +426,14 @@ TEST_F(HouseThreadTest, OnlyAnUndisturbedPressOnBuiltFurnitureOpensTheDialog) {
     EXPECT_EQ(press(), 0);
     Finish(29999);
     Finish(101);
-    // Neither a second switching on nor another house's selector makes it count twice.
+    // Neither a second switching on nor the selector of the orchard, hidden with its root, makes it count twice or
+    // fill the bar faster: a selector presses only on furniture below its own root.
     MapManager::ViewRoot()->SetSelectHandler();
     Go(1);
     Seconds(1);
     Go(0);
     EXPECT_EQ(press(), 1);
+    EXPECT_NEAR(early, 2 * 0.3f, 0.05f);
 
     ASSERT_TRUE(sender);
     EXPECT_EQ(sender->m_currentSkinIndex, Gate().SkinIndex());

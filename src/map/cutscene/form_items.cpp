@@ -84,7 +84,7 @@ struct SetSkinEvent : FormEvent<SetSkinEvent, true> {
     void Trigger() override {
         const Ref<Cutscene> cutscene = CutsceneInGame(*this);
         if (!cutscene) return;
-        core::BrannockGameClient::Event->Fire(this, OpenSetSkinUIEventArgs::Create("", SkinId, "Cutscene"));
+        core::BrannockGameClient::Event->Fire(this, OpenSetSkinUIEventArgs::Create(SkinId, "Cutscene"));
         CutsceneManager::SetMapChangingSkinBlinkEF(VFX);
         Hold(cutscene);
     }

@@ -59,10 +59,11 @@ engine::Routine FlyItem::Release(std::vector<Vector3> path, Ref<Transform> targe
     for (int i = 0; i < flock.count; ++i) {
         const Ref<SceneObject> copy =
             Instantiate(*iconAndEffectTemplate, iconAndEffectTemplate->GetTransform().Parent());
-        Send(*copy, path, flock.duration, static_cast<float>(i) * kStagger, [=, punch = PunchParam] {
+        Send(*copy, path, flock.duration, static_cast<float>(i) * kStagger, [=, self = Ref(this)] {
             if (flock.isParticle) copy->GetComponentInChildren<engine::ParticleSystem>()->Play();
-            // A target closed on the way takes no punch, and the flock still calls back.
-            if (target) engine::TweenPunchScale(*target, Vector3(punch), kPunchSeconds, kPunchVibrato);
+            // A target closed on the way takes no punch, and the flock still calls back. The strength is the item's
+            // at the arrival; an item destroyed by then keeps its last one.
+            if (target) engine::TweenPunchScale(*target, Vector3(self.Get()->PunchParam), kPunchSeconds, kPunchVibrato);
             if (i == flock.count - 1) flock.callback.CallIfSet();
         });
         if (i != 0 && i % 3 == 0) co_await engine::WaitForSeconds(flock.interval);

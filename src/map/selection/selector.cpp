@@ -26,14 +26,25 @@ constexpr float kLookSeconds = 1;
 
 }  // namespace
 
-Ref<OpenSetSkinUIEventArgs> OpenSetSkinUIEventArgs::Create(const std::string& mapObjId, int skinId,
-                                                           const std::string& openType) {
+namespace {
+
+Ref<OpenSetSkinUIEventArgs> Pooled(const std::string& mapObjId, int skinId, const std::string& openType) {
     const auto record = framework::ReferencePool::Acquire<OpenSetSkinUIEventArgs>();
     record->MapObjID = mapObjId;
     record->SkinID = skinId;
     record->OpenType = openType;
     record->isInUse = true;
     return record;
+}
+
+}  // namespace
+
+Ref<OpenSetSkinUIEventArgs> OpenSetSkinUIEventArgs::Create(const std::string& mapObjId, int skinId) {
+    return Pooled(mapObjId, skinId, "");
+}
+
+Ref<OpenSetSkinUIEventArgs> OpenSetSkinUIEventArgs::Create(int skinId, const std::string& openType) {
+    return Pooled("", skinId, openType);
 }
 
 void LongPressProBar::InitData() {
@@ -79,7 +90,7 @@ void MapObjectSelector::Release() {
 void MapObjectSelector::Listen(bool isListening) {
     using Bus = framework::EventComponent;
     using Input = core::InputComponent;
-    if (!Client::Event || !Client::Input || std::exchange(m_isListening, isListening) == isListening) return;
+    if (std::exchange(m_isListening, isListening) == isListening) return;
     const auto onEvent = std::bind_front(isListening ? &Bus::Subscribe : &Bus::Unsubscribe, Client::Event.Get());
     onEvent(core::HotFixBridgeEvents::PLAY_CUTSCENE_START_EVENT,
             framework::EventHandler(this, &MapObjectSelector::MainCutSceneSTART));
@@ -101,7 +112,8 @@ void MapObjectSelector::TouchStart(const engine::Gesture& gesture) {
 
 Ref<LongPressProBar> SelectionMapObjectInfo::MapSkinLongPressBar() { return MapManager::ViewRoot()->m_longPressProBar; }
 
-// The selectors of the hidden areas hear every touch too.
+// The selectors of the hidden areas hear every touch too. Each takes only the furniture below its own root; else one
+// press would open the dialog once for each selector and fill the bar as many times as fast.
 Ref<MapViewObject> SelectionMapObjectInfo::PickedMapViewObject(const engine::Gesture& gesture) const {
     const Ref<engine::SceneObject>& picked = gesture.pickedObject;
     if (!picked || !picked->GetTransform().IsChildOf(*m_root)) return nullptr;
@@ -128,7 +140,6 @@ void SelectionMapObjectInfo::SetSelectionStatus(MapObjectSelectStatus status) {
 void SelectionMapObjectInfo::ListenToFinger(bool isListening) {
     using Input = core::InputComponent;
     // The input component holds each listener once, so a press started again adds no second copy.
-    if (!Client::Input) return;
     const auto listen = [&](auto add, auto remove, auto handler) {
         std::invoke(isListening ? add : remove, *Client::Input, Input::Listener(this, handler));
     };
@@ -156,12 +167,12 @@ void SelectionMapObjectInfo::SetSelectProcess() {
 }
 
 void SelectionMapObjectInfo::ComfirmSelectMapViewObject() {
-    if (Client::Input) Client::Input->RemoveOnTouchDownCallback({this, &SelectionMapObjectInfo::TouchingHandler});
+    Client::Input->RemoveOnTouchDownCallback({this, &SelectionMapObjectInfo::TouchingHandler});
     SetSelectionStatus(MapObjectSelectStatus::SELECT_COMFIRMED);
     const int skinId = MapConfig::instance().GetSkinByObjectKey(m_currentSelectionMapObject->ObjId);
     if (!MapManager::CanSelectSkin(skinId)) return;
     MapSkinLongPressBar()->OnClose();
-    Client::Event->Fire(this, OpenSetSkinUIEventArgs::Create(m_currentSelectionMapObject->ObjId, skinId, ""));
+    Client::Event->Fire(this, OpenSetSkinUIEventArgs::Create(m_currentSelectionMapObject->ObjId, skinId));
     MapManager::LookSkin(data::DataTransfer::SkinStyleId(skinId, 0), kLookSeconds);
     MapSkinLongPressBar()->OnClose();
 }
@@ -188,10 +199,8 @@ void DescribeSelector(TypeRegistry& types) {
     using Args = OpenSetSkinUIEventArgs;
     types.Class<Args, framework::GameEventArgs>("OpenSetSkinUIEventArgs")
         .StaticProperty("EventId", &Args::EventId)
-        .Static("Create", [](const std::string& mapObjId, int skinId) { return Args::Create(mapObjId, skinId, ""); },
-                {"mapObjId", "skinId"})
-        .Static("Create", [](int skinId, const std::string& openType) { return Args::Create("", skinId, openType); },
-                {"skinId", "openType"})
+        .Static("Create", Overload<const std::string&, int>(&Args::Create), {"mapObjId", "skinId"})
+        .Static("Create", Overload<int, const std::string&>(&Args::Create), {"skinId", "openType"})
         .Property("SkinID", &Args::SkinID)
         .Property("MapObjID", &Args::MapObjID)
         .Property("OpenType", &Args::OpenType)

@@ -13,7 +13,10 @@ namespace brannock::map {
 class MapViewObject;
 
 struct OpenSetSkinUIEventArgs : framework::TypedEventArgs<OpenSetSkinUIEventArgs> {
-    static Ref<OpenSetSkinUIEventArgs> Create(const std::string& mapObjId, int skinId, const std::string& openType);
+    // From a press on the object.
+    static Ref<OpenSetSkinUIEventArgs> Create(const std::string& mapObjId, int skinId);
+    // Not from a press: the open type says how.
+    static Ref<OpenSetSkinUIEventArgs> Create(int skinId, const std::string& openType);
     // Only `Data` goes; a script that keeps the record still reads what it was made with.
     void Clear() override { isInUse = false; }
 

@@ -167,7 +167,12 @@ void MapViewRoot::AddRoom(const std::string& roomId, const Ref<engine::EngineObj
         engine::InstantiateUnmarked(asset.As<MapViewRoom>()->GetSceneObject())->GetComponent<MapViewRoom>();
     room->GetTransform().SetParent(GetTransform());
     room->Init();
-    if (m_rooms.Contains(room->RoomId)) LogError("Room :[{}] already exist!!!", room->RoomId);
+    if (m_rooms.Contains(room->RoomId)) {
+        LogError("Room :[{}] already exist!!!", room->RoomId);
+        // The room it replaces goes with its slots, which will not report: one that had not had all its skins counts
+        // as done now, or the count would stop one short and a house without "Room1" would wait for ever.
+        if (!m_rooms.At(room->RoomId).Get()->m_IsRoomAsynloaded) IsLoadRoomDone(room->RoomId);
+    }
     RemoveRoom(room->RoomId);
     m_rooms.Add(room->RoomId, room);
     room->AsyncLoadRoomWidgets({this, &MapViewRoot::IsLoadRoomDone});
