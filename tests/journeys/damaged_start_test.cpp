@@ -486,21 +486,26 @@ TEST_F(DamagedSaveThread, ALostAccountRecordWithoutACertainSaveStartsAsBeforeThe
     const std::string other = ToText(Json::Parse(key).AsInt() + 1);
     const TempFolder seed;
     std::filesystem::copy(m_data.Root(), seed.Root(), std::filesystem::copy_options::recursive);
+    const auto stamped = [&](const std::string& stamp) {
+        return std::regex_replace(accountSave, std::regex(R"("m_localLastSavedTicks":\d+)"),
+                                  R"("m_localLastSavedTicks":)" + stamp);
+    };
     // A former account's save, as a login that gave another id leaves it, saved later by a clock since turned back.
-    const std::string stampedLater = std::regex_replace(accountSave, std::regex(R"("m_localLastSavedTicks":\d+)"),
-                                                        R"("m_localLastSavedTicks":9999999999)");
+    const std::string stampedLater = stamped("9999999999");
     ASSERT_NE(stampedLater, accountSave);
     const struct {
         const char* damage;
         std::string record;
         // A save under another id; none where empty.
         std::string otherSave;
+        std::string ownSave;
     } cases[] = {
-        {"no id, and two saves of one time", std::string(kWrongKind), accountSave},
-        {"no id, and another account's save stamped later", std::string(kWrongKind), stampedLater},
-        {"an id without a save on the device", R"({"m_Uid":)" + other + R"(,"m_Us)", ""},
+        {"no id, and two saves of one time", std::string(kWrongKind), accountSave, accountSave},
+        {"no id, and another account's save stamped later", std::string(kWrongKind), stampedLater, accountSave},
+        {"no id, and the account's own stamp unreadable", std::string(kWrongKind), stamped("1"), stamped(R"("x")")},
+        {"an id without a save on the device", R"({"m_Uid":)" + other + R"(,"m_Us)", "", accountSave},
     };
-    for (const auto& [damage, record, otherSave] : cases) {
+    for (const auto& [damage, record, otherSave, ownSave] : cases) {
         SCOPED_TRACE(damage);
         std::filesystem::remove_all(m_data.Root());
         std::filesystem::copy(seed.Root(), m_data.Root(), std::filesystem::copy_options::recursive);
@@ -508,6 +513,7 @@ TEST_F(DamagedSaveThread, ALostAccountRecordWithoutACertainSaveStartsAsBeforeThe
             const Store store(m_data.Root());
             Prefs::SetString("StorageAccountInfo", record);
             if (!otherSave.empty()) Prefs::SetString(other, otherSave);
+            Prefs::SetString(key, ownSave);
             Prefs::Save();
         }
         Script("print(client.User.GetUID());");
@@ -518,7 +524,7 @@ TEST_F(DamagedSaveThread, ALostAccountRecordWithoutACertainSaveStartsAsBeforeThe
         for (const Path& copy : DamagedCopies(m_data.Root())) kept.push_back(ReadFile(copy));
         EXPECT_THAT(kept, testing::ElementsAre(record));
         const Store store(m_data.Root());
-        EXPECT_EQ(Prefs::GetString(key), accountSave);
+        EXPECT_EQ(Prefs::GetString(key), ownSave);
         EXPECT_EQ(Prefs::GetString(other), otherSave);
     }
 }

@@ -214,17 +214,18 @@ std::string PartOf(const std::string& saveText, std::string_view name) {
 // the player would be taken back to the save made before the first login, or for a new player, with the login
 // identifiers gone, and that save could then be written over the account's. The damaged text chooses the account
 // while it still names one, and only if the device holds that account's save; else the one account save on the
-// device, or of several the one saved last, only when no other was saved at the same time and its stamp is not after
-// the clock's time now, which a clock since turned back gives the save of an account played before. Where the choice
-// is not certain, another account's save could be taken, so the player starts as before the first login, every save
-// kept as it is. An id of 0 that still reads is a player who has not logged in. Gives the id of the save that the
-// record came from.
+// device. Of several, the stamps of the device's clock choose the one saved last, and they are not certain: none is
+// taken where another was saved at the same time, where a stamp does not read, or where the last is after the clock's
+// time now, which a clock since turned back gives the save of an account played before. A clock turned back and set
+// right again before the account played since has saved still gives that former account's save. Where none is taken,
+// the player starts as before the first login, every save kept as it is. An id of 0 that still reads is a player who
+// has not logged in. Gives the id of the save that the record came from.
 std::optional<int> StorageComponent::RecoverAccount(StorageAccountInfo& account, const std::string& text) const {
     const std::optional<int> named = UidIn(text);
     if (named && *named <= 0) return std::nullopt;
     std::optional<int> owner;
     uint64_t lastSaved = 0;
-    bool isTied = false;
+    bool isTied = false, isStampUnread = false;
     int saves = 0;
     for (const std::string& key : engine::Prefs::Keys()) {
         const std::optional<int> id = TryParse<int>(key);
@@ -238,6 +239,7 @@ std::optional<int> StorageComponent::RecoverAccount(StorageAccountInfo& account,
         try {
             Fill(version, versionText);
         } catch (const Error&) {
+            isStampUnread = true;
         }
         if (owner && version.LocalLastSaveTicks() < lastSaved) continue;
         isTied = owner && version.LocalLastSaveTicks() == lastSaved;
@@ -245,7 +247,8 @@ std::optional<int> StorageComponent::RecoverAccount(StorageAccountInfo& account,
         lastSaved = version.LocalLastSaveTicks();
     }
     if (!owner || isTied) return std::nullopt;
-    if (saves > 1 && lastSaved > core::DatetimeHelper::GetCurrentTimeUnixSeconds()) return std::nullopt;
+    if (saves > 1 && (isStampUnread || lastSaved > core::DatetimeHelper::GetCurrentTimeUnixSeconds()))
+        return std::nullopt;
     try {
         Fill(account, PartOf(engine::Prefs::GetString(ToText(*owner)), StorageAccountInfo::StorageModukeKey));
     } catch (const Error&) {
