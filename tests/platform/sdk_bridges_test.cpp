@@ -353,6 +353,26 @@ TEST_F(SdkThreads, WorkPostedAfterTheLoomIsDisabledOrDestroyedRunsInANewOne) {
     }
 }
 
+// One switched off and on again serves again while no other has taken its place; beside another, only the one in
+// place steps, so the frame queue still gives one action a frame.
+TEST_F(SdkThreads, ALoomSwitchedOnAgainServesUnlessAnotherHasTakenItsPlace) {
+    LoomUtil::Initialize();
+    const Ref<engine::SceneObject> first = engine::Scenes::Find("VekLoom");
+    ASSERT_TRUE(first);
+    first->SetActive(false);
+    first->SetActive(true);
+    EXPECT_EQ(&LoomUtil::Current()->GetSceneObject(), first.Get());
+    first->SetActive(false);
+    EXPECT_NE(&LoomUtil::Current()->GetSceneObject(), first.Get());
+    first->SetActive(true);
+    int ran = 0;
+    for (int i = 0; i < 2; ++i) LoomUtil::AddFrameQueue([&] { ++ran; });
+    Frames();
+    EXPECT_EQ(ran, 1);
+    engine::Destroy(first);
+    Frames();
+}
+
 TEST_F(SdkThreads, TheLoomsNinthWorkerWaitsForAFreeThread) {
     LoomUtil::Initialize();
     std::atomic<int> started = 0;

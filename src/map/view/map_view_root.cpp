@@ -167,11 +167,13 @@ void MapViewRoot::AddRoom(const std::string& roomId, const Ref<engine::EngineObj
         engine::InstantiateUnmarked(asset.As<MapViewRoom>()->GetSceneObject())->GetComponent<MapViewRoom>();
     room->GetTransform().SetParent(GetTransform());
     room->Init();
-    if (m_rooms.Contains(room->RoomId)) {
+    if (const Ref<MapViewRoom> former = m_rooms.ValueOr(room->RoomId)) {
         LogError("Room :[{}] already exist!!!", room->RoomId);
         // The room it replaces goes with its slots, which will not report: one that had not had all its skins counts
-        // as done now, or the count would stop one short and a house without "Room1" would wait for ever.
-        if (!m_rooms.At(room->RoomId).Get()->m_IsRoomAsynloaded) IsLoadRoomDone(room->RoomId);
+        // as done now, once, or the count would stop one short and a house without "Room1" would wait for ever. Only
+        // the room that takes its place can be the first room done.
+        former->StopReporting();
+        if (!former->m_IsRoomAsynloaded) CountLoadedRoom(false);
     }
     RemoveRoom(room->RoomId);
     m_rooms.Add(room->RoomId, room);
@@ -192,9 +194,11 @@ void MapViewRoot::LoadAllRoomCallBack() {
 
 void MapViewRoot::SetSelectHandler() { m_mapObjectSelectHandler->Enable(true); }
 
-void MapViewRoot::IsLoadRoomDone(const std::string& roomId) {
+void MapViewRoot::IsLoadRoomDone(const std::string& roomId) { CountLoadedRoom(roomId == kFirstRoom); }
+
+void MapViewRoot::CountLoadedRoom(bool isFirstRoom) {
     ++_loadedRoomCount;
-    if ((roomId == kFirstRoom || _loadedRoomCount == mNeedLoadCount) && !ishasLoadDownFirstRoom) {
+    if ((isFirstRoom || _loadedRoomCount == mNeedLoadCount) && !ishasLoadDownFirstRoom) {
         ishasLoadDownFirstRoom = true;
         return Release();
     }

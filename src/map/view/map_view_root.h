@@ -88,6 +88,7 @@ private:
     void AddRoom(const std::string& roomId, const Ref<engine::EngineObject>& asset);
     void RemoveRoom(const std::string& roomId);
     void IsLoadRoomDone(const std::string& roomId);
+    void CountLoadedRoom(bool isFirstRoom);
     void Release();
     engine::Routine RoomAllFinish();
     void StartRelease();

@@ -15,6 +15,8 @@ public:
     void Init();
     // `ResetSkins`; the callback hears of this and of every later reset, with the room's id.
     void AsyncLoadRoomWidgets(const FinishCallback& finishCallback);
+    // For a room that another takes the place of: its slots' late loads are heard no more.
+    void StopReporting() { _roomFinishLoad = nullptr; }
     // Gives every slot the skin that the save asks for. A reset that begins while an earlier one is loading counts
     // the earlier one's late slots too, so it may finish early, once.
     void ResetSkins();
