@@ -503,6 +503,7 @@ TEST_F(DamagedSaveThread, ALostAccountRecordWithoutACertainSaveStartsAsBeforeThe
         {"no id, and two saves of one time", std::string(kWrongKind), accountSave, accountSave},
         {"no id, and another account's save stamped later", std::string(kWrongKind), stampedLater, accountSave},
         {"no id, and the account's own stamp unreadable", std::string(kWrongKind), stamped("1"), stamped(R"("x")")},
+        {"no id, and the account's own stamp null", std::string(kWrongKind), stamped("1"), stamped("null")},
         {"an id without a save on the device", R"({"m_Uid":)" + other + R"(,"m_Us)", "", accountSave},
     };
     for (const auto& [damage, record, otherSave, ownSave] : cases) {

@@ -1,5 +1,7 @@
 #include "data/storage/storage_component.h"
 
+#include <limits>
+
 #include "base/codec.h"
 #include "base/log.h"
 #include "base/number.h"
@@ -215,11 +217,11 @@ std::string PartOf(const std::string& saveText, std::string_view name) {
 // identifiers gone, and that save could then be written over the account's. The damaged text chooses the account
 // while it still names one, and only if the device holds that account's save; else the one account save on the
 // device. Of several, the stamps of the device's clock choose the one saved last, and they are not certain: none is
-// taken where another was saved at the same time, where a stamp does not read, or where the last is after the clock's
-// time now, which a clock since turned back gives the save of an account played before. A clock turned back and set
-// right again before the account played since has saved still gives that former account's save. Where none is taken,
-// the player starts as before the first login, every save kept as it is. An id of 0 that still reads is a player who
-// has not logged in. Gives the id of the save that the record came from.
+// taken where another was saved at the same time, where a save's stamp is missing or does not read, or where the last
+// is after the clock's time now, which a clock since turned back gives the save of an account played before. Once the
+// clock is right again or has caught up, and until the account played since saves again, that former account's save
+// is still taken. Where none is taken, the player starts as before the first login, every save kept as it is. An id
+// of 0 that still reads is a player who has not logged in. Gives the id of the save that the record came from.
 std::optional<int> StorageComponent::RecoverAccount(StorageAccountInfo& account, const std::string& text) const {
     const std::optional<int> named = UidIn(text);
     if (named && *named <= 0) return std::nullopt;
@@ -235,12 +237,16 @@ std::optional<int> StorageComponent::RecoverAccount(StorageAccountInfo& account,
         // An entry under a number that holds no save module is some other setting.
         if (versionText.empty() && PartOf(saveText, StorageAccountInfo::StorageModukeKey).empty()) continue;
         ++saves;
+        // What no stamp reads into, where the part, the field or its number is missing.
+        constexpr uint64_t kUnstamped = std::numeric_limits<uint64_t>::max();
         StorageVersionData version;
+        version.LocalLastSaveTicks.Set(kUnstamped);
         try {
             Fill(version, versionText);
         } catch (const Error&) {
             isStampUnread = true;
         }
+        if (version.LocalLastSaveTicks() == kUnstamped) isStampUnread = true;
         if (owner && version.LocalLastSaveTicks() < lastSaved) continue;
         isTied = owner && version.LocalLastSaveTicks() == lastSaved;
         owner = id;

@@ -8,11 +8,11 @@ namespace brannock::ui {
 
 // The tweens of one kind on one widget, through whichever component of it they were asked for. Two of them would
 // both write it each frame, and it would end where the one that ends last leaves it, not where the last call asked
-// to take it; so of those that have started, the one asked for last writes. A tween that starts silences for good the
-// earlier-asked ones that are running, and one that starts while a later-asked one runs on past that frame stays
-// silent for good, its start value too, and runs on to its end unseen. One still in its delay silences none; one that
-// starts in the frame in which the later-asked writer ends, or after the later ones have ended, writes as asked, and
-// that writer's last step is left unwritten.
+// to take it; so a tween that starts writes unless the one writing was asked for later and runs on past that frame. A
+// tween that writes silences for good the earlier-asked ones that are running, and one that does not stays silent for
+// good, its start value too, and runs on to its end unseen. One still in its delay silences none; one that starts in
+// the frame in which the later-asked writer ends, or after it has ended, writes as asked, and that writer's last step
+// is left unwritten.
 class NewestTween {
 public:
     // Kinds that share a widget, an image's fade and fill say, each take a channel of their own.
