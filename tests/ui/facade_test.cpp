@@ -344,7 +344,7 @@ TEST_F(UiFacade, TheTweenAskedForLastDecidesWhereTheValueEnds) {
     EXPECT_EQ(Eval("[ui.GetSpriteRendererColor(sprite).a, ui.GetText(label)].join()"), "0.5,50");
     Seconds(2);
     EXPECT_EQ(Eval("[ui.GetSpriteRendererColor(sprite).a, ui.GetText(label)].join()"), "1,200");
-    // An earlier count that starts while a later one runs writes not even its start number, and none after that.
+    // An earlier count that starts while a later one runs stays silent: the label counts to the later one's end.
     Eval(R"(ui.TweenTxtNumberJump(label, 0, 100, 1, null, null, 1, 0.25);
             ui.TweenTxtNumberJump(label, 500, 600, 1, null, null, 1);)");
     Seconds(0.5);
