@@ -167,13 +167,14 @@ void MapViewRoot::AddRoom(const std::string& roomId, const Ref<engine::EngineObj
         engine::InstantiateUnmarked(asset.As<MapViewRoom>()->GetSceneObject())->GetComponent<MapViewRoom>();
     room->GetTransform().SetParent(GetTransform());
     room->Init();
-    if (const Ref<MapViewRoom> former = m_rooms.ValueOr(room->RoomId)) {
+    if (m_rooms.Contains(room->RoomId)) {
         LogError("Room :[{}] already exist!!!", room->RoomId);
-        // The room it replaces goes with its slots, which will not report: one that had not had all its skins counts
-        // as done now, once, or the count would stop one short and a house without "Room1" would wait for ever. Only
-        // the room that takes its place can be the first room done.
-        former->StopReporting();
-        if (!former->m_IsRoomAsynloaded) CountLoadedRoom(false);
+        // The room it replaces goes with its slots, which will not report, destroyed already or not: one that had not
+        // had all its skins counts as done now, once, or the count would stop one short and a house without "Room1"
+        // would wait for ever. Only the room that takes its place can be the first room done.
+        MapViewRoom& former = *m_rooms.At(room->RoomId).Get();
+        former.StopReporting();
+        if (!former.m_IsRoomAsynloaded) CountLoadedRoom(false);
     }
     RemoveRoom(room->RoomId);
     m_rooms.Add(room->RoomId, room);
