@@ -365,6 +365,7 @@ TEST_F(SdkThreads, ALoomSwitchedOnAgainServesUnlessAnotherHasTakenItsPlace) {
     first->SetActive(false);
     EXPECT_NE(&LoomUtil::Current()->GetSceneObject(), first.Get());
     first->SetActive(true);
+    EXPECT_NE(&LoomUtil::Current()->GetSceneObject(), first.Get());
     int ran = 0;
     for (int i = 0; i < 2; ++i) LoomUtil::AddFrameQueue([&] { ++ran; });
     Frames();
