@@ -885,6 +885,7 @@ declare module 'native' {
         readonly InternalResourceVersion: number;
         HasAsset(assetName: string): boolean;
         LoadAsset(assetName: string, assetType: NativeClass, callbacks: Partial<LoadAssetCallbacks>, userData?: any): void;
+        LoadAsset(assetName: string, priority: number, assetType: NativeClass, callbacks: Partial<LoadAssetCallbacks>, userData?: any): void;
         UnloadAsset(asset: EngineObject): void;
     }
     class SceneComponent extends FrameworkComponent {

@@ -77,17 +77,31 @@ Ref<engine::EngineObject> ResourceComponent::LoadAssetSync(const std::string& as
     return engine::LoadOrLeaveOut(assetName, assetType, isLeftOut);
 }
 
-// The request waits for the next frame in the posted call, so it moves there whole.
 void ResourceComponent::LoadAsset(std::string assetName, const Type* assetType, LoadAssetCallbacks callbacks,
                                   Value userData) {
+    LoadAsset(std::move(assetName), 0, assetType, std::move(callbacks), std::move(userData));
+}
+
+// The request waits for the next frame among the others, so it moves there whole. One step a frame serves them all.
+void ResourceComponent::LoadAsset(std::string assetName, int priority, const Type* assetType,
+                                  LoadAssetCallbacks callbacks, Value userData) {
     if (!assetName.starts_with(kRoot)) {
         const std::string reason =
             assetName.empty() ? "Asset name is invalid :" : "Asset name '" + assetName + "' is invalid.";
         return Fail(callbacks, assetName, LoadResourceStatus::NotExist, reason, userData);
     }
-    engine::Post(
-        [assetName = std::move(assetName), assetType, callbacks = std::move(callbacks), userData = std::move(userData),
-         startTime = engine::Time::Realtime()] { FinishLoad(assetName, assetType, callbacks, userData, startTime); });
+    if (m_pendingLoads.empty()) engine::Post({this, &ResourceComponent::ServeLoads});
+    const auto place = std::ranges::upper_bound(m_pendingLoads, priority, std::greater{}, &LoadRequest::priority);
+    m_pendingLoads.insert(place, {std::move(assetName), priority, assetType, std::move(callbacks), std::move(userData),
+                                  engine::Time::Realtime()});
+}
+
+// A callback that fails is logged, and the loads after it are still served.
+void ResourceComponent::ServeLoads() {
+    const std::vector<LoadRequest> loads = std::exchange(m_pendingLoads, {});
+    for (const LoadRequest& load : loads) {
+        Guarded([&] { FinishLoad(load.assetName, load.assetType, load.callbacks, load.userData, load.startTime); });
+    }
 }
 
 void ResourceComponent::UnloadAsset(const Ref<engine::EngineObject>& asset) {
@@ -121,8 +135,12 @@ void DescribeResourceComponent(TypeRegistry& types) {
         .Field("internalResourceVersion", &ResourceComponent::m_internalResourceVersion)
         .Property("InternalResourceVersion", &ResourceComponent::InternalResourceVersion)
         .Method("HasAsset", &ResourceComponent::HasAsset, {"assetName"})
-        .Method("LoadAsset", &ResourceComponent::LoadAsset, {"assetName", "assetType", "callbacks", "userData"},
-                {nullptr})
+        .Method("LoadAsset",
+                Overload<std::string, const Type*, LoadAssetCallbacks, Value>(&ResourceComponent::LoadAsset),
+                {"assetName", "assetType", "callbacks", "userData"}, {nullptr})
+        .Method("LoadAsset",
+                Overload<std::string, int, const Type*, LoadAssetCallbacks, Value>(&ResourceComponent::LoadAsset),
+                {"assetName", "priority", "assetType", "callbacks", "userData"}, {nullptr})
         .Method("UnloadAsset", &ResourceComponent::UnloadAsset, {"asset"});
 }
 

@@ -31,7 +31,11 @@ public:
     // `isLeftOut` is set); an error for a bad or unknown path.
     Ref<engine::EngineObject> LoadAssetSync(const std::string& assetName, const Type* assetType = nullptr,
                                             bool* isLeftOut = nullptr);
-    // Calls back among the next frame's arrivals, in the order of asking; for a malformed path, at once.
+    // Calls back among the next frame's arrivals, the highest priority first and in the order of asking among equals;
+    // a load asked while they are served waits for the frame after. For a malformed path, at once. On the main thread.
+    void LoadAsset(std::string assetName, int priority, const Type* assetType, LoadAssetCallbacks callbacks,
+                   Value userData = {});
+    // With the default priority, 0.
     void LoadAsset(std::string assetName, const Type* assetType, LoadAssetCallbacks callbacks, Value userData = {});
     // An asset lives for as long as it is referred to; one that was handed back goes at the next clean-up.
     void UnloadAsset(const Ref<engine::EngineObject>& asset);
@@ -47,13 +51,25 @@ public:
 private:
     friend void DescribeResourceComponent(TypeRegistry& types);
 
+    struct LoadRequest {
+        std::string assetName;
+        int priority = 0;
+        const Type* assetType = nullptr;
+        LoadAssetCallbacks callbacks;
+        Value userData;
+        float startTime = 0;
+    };
+
     void Awake() override;
     void CleanUp();
+    void ServeLoads();
 
     ResourceMode m_mode = ResourceMode::Package;
     Ref<ResourceUpdater> m_updater;
     int m_internalResourceVersion = 0;
     bool m_isCleanUpDue = false;
+    // Waiting for the next frame, the highest priority first.
+    std::vector<LoadRequest> m_pendingLoads;
 };
 
 void DescribeResourceComponent(TypeRegistry& types);

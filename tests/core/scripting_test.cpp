@@ -159,6 +159,16 @@ TEST_F(Scripting, LoadResultsArriveAsEventsWhoseRecordsAreThenCleared) {
     EXPECT_EQ(Eval("heard + ' ' + kept.AssetObject"), "1Box,Box,1Assets/None.prefab null");
 }
 
+TEST_F(Scripting, AnAssetLoadTakesAPriorityOrTheDefault) {
+    Eval(R"(const noting = new native.LoadAssetCallbacks((name, asset, time, data) => heard.push(name + ' ' + data));
+            const failing = new native.LoadAssetCallbacks(null, (name, status) => heard.push(status));
+            client.Resource.LoadAsset('Assets/None.prefab', null, failing);
+            client.Resource.LoadAsset('Assets/Box.prefab', native.SceneObject, noting, 'plain');
+            client.Resource.LoadAsset('Assets/Box.prefab', 1, null, noting, 'first');)");
+    Frames();
+    EXPECT_EQ(Eval("heard.join()"), "Assets/Box.prefab first,1,Assets/Box.prefab plain");
+}
+
 TEST_F(Scripting, AFailingHandlerDoesNotKeepTheEventFromTheOthersAndAHandlerIsSubscribedOnce) {
     Eval(R"(const dropped = () => heard.push('dropped'), twice = () => heard.push('once');
             for (const handler of [() => { throw new Error('bad handler'); }, dropped, (s, e) => heard.push(e.Id), twice, twice]) client.Event.Subscribe(60000, handler);

@@ -213,7 +213,7 @@ void MapViewObject::Ask(const Request& request, const Action& onDone) {
     const std::optional<std::string> path = GetSkinPath(request.index, false);
     if (!path) return arrive(nullptr);
     core::BrannockGameClient::Resource->LoadAsset(
-        fmt::format("{}{}.prefab", MapConst::OrchelMapPath, *path), &TypeOf<SceneObject>(),
+        fmt::format("{}{}.prefab", MapConst::OrchelMapPath, *path), 0, &TypeOf<SceneObject>(),
         {.onSuccess = [arrive](auto&, const auto& asset, float, auto&) { arrive(asset); },
          .onFailure = [arrive](auto&&...) { arrive(nullptr); }});
 }

@@ -133,13 +133,12 @@ void MapViewRoot::LoadRoomAsyncNew(const std::string& asyncLoadRoomId, bool /*up
     ishasLoadDownFirstRoom = false;
     RemoveRoom(asyncLoadRoomId);
     // A template that cannot be loaded is logged and counted as a room without furniture, so the house is not held up.
-    // No priority is given: the resource component serves loads in the order they are asked.
     const auto arrive = [self = Ref(this), asyncLoadRoomId, callBack](const Ref<engine::EngineObject>& asset) {
         self->AddRoom(asyncLoadRoomId, asset);
         callBack.CallIfSet();
     };
     core::BrannockGameClient::Resource->LoadAsset(
-        RoomPath(asyncLoadRoomId), &TypeOf<MapViewRoom>(),
+        RoomPath(asyncLoadRoomId), -1, &TypeOf<MapViewRoom>(),
         {.onSuccess = [arrive](auto&, const auto& asset, float, auto&) { arrive(asset); },
          .onFailure = [arrive](auto&&...) { arrive(nullptr); }});
 }
