@@ -1,5 +1,8 @@
 #include "framework/resource_component.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/log.h"
 #include "base/reflection/type_registry.h"
 #include "engine/application.h"
@@ -93,12 +96,18 @@ void ResourceComponent::LoadAsset(std::string assetName, int priority, const Typ
     if (m_pendingLoads.empty()) engine::Post({this, &ResourceComponent::ServeLoads});
     const auto place = std::ranges::upper_bound(m_pendingLoads, priority, std::greater{}, &LoadRequest::priority);
     m_pendingLoads.insert(place, {std::move(assetName), priority, assetType, std::move(callbacks), std::move(userData),
-                                  engine::Time::Realtime()});
+                                  engine::Time::Realtime(), engine::Time::FrameCount()});
 }
 
-// A callback that fails is logged, and the loads after it are still served.
+// A callback that fails is logged, and the loads after it are still served. One asked in this frame, before this step,
+// waits for the next.
 void ResourceComponent::ServeLoads() {
-    const std::vector<LoadRequest> loads = std::exchange(m_pendingLoads, {});
+    std::vector<LoadRequest> loads = std::exchange(m_pendingLoads, {});
+    const auto thisFrame = std::ranges::stable_partition(
+        loads, [frame = engine::Time::FrameCount()](const LoadRequest& load) { return load.frame < frame; });
+    std::move(thisFrame.begin(), thisFrame.end(), std::back_inserter(m_pendingLoads));
+    loads.erase(thisFrame.begin(), thisFrame.end());
+    if (!m_pendingLoads.empty()) engine::Post({this, &ResourceComponent::ServeLoads});
     for (const LoadRequest& load : loads) {
         Guarded([&] { FinishLoad(load.assetName, load.assetType, load.callbacks, load.userData, load.startTime); });
     }

@@ -58,6 +58,7 @@ private:
         LoadAssetCallbacks callbacks;
         Value userData;
         float startTime = 0;
+        int frame = 0;
     };
 
     void Awake() override;

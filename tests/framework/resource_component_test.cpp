@@ -1,6 +1,7 @@
 #include "framework/resource_component.h"
 
 #include "base/reflection/type_registry.h"
+#include "engine/frame.h"
 #include "engine/scene/scene_object.h"
 #include "framework/types.h"
 #include "support/engine_test.h"
@@ -48,6 +49,15 @@ TEST_F(ResourceLoads, TheNextFrameServesTheHighestPriorityFirstAndEqualsInTheirO
     EXPECT_THAT(m_arrived, testing::ElementsAre("first", "Assets/b.txt"));
     Frames(1);
     EXPECT_THAT(m_arrived, testing::ElementsAre("first", "Assets/b.txt", "Assets/c.txt"));
+
+    // So does one that work posted ahead of them asks in that frame.
+    m_arrived.clear();
+    engine::Post([this] { m_component->LoadAsset("Assets/d.txt", 0, nullptr, Noting()); });
+    m_component->LoadAsset("Assets/a.txt", -1, nullptr, Noting());
+    Frames(1);
+    EXPECT_THAT(m_arrived, testing::ElementsAre("Assets/a.txt"));
+    Frames(1);
+    EXPECT_THAT(m_arrived, testing::ElementsAre("Assets/a.txt", "Assets/d.txt"));
 }
 
 TEST_F(ResourceLoads, ACallbackThatFailsIsLoggedAndTheLoadsAfterItArrive) {
