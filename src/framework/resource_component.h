@@ -32,7 +32,8 @@ public:
     Ref<engine::EngineObject> LoadAssetSync(const std::string& assetName, const Type* assetType = nullptr,
                                             bool* isLeftOut = nullptr);
     // Calls back among the next frame's arrivals, the highest priority first and in the order of asking among equals;
-    // a load asked while they are served waits for the frame after. For a malformed path, at once. On the main thread.
+    // a load asked in that frame, before or while they are served, waits for the frame after. For a malformed path, at
+    // once. On the main thread.
     void LoadAsset(std::string assetName, int priority, const Type* assetType, LoadAssetCallbacks callbacks,
                    Value userData = {});
     // With the default priority, 0.
