@@ -344,45 +344,44 @@ TEST_F(UiFacade, TheTweenAskedForLastDecidesWhereTheValueEnds) {
     EXPECT_EQ(Eval("[ui.GetSpriteRendererColor(sprite).a, ui.GetText(label)].join()"), "0.5,50");
     Seconds(2);
     EXPECT_EQ(Eval("[ui.GetSpriteRendererColor(sprite).a, ui.GetText(label)].join()"), "1,200");
-    // An earlier count that starts while a later one runs stays silent: the label counts to the later one's end.
-    Eval(R"(ui.TweenTxtNumberJump(label, 0, 100, 1, null, null, 1, 0.25);
-            ui.TweenTxtNumberJump(label, 500, 600, 1, null, null, 1);)");
-    Seconds(0.5);
-    EXPECT_EQ(Eval("ui.GetText(label)"), "550");
-    Seconds(1.5);
-    EXPECT_EQ(Eval("ui.GetText(label)"), "600");
-    // One that starts after the later one has ended counts as it was asked, from its start number.
-    Eval(R"(ui.TweenTxtNumberJump(label, 0, 100, 1, null, null, 1, 2);
-            ui.TweenTxtNumberJump(label, 500, 600, 0.5, null, null, 1);)");
-    Seconds(0.75);
-    EXPECT_EQ(Eval("ui.GetText(label)"), "600");
-    Seconds(1.75);
-    EXPECT_EQ(Eval("ui.GetText(label)"), "50");
-    Seconds(1);
-    EXPECT_EQ(Eval("ui.GetText(label)"), "100");
-    // One whose delay ends in the very frame in which the later one ends writes as asked: "to half now, and on to 1
-    // (or straight to 1) after half a second".
+    // Two calls on one value, and what it reads after each wait.
     const struct {
-        const char *calls, *value, *halfway, *end;
+        const char *calls, *value;
+        std::vector<std::pair<double, const char*>> reads;
     } chains[] = {
+        // An earlier count that starts while a later one runs stays silent: the label counts to the later one's end.
+        {"ui.TweenTxtNumberJump(label, 0, 100, 1, null, null, 1, 0.25);"
+         "ui.TweenTxtNumberJump(label, 500, 600, 1, null, null, 1)",
+         "ui.GetText(label)",
+         {{0.5, "550"}, {1.5, "600"}}},
+        // One that starts after the later one has ended counts as it was asked, from its start number.
+        {"ui.TweenTxtNumberJump(label, 0, 100, 1, null, null, 1, 2);"
+         "ui.TweenTxtNumberJump(label, 500, 600, 0.5, null, null, 1)",
+         "ui.GetText(label)",
+         {{0.75, "600"}, {1.75, "50"}, {1, "100"}}},
+        // One whose delay ends in the very frame in which the later one ends writes as asked: "to half now, and on to
+        // 1 (or straight to 1) after half a second".
         {"ui.TweenImageFillAmount(image, 0.5, 1, 1, null, null, null, 1, 0.5);"
          "ui.TweenImageFillAmount(image, 0, 0.5, 0.5, null, null, null, 1)",
-         "ui.GetFillAmount(image)", nullptr, "1"},
+         "ui.GetFillAmount(image)",
+         {{1, nullptr}, {1, "1"}}},
         {"ui.TweenImageFillAmount(image, 1, 1, 0, null, null, null, 1, 0.5);"
          "ui.TweenImageFillAmount(image, 0, 0.5, 0.5, null, null, null, 1)",
-         "ui.GetFillAmount(image)", "1", "1"},
+         "ui.GetFillAmount(image)",
+         {{1, "1"}, {1, "1"}}},
         {"ui.TweenTxtNumberJump(label, 600, 700, 1, null, null, 1, 0.5);"
          "ui.TweenTxtNumberJump(label, 500, 600, 0.5, null, null, 1)",
-         "ui.GetText(label)", "650", "700"},
+         "ui.GetText(label)",
+         {{1, "650"}, {1, "700"}}},
     };
-    for (const auto& [calls, value, halfway, end] : chains) {
+    for (const auto& [calls, value, reads] : chains) {
         Eval(calls);
-        Seconds(1);
-        if (halfway) {
-            EXPECT_EQ(Eval(value), halfway) << calls;
+        for (const auto& [seconds, expected] : reads) {
+            Seconds(seconds);
+            if (expected) {
+                EXPECT_EQ(Eval(value), expected) << calls << " after " << seconds << " s more";
+            }
         }
-        Seconds(1);
-        EXPECT_EQ(Eval(value), end) << calls;
     }
 }
 
